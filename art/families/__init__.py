@@ -1,0 +1,1 @@
+"""One module or package for each family of pictures or sounds; its `jobs()` yields the work."""
