@@ -20,15 +20,11 @@ public:
     static bool isSealed(std::string_view value);
 
 private:
-    const std::optional<std::string>& fileKey();
-    const std::optional<std::string>& keychainKey();
-    std::optional<std::string> sealingKey();
+    std::optional<std::string> fileKey(bool mayCreate) const;
+    std::optional<std::string> keychainKey(bool mayCreate);
 
-    std::string dataRoot;
+    std::string keyFile;
     bool useKeychain;
-    bool keychainAsked = false;
-    bool keychainIsEmpty = false;
-    std::optional<std::string> fromFile;
     std::optional<std::string> fromKeychain;
 };
 

@@ -1,0 +1,69 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/Config.h"
+#include "platform/Files.h"
+#include "platform/Vault.h"
+#include "support/TempFolder.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, NoPathLeavesItsFolder) {
+    const TempFolder root;
+    const Files files(root.path(), root.path() + "/data");
+    for (const std::string& path : {std::string("../x"), std::string("a/../../x"), root.path() + "/x",
+                                    std::string("x\0y", 3), std::string()})
+        EXPECT_EQ(files.write(Folder::temporary, path, "text"), WriteResult::openFailed) << path;
+    EXPECT_EQ(files.write(Folder::resource, "x", "text"), WriteResult::openFailed);
+    EXPECT_EQ(files.write(Folder::temporary, "a..b", "text"), WriteResult::written);
+}
+
+TEST(Files, AWriteThatIsCutShortLeavesTheOldFileWhole) {
+    const TempFolder root;
+    const Files files(root.path(), root.path());
+    ASSERT_EQ(files.write(Folder::documents, "f", "old"), WriteResult::written);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const WriteResult result = files.write(Folder::documents, "f", "much more than fits");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(result, WriteResult::writeFailed);
+    EXPECT_EQ(files.read(Folder::documents, "f"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root.path() + "/documents"), {}), 1);
+}
+
+TEST(Vault, OpensOnlyWhatItsOwnKeySealed) {
+    const TempFolder home, elsewhere;
+    const std::string sealed = *Vault(home.path(), false).seal("hunter2");
+    EXPECT_TRUE(Vault::isSealed(sealed));
+    EXPECT_FALSE(Vault::isSealed("hunter2"));
+    EXPECT_EQ(fs::status(home.path() + "/credentials.key").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    Vault restarted(home.path(), false);
+    EXPECT_EQ(restarted.open(sealed), "hunter2");
+    EXPECT_EQ(restarted.open(*restarted.seal("")), "");
+    EXPECT_EQ(restarted.open(sealed.substr(0, sealed.size() - 4)), std::nullopt);
+    EXPECT_EQ(Vault(elsewhere.path(), false).open(sealed), std::nullopt);
+    EXPECT_EQ(Vault(home.path() + "/absent", false).seal("x"), std::nullopt);
+}
+
+TEST(Config, SettingsReferToEachOtherAsOverridden) {
+    Config config = Config::parse("# A=comment\nHOST = http://a/ \r\nHELP=${HOST}help?x=1\nLOOP=${LOOP}");
+    config.set("HOST", "http://b/");
+    EXPECT_EQ(config.get("HELP"), "http://b/help?x=1");
+    EXPECT_EQ(config.get("LOOP"), "");
+    EXPECT_EQ(config.get("# A"), "");
+}
+
+} // namespace
+} // namespace vantrel
