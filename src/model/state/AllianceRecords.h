@@ -1,0 +1,158 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/state/CommonRecords.h"
+#include "util/Json.h"
+
+namespace vantrel {
+
+/// The outcome of the last alliance answer.
+enum class AllianceStatus {
+    UNKNOWN = 0,
+    ALLY_NOT_CREATED = 1,
+    APPLY_WAIT = 2,
+    APPLY_CANCEL = 3,
+    ALLY_CREATED = 4,
+    ALLY_MANAGE = 5,
+    ALLY_DISMISSED = 6,
+    ALLY_SEARCH_RESULT = 7,
+    ALLY_APPLY_SEND = 8,
+    ALLY_QUIT = 9,
+    ALLY_MAIL_SENT = 10,
+    ALLY_APPLY_FULL = 11,
+};
+
+enum class AllianceRole { member, owner, senator };
+
+struct AllianceRecord {
+    int id = 0;
+    std::string name;
+    std::string tag;
+    std::optional<std::string> slogan;
+    std::optional<std::string> ally_text; ///< For members only.
+    std::string owner;
+    int level = 0;
+    bool is_max_level = false;
+    double credit = 0;
+    double upgrade_need = 0; ///< Credit for the next level.
+    int members = 0;
+    int max_member = 0;
+    std::optional<double> points;
+    std::optional<int> rank;
+};
+
+struct AllianceMember {
+    int id = 0;
+    std::string name;
+    std::optional<std::int64_t> last_online; ///< Days ago.
+    AllianceRole role = AllianceRole::member;
+    std::string coords; ///< "[galaxy:system:planet]"
+    std::string points; ///< As the server words them.
+};
+
+/// An application to join.
+struct AllianceRequest {
+    int id = 0;
+    std::string name;
+    std::string coords;
+    std::string points;
+};
+
+/// The alliance's storage.
+struct AllianceRes {
+    double metal = 0;
+    double metal_perhour = 0;
+    double metal_max = 0;
+    double crystal = 0;
+    double crystal_perhour = 0;
+    double crystal_max = 0;
+    double deuterium = 0;
+    double deuterium_perhour = 0;
+    double deuterium_max = 0;
+    double claim_metal = 0; ///< The player's daily share.
+    double claim_crystal = 0;
+    double claim_deuterium = 0;
+    bool enable_claim = false;
+    Seconds claim_lefttime = 0;
+    std::vector<std::string> log;
+};
+
+/// A search result.
+struct AllianceListEntry {
+    int id = 0;
+    std::string name;
+    std::string tag;
+    int members = 0;
+    std::string owner;
+    std::optional<std::string> slogan;
+    std::optional<int> rank;
+};
+
+template <class Entry>
+struct AlliancePage {
+    int totalPageNum = 1;
+    int perPageNum = 30;
+    int currentPageNum = 1;
+    std::vector<Entry> entries;
+};
+
+struct BattleLogEntry {
+    std::string time;
+    std::string attacker_name;
+    int attacker_galaxy = 0;
+    int attacker_system = 0;
+    int attacker_planet = 0;
+    std::string defender_name;
+    int defender_galaxy = 0;
+    int defender_system = 0;
+    int defender_planet = 0;
+    int ally_role = 0;      ///< 1 when the alliance's member attacked.
+    std::optional<int> win; ///< 1 the attacker, 0 the defender, else a draw.
+};
+
+struct SharedReportEntry {
+    int id = 0;
+    int type = 0;     ///< 0 or 200 a spy report, 1 or 201 a battle report.
+    std::string name; ///< Of the member who shared it.
+    int bsl_id = 0;
+    std::string time;
+    int galaxy = 0;
+    int system = 0;
+    int planet = 0;
+    std::string mail_detail; ///< A battle report, as JSON text.
+    Json spy_data;
+};
+
+struct BoardNote {
+    int id = 0;
+    int bsl_id = 0; ///< The author.
+    std::string name;
+    std::string subject;
+    std::string text;
+    std::string time;
+};
+
+enum class RelationState { none = 0, enemy = 1, allied = 2, requested = 3 };
+
+struct RelationAlliance {
+    int id = 0;
+    std::string name;
+    std::string ceo;
+    std::optional<double> point;
+    std::optional<int> rank;
+    int member_num = 0;
+    RelationState state = RelationState::none; ///< Only a search tells it.
+};
+
+struct AllianceRelations {
+    std::vector<RelationAlliance> ally;
+    std::vector<RelationAlliance> enemy;
+    std::vector<RelationAlliance> ally_request;
+    int max_ally_num = 0;
+    int max_enemy_num = 0;
+};
+
+} // namespace vantrel

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/state/CommonRecords.h"
+
+namespace vantrel {
+
+/// An item on sale, held or in effect.
+struct StoreItem {
+    int id = 0;
+    int type = 0; ///< Its kind; 19 to 23 are the officers.
+    std::string name;
+    std::string dscp;
+    std::string icon_src; ///< Relative to the game server; unchecked.
+    std::optional<std::int64_t> current_price;
+    std::optional<std::int64_t> original_price;
+    std::int64_t num = 0; ///< Held.
+    Seconds cd = 0;       ///< Until it can be used again.
+    bool recommend = false;
+    std::optional<Seconds> end_time; ///< Of an item in effect, like the next two.
+    std::optional<Seconds> left_time;
+    std::optional<std::int64_t> available_times;
+};
+
+struct BuffEntry {
+    int id = 0; ///< 2 fuel, 3 storage, 13 moon creation, 15 spying, 16 two more fleet slots.
+    std::string icon_src;
+    std::optional<double> rate; ///< Percent.
+    std::string dscp;
+};
+
+/// Without a word from the server both `_max` are 0.
+struct LuckBoxInfo {
+    int silver_avail_count = 0;
+    int silver_max = 0;
+    Seconds silver_time_left = 0;
+    int silver_key_num = 0;
+    std::string silver_desc;
+    int gold_avail_count = 0;
+    int gold_max = 0;
+    Seconds gold_time_left = 0;
+    int gold_key_num = 0;
+    std::string gold_desc;
+};
+
+using LuckPrize = DropItem;
+
+struct FlagshipSkill {
+    std::optional<std::string> current;
+    std::optional<std::string> next;
+    std::string desc;
+};
+
+struct FlagshipRecord {
+    int id = 0;      ///< 0 until assembled.
+    int type_id = 0; ///< 301 to 309.
+    std::string name;
+    int level = 0;
+    int maxLevel = 0;
+    int shipClass = 1;
+    std::int64_t own = 0; ///< Blueprints held.
+    std::int64_t need = 0;
+    bool buyable = false;
+    int status = 0;    ///< 1 while on a mission.
+    int planet_id = 0; ///< Where it is docked; 0 for nowhere.
+    std::string coords;
+    int open_slot = 0;
+    std::map<int, int> crew; ///< Slot, from 1, to crew id; 0 for an empty slot.
+    std::int64_t fleet_size = 0;
+    std::map<int, FlagshipSkill> prop; ///< By skill number, from 1.
+    int captain = 0;
+};
+
+struct Flagships {
+    std::vector<FlagshipRecord> available; ///< Those that can join a fleet.
+    std::vector<FlagshipRecord> factory;   ///< Every type, assembled or not.
+};
+
+struct CrewRecord {
+    int type_id = 0;
+    int crew_id = 0; ///< 0 until recruited.
+    std::string name;
+    int rank = 0;
+    int level = 0;
+    int max_level = 0;
+    std::int64_t xp = 0;
+    std::int64_t max_xp = 0;
+    std::int64_t fleet_size = 0;
+    int skill_ship = 0;
+    std::string skill_type; ///< "word_" before it makes a text key.
+    double skill_val = 0;   ///< Percent.
+    std::int64_t own = 0;   ///< Shards held.
+    std::int64_t need = 0;
+    int flagship = 0; ///< The flagship it serves on; 0 for none.
+    int role = 0;     ///< 1 for a captain.
+    bool isAssigned = false;
+};
+
+/// A flagship's crew as the player has placed it.
+struct FlagshipSaveRequest {
+    int id = 0;
+    std::vector<int> slots; ///< Crew ids in the screen's order; 0 for an empty slot.
+    std::optional<int> captain;
+};
+
+} // namespace vantrel
