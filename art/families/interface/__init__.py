@@ -1,0 +1,18 @@
+"""The flat interface: res/ui and res/mask.
+
+Each module below ends in a table of `Picture` rows: a name, a size in points, a template with its
+options, and the derived looks it needs. To add a picture, add a row and run `art/build interface`.
+"""
+
+from pipeline import svg
+
+from . import backdrops, battle, buttons, frames, galaxy, hud, icons
+
+TABLES = (backdrops, battle, buttons, frames, galaxy, hud, icons)
+
+
+def jobs():
+    for module in TABLES:
+        for picture in module.PICTURES:
+            for path, source in picture.files():
+                yield svg.job(path, source)

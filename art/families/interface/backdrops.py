@@ -1,0 +1,91 @@
+"""The opaque pictures behind whole screens: deep space, and the inside of the command deck."""
+
+import random
+
+from .canvas import AMBER, CYAN, INK, WHITE, Picture, element, ellipse, template
+from .materials import honeycomb
+
+STAR_COLOURS = (WHITE, WHITE, CYAN.light, "#9fc4ff", "#ffe2b8")
+POINTS_PER_STAR = 420
+
+
+def _clouds(c, seed, frequency, contrast, threshold):
+    """A filter that tears what it is applied to into wisps."""
+    alpha = f"0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {contrast} 0 0 0 {-threshold * contrast}"
+    return c.filter(
+        element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=6, seed=seed)
+        + element("feColorMatrix", values=alpha)
+        + element("feComposite", operator="in", **{"in": "SourceGraphic"}))
+
+
+def _nebula(c, seed, pools):
+    """Each pool is (x, y, reach, colour, strength), its lengths in fractions of the picture."""
+
+    def draw_pools(gain, shrink, colour=None):
+        for x, y, reach, own_colour, strength in pools:
+            rx = reach * c.width * shrink
+            c.haze(x * c.width, y * c.height, rx, rx * .62, colour or own_colour, strength * gain)
+
+    draw_pools(.42, 1.25)
+    with c.group(filter=_clouds(c, seed, .0065, 2.6, .33)):
+        draw_pools(1, 1)
+    with c.group(filter=_clouds(c, seed, .0065, 3, .5)):
+        draw_pools(.6, .65, CYAN.light)
+    c.fill(c.bounds(), INK, .6, filter=_clouds(c, seed + 7, .011, 3.4, .5))
+
+
+def _stars(c, seed, brightness):
+    chance = random.Random(seed)
+    for i in range(c.width * c.height // POINTS_PER_STAR):
+        x, y = round(chance.random() * c.width, 1), round(chance.random() * c.height, 1)
+        colour, size = chance.choice(STAR_COLOURS), .28 + chance.random() ** 6 * .75
+        c.fill(ellipse(x, y, round(size, 2)), colour, brightness * chance.uniform(.25, 1))
+        if i % 70 == 0:
+            reach = chance.uniform(5, 13)
+            for rx, ry in ((reach, .6), (.6, reach), (reach / 2, reach / 2), (1.8, 1.8)):
+                c.haze(x, y, rx, ry, colour, brightness * (.45 if rx == ry > 2 else 1))
+
+
+def _planet_limb(c, x, y, radius):
+    """A clouded world rising into the picture, lit from the upper left."""
+    globe = ellipse(x, y, radius)
+    c.stroke(globe, CYAN.mid, 16, .55, filter=c.blur(13))
+    c.fill(globe, "#123f68")
+    c.fill(globe, "#35685f", filter=_clouds(c, 11, ".008 .022", 14, .52))
+    c.fill(globe, "#d5ecff", .7, filter=_clouds(c, 4, ".012 .05", 3.6, .48))
+    c.fill(globe, c.radial((.86, CYAN.mid, 0), (.97, CYAN.bright, .3), (1, CYAN.light, .85)))
+    c.fill(ellipse(x + radius * .1, y + radius * .16, radius * 1.04), INK, .88, filter=c.blur(24),
+           clip_path=c.clip(globe))
+    c.stroke(globe, c.linear((0, CYAN.light), (.3, CYAN.mid, 0), to=(.5, 1)), 1.6, filter=c.blur(1))
+
+
+@template
+def space(c, seed, pools, planet=None, brightness=1):
+    c.fill(c.bounds(), c.linear((0, "#071226"), (1, "#030710"), to=(.4, 1)))
+    _nebula(c, seed, pools)
+    _stars(c, seed, brightness)
+    if planet:
+        _planet_limb(c, *planet)
+
+
+@template
+def deck(c, seed):
+    """Dim space behind etched glass, quiet enough for a screen full of text."""
+    space(seed, ((.15, .2, .55, "#1d5f9c", .7), (.9, .9, .5, "#20508f", .6)), brightness=.55)(c)
+    honeycomb(c, c.bounds(), CYAN, .13, 3.2)
+
+
+PICTURES = [
+    Picture("resource_building_bg", 800, 480, deck(3)),
+    Picture("settingview_bg", 800, 480, deck(8)),
+    Picture("galaxy_bg", 800, 480, space(21, (
+        (.12, .72, .42, "#1c6fb4", .85), (.5, .45, .4, "#2a58b8", .7), (.88, .22, .4, "#7a3fb8", .75)))),
+    Picture("starview_bg", 800, 480, space(34, (
+        (.2, .25, .45, "#14709c", .6), (.78, .75, .48, "#39419f", .65)), brightness=.8)),
+    Picture("warscene_bg", 800, 480, space(55, (
+        (.1, .35, .45, "#1c6fb4", .8), (.92, .35, .45, "#b0402e", .75), (.55, .2, .3, "#5b3596", .5)),
+        planet=(470, 1010, 640))),
+    Picture("ui/gameevent_row_bg.jpg", 509, 87, space(13, (
+        (.3, .9, .45, "#2a58b8", .9), (.72, .2, .3, "#8a3fb8", .9), (.8, .45, .1, AMBER.bright, .9)),
+        planet=(470, 210, 190))),
+]
