@@ -1,0 +1,1 @@
+"""What the families of the base screen share: its scenes, its layout and its terrain."""
