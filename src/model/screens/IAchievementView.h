@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace vantrel {
+
+struct AchievementEntry;
+
+/// A player's tournament records.
+class IAchievementView {
+public:
+    virtual ~IAchievementView() = default;
+
+    virtual void show(const std::vector<AchievementEntry>& /*records*/) {}
+};
+
+} // namespace vantrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+namespace vantrel {
+
+struct AcsStatus;
+
+/// The player's fleets in flight, and their joint attacks.
+class IFleetRouteView {
+public:
+    virtual ~IFleetRouteView() = default;
+
+    virtual void show() {}
+    virtual bool isShowing() const { return false; }
+    /// Redraws the list if it is open.
+    virtual void refresh() {}
+    /// True while its invitations button waits for the answer.
+    virtual bool invitationBtnCall() const { return false; }
+    virtual void showAcsInvitationsList() {}
+    virtual void showACSStatus(const AcsStatus& /*status*/, bool /*isCreator*/,
+                               std::optional<int> /*fleetId*/) {}
+    /// The joint attack for which a slot is being bought.
+    virtual std::optional<int> currentACSID() const { return {}; }
+    virtual void reloadLang() {}
+};
+
+} // namespace vantrel

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace vantrel {
+
+/// The classic map, one solar system at a time.
+class IGalaxyView {
+public:
+    virtual ~IGalaxyView() = default;
+
+    /// Opens it at the current planet's system.
+    virtual void showSpace() {}
+    /// Draws the system's positions from the game state, if the map is open.
+    virtual void show() {}
+    virtual void closeSystem() {}
+    /// True once the player has chosen here to go to another of their planets.
+    virtual bool isSwitchingPlanet() const { return false; }
+    /// Once a second, from the main timer.
+    virtual void count_down_func() {}
+};
+
+} // namespace vantrel

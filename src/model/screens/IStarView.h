@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace vantrel {
+
+struct SystemCoord;
+
+/// The big star map.
+class IStarView {
+public:
+    virtual ~IStarView() = default;
+
+    virtual void show() {}
+    virtual bool isShowing() const { return false; }
+    /// Draws the systems around the centre again, the specified ones from fresh data.
+    virtual void draw9SolarSystems(const std::vector<SystemCoord>& /*specifiedSystems*/) {}
+    /// With a planet, also opens its detail.
+    virtual void jumpToCoords(int /*galaxy*/, int /*system*/, std::optional<int> /*planet*/ = {}) {}
+    virtual void startVisionPathRefresher() {}
+    virtual void refreshAfterEditGalaxyBookmark() {}
+    /// Sends the pirate ship across the map: the one that is there `again`, or a new one.
+    virtual void showPirateFleet(bool /*again*/) {}
+};
+
+} // namespace vantrel

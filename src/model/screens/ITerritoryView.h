@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vantrel {
+
+/// The hex map of territories.
+class ITerritoryView {
+public:
+    virtual ~ITerritoryView() = default;
+
+    virtual void show() {}
+    virtual bool isShowing() const { return false; }
+    /// Asks again for that territory and its neighbours if it is on the map, and then opens its detail.
+    virtual void refreshTerritory(int /*galaxy*/, int /*system*/) {}
+    virtual void startVisionPathRefresher() {}
+    virtual void refreshAfterEditGalaxyBookmark() {}
+};
+
+} // namespace vantrel
