@@ -31,12 +31,12 @@ def _plate(c, tint):
 
 
 @template
-def plate(c, tint=CYAN, icon=None, icon_x=None, icon_tint=None):
-    """The standard button. An icon stands in the middle, or at icon_x to leave room for a label."""
+def plate(c, tint=CYAN, icon=None, icon_tint=None):
+    """The standard button: blank for a label, or with a pictogram in its place."""
     _plate(c, tint)
     if icon:
-        size = min(c.width, c.height) * (.52 if icon_x else .6)
-        pictogram(c, icon, icon_x or c.width / 2, c.height / 2, size, icon_tint or tint)
+        size = min(c.width, c.height) * .62
+        pictogram(c, icon, c.width / 2, c.height / 2, size, icon_tint or tint)
 
 
 @template
@@ -174,6 +174,7 @@ PICTURES = [
     _button("back_button", 71, 32, plate(icon="arrow_left")),
     _button("battle_detail", 70, 40, plate(icon="document")),
     _button("battle_replay", 70, 40, plate(icon="play")),
+    _button("chat_block_list", 60, 36, plate(icon="block")),
     _button("delete_account", 60, 30, plate(RED, "trash")),
     _button("mail_view_delete", 70, 40, plate(RED, "trash")),
     _button("mail_view_marked", 70, 40, plate(icon="star", icon_tint=AMBER)),

@@ -35,8 +35,8 @@ VIOLET = Tint("#eedcff", "#bb8cff", "#7f4fd6", "#3d2478", "#170f33")
 
 # A button's other looks are colour matrices over its normal one, keyed by file name prefix.
 LOOKS = {
-    "pressed_": "1.3 .1 0 0 .03  0 1.42 0 0 .06  0 .05 1.35 0 .07  0 0 0 1 0",
-    "disabled_": ".14 .3 .07 0 .02  .14 .31 .07 0 .03  .15 .32 .08 0 .045  0 0 0 1 0",
+    "pressed_": "1.4 0 0 0 .04  0 1.32 0 0 .05  0 0 1.35 0 .07  0 0 0 1 0",
+    "disabled_": ".11 .22 .05 0 .01  .11 .23 .05 0 .02  .12 .24 .06 0 .035  0 0 0 1 0",
 }
 PRESS = ("pressed_",)
 PRESS_AND_DISABLE = ("pressed_", "disabled_")

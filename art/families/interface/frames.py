@@ -17,8 +17,8 @@ def window(c, header=0, tint=CYAN):
     steel(c, rim)
     glass(c, pane, tint, 1)
     if header:
-        band = cut_box(10, 10, w - 20, header - 10, (14, 14, 0, 0))
-        c.fill(band, c.linear((0, tint.mid, .3), (1, tint.deep, .12)))
+        band = cut_box(10.5, 10.5, w - 21, header - 10.5, (14, 14, 0, 0))
+        c.fill(band, c.linear((0, INK, .25), (1, INK, .6)))
         c.haze(w / 2, header, w * .42, header * .6, tint.mid, .3, clip_path=c.clip(band))
         c.stroke(polyline((10, header), (w - 10, header)), tint.mid, .8, .6)
         streak(c, w * .12, w * .88, header, tint)

@@ -74,7 +74,7 @@ def screen_button(c, icon):
 @template
 def chat_strip(c):
     box = (1.5, 2.5, c.width - 3, c.height - 5)
-    glass(c, cut_box(*box, (8, 2, 8, 2)), CYAN, .8, .55, 0)
+    glass(c, cut_box(*box, (8, 2, 8, 2)), CYAN, .9, .55, 0)
     brackets(c, *box, (8, 2, 8, 2), 5, CYAN, 1.1, .8)
     pictogram(c, "chat", c.width - 21, c.height / 2, 19, CYAN)
 

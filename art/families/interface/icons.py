@@ -77,8 +77,10 @@ def sale_badge(c):
 @template
 def corner_tag(c, icon, tint):
     """A ribbon over the upper left corner of an item's picture."""
-    _bead(c, polygon((1, 5), (5, 1), (c.width - 1, 1), (1, c.height - 1)), tint)
-    pictogram(c, icon, c.width * .32, c.height * .32, c.width * .42, STEEL, 0)
+    key_face(c, polygon((1.5, 5), (5, 1.5), (c.width - 2, 1.5), (c.width - 2, 6), (6, c.height - 2),
+                        (1.5, c.height - 2)), tint)
+    pictogram(c, icon, c.width * .36, c.height * .36, c.width * .46,
+              tint._replace(bright=WHITE, mid=tint.light), 0)
 
 
 @template

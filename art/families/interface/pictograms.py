@@ -75,8 +75,6 @@ PICTOGRAMS = {
     + solid(ACCENT, star(24, 19.5, (8, 3.4), 10)) + line(LIGHT, 2, "M20 30l4 3.5 4-3.5"),
     "arrow_down": placed(_ARROW, turn=-90),
     "arrow_left": _ARROW,
-    "atom": around(line(LIGHT, 2.4, ellipse(24, 24, 8.5, 21.5)), 3)
-    + solid(ACCENT, ellipse(24, 24, 4.6)),
     "block": placed(_PERSON, 19, 22, .9) + solid(CUT, ellipse(35, 35, 13))
     + line(ACCENT, 3.2, ellipse(35, 35, 9.5) + "M28.5 28.5l13 13"),
     "boost": solid(LIGHT, "M24 2 43 18v9L24 12 5 27v-9Z") + solid(LIGHT, "M24 18 39 30v8L24 27 9 38v-8Z")
@@ -179,8 +177,8 @@ PICTOGRAMS = {
     "radar": solid(SHADE, "M15 30h9l5 16H9Z") + outlined(LIGHT, "M7 11 36 40C16 50-3 31 7 11Z")
     + line(LIGHT, 2.4, "M21 26l7-7") + solid(ACCENT, ellipse(29, 18, 3.4))
     + line(ACCENT, 2.4, arc(29, 18, 9, -5, 95) + arc(29, 18, 15.5, -5, 95)),
-    "recycle": placed(around(line(LIGHT, 5.5, "M15.5 16 21 7q3-3.5 6 0l4 7")
-                             + solid(ACCENT, "M24.5 18.5 38 11l-1 13Z"), 3), 24, 26),
+    "recycle": around(line(LIGHT, 5.5, arc(24, 24, 17, -62, 2))
+                      + solid(ACCENT, "M26-1 39 14 21 16Z"), 3) + solid(SHADE, star(24, 24, (6.5,), 6)),
     "replay": line(LIGHT, 5, arc(24, 25, 17.5, -30, 265)) + solid(LIGHT, "M5 17 10 1l12 15Z")
     + solid(ACCENT, "M19 17l14 8-14 8Z"),
     "reply": solid(LIGHT, "M2 21 20 5v10c17 0 26 10 26 28-6-11-13-15-26-15v9Z"),
