@@ -1,0 +1,2 @@
+"""Ships, flagships, defences and stations."""
+from .pictures import jobs

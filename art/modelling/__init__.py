@@ -1,0 +1,1 @@
+"""Solids composed in Python, for the things that are shown on their own: ships, emblems, items, crews."""
