@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Scene.h"
+
+namespace vantrel::DisplayUtil {
+
+/// Lowers the font size a point at a time, down to 6, until the text is no wider than `maxWidth`.
+void shortenText(const Text& text, double maxWidth);
+
+/// A one-line text, shrunk to `maxWidth`.
+Text addFittedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
+                   double maxWidth);
+
+/// Changes a text made by `addFittedText`, starting again from the style's own size.
+void setFittedText(const Text& label, std::string_view text, const TextStyle& style, double maxWidth);
+
+/// A wrapped text from the top of `area`, shrunk as far as stays readable until all of it shows.
+Text addParagraph(const Group& parent, std::string_view text, Rect area, const TextStyle& style);
+
+/// Puts a half-transparent black copy one point right of and below the text.
+void addShadowEffect(const Text& text);
+
+/// Turns a node for as long as it lives.
+void spin(const Node& node, Millis turnTime);
+
+/// Animates a node by `there`, then by `back`, for as long as it lives.
+void swing(const Node& node, const Tween& there, const Tween& back);
+
+} // namespace vantrel::DisplayUtil

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "model/screens/IAutoFitKeyboard.h"
+#include "model/screens/IAutoHideInputArea.h"
+#include "platform/NativeViews.h"
+
+namespace vantrel {
+
+class Game;
+
+/// Lifts the base layer, and the fields in it, while the on-screen keyboard would cover one.
+/// `Kit::textField` makes fields that use it by themselves.
+class AutoFitKeyboard final : public IAutoFitKeyboard {
+public:
+    AutoFitKeyboard(Game& game, Group baseLayer) : game(game), baseLayer(std::move(baseLayer)) {}
+
+    /// A negative offset lifts. Nothing happens on a small Android phone, or while a lift is in effect.
+    void beginInput(const TextField& field, double offsetY);
+    bool endInput() override;
+    /// Undoes the lift and leaves the focus alone, which may be on its way to the next field.
+    bool dropScreen();
+
+private:
+    Game& game;
+    Group baseLayer;
+    /// Runs while a lift is in effect.
+    Timer watch;
+};
+
+/// Native views draw above everything, so the marked ones are hidden while a notice lies over them.
+/// A screen that wants one hidden for longer hides its group.
+class AutoHideInputArea final : public IAutoHideInputArea {
+public:
+    void mark(const Node& area);
+    void hide() override;
+    /// Shows every marked view, also those that their screen hid while a request was out.
+    void show() override;
+    void removeAllMark();
+
+private:
+    void setHiding(bool hiding);
+
+    std::vector<Node> inputAreas;
+    bool isHiding = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,161 @@
+#include "view/kit/Kit.h"
+
+#include "model/data/Lang.h"
+#include "model/data/LangController.h"
+#include "platform/Platform.h"
+#include "util/SystemInfo.h"
+#include "view/kit/Screen.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double topBarHeight = 64;
+constexpr double headLine = 28;
+constexpr TextStyle panelTitle = type::medium(21, COLOR_LIGHT_BLUE);
+constexpr double panelTitleWidth = 400;
+constexpr ButtonStyle plainClose{"res/ui/alliance_view_close.png", {83, 38}};
+constexpr double plainCloseX = 53, labelledCloseX = 61;
+constexpr double bodyWidth = 780;
+constexpr double bodyBottomMargin = 10;
+/// The bottom panel is as high as the screen less the top bar and this.
+constexpr double bodyShortfall = 8;
+
+} // namespace
+
+Kit::Kit(Game& game)
+    : game(game),
+      baseLayer(game.platform.stage.root().addGroup()),
+      autoFitKeyboard(game, baseLayer),
+      noticeView(*this),
+      toolsView(*this),
+      contentView(*this),
+      calculator(*this),
+      hintView(game),
+      countDowns(game) {
+    game.screens.autoFitKeyboard.attach(autoFitKeyboard);
+    game.screens.autoHideInputArea.attach(autoHideInputArea);
+    game.screens.noticeView.attach(noticeView);
+    game.screens.toolsView.attach(toolsView);
+    game.screens.hintView.attach(hintView);
+    game.screens.countDownText.attach(countDowns);
+}
+
+Button Kit::button(const Group& parent, const ButtonStyle& style, Point at, Action onRelease) {
+    return pictureButton(parent, style.picture, style, at, std::move(onRelease));
+}
+
+Button Kit::button(const Group& parent, const ButtonStyle& style, Point at, std::string_view label,
+                   Action onRelease) {
+    return button(parent, style, at, std::move(onRelease)).setLabel(label);
+}
+
+Button Kit::pictureButton(const Group& parent, Picture picture, const ButtonStyle& style, Point at,
+                          Action onRelease) {
+    return Button(*this, parent, style, std::move(picture), at, std::move(onRelease));
+}
+
+Button Kit::okButton(const Group& parent, Point at, Action onRelease) {
+    return button(parent, button::dialog, at, game.lang.word_ok, std::move(onRelease));
+}
+
+Button Kit::cancelButton(const Group& parent, Point at, Action onRelease) {
+    const ButtonStyle style = button::dialog.labelled(type::medium(sizeFor(20, 16)));
+    return button(parent, style, at, game.lang.word_cancel, std::move(onRelease));
+}
+
+TabView Kit::tabView(const Group& parent, std::vector<TabDescriptor> tabs, TabView::Callback callback) {
+    return TabView(*this, parent, std::move(tabs), std::move(callback));
+}
+
+TextField Kit::textField(const Group& parent, Rect area, FieldOptions options, double lift,
+                         std::function<void(InputPhase)> onInput) {
+    const TextField field = parent.addTextField(area, std::move(options));
+    field.onInput([this, field, lift, onInput = std::move(onInput)](InputPhase phase) {
+        if (phase == InputPhase::began)
+            autoFitKeyboard.beginInput(field, lift);
+        else if (phase == InputPhase::ended)
+            autoFitKeyboard.dropScreen();
+        else if (phase == InputPhase::submitted)
+            autoFitKeyboard.endInput();
+        if (onInput)
+            onInput(phase);
+    });
+    autoHideInputArea.mark(field);
+    return field;
+}
+
+WebView Kit::webView(const Group& parent, Rect area) {
+    const WebView page = parent.addWebView(area);
+    autoHideInputArea.mark(page);
+    return page;
+}
+
+Group Kit::layer(const Group& parent) {
+    const Group made = parent.addGroup(parent.contentToLocal(baseLayer.position()));
+    made.swallowTouches();
+    return made;
+}
+
+Group Kit::modalLayer(const Group& parent) {
+    const Group made = layer(parent);
+    backdrop(made, picture::mask);
+    return made;
+}
+
+Image Kit::backdrop(const Group& layer, const Picture& picture) {
+    return layer.addImage(picture, game.systemInfo.actualArea());
+}
+
+Panel Kit::loadUnchangeablePart(const Group& parent, PanelOptions options) {
+    const Rect screen = game.systemInfo.actualArea();
+    const bool plain = options.closeStyle == CloseStyle::CLOSE_STYLE;
+    const bool back = options.closeStyle == CloseStyle::BACK_STYLE;
+    if (options.topBar.empty())
+        options.topBar = plain ? "res/ui/alliance_view_top_bg.png" : "res/ui/resource_building_top.png";
+
+    Panel panel{.layer = layer(parent), .headY = screen.y + headLine};
+    const double bodyHeight = screen.height - topBarHeight - bodyShortfall;
+    panel.body = {contentCentre.x - bodyWidth / 2, screen.bottom() - bodyBottomMargin - bodyHeight, bodyWidth,
+                  bodyHeight};
+
+    backdrop(panel.layer, options.background);
+    if (!options.bottom.empty())
+        panel.layer.addImage(options.bottom, panel.body);
+    panel.layer.addImage(options.topBar, Rect{screen.x, screen.y, screen.width, topBarHeight});
+    panel.title = DisplayUtil::addFittedText(panel.layer, options.title, {contentCentre.x, panel.headY},
+                                             panelTitle, panelTitleWidth);
+
+    Action close = std::move(options.onCornerButton);
+    if (!close) {
+        close = [layer = panel.layer, then = std::move(options.closeCallback)] {
+            layer.remove();
+            if (then)
+                then();
+        };
+    }
+    panel.closeButton =
+        plain ? button(panel.layer, plainClose, {plainCloseX, panel.headY}, close)
+              : button(panel.layer, back ? button::back : button::close, {labelledCloseX, panel.headY},
+                       back ? game.lang.word_back : game.lang.word_close, close);
+    return panel;
+}
+
+double Kit::sizeFor(double usual, double inFrench) const {
+    return languageIs(LangType::frFR) ? inFrench : usual;
+}
+
+bool Kit::languageIs(std::string_view code) const {
+    return game.langController.currentLangType == code;
+}
+
+void Kit::closeAllScreens() {
+    autoFitKeyboard.endInput();
+    noticeView.close();
+    contentView.close();
+    baseLayer.clear();
+    autoHideInputArea.removeAllMark();
+    for (Screen* screen : screens)
+        screen->reset();
+}
+
+} // namespace vantrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/screens/INoticeView.h"
+#include "platform/NativeViews.h"
+#include "view/kit/Button.h"
+
+namespace vantrel {
+
+class Kit;
+
+/// The modal dialog, in its eight styles. NoticeContent.cpp draws what the styles add to the frame.
+class NoticeView final : public INoticeView {
+public:
+    explicit NoticeView(Kit& kit) : kit(kit) {}
+
+    using INoticeView::show;
+    void show(const Notice& notice) override;
+    void close() override;
+    bool isShowing() const override { return background.exists(); }
+
+private:
+    void drawFrame();
+    void drawContent();
+    void drawButtons();
+    void doCallbackThenExit();
+
+    void drawCosts(const RichCostTable& table);
+    void drawRepairCosts(const RichCostTable& table);
+    void drawPrices(const SpeedUpPriceTable& prices);
+    void drawConfirmField();
+    bool isConfirmed() const;
+    void drawCoordinates(const OwnPlanet& planet);
+    void enableOkWhenMoved();
+
+    Kit& kit;
+    Notice notice;
+    Group background;
+    /// Its origin is the middle of the frame.
+    Group panel;
+    Button btn_yes;
+    TextField confirmTextInput;
+    MovePlanetTarget target;
+};
+
+} // namespace vantrel

@@ -1,0 +1,99 @@
+#include "view/kit/ToolsView.h"
+
+#include "model/state/CommonRecords.h"
+#include "platform/Platform.h"
+#include "util/Guards.h"
+#include "util/LangType.h"
+#include "view/kit/Kit.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double toastHeight = 70;
+constexpr double toastMargin = 20;
+constexpr Millis toastFade = 500;
+constexpr TextStyle toastText = type::light(18, COLOR_LIGHT_CYAN);
+/// A message that would have to shrink below this goes on two lines instead.
+constexpr double smallestOneLineSize = 15;
+
+constexpr double itemGap = 120;
+constexpr Size itemSize{50, 50};
+constexpr Point itemCountOffset{24, 0};
+constexpr TextStyle itemCount = type::light(18, COLOR_LIGHT_BLUE, anchor::left);
+constexpr double itemCountWidth = 68;
+constexpr std::size_t mostItems = 6;
+
+constexpr double tooltipWidthPerByte = 7;
+constexpr double tooltipHeight = 40;
+constexpr double tooltipMargin = 12;
+constexpr TextStyle tooltipText = type::medium(10).aligned(Align::centre);
+
+constexpr Size cursorSize{66, 66};
+constexpr Millis cursorTurn = 1000;
+
+} // namespace
+
+Group ToolsView::addToast(const ToastOptions& options) {
+    // On the stage itself, so that it lies above notices and the waiting cursor.
+    const Group toast = kit.game.platform.stage.root().addGroup({contentCentre.x, options.y});
+    toast.addImage("res/ui/error_msg_bg.png", {}, Size{options.width, toastHeight});
+    toast.onTouch([toast](const TouchEvent&) {
+        toast.remove();
+        return true;
+    });
+    toast.animate(
+        {.time = toastFade, .delay = options.delay, .alpha = 0, .onComplete = [toast] { toast.remove(); }});
+    return toast;
+}
+
+void ToolsView::showToastMsg(const std::string& text, ToastOptions options) {
+    const Group toast = addToast(options);
+    const double width = options.width - 2 * toastMargin;
+    const Text line = DisplayUtil::addFittedText(toast, text, {}, toastText, width);
+    if (line.fontSize() < smallestOneLineSize) {
+        line.remove();
+        toast.addText(text, {}, toastText.sized(smallestOneLineSize).wrapped(width).aligned(Align::centre));
+    }
+}
+
+void ToolsView::showItemToast(const std::vector<DropItem>& items, Millis delay) {
+    // Three fit the usual toast; for more it grows, and they stay centred.
+    const std::size_t count = std::min(items.size(), mostItems);
+    const double extra = count > 3 ? static_cast<double>(count - 3) * itemGap : 0;
+    const Group toast = addToast({.delay = delay, .width = ToastOptions().width + extra});
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point at{(static_cast<double>(i) - 1) * itemGap - extra / 2 - itemCountOffset.x, 0};
+        if (isPlainFileName(items[i].img))
+            toast.tryImage("res/store_item/" + items[i].img, at, itemSize);
+        DisplayUtil::addFittedText(toast, " X " + std::to_string(items[i].num), at + itemCountOffset,
+                                   itemCount, itemCountWidth);
+    }
+}
+
+void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text, std::optional<double> width,
+                            TooltipStyle style) {
+    destroyTooltip();
+    const bool below = style == TooltipStyle::below;
+    bubble_group = parent.addGroup(at);
+    const Text label = bubble_group.addText(text, {0, below ? 2 : -3}, tooltipText);
+
+    // By bytes, but no wider than the text needs: most letters beyond ASCII take two or three.
+    const double byBytes = tooltipWidthPerByte * static_cast<double>(text.size());
+    Size size{width.value_or(std::min(byBytes, label.width() * 1.5 + tooltipMargin)), tooltipHeight};
+    if (size.width < 80)
+        size.width = 90;
+    if (style == TooltipStyle::large)
+        size = {kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195, 60};
+
+    bubble_group.addImage("res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
+    DisplayUtil::shortenText(label, size.width - tooltipMargin);
+    label.toFront();
+}
+
+void ToolsView::showWaitingCursor() {
+    hideWaitingCursor();
+    loading_layer = kit.modalLayer(kit.baseLayer);
+    DisplayUtil::spin(loading_layer.addImage("res/ui/cursor2.png", contentCentre, cursorSize), cursorTurn);
+}
+
+} // namespace vantrel

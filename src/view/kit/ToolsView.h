@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/screens/IToolsView.h"
+#include "platform/Scene.h"
+
+namespace vantrel {
+
+class Kit;
+
+enum class TooltipStyle {
+    above, ///< Its tail points down.
+    below, ///< Its tail points up.
+    large, ///< Room for a few lines.
+};
+
+/// Feedback that comes and goes: toasts, the tooltip and the waiting cursor.
+class ToolsView final : public IToolsView {
+public:
+    explicit ToolsView(Kit& kit) : kit(kit) {}
+
+    void showToastMsg(const std::string& text, ToastOptions options = {}) override;
+    void showItemToast(const std::vector<DropItem>& items, Millis delay) override;
+
+    /// One at a time. Without a width it is sized to the text.
+    void ShowTooltip(const Group& parent, Point at, std::string_view text, std::optional<double> width = {},
+                     TooltipStyle style = TooltipStyle::above);
+    void destroyTooltip() { bubble_group.remove(); }
+
+    void showWaitingCursor() override;
+    void hideWaitingCursor() override { loading_layer.remove(); }
+    bool isWaiting() const { return loading_layer.exists(); }
+
+private:
+    Group addToast(const ToastOptions& options);
+
+    Kit& kit;
+    Group loading_layer;
+    Group bubble_group;
+};
+
+} // namespace vantrel
