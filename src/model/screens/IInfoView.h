@@ -2,7 +2,15 @@
 
 #include <string>
 
+#include "platform/Scene.h"
+
 namespace vantrel {
+
+struct InfoItemPayload {
+    std::string name;
+    Picture icon;
+    std::string dscp;
+};
 
 struct TitleDscpPayload {
     std::string imgSrc;
@@ -19,6 +27,7 @@ public:
     virtual void showMe(int /*unitId*/) {}
     /// The unit's description and facts.
     virtual void showUnit(int /*unitId*/) {}
+    virtual void showItem(const InfoItemPayload& /*page*/) {}
     virtual void showTitle(const TitleDscpPayload& /*page*/) {}
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Scene.h"
+
 namespace vantrel {
 
 struct SystemCoord;
@@ -14,6 +16,8 @@ public:
 
     virtual void show() {}
     virtual bool isShowing() const { return false; }
+    /// Where the bottom bar is drawn while the map is open.
+    virtual Group layer() const { return {}; }
     /// Draws the systems around the centre again, the specified ones from fresh data.
     virtual void draw9SolarSystems(const std::vector<SystemCoord>& /*specifiedSystems*/) {}
     /// With a planet, also opens its detail.

@@ -9,6 +9,7 @@ public:
 
     /// Closes the open dialog, then opens page `mode`: 1 is the first, 0 none.
     virtual void show(int /*mode*/ = 0) {}
+    virtual void showDailyTask() {}
 };
 
 } // namespace vantrel
