@@ -2,12 +2,16 @@
 
 import math
 
+from PIL import Image, ImageFilter
+
 from pipeline import pov
 
 PICTURE = 220  # A building's picture, in points.
 POINTS_PER_UNIT = PICTURE / 14
 ELEVATION = math.radians(32)
 GROUND_DROP = 28  # How many points below its slot a building touches the ground.
+BLOOM = 0.8
+CONTRAST = 0.45
 
 BUILDINGS = (
     "crystal_mine", "deuterium_mine", "metal_mine", "shipyard", "fusion_reactor", "metal_storage",
@@ -30,7 +34,23 @@ def scene(file, call="", state="Idle", phase=0):
             f'#include "base/{file}.inc"\n{call}')
 
 
-def shot(points=PICTURE, drop=GROUND_DROP):
-    """Pixel size and view of a square picture whose ground lies `drop` points below its centre."""
+def sources(*files):
+    return [source for file in files for source in pov.includes(scene(file))]
+
+
+def render(file, call="", state="Idle", phase=0, points=PICTURE, drop=GROUND_DROP, shadow=False):
+    """A square picture of scenes/base/`file`.inc, its ground `drop` points below the centre."""
     height = round(drop / POINTS_PER_UNIT / math.cos(ELEVATION), 4)
-    return (points * 2, points * 2), pov.camera(round(points / POINTS_PER_UNIT, 4), (0, height, 0))
+    view = pov.camera(round(points / POINTS_PER_UNIT, 4), (0, height, 0))
+    return grade(pov.render(scene(file, call, state, phase), (points * 2, points * 2), view,
+                            shadow=shadow, bloom=BLOOM))
+
+
+def grade(picture):
+    """Deepens the shades and crispens the edges, which the zoomed-out base would otherwise lose."""
+    def curve(level):
+        share = level / 255
+        return round(255 * (share + CONTRAST * (share * share * (3 - 2 * share) - share)))
+
+    colours = picture.convert("RGB").point(curve).filter(ImageFilter.UnsharpMask(1.2, 35, 2))
+    return Image.merge("RGBA", (*colours.split(), picture.getchannel("A")))

@@ -15,16 +15,6 @@ PLATFORMS = {
            "Crystals(<2.1, 0.3, 2.6>, 6, 1.5, 2) Crystals(<-2.6, 0.3, -2.1>, 6, 1.5, 3)",
 }
 MASK_POINTS = 230
-GLOW = 0.8
-
-
-def picture(name, state="Idle", phase=0, shadow=False):
-    return pov.render(stage.scene(name, state=state, phase=phase), *stage.shot(), shadow=shadow,
-                      bloom=GLOW)
-
-
-def sources(*names):
-    return [file for name in names for file in pov.includes(stage.scene(name))]
 
 
 def building_mask():
@@ -32,7 +22,7 @@ def building_mask():
     size = MASK_POINTS * 2
     mask = Image.new("L", (size, size))
     for name in stage.BUILDINGS:
-        alpha = picture(name, shadow=name != FLOATING).getchannel("A")
+        alpha = stage.render(name, shadow=name != FLOATING).getchannel("A")
         for width, height in (stage.shown_size(name), (MASK_POINTS, MASK_POINTS)):
             layer = Image.new("L", mask.size)
             layer.paste(alpha.resize((width * 2, height * 2)),
@@ -52,13 +42,13 @@ def small_shadow():
 
 def jobs():
     for name in stage.BUILDINGS:
-        yield Job(f"building/{name}.png", picture, name, shadow=name != FLOATING,
-                  sources=sources(name))
+        yield Job(f"building/{name}.png", stage.render, name, shadow=name != FLOATING,
+                  sources=stage.sources(name))
     for name in WITH_MOVING_PART:
-        yield Job(f"building/{name}2.png", picture, name, "Bare", shadow=True,
-                  sources=sources(name))
+        yield Job(f"building/{name}2.png", stage.render, name, state="Bare", shadow=True,
+                  sources=stage.sources(name))
     for name, call in PLATFORMS.items():
-        yield pov.job(f"ui/platform_{name}.png", stage.scene("machines", call),
-                      *stage.shot(PLATFORM), shadow=True)
+        yield Job(f"ui/platform_{name}.png", stage.render, "machines", call, points=PLATFORM,
+                  shadow=True, sources=stage.sources("machines"))
     yield Job("ui/small_shadow.png", small_shadow)
-    yield Job("mask/mask_for_building.png", building_mask, sources=sources(*stage.BUILDINGS))
+    yield Job("mask/mask_for_building.png", building_mask, sources=stage.sources(*stage.BUILDINGS))
