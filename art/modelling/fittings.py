@@ -51,7 +51,7 @@ def engine(radius, length, glow="Cyan", casing="Steel"):
         ring(r * .74, r * .11, glow + "Light").at(y=r * .5), ring(r, r * .07, "Dark").at(y=length * .62),
         drum(r * .58, .1, "Dark").at(y=length - .07), ball(r * .3, "Chrome").at(y=length),
         egg(r * .7, r * .5, r * .7, glow + "Light"),
-        egg(r * .8, r * 2.7, r * .8, glow + "Haze").at(y=-r * .9).shadowless()))
+        egg(r * .8, r * 2, r * .8, glow + "Haze").at(y=-r * .3).shadowless()))
 
 
 def gun(length, radius, glow=None):

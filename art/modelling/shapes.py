@@ -65,6 +65,11 @@ class Shape:
         """May run over the edge of the picture."""
         return Shape(self.text, [])
 
+    def centred(self):
+        """Framed around the y axis, for a picture that is spun."""
+        reach = np.hypot(self.points[:, 0], self.points[:, 2]).max()
+        return Shape(self.text, [(x, 0, z) for x, z in ngon(4, reach)])
+
     def shadowless(self):
         return Shape(f"object{{{self.text} no_shadow}}", self.points)
 
@@ -195,10 +200,17 @@ def gem(radius, height, material, sides=6):
 
 
 def rock(radius, material, seed=0):
+    """A ball with random facets chiselled off."""
     chance = random.Random(seed)
-    layers = [[np.multiply((x, y, z), radius * chance.uniform(.8, 1.15)) for x, z in ngon(7, r, 70 * y)]
-              for r, y in arc(1, -75, 75, 6)]
-    return mesh([w for a, b in zip(layers, layers[1:]) for w in walls(a, b)] + [layers[0], layers[-1]], material)
+    facets = "".join(f"plane{{{vector([chance.gauss(0, 1) for _ in 'xyz'])},{chance.uniform(.72, 1):.3f}}}"
+                     for _ in range(34))
+    body = f"sphere{{0,1.15}}{facets} bounded_by{{sphere{{0,1.16}}}}"
+    return solid("intersection", body, material, BALL_SAMPLES).scale(radius * 1.1, radius * .9, radius)
+
+
+def dome(radius, material):
+    """The open upper half of a ball."""
+    return solid("sphere", "0,1 clipped_by{plane{-y,0}}", material, BALL_SAMPLES[BALL_SAMPLES[:, 1] > 0]).scale(radius)
 
 
 def plated(layers, materials, panel=.9):

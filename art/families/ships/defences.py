@@ -1,6 +1,6 @@
 """Planetary defences and missiles; those that aim point along +x."""
-from modelling.fittings import ROUND, collar, gun, hull, lengthwise, mast, missile, orb, strip, tank
-from modelling.shapes import ball, box, disc, drum, egg, group, lathe, ring, rod, slab
+from modelling.fittings import ROUND, collar, gun, hull, lengthwise, missile, orb, strip, tank
+from modelling.shapes import ball, box, disc, dome, drum, egg, group, lathe, ring, rod, slab
 
 
 def footing(radius, feet=4, glow="Cyan"):
@@ -56,13 +56,9 @@ def plasma_turret():
     return group(footing(3.6, 6, "Green"), cradle(1.7, "Iron").at(y=1.4), head.turn(z=20).at(y=3))
 
 
-def dome(radius, tint):
-    return ball(radius, tint + "Bubble").without(drum(9, 9, tint + "Bubble").at(y=-9)).shadowless().unframed()
-
-
 def small_shield():
     return group(footing(2.6, 3), lathe([(1, .8), (1.7, .35), (2, .55)], "Hull"), orb(.6, "Cyan").at(y=2.3),
-                 ring(3.3, .16, "Steel"), dome(3.3, "Cyan"), mast(.1, "Cyan").at(y=3.4))
+                 ring(3.3, .16, "Steel"), dome(3.3, "CyanBubble").shadowless())
 
 
 def large_shield():
@@ -70,7 +66,7 @@ def large_shield():
                   ball(.2, "VioletLight").at(3.1, 3.4))
     return group(footing(3, 6, "Violet"), lathe([(1, 1.1), (2.2, .45), (2.6, .7)], "Hull"), pylon.around(5),
                  ring(1.2, .1, "Gold").at(y=2.1), orb(.85, "Violet").at(y=3.1), ring(4.2, .22, "Iron"),
-                 dome(4.2, "Violet"), mast(.1, "Violet").at(y=4.3))
+                 dome(4.2, "VioletBubble").shadowless())
 
 
 def launched(rocket, radius, glow):

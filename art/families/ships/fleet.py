@@ -1,7 +1,7 @@
 """The fleet. Civil ships wear amber, warships blue; each is about ten units long."""
 from modelling.fittings import (ROUND, WEDGE, bridge, canopy, collar, container, dish, engine, fin, gun, hull, lengthwise,
                        machinery, mast, missile, orb, strip, tank, turret, windows, wing)
-from modelling.shapes import ball, box, drum, egg, group, lathe, pipe, ring, rock, rod, slab
+from modelling.shapes import ball, box, dome, drum, egg, group, lathe, ring, rock, rod, slab
 
 
 def cab(paint):
@@ -72,8 +72,7 @@ def colony_ship():
     return group(hull([(-4.4, .8, .8), (-3, 1.05, 1.05), (-2.4, .65, .65), (1.4, .65, .65)], "Hull Iron Steel", ROUND),
                  wheel.at(-1.2), engine(.55, 2).at(-5.2, 1).around(3, "x"),
                  group(lathe([(-1, .7), (-.35, 1.85), (0, 1.95), (.15, 1.75)], "Hull"), ring(1.93, .08, "Amber"),
-                       town.at(y=.1), ball(1.65, "CyanBubble").at(y=.2).without(drum(3, 3, "CyanBubble").at(y=-3))
-                       .shadowless()).at(2.9))
+                       town.at(y=.1), dome(1.7, "CyanBubble").at(y=.15).shadowless()).at(2.9))
 
 
 def recycler_ship():
@@ -151,7 +150,7 @@ def guardian():
                         "Hull Hull Teal Hull"), drum(.55, .2, "CyanLight").turn(x=90).at(-.3, 0, .25))
     return group(hull([(-3.8, .9, .7), (-2, 1.3, 1), (1.4, 1.1, .8), (3.2, .5, .4)], "Iron Steel Teal"),
                  drum(.9, .4, "Hull").at(-.2, .9), orb(.8, "Cyan").at(-.2, 1.75), bridge(.7).at(-2.4, .9),
-                 egg(.9, 2.1, 2.5, "CyanBubble").at(3.9).shadowless(),
+                 lengthwise(dome(1, "CyanBubble")).scale(1.7, 2.2, 2.9).at(2.8).shadowless(),
                  group(shield.turn(x=-14, y=14).at(.3, 0, 2.5), box(1.2, .4, 2, "Iron").at(z=1.5),
                        engine(.6, 1.6).at(-4.6, 0, .75)).pair())
 

@@ -11,10 +11,12 @@ from . import defences, flagships, fleet, stations
 
 SHIPS = by_name(*fleet.SHIPS)
 DEFENCES = by_name(*defences.DEFENCES)
+FROM_ABOVE = 89
 # Path under res/ui, size in pixels, and the angle it is seen from.
-STATIONS = [*((f"outpost_{n}", 224, 89) for n in range(1, 6)), ("planet_fortress", 300, 89),
-            ("solar_system/pirate_1", 176, 89), ("solar_system/pirate_2", 176, 89), ("solar_system/pirate_3", 224, 30),
-            ("solar_system/pirate", 318, 28), ("derbis", 128, 0), ("astroid", 512, 0)]
+STATIONS = [*((f"outpost_{n}", 224, FROM_ABOVE) for n in range(1, 6)), ("planet_fortress", 300, FROM_ABOVE),
+            ("solar_system/pirate_1", 176, FROM_ABOVE), ("solar_system/pirate_2", 176, FROM_ABOVE),
+            ("solar_system/pirate_3", 224, 30), ("solar_system/pirate", 318, 28),
+            ("derbis", 128, 0), ("astroid", 512, 0)]
 
 TOY_SHEET = (250, 302)
 # Frame name, model and size in points, in frame order.
@@ -28,11 +30,11 @@ TOYS = [("battleship", "battleship", 82, 42), ("bomber", "bomber", 54, 46), ("co
 
 
 def ship(name):
-    return photograph(SHIPS[name](), 288, 138, 31, .95)
+    return photograph(SHIPS[name](), 288, 136, 37, .97)
 
 
 def flagship(index):
-    return photograph(flagships.FLAGSHIPS[index](), 420, 138, 29, .96)
+    return photograph(flagships.FLAGSHIPS[index](), 420, 136, 35, .97)
 
 
 def defence(name):
@@ -40,7 +42,8 @@ def defence(name):
 
 
 def station(path, size, pitch):
-    return photograph(getattr(stations, path.split("/")[-1])(), size, 0, pitch, .9)
+    shape = getattr(stations, path.split("/")[-1])()
+    return photograph(shape.centred() if pitch == FROM_ABOVE else shape, size, 0, pitch, .95)
 
 
 def toy(model):

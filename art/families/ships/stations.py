@@ -80,12 +80,12 @@ def pirate():
 def derbis():
     wreck = group(hull([(-2, .9, .6), (0, 1, .7), (.6, .8, .6), (2.4, .1, .1)], "Steel Amber Hull"),
                   rod((-3, .2, -.5), (-2, .2, -.4), .08, "Rust").row(3, z=.45), ball(.35, "AmberLight").at(-2))
-    bits = (rock(.25 + i % 3 * .17, ("Stone", "Steel", "Rust")[i % 3], i).at(*polar(2.5 + i % 2 * .7, i * 47)) for i in range(8))
+    bits = (rock(.4 + i % 3 * .2, ("Stone", "Steel", "Rust")[i % 3], i).at(*polar(2.5 + i % 2 * .7, i * 47)) for i in range(8))
     return group(wreck.turn(30, 20, 25), wing([(0, 0, 1.6), (1.6, -.4, .4)], "Hull").turn(x=-60, z=200).at(1.6, -.6),
                  gem(.35, 1.4, "Crystal").turn(z=30).at(-.8, 1), *bits)
 
 
 def astroid():
-    rocks = (rock(.25 + (i * 7 % 11 / 11) ** 3 * 1.1, "Stone" if i % 4 else "Iron", i).turn(i * 40, i * 23)
+    rocks = (rock(.35 + (i * 7 % 11 / 11) ** 3 * 1.1, "Stone" if i % 4 else "Iron", i).turn(i * 40, i * 23)
              .at(*polar(i ** .5 * 1.15, i * 137.5), i % 5 - 2) for i in range(60))
     return group(*rocks)
