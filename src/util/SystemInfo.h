@@ -37,6 +37,10 @@ struct SystemInfo {
 
     Size actualSize() const { return {actualWidth, actualHeight}; }
     Rect actualArea() const { return {offsetX, offsetY, actualWidth, actualHeight}; }
+    /// An area laid out for the content's height, grown by a tablet's margins above and below.
+    Rect stretched(Rect area) const {
+        return {area.x, area.y + offsetY, area.width, area.height - 2 * offsetY};
+    }
 };
 
 } // namespace vantrel
