@@ -18,12 +18,13 @@ def _symmetric(c, *left_half):
 
 @template
 def resource_bar(c):
+    """Shows the icons as they are in res/, so build it again after they have been rendered anew."""
     steel(c, polygon(*_symmetric(c, (-1, -2), (1, 18), (14, c.height - .5))))
     for name, offset in RESOURCES:
         x = c.width / 2 + offset
         well(c, cut_box(x + ICON_OFFSET, 5, 70, 22, (0, 2, 6, 0)), CYAN, .95, .9)
         c.haze(x + ICON_OFFSET, 16, 17, 15, INK, .9)
-        #c.image(f"ui/{name}_icon.png", x + ICON_OFFSET, 16, 27, 27)
+        c.image(f"ui/{name}_icon.png", x + ICON_OFFSET, 16, 27, 27)
     for lean, x in ((1, 0), (-1, c.width)):
         c.light(polyline((x + 7 * lean, 4), (x + 7 * lean, 16), (x + 17 * lean, 26)), CYAN, 1.3)
 
@@ -33,7 +34,7 @@ def planet_bar(c):
     """The clock on the left, the planet's name on the plaque, the officers on the right."""
     middle = c.width / 2
     wings = polygon(*_symmetric(c, (9, 0), (9, 25), (17, 33.5)))
-    glass(c, wings, CYAN, .88, .5, 0)
+    glass(c, wings, CYAN, .97, .6, 0)
     plaque = polygon(*_symmetric(c, (middle - 104, 0), (middle - 94, 24), (middle - 82, 38)))
     steel(c, plaque)
     face = polygon(*_symmetric(c, (middle - 97, 3), (middle - 89, 23), (middle - 79, 34.5)))
@@ -74,7 +75,7 @@ def screen_button(c, icon):
 @template
 def chat_strip(c):
     box = (1.5, 2.5, c.width - 3, c.height - 5)
-    glass(c, cut_box(*box, (8, 2, 8, 2)), CYAN, .9, .55, 0)
+    glass(c, cut_box(*box, (8, 2, 8, 2)), CYAN, .96, .55, 0)
     brackets(c, *box, (8, 2, 8, 2), 5, CYAN, 1.1, .8)
     pictogram(c, "chat", c.width - 21, c.height / 2, 19, CYAN)
 
