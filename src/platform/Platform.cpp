@@ -67,6 +67,7 @@ void Platform::step() {
     notifier.fireDue();
     if (suspended)
         return;
+    stage.interpolate();
     timers.fireDue();
     stage.animate();
     http.deliver();

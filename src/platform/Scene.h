@@ -120,6 +120,8 @@ public:
     TimerHandle every(Millis period, Action action) const;
 
 protected:
+    friend class Group;
+
     /// Null once the node is removed.
     std::shared_ptr<detail::SceneNode> lock() const;
 

@@ -21,6 +21,8 @@ class StageCore;
 struct SeenObject {
     std::string content;
     Rect bounds;
+    /// The part of `bounds` that is on the screen and not clipped away.
+    Rect shown;
 };
 
 /// All that is visible on the screen, each list from bottom to top.
@@ -55,9 +57,12 @@ public:
     bool type(const std::string& text);
     bool submit();
 
+    /// Sets what is animated to its values for the present moment, and runs no callback.
+    void interpolate();
     /// Moves animations, sprites and flung lists on to the clock's present time.
     void animate();
-    /// When `animate` next has something to do, in `Clock::ticks`; nothing in a still scene.
+    /// When `animate` next has something to do, in `Clock::ticks`; nothing in a still scene. Without a
+    /// window only the starts and ends of animations count, not the frames between.
     std::optional<Millis> nextChange() const;
     /// Frees the nodes removed since the last call. Only between events.
     void collect();

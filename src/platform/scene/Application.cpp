@@ -1,0 +1,52 @@
+#include "platform/scene/Application.h"
+
+#include <QApplication>
+#include <clocale>
+
+#include <unistd.h>
+
+namespace vantrel::detail {
+
+namespace {
+
+void setUnlessGiven(const char* name, const char* value) {
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, value);
+}
+
+/// The web engine is loaded later, if at all, but reads these from the start.
+void prepareForWebPages() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("QT_QUICK_BACKEND", "software");
+    setUnlessGiven("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --log-level=3");
+    // Its sandbox refuses to start as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace
+
+void ensureApplication(Display display) {
+    if (QCoreApplication::instance())
+        return;
+    prepareForWebPages();
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    QApplication::setDesktopSettingsAware(false);
+    // The toolkit keeps referring to its arguments.
+    static char program[] = "vantrel", flag[] = "-platform", offscreen[] = "offscreen";
+    static char* arguments[] = {program, flag, offscreen, nullptr};
+    static int count = 0;
+    count = display == Display::none ? 3 : 1;
+    if (display == Display::none)
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    new QApplication(count, arguments);
+    // It has just adopted the user's locale, in which numbers might be written with a comma.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+void endApplication() {
+    delete QCoreApplication::instance();
+}
+
+} // namespace vantrel::detail

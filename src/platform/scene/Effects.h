@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+#include "platform/Geometry.h"
+
+namespace vantrel::detail {
+
+/// The format of all that is drawn through. The effects below expect it.
+inline constexpr QImage::Format translucentFormat = QImage::Format_ARGB32_Premultiplied;
+
+QImage clearImage(QSize size);
+
+void makeGrey(QImage& image);
+void multiply(QImage& image, Color tint);
+/// Makes each pixel as opaque as it is light.
+void lightToOpacity(QImage& image);
+/// Close to a Gaussian blur that reaches so many pixels.
+void blur(QImage& image, int xReach, int yReach);
+
+/// The box around all that is not clear.
+QRect inkedArea(const QImage& image);
+bool isOpaque(const QImage& image);
+
+} // namespace vantrel::detail

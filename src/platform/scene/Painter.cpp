@@ -1,0 +1,234 @@
+#include "platform/scene/Painter.h"
+
+#include "platform/scene/Conversions.h"
+#include "platform/scene/Effects.h"
+#include "platform/scene/Pictures.h"
+#include "platform/scene/StageCore.h"
+
+namespace vantrel::detail {
+
+namespace {
+
+/// How long a scale or angle must hold before pixels are made for it.
+constexpr Millis restingTime = 150;
+/// A raster stands in for sizes within these factors of its own.
+constexpr double mostEnlargement = 1.5;
+constexpr double mostReduction = 0.5;
+constexpr double screensInLargestRaster = 4;
+constexpr double longestRasterSide = 16'000;
+/// What is scaled beyond these cannot be made out, and would overflow the rasteriser.
+constexpr double smallestScale = 1e-5;
+constexpr double largestScale = 1e5;
+
+bool isDrawable(const Affine& transform) {
+    const auto isSane = [](double scale) { return scale > smallestScale && scale < largestScale; };
+    return isSane(transform.xScale()) && isSane(transform.yScale());
+}
+
+/// Rounds up, so that tiles placed at their nearest pixels never part.
+int pixelsFor(double length) {
+    return std::max(static_cast<int>(std::ceil(length - 0.01)), 1);
+}
+
+Raster trimmed(QImage image, QPoint offset = {}) {
+    if (image.isNull() || !image.hasAlphaChannel())
+        return {image, offset};
+    const QRect inked = inkedArea(image);
+    if (inked.isEmpty())
+        return {};
+    if (inked != image.rect())
+        image = image.copy(inked);
+    if (isOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return {image, offset + inked.topLeft()};
+}
+
+Raster turned(const Raster& upright, const Affine& turn) {
+    const QRect area = toQt(turn.map(fromQt(QRect(upright.offset, upright.image.size())))).toAlignedRect();
+    QImage image = clearImage(area.size());
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.setTransform(toQt(turn), true);
+    painter.drawImage(upright.offset, upright.image);
+    painter.end();
+    return trimmed(image, area.topLeft());
+}
+
+} // namespace
+
+Painter::Painter(Renderer& renderer, QImage& target, Millis now, bool exactly)
+    : renderer(renderer), stage(renderer.stage), painter(&target), now(now), exactly(exactly) {}
+
+void Painter::drawScene(const SceneNode& root, const Affine& toPixels, const QRect& area) {
+    prepare({}, 1, false);
+    painter.setClipRect(area);
+    painter.fillRect(area, Qt::black);
+    draw(root, {toPixels, 1, area});
+}
+
+void Painter::draw(const SceneNode& node, const Placing& ofParent) {
+    if (!node.isOpen() || isEmpty(node.extent()))
+        return;
+    const Placing placing{ofParent.transform * node.toParent(), ofParent.opacity * node.alpha,
+                          ofParent.window};
+    if (!isDrawable(placing.transform))
+        return;
+    // A picture's mask goes into its raster.
+    if (node.mask && node.kind != NodeKind::image)
+        drawMasked(node, placing);
+    else
+        drawUnmasked(node, placing);
+}
+
+void Painter::drawUnmasked(const SceneNode& node, const Placing& placing) {
+    switch (node.kind) {
+    case NodeKind::group:
+    case NodeKind::scroll: return drawGroup(static_cast<const GroupNode&>(node), placing);
+    case NodeKind::snapshot: return drawSnapshot(static_cast<const SnapshotNode&>(node), placing);
+    case NodeKind::image: return drawImage(static_cast<const ImageNode&>(node), placing);
+    case NodeKind::sprite: return drawSprite(static_cast<const SpriteNode&>(node), placing);
+    case NodeKind::text: return drawText(static_cast<const TextNode&>(node), placing);
+    case NodeKind::shape: return drawShape(static_cast<const ShapeNode&>(node), placing);
+    case NodeKind::progress: return drawProgress(static_cast<const ProgressNode&>(node), placing);
+    case NodeKind::field:
+    case NodeKind::page: return;
+    }
+}
+
+void Painter::drawMasked(const SceneNode& node, const Placing& placing) {
+    const QRect area = snapped(placing.transform.map(node.mask->box)) & placing.window;
+    if (area.isEmpty())
+        return;
+    const Affine toLayer = Affine::placing({-area.x(), -area.y()}, 1, 1, 0) * placing.transform;
+    QImage layer = clearImage(area.size());
+    Painter(renderer, layer, now, exactly).drawUnmasked(node, {toLayer, 1, layer.rect()});
+    applyMask(layer, *node.mask, toLayer);
+    copy({layer, {}}, area.topLeft(), placing.opacity);
+}
+
+void Painter::applyMask(QImage& image, const Mask& mask, const Affine& transform) {
+    const Raster opacities = cached(CacheKey("mask", mask.file->key), [&] {
+        QImage light = stage.pictures().pixels(*mask.file).convertToFormat(translucentFormat);
+        lightToOpacity(light);
+        return Raster{light, {}};
+    });
+    QImage cover = clearImage(image.size());
+    QPainter coverPainter(&cover);
+    coverPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+    coverPainter.setTransform(toQt(transform));
+    coverPainter.drawImage(toQt(mask.box), opacities.image);
+    coverPainter.end();
+
+    QPainter imagePainter(&image);
+    imagePainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    imagePainter.drawImage(0, 0, cover);
+}
+
+void Painter::drawGroup(const GroupNode& group, const Placing& placing) {
+    if (!group.clip)
+        return drawChildren(group, placing);
+    const QRect window = snapped(placing.transform.map(*group.clip)) & placing.window;
+    if (window.isEmpty())
+        return;
+    painter.save();
+    prepare({}, 1, false);
+    painter.setClipRect(window, Qt::IntersectClip);
+    if (!placing.transform.isUpright()) {
+        prepare(placing.transform, 1, false);
+        painter.setClipRect(toQt(*group.clip), Qt::IntersectClip);
+    }
+    drawChildren(group, {placing.transform, placing.opacity, window});
+    painter.restore();
+}
+
+void Painter::drawChildren(const GroupNode& group, const Placing& placing) {
+    // Culling in the group's own plane costs four comparisons for each child off the screen.
+    const auto toGroup = placing.transform.inverse();
+    if (!toGroup)
+        return;
+    const Rect window = toGroup->map(inflated(fromQt(placing.window), spill));
+    for (const auto& child : group.children)
+        if (child->isOpen() && overlap(child->extent(), window))
+            draw(*child, placing);
+}
+
+double Painter::largestRaster() const {
+    return screensInLargestRaster * renderer.frame().width() * renderer.frame().height();
+}
+
+bool Painter::updatePose(const SceneNode& node, const Affine& transform) {
+    Pose& pose = node.pose;
+    if (pose.linear && *pose.linear != transform.linear())
+        pose.restsAt = now + restingTime;
+    pose.linear = transform.linear();
+
+    const auto serves = [](double have, double wanted) {
+        return wanted <= have * mostEnlargement && wanted >= have * mostReduction;
+    };
+    const bool atRest = exactly || pose.restsAt <= now;
+    if (atRest || !serves(pose.xScale, transform.xScale()) || !serves(pose.yScale, transform.yScale())) {
+        pose.xScale = transform.xScale();
+        pose.yScale = transform.yScale();
+    }
+    if (!atRest)
+        renderer.repaintAtRest(node);
+    return atRest;
+}
+
+void Painter::drawRaster(const SceneNode& node, const Rect& box, CacheKey content, const Placing& placing,
+                         const Render& render) {
+    const Affine& transform = placing.transform;
+    const bool atRest = updatePose(node, transform);
+    const double width = box.width * node.pose.xScale, height = box.height * node.pose.yScale;
+    const double shrink = std::min({1.0, std::sqrt(largestRaster() / (width * height)),
+                                    longestRasterSide / width, longestRasterSide / height});
+    const QSize size(pixelsFor(width * shrink), pixelsFor(height * shrink));
+    const CacheKey key(content, size.width(), size.height());
+    const auto upright = [&] {
+        const Affine toRaster = fitting(box, {width * shrink, height * shrink});
+        return cached(key, [&] { return trimmed(render(size, toRaster)); });
+    };
+
+    const Point corner = transform.map(box.origin());
+    const QPoint at(nearestPixel(corner.x), nearestPixel(corner.y));
+    const Rect reach = transform.map(box);
+    if (!atRest || shrink < 1 || reach.width * reach.height > largestRaster()) {
+        const Raster raster = upright();
+        prepare(transform *
+                    Affine::placing(box.origin(), box.width / size.width(), box.height / size.height(), 0),
+                placing.opacity, true);
+        painter.setRenderHint(QPainter::Antialiasing, !transform.isUpright());
+        painter.drawImage(raster.offset, raster.image);
+    } else if (transform.isUpright() && transform.a > 0 && transform.d > 0) {
+        copy(upright(), at, placing.opacity);
+    } else {
+        const Affine turn = transform.linear() * Affine{1 / node.pose.xScale, 0, 0, 1 / node.pose.yScale};
+        const auto make = [&] {
+            const Raster raster = upright();
+            return raster.image.isNull() ? raster : turned(raster, turn);
+        };
+        copy(cached(CacheKey(key, turn.a, turn.b, turn.c, turn.d), make), at, placing.opacity);
+    }
+}
+
+Raster Painter::cached(CacheKey key, const std::function<Raster()>& make) {
+    if (const Raster* known = renderer.rasters.find(key))
+        return *known;
+    const Raster made = make();
+    return renderer.rasters.insert(key, made, static_cast<std::size_t>(made.image.sizeInBytes()));
+}
+
+void Painter::prepare(const Affine& transform, double opacity, bool smooth) {
+    // The smoothing hints slow down even plain copies, so they are on only where they show.
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing, smooth);
+    painter.setTransform(toQt(transform));
+    painter.setOpacity(opacity);
+}
+
+void Painter::copy(const Raster& raster, QPoint at, double opacity) {
+    prepare({}, opacity, false);
+    painter.drawImage(at + raster.offset, raster.image);
+}
+
+} // namespace vantrel::detail

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/scene/Leaves.h"
+#include "platform/scene/Renderer.h"
+
+namespace vantrel::detail {
+
+/// One pass over the tree onto one image. Pictures, texts and snapshots are made into rasters at
+/// the size they have on the screen, so that drawing them again is a plain copy.
+class Painter {
+public:
+    /// By snapping and smoothing, a node's pixels may lie this far outside its extent.
+    static constexpr double spill = 2.5;
+
+    Painter(Renderer& renderer, QImage& target, Millis now, bool exactly);
+
+    /// Replaces that part of the image.
+    void drawScene(const SceneNode& root, const Affine& toPixels, const QRect& area);
+
+private:
+    /// How a node's own plane reaches the image.
+    struct Placing {
+        Affine transform;
+        double opacity;
+        /// Nothing outside it can be seen.
+        QRect window;
+    };
+
+    void draw(const SceneNode& node, const Placing& ofParent);
+    void drawMasked(const SceneNode& node, const Placing& placing);
+    void drawUnmasked(const SceneNode& node, const Placing& placing);
+    void drawGroup(const GroupNode& group, const Placing& placing);
+    void drawChildren(const GroupNode& group, const Placing& placing);
+
+    void drawImage(const ImageNode& image, const Placing& placing);
+    void drawSprite(const SpriteNode& sprite, const Placing& placing);
+    void drawText(const TextNode& text, const Placing& placing);
+    void drawSnapshot(const SnapshotNode& snapshot, const Placing& placing);
+    void drawShape(const ShapeNode& shape, const Placing& placing);
+    void drawProgress(const ProgressNode& bar, const Placing& placing);
+
+    /// Makes an image of that size, from the transform of the node's plane into it.
+    using Render = std::function<QImage(QSize, const Affine&)>;
+    void drawRaster(const SceneNode& node, const Rect& box, CacheKey content, const Placing& placing,
+                    const Render& render);
+    /// Chooses the scale of the node's raster. False while the node is being scaled or turned.
+    bool updatePose(const SceneNode& node, const Affine& transform);
+    Raster cached(CacheKey key, const std::function<Raster()>& make);
+    double largestRaster() const;
+    void applyMask(QImage& image, const Mask& mask, const Affine& transform);
+
+    void prepare(const Affine& transform, double opacity, bool smooth);
+    void copy(const Raster& raster, QPoint at, double opacity);
+
+    Renderer& renderer;
+    StageCore& stage;
+    QPainter painter;
+    const Millis now;
+    const bool exactly;
+};
+
+} // namespace vantrel::detail

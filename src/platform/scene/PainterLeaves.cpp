@@ -1,0 +1,153 @@
+#include "platform/scene/Conversions.h"
+#include "platform/scene/Effects.h"
+#include "platform/scene/Painter.h"
+#include "platform/scene/Pictures.h"
+#include "platform/scene/StageCore.h"
+#include "platform/scene/Typesetter.h"
+
+namespace vantrel::detail {
+
+namespace {
+
+constexpr Color progressTrack{8, 20, 36, 220};
+constexpr Color progressEdge{63, 159, 214, 200};
+constexpr Color progressFill{110, 210, 250};
+constexpr double progressInset = 1.5;
+constexpr double furthestBlur = 200;
+constexpr double widestTextRaster = 8000;
+
+QImage scaledTo(QImage image, QSize size) {
+    if (image.isNull())
+        return image;
+    image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void Painter::drawImage(const ImageNode& image, const Placing& placing) {
+    const Rect box = image.anchoredBox();
+    CacheKey content(image.file->key, image.tint, int{image.grey});
+    if (image.mask)
+        content = CacheKey(content, image.mask->file->key, image.mask->box, box);
+    drawRaster(image, box, content, placing, [&](QSize size, const Affine&) {
+        QImage pixels = scaledTo(stage.pictures().pixels(*image.file), size);
+        if (pixels.isNull() || !(image.grey || image.tint != Color{} || image.mask))
+            return pixels;
+        pixels.convertTo(translucentFormat);
+        if (image.grey)
+            makeGrey(pixels);
+        if (image.tint != Color{})
+            multiply(pixels, image.tint);
+        if (image.mask)
+            applyMask(pixels, *image.mask, fitting(box, size));
+        return pixels;
+    });
+}
+
+void Painter::drawSprite(const SpriteNode& sprite, const Placing& placing) {
+    const Size units = sprite.sheet->size;
+    const Rect area =
+        fitting({0, 0, units.width, units.height}, QSizeF(sprite.file->width, sprite.file->height))
+            .map(sprite.current().area);
+    drawRaster(sprite, sprite.paintBox(), CacheKey(sprite.file->key, area), placing,
+               [&](QSize size, const Affine&) {
+                   const QImage sheet = stage.pictures().pixels(*sprite.file, true);
+                   const QRect frame = snapped(area) & sheet.rect();
+                   return frame.isEmpty() ? QImage() : scaledTo(sheet.copy(frame), size);
+               });
+}
+
+void Painter::drawText(const TextNode& text, const Placing& placing) {
+    const TextStyle& style = text.style;
+    const Rect whole = text.anchoredBox(), box = text.paintBox();
+    const auto write = [&](QPainter& onto, const Rect& wanted) {
+        onto.translate(toQt(whole.origin()));
+        stage.typesetter().draw(onto, text.text(), style, whole.width,
+                                {wanted.x - whole.x, wanted.y - whole.y, wanted.width, wanted.height});
+    };
+
+    const Rect reach = placing.transform.map(box);
+    if (reach.width * reach.height > largestRaster() ||
+        std::max(reach.width, reach.height) > widestTextRaster) {
+        // Too long to keep as pixels: only the lines in view are drawn, each time.
+        painter.save();
+        prepare(placing.transform, placing.opacity, true);
+        painter.setClipRect(toQt(box), Qt::IntersectClip);
+        write(painter, placing.transform.inverse().value_or(Affine{}).map(fromQt(placing.window)));
+        painter.restore();
+        return;
+    }
+    const CacheKey content(text.text(), style.font, style.size, style.color, style.box.width,
+                           style.box.height, static_cast<int>(style.align));
+    drawRaster(text, box, content, placing, [&](QSize size, const Affine& toRaster) {
+        QImage pixels = clearImage(size);
+        QPainter onto(&pixels);
+        onto.setRenderHint(QPainter::Antialiasing);
+        onto.setTransform(toQt(toRaster));
+        write(onto, box);
+        return pixels;
+    });
+}
+
+void Painter::drawSnapshot(const SnapshotNode& snapshot, const Placing& placing) {
+    const CacheKey content("snapshot", snapshot.serial, snapshot.revision);
+    drawRaster(snapshot, *snapshot.clip, content, placing, [&](QSize size, const Affine& toRaster) {
+        QImage pixels = clearImage(size);
+        Painter(renderer, pixels, now, true).drawChildren(snapshot, {toRaster, 1, pixels.rect()});
+        const auto reach = [&](double scale) {
+            return nearestPixel(std::min(snapshot.blur * scale, furthestBlur));
+        };
+        blur(pixels, reach(toRaster.a), reach(toRaster.d));
+        return pixels;
+    });
+}
+
+void Painter::drawShape(const ShapeNode& shape, const Placing& placing) {
+    using Form = ShapeNode::Form;
+    const Rect box = *shape.box();
+    const bool stroked = shape.strokeWidth > 0 && shape.stroke.a > 0;
+    if (shape.form == Form::rectangle && shape.cornerRadius == 0 && !stroked &&
+        placing.transform.isUpright()) {
+        QRect pixels = snapped(placing.transform.map(box));
+        // A rule thinner than a pixel still shows.
+        pixels.setSize(pixels.size().expandedTo({1, 1}));
+        prepare({}, placing.opacity, false);
+        painter.fillRect(pixels & placing.window, toQt(shape.fill));
+        return;
+    }
+
+    prepare(placing.transform, placing.opacity, true);
+    painter.setBrush(shape.fill.a > 0 ? QBrush(toQt(shape.fill)) : QBrush());
+    painter.setPen(
+        stroked ? QPen(toQt(shape.stroke), shape.strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin)
+                : QPen(Qt::NoPen));
+    QPolygonF points;
+    for (const Point point : shape.points)
+        points.append(toQt(point));
+    switch (shape.form) {
+    case Form::rectangle: return painter.drawRoundedRect(toQt(box), shape.cornerRadius, shape.cornerRadius);
+    case Form::ellipse: return painter.drawEllipse(toQt(box));
+    case Form::polygon: return painter.drawPolygon(points);
+    case Form::line: return painter.drawPolyline(points);
+    }
+}
+
+void Painter::drawProgress(const ProgressNode& bar, const Placing& placing) {
+    const auto drawPill = [&](const Rect& area) {
+        if (!isEmpty(area))
+            painter.drawRoundedRect(toQt(area), area.height / 2, area.height / 2);
+    };
+    prepare(placing.transform, placing.opacity, true);
+    painter.setPen(QPen(toQt(progressEdge), 1));
+    painter.setBrush(toQt(progressTrack));
+    drawPill(inflated(bar.anchoredBox(), -0.5));
+
+    Rect filled = inflated(bar.anchoredBox(), -progressInset);
+    filled.width *= bar.fraction;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQt(progressFill));
+    drawPill(filled);
+}
+
+} // namespace vantrel::detail

@@ -1,0 +1,115 @@
+#include "platform/scene/Pictures.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include "platform/MissingAssets.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/StageCore.h"
+
+namespace vantrel::detail {
+
+namespace {
+
+constexpr std::size_t headerBudget = 2 << 20;
+constexpr std::size_t pixelBudget = 80 << 20;
+constexpr qsizetype smallPictureBytes = 512 << 10;
+constexpr int longestSide = 8192;
+constexpr int longestDownloadedSide = 2048;
+constexpr int lightEnough = 32;
+
+/// By content, so that a download can reach no other decoder, whatever its name.
+const char* formatOf(const QByteArray& start) {
+    if (start.startsWith("\x89PNG"))
+        return "png";
+    if (start.startsWith("\xFF\xD8"))
+        return "jpeg";
+    return start.startsWith("GIF8") ? "gif" : nullptr;
+}
+
+std::shared_ptr<const PictureFile> readHeader(const Picture& picture, const std::string& location,
+                                              CacheKey key) {
+    QFile file(QString::fromStdString(location));
+    const char* format = file.open(QIODevice::ReadOnly) ? formatOf(file.peek(4)) : nullptr;
+    if (!format)
+        return nullptr;
+    QImageReader reader(&file, format);
+    const QSize size = reader.size();
+    const bool shipped = picture.folder == Folder::resource;
+    if (size.isEmpty() ||
+        std::max(size.width(), size.height()) > (shipped ? longestSide : longestDownloadedSide))
+        return nullptr;
+    // A download may be cut short after a sound header.
+    if (!shipped && reader.read().isNull())
+        return nullptr;
+    return std::make_shared<PictureFile>(
+        PictureFile{picture, location, format, size.width(), size.height(), key});
+}
+
+} // namespace
+
+struct Pictures::Caches {
+    LruCache<std::shared_ptr<const PictureFile>> headers{headerBudget};
+    LruCache<QImage> pixels{pixelBudget};
+};
+
+Pictures::Pictures(const Files& files) : files(files), caches(std::make_unique<Caches>()) {}
+
+Pictures::~Pictures() = default;
+
+std::shared_ptr<const PictureFile> Pictures::find(const Picture& picture) {
+    CacheKey key(picture.path, static_cast<int>(picture.folder));
+    if (picture.folder != Folder::resource) {
+        const QFileInfo info(QString::fromStdString(files.locate(picture.folder, picture.path).value_or("")));
+        if (!info.isFile())
+            return nullptr;
+        key = CacheKey(key, static_cast<std::uint64_t>(info.size()),
+                       static_cast<std::uint64_t>(info.lastModified().toMSecsSinceEpoch()));
+    }
+    if (const auto* known = caches->headers.find(key))
+        return *known;
+    const auto location = files.locate(picture.folder, picture.path);
+    return caches->headers.insert(key, location ? readHeader(picture, *location, key) : nullptr, 0);
+}
+
+QImage Pictures::pixels(const PictureFile& file, bool isSheet) {
+    if (const QImage* known = caches->pixels.find(file.key))
+        return *known;
+    // Left in the file's own format: a palette picture takes a quarter of the room.
+    QImageReader reader(QString::fromStdString(file.location), file.format);
+    const QImage image = reader.size() == QSize(file.width, file.height) ? reader.read() : QImage();
+    if (isSheet || image.sizeInBytes() <= smallPictureBytes)
+        caches->pixels.insert(file.key, image, static_cast<std::size_t>(image.sizeInBytes()));
+    return image;
+}
+
+bool Pictures::lets(const Mask& mask, Point local) {
+    if (isEmpty(mask.box) || !mask.box.contains(local))
+        return false;
+    const QImage image = pixels(*mask.file, true);
+    if (image.isNull())
+        return false;
+    const auto pixelAt = [](double share, int count) {
+        return std::min(static_cast<int>(share * count), count - 1);
+    };
+    const QRgb pixel = image.pixel(pixelAt((local.x - mask.box.x) / mask.box.width, image.width()),
+                                   pixelAt((local.y - mask.box.y) / mask.box.height, image.height()));
+    return qGray(qPremultiply(pixel)) >= lightEnough;
+}
+
+bool Pictures::tidy() {
+    caches->pixels.sweep(1);
+    return caches->pixels.cost() > 0;
+}
+
+std::shared_ptr<const PictureFile> requirePicture(StageCore& stage, const Picture& picture) {
+    auto file = stage.pictures().find(picture);
+    if (!file)
+        stage.missing.note(picture.path);
+    return file;
+}
+
+} // namespace vantrel::detail

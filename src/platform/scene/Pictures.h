@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Scene.h"
+#include "platform/scene/LruCache.h"
+
+class QImage;
+
+namespace vantrel::detail {
+
+class StageCore;
+struct Mask;
+
+/// A picture that is known to exist, with what its header says.
+struct PictureFile {
+    Picture picture;
+    std::string location;
+    const char* format;
+    int width;
+    int height;
+    /// Differs when the file has been replaced.
+    CacheKey key;
+
+    /// Pictures are made at two pixels a point.
+    Size naturalSize() const { return {width / 2.0, height / 2.0}; }
+};
+
+/// Finds picture files, and decodes them only when their pixels are needed.
+class Pictures {
+public:
+    explicit Pictures(const Files& files);
+    ~Pictures();
+
+    /// Null for what is not a PNG, JPEG or GIF picture of a sane size.
+    std::shared_ptr<const PictureFile> find(const Picture& picture);
+    /// Null if the file has become unreadable. The pixels of a large picture are kept only when it
+    /// is a sheet, whose other frames will be wanted next.
+    QImage pixels(const PictureFile& file, bool isSheet = false);
+    /// True where the mask is light.
+    bool lets(const Mask& mask, Point local);
+    /// Lets go of the pixels that were not used since the last call. True while some remain.
+    bool tidy();
+
+private:
+    struct Caches;
+
+    const Files& files;
+    std::unique_ptr<Caches> caches;
+};
+
+/// As `Pictures::find`, but a failure is noted as missing.
+std::shared_ptr<const PictureFile> requirePicture(StageCore& stage, const Picture& picture);
+
+} // namespace vantrel::detail

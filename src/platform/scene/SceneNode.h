@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/scene/Affine.h"
+
+namespace vantrel::detail {
+
+class GroupNode;
+class StageCore;
+struct PictureFile;
+
+enum class NodeKind { group, snapshot, scroll, image, sprite, text, shape, progress, field, page };
+
+struct Mask {
+    std::shared_ptr<const PictureFile> file;
+    Rect box;
+};
+
+/// How a node was last drawn. While its scale or angle keeps changing, the painter stretches the
+/// pixels it has instead of making new ones for every frame.
+struct Pose {
+    std::optional<Affine> linear;
+    double xScale = 0; ///< Of the pixels in use.
+    double yScale = 0;
+    Millis restsAt = 0;
+    bool awaitsRepaint = false;
+};
+
+/// What a `Node` handle refers to. Whoever changes how a node looks calls `willChange` first.
+class SceneNode : public std::enable_shared_from_this<SceneNode> {
+public:
+    SceneNode(StageCore& stage, NodeKind kind) : stage(stage), kind(kind) {}
+    SceneNode(const SceneNode&) = delete;
+    virtual ~SceneNode() = default;
+
+    virtual Size size() const { return size_; }
+    virtual void resize(Size size);
+    /// The node's place in its own plane; nothing for an empty group.
+    virtual std::optional<Rect> box() const { return anchoredBox(); }
+    /// All it may draw on, in its own plane.
+    virtual Rect paintBox() const { return anchoredBox(); }
+    /// The upright box around it after `transform`, which starts from its own plane.
+    virtual std::optional<Rect> boundsUnder(const Affine& transform) const;
+    virtual bool covers(Point local) const { return anchoredBox().contains(local); }
+
+    virtual bool listens() const { return touchListener || wheelListener; }
+    /// True when the event was taken.
+    virtual bool hear(const TouchEvent& event);
+    virtual bool hearWheel(Point point, double steps);
+
+    Rect anchoredBox() const;
+    bool isGroup() const { return kind <= NodeKind::scroll; }
+    bool isOpen() const { return visible && alpha > 0; }
+    /// Open, and so are all its ancestors.
+    bool isShown() const;
+    const Affine& toParent() const;
+    Affine toContent() const;
+    /// `paintBox` in the parent's plane.
+    const Rect& extent() const;
+    /// The part of `area`, given in the parent's plane, that reaches the screen, in content points.
+    Rect onScreen(Rect area) const;
+
+    void willChange();
+    template <class T>
+    void set(T& field, const T& value) {
+        if (field == value)
+            return;
+        willChange();
+        field = value;
+    }
+    void remove();
+    TimerHandle keep(Timer timer);
+
+    StageCore& stage;
+    const NodeKind kind;
+    GroupNode* parent = nullptr;
+    bool removed = false;
+
+    Point position;
+    double xScale = 1;
+    double yScale = 1;
+    double rotation = 0;
+    double alpha = 1;
+    Anchor anchor;
+    bool visible = true;
+    std::optional<Mask> mask;
+
+    bool alwaysHit = false;
+    /// Shared, so that a listener that replaces itself lives until it returns.
+    std::shared_ptr<const TouchListener> touchListener;
+    std::shared_ptr<const WheelListener> wheelListener;
+    bool stopsWheel = false;
+
+    bool awaitsDamage = false;
+    mutable Pose pose;
+
+protected:
+    friend class GroupNode;
+
+    /// Ends all that the node and those in it have running. Runs none of the game's callbacks.
+    virtual void retire();
+    void forgetGeometry();
+
+    Size size_;
+
+private:
+    std::vector<Timer> timers;
+    mutable std::optional<Affine> toParent_;
+    mutable std::optional<Rect> extent_;
+};
+
+class GroupNode : public SceneNode {
+public:
+    explicit GroupNode(StageCore& stage, NodeKind kind = NodeKind::group) : SceneNode(stage, kind) {}
+
+    Size size() const override { return box().value_or(Rect{}).size(); }
+    void resize(Size) override {}
+    std::optional<Rect> box() const override { return boundsUnder({}); }
+    Rect paintBox() const override;
+    std::optional<Rect> boundsUnder(const Affine& transform) const override;
+    bool covers(Point) const override { return false; }
+
+    /// Makes a node on top of the others.
+    template <class T, class... Args>
+    std::shared_ptr<T> add(Point at, Args&&... args) {
+        auto node = std::make_shared<T>(stage, std::forward<Args>(args)...);
+        node->position = tame(at);
+        attach(node, children.size());
+        return node;
+    }
+    void insert(const std::shared_ptr<SceneNode>& child, std::optional<int> index);
+    void clear();
+
+    std::vector<std::shared_ptr<SceneNode>> children;
+    std::optional<Rect> clip;
+    /// Counts the changes to what the group holds, at any depth.
+    std::uint64_t revision = 0;
+
+protected:
+    void retire() override;
+
+private:
+    friend class SceneNode;
+
+    void attach(std::shared_ptr<SceneNode> child, std::size_t index);
+    void detach(SceneNode& child);
+};
+
+/// A group that is drawn as one picture, which is kept until something in the group changes.
+class SnapshotNode : public GroupNode {
+public:
+    SnapshotNode(StageCore& stage, Size size, double blur);
+
+    std::optional<Rect> boundsUnder(const Affine& transform) const override { return transform.map(*clip); }
+    Rect paintBox() const override { return *clip; }
+
+    const double blur;
+    const std::uint64_t serial;
+};
+
+/// The node behind a handle, if it is of the kind that the handle is for.
+template <class T>
+std::shared_ptr<T> as(const std::shared_ptr<SceneNode>& node) {
+    return std::dynamic_pointer_cast<T>(node);
+}
+
+} // namespace vantrel::detail
