@@ -11,6 +11,7 @@ POINTS_PER_UNIT = PICTURE / 14
 ELEVATION = math.radians(32)
 GROUND_DROP = 28  # How many points below its slot a building touches the ground.
 BLOOM = 0.8
+SHADOW = 1.7
 CONTRAST = 0.45
 
 BUILDINGS = (
@@ -43,7 +44,7 @@ def render(file, call="", state="Idle", phase=0, points=PICTURE, drop=GROUND_DRO
     height = round(drop / POINTS_PER_UNIT / math.cos(ELEVATION), 4)
     view = pov.camera(round(points / POINTS_PER_UNIT, 4), (0, height, 0))
     return grade(pov.render(scene(file, call, state, phase), (points * 2, points * 2), view,
-                            shadow=shadow, bloom=BLOOM))
+                            shadow=shadow * SHADOW, bloom=BLOOM))
 
 
 def grade(picture):

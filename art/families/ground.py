@@ -20,11 +20,12 @@ ROBOT_HOME, ROBOT_GOALS = (377, 433), ((270, 488), (335, 550))
 PLANET_ROADS = ((2, 5), (5, 6), (6, 3), (3, 4), (6, 7), (4, 8), (7, 11), (8, 11), (9, 5), (9, 10),
                 (10, 1), (1, 11), (11, 12), (1, 13), (13, 14), (4, 7), (11, 14))
 MOON_SLOTS = {2: (1045, 400), 3: (645, 300), 4: (785, 470), 5: (395, 430), 6: (845, 310)}
+GATE_SLOT = 6
 MOON_ROADS = ((5, 3), (3, 6), (6, 2), (2, 4), (4, 5), (3, 4))
 
 # From here on, places are on the map.
-PLANET_LANDMARKS = (("Outcrop(1)", (598, 776), 1.1), ("Outcrop(2)", (684, 850), 1.0),
-                    ("Outcrop(3)", (560, 742), 0.7), ("Outcrop(4)", (622, 826), 0.65),
+PLANET_LANDMARKS = (("Outcrop(1)", (586, 782), 1.1), ("Outcrop(2)", (684, 850), 1.0),
+                    ("Outcrop(3)", (548, 746), 0.7), ("Outcrop(4)", (622, 826), 0.65),
                     ("Outcrop(2)", (760, 852), 0.6), ("Depot()", (1228, 486), 0.75),
                     ("Depot()", (520, 584), 0.75))
 MOON_LANDMARKS = (("Depot()", (905, 800), 0.8), ("Depot()", (1345, 590), 0.7),
@@ -151,6 +152,14 @@ def shape_moon(terrain, clearance):
     terrain.height += 0.2 * noise.fractal(24, 2, 1.4) - np.maximum(beyond, 0) ** 2 / 30
 
 
+def mark_gate_anchor(terrain):
+    """The warp gate floats high above its slot, so its pad shows the emitter that holds it up."""
+    reach = terrain.distance(on_map(MOON_SLOTS[GATE_SLOT], stage.GROUND_DROP))
+    terrain.paint("#242c3c", step(61, 60, reach))
+    rings = sum(step(2.2, 0.8, abs(reach - radius)) for radius in (22, 40, 58))
+    terrain.glow += colour("#50c0ff") * (rings + step(60, 0, reach) ** 4)[..., None]
+
+
 def moon():
     terrain = Terrain(seed=8)
     paving = lay_out(terrain, MOON_SLOTS, MOON_ROADS)
@@ -158,6 +167,7 @@ def moon():
     tone = terrain.noise.fractal(900, 2, 1.5) + np.clip(terrain.height, -25, 20) / 14
     terrain.albedo = ramp(tone, {-3: "#484c5c", -0.6: "#6c7080", 1: "#868894", 3: "#b0b0b4"})
     terrain.pave(paving, dust="#787c88")
+    mark_gate_anchor(terrain)
     view, ground = terrain.tilt(terrain.light((1.4, 1.38, 1.36), (0.07, 0.12, 0.25)))
     space = sky.with_planet(sky.stars(ground.shape, 4), (1330, 690), 360)
     clearance = np.where(terrain.y > MOON_HORIZON + 90, paving.edge, 0)

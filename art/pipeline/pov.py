@@ -33,7 +33,7 @@ def camera(span, target=(0, 0, 0), azimuth=45, elevation=32, distance=0):
 def render(body, size, view, shadow=False, bloom=1.0, supersample=2):
     """The objects in `body` as an RGBA image of `size` pixels, seen through `view`.
 
-    `shadow` adds their soft shadow on the plane y = 0; `bloom` is the strength of the halo
+    `shadow` is the strength of their soft shadow on the plane y = 0, `bloom` that of the halo
     around whatever glows.
     """
     width, height = size
@@ -41,7 +41,8 @@ def render(body, size, view, shadow=False, bloom=1.0, supersample=2):
     picture = trace(body, (width * supersample, height * supersample), view, "Beauty")
     picture = picture.resize(size, Image.LANCZOS)
     if shadow:
-        picture = Image.alpha_composite(_shadow(trace(body, half, view, "Shadow"), size), picture)
+        floor = trace(body, half, view, "Shadow")
+        picture = Image.alpha_composite(_shadow(floor, size, shadow), picture)
     if bloom:
         picture = add_light(picture, _halo(trace(body, size, view, "Glow")) * bloom)
     return picture
@@ -104,10 +105,10 @@ def _halo(glow):
                * strength / 255 for radius, strength in BLOOM_LAYERS)
 
 
-def _shadow(floor, size):
+def _shadow(floor, size, strength):
     light = floor.convert("L").resize(size, Image.BICUBIC).filter(ImageFilter.GaussianBlur(2))
     light = np.asarray(light, np.float32)
-    darkness = np.clip(1 - light / np.percentile(light, 95) - 0.03, 0, 1)
+    darkness = np.clip((1 - light / np.percentile(light, 95) - 0.03) * strength, 0, 1)
     # A shadow that reaches the picture's edge fades out instead of being cut off.
     for axis, length in enumerate(darkness.shape):
         ramp = np.clip(np.minimum(np.arange(length), np.arange(length)[::-1]) / length / 0.06, 0, 1)

@@ -10,7 +10,7 @@ from PIL import Image, ImageFilter
 PIXELS_PER_POINT = 2
 GAP = 1  # Points between frames, so that scaling does not bleed one into the next.
 FAINTEST_ALPHA = 6
-SMALLEST_CHANGE = 0.045
+LEAST_CHANGE = 11
 
 
 @dataclass
@@ -50,10 +50,10 @@ def overlay(still, frame):
     """The least that has to be drawn over the image `still` to make it look like `frame`."""
     below, wanted = _premultiplied(still), _premultiplied(frame)
     change = wanted - below
-    changed = Image.fromarray((abs(change).max(axis=2) > SMALLEST_CHANGE).astype(np.uint8) * 255)
-    # Specks are stray reflections, which would only widen the frame's rectangle.
-    changed = changed.filter(ImageFilter.BoxBlur(2)).point(lambda share: 255 * (share > 60))
-    region = changed.filter(ImageFilter.MaxFilter(7)).filter(ImageFilter.GaussianBlur(2))
+    amount = Image.fromarray((abs(change).max(axis=2) * 255).astype(np.uint8))
+    # Blurring drops specks: stray reflections, which would only widen the frame's rectangle.
+    changed = amount.filter(ImageFilter.BoxBlur(3)).point(lambda level: 255 * (level > LEAST_CHANGE))
+    region = changed.filter(ImageFilter.MaxFilter(9)).filter(ImageFilter.GaussianBlur(2))
     needed = (abs(change) / np.maximum(np.where(change > 0, 1 - below, below), 0.05)).max(axis=2)
     # Covering solid parts more than needed keeps them from showing through once scaled.
     alpha = np.clip(needed * np.where(wanted[..., 3] > 0.98, 3, 1), 0, 1)[..., None]
