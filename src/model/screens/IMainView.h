@@ -12,6 +12,8 @@ public:
     /// Draws it from the game state. The first call after a login starts the main timer and removes the
     /// start screen.
     virtual void show() {}
+    /// Draws only what stands on the map again, with its tutorial arrow.
+    virtual void showBuildings() {}
     virtual void updateTimeLabel(Seconds /*left*/, int /*buildingId*/) {}
 };
 

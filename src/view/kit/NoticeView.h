@@ -17,6 +17,8 @@ public:
     void show(const Notice& notice) override;
     void close() override;
     bool isShowing() const override { return background.exists(); }
+    /// Raises an open notice above what was opened after it.
+    void toFront() const { background.toFront(); }
 
 private:
     void drawFrame();
