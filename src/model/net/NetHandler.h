@@ -11,6 +11,7 @@
 namespace vantrel {
 
 class Game;
+struct HttpRequest;
 struct HttpResponse;
 
 /// The one road to a server. It encodes and signs a form, posts it, tries again when the network
@@ -42,7 +43,7 @@ public:
 private:
     struct Pending;
 
-    std::shared_ptr<Pending> prepare(std::string_view endpoint, const RequestParams& params);
+    HttpRequest prepare(std::string_view endpoint, const RequestParams& params) const;
     void send(const std::shared_ptr<Pending>& request);
     void networkRequest(const std::shared_ptr<Pending>& request, const HttpResponse& response);
     void retryLater(const std::shared_ptr<Pending>& request);

@@ -45,6 +45,8 @@ public:
     /// The two fields that every request of a session carries.
     RequestParams cookie() const { return {{"bsl_id", id}, {"sess_id", sess_id}}; }
     void getServerList();
+    /// Adopts and caches the servers offered in the device's language. Without any, nothing changes.
+    void takeServerList(const Json& answer);
     void checkUser(const std::string& serverName, const std::string& email,
                    const std::string& passwordDigest);
     void login();

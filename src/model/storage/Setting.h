@@ -19,10 +19,6 @@ struct LoginInfo {
     /// "" unless the account is connected through the social network.
     std::string fbToken;
     std::string server;
-
-    /// True when a secret could not be unsealed. It is then held as stored, so that saving loses
-    /// nothing, and `User::login` refuses it.
-    bool isLocked() const;
 };
 
 struct AccountEntry : LoginInfo {
@@ -39,7 +35,8 @@ struct SettingConfig {
 };
 
 /// The settings file: this device's saved accounts, its switches and the language used last.
-/// Passwords and tokens are sealed in the file and clear in `config`.
+/// Passwords and tokens are sealed in the file and clear in `config`. One that cannot be opened is held
+/// as it was stored, so that saving loses nothing, and `User::login` refuses it.
 class Setting {
 public:
     static constexpr std::string_view SETTINGS_DATA = "qv_setting.data";

@@ -1,0 +1,187 @@
+#include "model/Game.h"
+#include "model/data/Errors.h"
+#include "model/data/Lang.h"
+#include "model/data/LangController.h"
+#include "model/net/NetHandler.h"
+#include "model/net/User.h"
+#include "model/screens/ISettingView.h"
+#include "model/screens/IStartView.h"
+#include "model/screens/IStoreView.h"
+#include "model/screens/IUsingItemView.h"
+#include "model/services/Music.h"
+#include "model/services/Store.h"
+#include "model/state/PlayerData.h"
+#include "model/storage/Setting.h"
+#include "platform/Platform.h"
+#include "util/DevUtil.h"
+#include "util/StringUtil.h"
+#include "util/SystemInfo.h"
+
+namespace vantrel {
+
+namespace {
+
+/// The error codes that do more than show a text.
+enum ErrorCode {
+    noDarkMatter = 5,
+    noGoldenKey = 66,
+    noSilverKey = 67,
+    sessionExpired = 111,
+    clientOutdated = 121,
+    noResources = 555,
+};
+
+/// What the player can be offered for an error that says something is lacking.
+Action remedyFor(Game& game, int code) {
+    const auto pick = [&game](UsingItemContext context) {
+        return [&game, context] { game.screens.usingItemView->show(context); };
+    };
+    switch (code) {
+    case noDarkMatter: return [&game] { game.screens.storeView->getStoreItem(); };
+    case noResources: return pick(UsingItemContext::ADD_RES);
+    case noGoldenKey: return pick(UsingItemContext::GOLDEN_KEY);
+    case noSilverKey: return pick(UsingItemContext::SILVER_KEY);
+    default: return {};
+    }
+}
+
+void showError(Game& game, const std::string& title, const Json& answer) {
+    const int code = answer["err_code"].intOr(0);
+    const std::string text = errorText(game.lang, code, answer["err_msg"].textOr());
+    if (code != clientOutdated)
+        return game.playerData.showNotice(title, text);
+    game.playerData.showNotice(title, text, NoticeStyle::STYLE_YESNO, [&game, answer] {
+        g_visitStoreToUpdate(game.platform, answer["apple_url"].textOr(), answer["google_url"].textOr());
+    });
+}
+
+std::string loginEndpoint(const Game& game) {
+    const PlayerData& data = game.playerData;
+    const Device& device = game.platform.device;
+    const auto field = [](const std::string& name, std::string_view value) {
+        return "&" + name + "=" + NetHandler::urlencode(value);
+    };
+
+    std::string endpoint = "index.php?page=gamelogin" + field("username", data.current_user_name) + "&ver=0.1";
+    endpoint += field("tz", numberText(game.systemInfo.deviceTimeZone));
+    if (!data.current_password.empty())
+        endpoint += field("password", data.current_password);
+    if (data.current_user_name.empty())
+        endpoint += field("lang", game.systemInfo.deviceLanguage);
+    endpoint += field("device_id", StringUtil::md5(device.id));
+    return endpoint + field("device_name", device.model.empty() ? "UnknowDevice" : device.model);
+}
+
+bool opensSession(const Json& answer) {
+    const std::string status = answer["status"].textOr();
+    return status != "error" && status != "server_full" && status != "banned_user" &&
+           answer["bsl_id"].toInt() && !answer["ssid"].textOr().empty() && !answer["user"].textOr().empty();
+}
+
+std::string banText(const Game& game, const Lang& lang, const Json& answer) {
+    std::string text = lang.sentence_ban_server;
+    if (const auto reason = answer["ban_reason"].text())
+        text += " " + lang.word_reason + ": " + *reason;
+    if (const Json& left = answer["ban_left_time"]; left.present())
+        text += " ," + lang.phrase_time_remaining + ": " + game.stringUtil.formatTime(left.integerOr(0));
+    return text;
+}
+
+void showLoginFailure(Game& game, const Json& answer) {
+    const Lang& last = game.langController.LastTimeLang();
+    const std::string status = answer["status"].textOr();
+    game.playerData.hideWaitingCursor();
+    if (status == "error")
+        showError(game, last.word_sorry, answer);
+    else if (status == "server_full")
+        game.playerData.showNotice(last.word_sorry, last.sentence_server_full);
+    else if (status == "banned_user")
+        game.playerData.showNotice(last.word_sorry, banText(game, last, answer));
+    else
+        game.playerData.showNotice(last.word_sorry, game.lang.sentence_server_rspn_no_data);
+}
+
+} // namespace
+
+int User::handlerResponseError(const Json& answer, bool showNotice) {
+    if (!answer.present())
+        return -1;
+    const int code = answer["err_code"].intOr(0);
+    const std::string message = answer["err_msg"].textOr();
+    if (answer["err_code"].present() || answer["err_msg"].present())
+        game.devUtil.LOG("server error ", code, ": ", message);
+    if (answer["status"].textOr() != "error")
+        return 1;
+
+    if (code == sessionExpired) {
+        game.screens.settingView->logoutButtonCallback();
+        login();
+    } else if (Action remedy = remedyFor(game, code)) {
+        game.playerData.showNotice(game.lang.word_sorry, message, NoticeStyle::STYLE_YESNO, std::move(remedy));
+    } else if (showNotice || code == clientOutdated) {
+        showError(game, game.lang.word_sorry, answer);
+    }
+    return 0;
+}
+
+void User::checkUser(const std::string& /*serverName*/, const std::string& email,
+                     const std::string& passwordDigest) {
+    const std::string endpoint = "index.php?page=check&username=" + NetHandler::percentEncode(email, "@._-") +
+                                 "&password=" + passwordDigest;
+    game.netHandler.request(endpoint, {}, [this](const Json& answer) { checkUserResponse(answer); });
+}
+
+void User::checkUserResponse(const Json& answer) {
+    game.playerData.hideWaitingCursor();
+    const int outcome = handlerResponseError(answer, false);
+    const std::string username = answer["username"].textOr();
+    if (outcome == 0)
+        game.screens.startView->handleAddAccountResponse(false, answer["err_msg"].textOr());
+    else if (!username.empty())
+        game.screens.startView->handleAddAccountResponse(true, username);
+    else if (outcome == 1) // Adding it would blank the name of the account saved for that server.
+        game.screens.startView->handleAddAccountResponse(false, game.lang.sentence_server_rspn_no_data);
+}
+
+void User::login() {
+    PlayerData& data = game.playerData;
+    game.netHandler.url = data.GET_URL_BY_NAME(data.current_server_name).value_or("");
+    if (game.netHandler.url.empty())
+        return data.hideWaitingCursor();
+    if (Vault::isSealed(data.current_password) || Vault::isSealed(data.current_fb_token)) {
+        const Lang& last = game.langController.LastTimeLang();
+        data.hideWaitingCursor();
+        return data.showNotice(last.word_sorry, last.sentence_saved_login_locked);
+    }
+    data.showWaitingCursor();
+    game.netHandler.request(loginEndpoint(game), {}, [this](const Json& answer) { loginResponse(answer); });
+}
+
+void User::loginResponse(const Json& answer) {
+    game.screens.startView->clearNativeField();
+    if (!opensSession(answer))
+        return showLoginFailure(game, answer);
+
+    PlayerData& data = game.playerData;
+    log_status = 1;
+    id = answer["bsl_id"].intOr(0);
+    sess_id = answer["ssid"].textOr();
+    data.current_user_name = answer["user"].textOr();
+    data.current_password = answer["pass"].textOr(data.current_password);
+    if (data.current_fb_token.empty())
+        game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name, true);
+    else
+        game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name, true);
+
+    game.music.playSound(SoundName::startGameSound);
+    game.accountCache.addOneMoreLoginTime();
+    game.langController.setUserLang(answer["lang"].textOr());
+    getBuildings();
+}
+
+void User::logout() {
+    game.netHandler.request("game.php?page=logout", cookie());
+    log_status = 0;
+}
+
+} // namespace vantrel

@@ -1,0 +1,48 @@
+#include "model/storage/FileUtil.h"
+
+#include "model/data/Lang.h"
+#include "util/DevUtil.h"
+#include "util/Json.h"
+
+namespace vantrel {
+
+std::optional<std::string> FileUtil::read(std::string_view path) const {
+    auto text = files.read(Folder::documents, path);
+    if (!text) {
+        const bool exists = doesFileExist(path, Folder::documents);
+        devUtil.LOG(exists ? "data read failed " : "io.open failed, path is ", path);
+    }
+    return text;
+}
+
+SaveResult FileUtil::write(std::string_view path, std::string_view text) const {
+    const WriteResult result = files.write(Folder::documents, path, text);
+    if (result == WriteResult::written)
+        return {};
+    if (result == WriteResult::openFailed) {
+        devUtil.LOG("io.open failed, path is ", path);
+        return {lang.sentence_cache_open_failed};
+    }
+    devUtil.LOG("file write failed ", path);
+    return {lang.sentence_bookmark_cache_write_failed};
+}
+
+Json FileUtil::getTableFromFile(std::string_view path) const {
+    return Json::parse(read(path).value_or("")).value_or(Json::object());
+}
+
+SaveResult FileUtil::saveTableToFile(const Json& table, std::string_view path) const {
+    if (!table.isTable())
+        return {lang.sentence_bookmark_cache_write_failed};
+    return write(path, table.dump());
+}
+
+std::optional<Folder> FileUtil::getTempPicLocalPath(std::string_view name) const {
+    for (Folder folder : {Folder::resource, Folder::temporary}) {
+        if (doesFileExist(name, folder))
+            return folder;
+    }
+    return std::nullopt;
+}
+
+} // namespace vantrel
