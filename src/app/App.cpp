@@ -103,7 +103,8 @@ void App::addTimerCallbacks() {
 void App::startLogin() {
     const Setting& setting = game_.setting;
     const LoginInfo newGuest{.server = game_.playerData.SERVERS.front().name};
-    game_.playerData.useAccount(setting.getLoginInfo().value_or(setting.getLatestAccountInCache().value_or(newGuest)));
+    game_.playerData.useAccount(
+        setting.getLoginInfo().value_or(setting.getLatestAccountInCache().value_or(newGuest)));
     game_.user.login();
 }
 
@@ -127,8 +128,8 @@ void App::onBackKey() {
         return;
     if (screens.noticeView->isShowing())
         return screens.noticeView->close();
-    screens.noticeView->show(game_.lang.word_notice, game_.lang.sentence_sure_quit_app, NoticeStyle::STYLE_YESNO,
-                             [this] { platform.quit(); });
+    screens.noticeView->show(game_.lang.word_notice, game_.lang.sentence_sure_quit_app,
+                             NoticeStyle::STYLE_YESNO, [this] { platform.quit(); });
 }
 
 } // namespace vantrel

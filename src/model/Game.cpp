@@ -28,9 +28,9 @@ Game::Game(Platform& platform)
       langController(own<LangController>(*this)),
       lang(langController.current()),
       units(own<Units>(lang)),
-      stringUtil(own<StringUtil>(
-          TimeWords{lang.word_time_d, lang.word_time_h, lang.word_time_m, lang.word_time_s}, platform.clock,
-          platform.config)),
+      stringUtil(
+          own<StringUtil>(TimeWords{lang.word_time_d, lang.word_time_h, lang.word_time_m, lang.word_time_s},
+                          platform.clock, platform.config)),
       fileUtil(own<FileUtil>(platform.files, lang, devUtil)),
       setting(own<Setting>(*this)),
       cache(own<Cache>(fileUtil)),

@@ -48,32 +48,19 @@ constexpr Facts facts[] = {
 // clang-format on
 
 constexpr RapidFire rapidFire[] = {
-    {SMALL_CARGO, SPY_PROBE, 5},
-    {SMALL_CARGO, SOLAR_SATELLITE, 5},
-    {LARGE_CARGO, SPY_PROBE, 5},
-    {LARGE_CARGO, SOLAR_SATELLITE, 5},
-    {LIGHT_FIGHTER, SPY_PROBE, 5},
-    {LIGHT_FIGHTER, SOLAR_SATELLITE, 5},
-    {HEAVY_FIGHTER, SPY_PROBE, 5},
-    {HEAVY_FIGHTER, SOLAR_SATELLITE, 5},
-    {HEAVY_FIGHTER, SMALL_CARGO, 3},
-    {CRUISER, SPY_PROBE, 5},
-    {CRUISER, SOLAR_SATELLITE, 5},
-    {CRUISER, LIGHT_FIGHTER, 6},
-    {CRUISER, ROCKET_LAUNCHER, 10},
-    {DREADNOUGHT, SMALL_CARGO, 3},
-    {DREADNOUGHT, LARGE_CARGO, 3},
-    {DREADNOUGHT, HEAVY_FIGHTER, 4},
-    {DREADNOUGHT, CRUISER, 4},
-    {DREADNOUGHT, BATTLESHIP, 5},
-    {BOMBER, ROCKET_LAUNCHER, 12},
-    {BOMBER, LIGHT_LASER, 12},
-    {BOMBER, HEAVY_LASER, 8},
-    {DESTROYER, DREADNOUGHT, 3},
-    {DESTROYER, LIGHT_LASER, 8},
-    {GUARDIAN, BOMBER, 3},
-    {DEATH_STAR, BATTLESHIP, 20},
-    {DEATH_STAR, DESTROYER, 6},
+    {SMALL_CARGO, SPY_PROBE, 5},     {SMALL_CARGO, SOLAR_SATELLITE, 5},
+    {LARGE_CARGO, SPY_PROBE, 5},     {LARGE_CARGO, SOLAR_SATELLITE, 5},
+    {LIGHT_FIGHTER, SPY_PROBE, 5},   {LIGHT_FIGHTER, SOLAR_SATELLITE, 5},
+    {HEAVY_FIGHTER, SPY_PROBE, 5},   {HEAVY_FIGHTER, SOLAR_SATELLITE, 5},
+    {HEAVY_FIGHTER, SMALL_CARGO, 3}, {CRUISER, SPY_PROBE, 5},
+    {CRUISER, SOLAR_SATELLITE, 5},   {CRUISER, LIGHT_FIGHTER, 6},
+    {CRUISER, ROCKET_LAUNCHER, 10},  {DREADNOUGHT, SMALL_CARGO, 3},
+    {DREADNOUGHT, LARGE_CARGO, 3},   {DREADNOUGHT, HEAVY_FIGHTER, 4},
+    {DREADNOUGHT, CRUISER, 4},       {DREADNOUGHT, BATTLESHIP, 5},
+    {BOMBER, ROCKET_LAUNCHER, 12},   {BOMBER, LIGHT_LASER, 12},
+    {BOMBER, HEAVY_LASER, 8},        {DESTROYER, DREADNOUGHT, 3},
+    {DESTROYER, LIGHT_LASER, 8},     {GUARDIAN, BOMBER, 3},
+    {DEATH_STAR, BATTLESHIP, 20},    {DEATH_STAR, DESTROYER, 6},
 };
 
 } // namespace
@@ -82,8 +69,12 @@ std::map<int, ShipInfo> builtInShipInfos() {
     const auto text = [](int figure) { return StringUtil::commaNum(figure); };
     std::map<int, ShipInfo> infos;
     for (const Facts& unit : facts) {
-        infos[unit.id].FleetInfo = {text(unit.shield), text(unit.armor), text(unit.capacity), text(unit.attack),
-                                    {text(unit.speed[0]), text(unit.speed[1])}, {text(unit.fuel[0]), text(unit.fuel[1])}};
+        infos[unit.id].FleetInfo = {text(unit.shield),
+                                    text(unit.armor),
+                                    text(unit.capacity),
+                                    text(unit.attack),
+                                    {text(unit.speed[0]), text(unit.speed[1])},
+                                    {text(unit.fuel[0]), text(unit.fuel[1])}};
     }
     for (const auto& [shooter, target, shots] : rapidFire) {
         infos[shooter].RapidFire.to.push_back({target, text(shots)});

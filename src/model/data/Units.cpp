@@ -112,8 +112,10 @@ Units::Units(const Lang& lang)
           tech(SHIELD_TECH, "shield_tech"),
           tech(ARMOUR_TECH, "armour_tech"),
       }),
-      resourceBuilding(buildings({METAL_MINE, DEUTERIUM_MINE, SOLAR_PLANT, FUSION_REACTOR, METAL_STORAGE, CRYSTAL_STORAGE, DEUTERIUM_STORAGE})),
-      basicBuilding(buildings({ROBOTICS_FACTORY, SHIPYARD, RESEARCH_LAB, DEFENSE_CENTER, HEADQUARTER, DETECT_RADAR, ALLIANCE_BASE, ALLIANCE_DEPOT, NANITE_FACTORY})),
+      resourceBuilding(buildings({METAL_MINE, DEUTERIUM_MINE, SOLAR_PLANT, FUSION_REACTOR, METAL_STORAGE,
+                                  CRYSTAL_STORAGE, DEUTERIUM_STORAGE})),
+      basicBuilding(buildings({ROBOTICS_FACTORY, SHIPYARD, RESEARCH_LAB, DEFENSE_CENTER, HEADQUARTER,
+                               DETECT_RADAR, ALLIANCE_BASE, ALLIANCE_DEPOT, NANITE_FACTORY})),
       crystalMine(buildings({CRYSTAL_MINE})),
       basicBuildingOnMoon(buildings({MOON_BASE, ROBOTICS_FACTORY, SHIPYARD, ARRAY_RADAR})),
       transGate(buildings({WARP_GATE})),
@@ -135,7 +137,8 @@ Units::Units(const Lang& lang)
           node(FORTRESS_TERRITORY_CAP, "fortress_territory_cap", 6, 1, {FORTRESS_HP}),
       }),
       attackTech(branch(exploreTech, {FLEET_SPEED_TECH, ALLIANCE_WEAPON_TECH, ACS_CAP})),
-      defenseTech(branch(exploreTech, {ALLIANCE_ARMOR_TECH, ALLIANCE_SHIELD_TECH, FORTRESS_HP, FORTRESS_CAP, FORTRESS_TERRITORY_CAP})),
+      defenseTech(branch(exploreTech, {ALLIANCE_ARMOR_TECH, ALLIANCE_SHIELD_TECH, FORTRESS_HP, FORTRESS_CAP,
+                                       FORTRESS_TERRITORY_CAP})),
       lang(lang) {
     LOAD_UNITS_FILE();
 }
@@ -147,13 +150,15 @@ void Units::LOAD_UNITS_FILE() {
 
 std::optional<FoundItem> Units::g_find_item_info(int id) const {
     const std::pair<const UnitList&, int> tabs[] = {
-        {civilShip, 1}, {battleShip, 2}, {defenseUnit, 3}, {basicTech, 1}, {advanceTech, 2}, {battleTech, 3},
-        {resourceBuilding, 0}, {basicBuilding, 0}, {crystalMine, 0}, {basicBuildingOnMoon, 0}, {transGate, 0}, {exploreTech, 0},
+        {civilShip, 1},   {battleShip, 2},          {defenseUnit, 3},      {basicTech, 1},
+        {advanceTech, 2}, {battleTech, 3},          {resourceBuilding, 0}, {basicBuilding, 0},
+        {crystalMine, 0}, {basicBuildingOnMoon, 0}, {transGate, 0},        {exploreTech, 0},
     };
     for (const auto& [list, tab] : tabs) {
         const auto entry = std::ranges::find(list, id, &UnitEntry::id);
         if (entry != list.end())
-            return FoundItem{id, lang.unit(id).name, entry->imageSrc, tab, static_cast<int>(entry - list.begin())};
+            return FoundItem{id, lang.unit(id).name, entry->imageSrc, tab,
+                             static_cast<int>(entry - list.begin())};
     }
     return std::nullopt;
 }

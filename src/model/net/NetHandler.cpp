@@ -75,7 +75,8 @@ void NetHandler::request(std::string_view endpoint, const RequestParams& params,
 
 void NetHandler::requestServerList(RequestCallback callback, Action onFailure) {
     url = server_list_url;
-    request(isAndroid(game) ? "vtl_sl_google.php" : "vtl_sl.php", {}, std::move(callback), std::move(onFailure));
+    request(isAndroid(game) ? "vtl_sl_google.php" : "vtl_sl.php", {}, std::move(callback),
+            std::move(onFailure));
     pending.back()->isServerList = true;
 }
 
@@ -98,10 +99,11 @@ HttpRequest NetHandler::prepare(std::string_view endpoint, const RequestParams& 
 
 void NetHandler::send(const std::shared_ptr<Pending>& request) {
     ++request->attempts;
-    game.platform.http.send(request->http, [this, sent = std::weak_ptr(request)](const HttpResponse& response) {
-        if (const auto request = sent.lock())
-            networkRequest(request, response);
-    });
+    game.platform.http.send(request->http,
+                            [this, sent = std::weak_ptr(request)](const HttpResponse& response) {
+                                if (const auto request = sent.lock())
+                                    networkRequest(request, response);
+                            });
 }
 
 void NetHandler::networkRequest(const std::shared_ptr<Pending>& request, const HttpResponse& response) {

@@ -26,7 +26,9 @@ void Notification::init() {
     if (game.platform.device.isSimulator)
         return;
     notifications = &game.platform.notifier;
-    notifications->onEvent = [&notifier = *notifications](const auto& event) { updateBadge(notifier, event); };
+    notifications->onEvent = [&notifier = *notifications](const auto& event) {
+        updateBadge(notifier, event);
+    };
 }
 
 void Notification::registerForPush() {
@@ -65,7 +67,8 @@ void Notification::announceLevel(Seconds delay, int unitId, int level) {
 void Notification::create(Seconds delay, const std::string& subject) {
     const Lang& lang = game.lang;
     if (notifications && delay > 0)
-        notifications->schedule({delay, lang.word_your + " " + subject + " " + lang.phrase_is_finished + ".", badge_num});
+        notifications->schedule(
+            {delay, lang.word_your + " " + subject + " " + lang.phrase_is_finished + ".", badge_num});
 }
 
 } // namespace vantrel

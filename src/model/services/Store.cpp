@@ -14,7 +14,8 @@ constexpr std::string_view storeSchemes[] = {"http://", "https://", "market://",
 
 bool isStoreAddress(std::string_view address) {
     const std::string lower = toLower(address);
-    return std::ranges::any_of(storeSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
+    return std::ranges::any_of(storeSchemes,
+                               [&](std::string_view scheme) { return lower.starts_with(scheme); });
 }
 
 } // namespace

@@ -28,9 +28,10 @@ bool PlayerData::checkDarkMatter(std::int64_t price) {
     if (planetInfo.darkmatter >= static_cast<double>(price))
         return true;
     const Lang& lang = game.lang;
-    showNotice(lang.word_sorry,
-               std::to_string(price) + " " + lang.sentence_darkmatter_needed + ". " + lang.sentence_buy_darkmatter,
-               NoticeStyle::STYLE_YESNO, [this] { showStore(); });
+    showNotice(
+        lang.word_sorry,
+        std::to_string(price) + " " + lang.sentence_darkmatter_needed + ". " + lang.sentence_buy_darkmatter,
+        NoticeStyle::STYLE_YESNO, [this] { showStore(); });
     return false;
 }
 

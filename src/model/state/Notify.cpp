@@ -23,98 +23,100 @@
 namespace vantrel {
 
 void PlayerData::notifyWorldView() {
-game.screens.mainView->show();
+    game.screens.mainView->show();
 }
 
 void PlayerData::notifyOperationView() {
-game.screens.operationView->show();
+    game.screens.operationView->show();
 }
 
 void PlayerData::notifyGalaxyView() {
-if (game.screens.galaxyView->isSwitchingPlanet())
-game.screens.galaxyView->closeSystem();
+    if (game.screens.galaxyView->isSwitchingPlanet())
+        game.screens.galaxyView->closeSystem();
 }
 
 void PlayerData::notifyBuildingView() {
-game.screens.buildingView->refresh();
+    game.screens.buildingView->refresh();
 }
 
 void PlayerData::notifyProductionView(int buildingId) {
-game.screens.productionView->refresh(buildingId);
+    game.screens.productionView->refresh(buildingId);
 }
 
 void PlayerData::notifyPlanetView() {
-if (game.screens.planetView->isShowing())
-game.screens.planetView->destroy();
+    if (game.screens.planetView->isShowing())
+        game.screens.planetView->destroy();
 }
 
 void PlayerData::notifyPlanetNameChanged() {
-game.screens.operationView->refreshPlanetName();
+    game.screens.operationView->refreshPlanetName();
 }
 
 void PlayerData::notifyFlagshipView() {
-game.screens.flagshipView->refresh();
+    game.screens.flagshipView->refresh();
 }
 
 void PlayerData::notifyCrewView() {
-game.screens.crewView->refresh();
+    game.screens.crewView->refresh();
 }
 
 void PlayerData::notifyLuckBoxView(bool showPrizes) {
-game.screens.luckBoxView->show(showPrizes);
+    game.screens.luckBoxView->show(showPrizes);
 }
 
 void PlayerData::notifyFleetRouteView() {
-if (game.screens.fleetRouteView->isShowing())
-game.screens.fleetRouteView->refresh();
-if (big_map_mode)
-game.screens.sideFleetRouteView->refresh();
+    if (game.screens.fleetRouteView->isShowing())
+        game.screens.fleetRouteView->refresh();
+    if (big_map_mode)
+        game.screens.sideFleetRouteView->refresh();
 }
 
 void PlayerData::notifyChatView(const std::vector<ChatMessage>& latest) {
-if (game.screens.chatView->isShowing())
-game.screens.chatView->loadLatestMsg(latest);
-else
-game.screens.chatBar->loadLatestMsg(latest);
+    if (game.screens.chatView->isShowing())
+        game.screens.chatView->loadLatestMsg(latest);
+    else
+        game.screens.chatBar->loadLatestMsg(latest);
 }
 
 void PlayerData::notifiyAllianceView() {
-if (game.screens.researchView->isShowing())
-game.screens.researchView->show();
-else if (!game.screens.allianceView->refreshInfoPage())
-game.screens.allianceView->refreshOpenPage();
+    if (game.screens.researchView->isShowing())
+        game.screens.researchView->show();
+    else if (!game.screens.allianceView->refreshInfoPage())
+        game.screens.allianceView->refreshOpenPage();
 }
 
 void PlayerData::showNotice(std::string title, std::string text, NoticeStyle style, Action callback) {
-game.screens.noticeView->show(std::move(title), std::move(text), style, std::move(callback));
+    game.screens.noticeView->show(std::move(title), std::move(text), style, std::move(callback));
 }
 
 void PlayerData::showNotice(const Notice& notice) {
-game.screens.noticeView->show(notice);
+    game.screens.noticeView->show(notice);
 }
 
 void PlayerData::showWaitingCursor() {
-game.screens.toolsView->showWaitingCursor();
+    game.screens.toolsView->showWaitingCursor();
 }
 
 void PlayerData::hideWaitingCursor() {
-game.screens.toolsView->hideWaitingCursor();
+    game.screens.toolsView->hideWaitingCursor();
 }
 
 void PlayerData::showStore() {
-game.screens.storeView->show();
+    game.screens.storeView->show();
 }
 
 void PlayerData::popFromViewStack() {
-const std::optional<ViewStackEntry> entry = viewStack.pop();
-if (!entry)
-return;
-using enum ViewStackEntry::Kind;
-switch (entry->kind) {
-case buildingView: return game.screens.buildingView->showMe(entry->buildingId);
-case infoView: return game.screens.infoView->showMe(entry->unitId);
-case itemView: return game.screens.productionView->showMe(entry->buildingId, entry->tab, entry->unitId, entry->posIndex);
-}
+    const std::optional<ViewStackEntry> entry = viewStack.pop();
+    if (!entry)
+        return;
+    using enum ViewStackEntry::Kind;
+    switch (entry->kind) {
+    case buildingView: return game.screens.buildingView->showMe(entry->buildingId);
+    case infoView: return game.screens.infoView->showMe(entry->unitId);
+    case itemView:
+        return game.screens.productionView->showMe(entry->buildingId, entry->tab, entry->unitId,
+                                                   entry->posIndex);
+    }
 }
 
 } // namespace vantrel

@@ -153,7 +153,8 @@ void PlayerData::traceFleetRouteTime() {
 
 /// An attack or a colony changes what the big maps show there.
 void PlayerData::redrawTarget(const FleetRoute& route) {
-    if (!big_map_mode || (route.mission != UnitID::mission::ATTACK && route.mission != UnitID::mission::COLONIZE))
+    if (!big_map_mode ||
+        (route.mission != UnitID::mission::ATTACK && route.mission != UnitID::mission::COLONIZE))
         return;
     const SceneName scene = game.screens.operationBar->scene();
     if (scene == SceneName::STARVIEW_SCENE)
@@ -176,8 +177,8 @@ void PlayerData::traceDeployFleetTime() {
 
 void PlayerData::traceRepairQueue() {
     const Seconds now = game.platform.clock.now();
-    hasShipInRepair =
-        std::ranges::any_of(repairQueue, [now](const RepairQueueEntry& repair) { return repair.end_ts > now; });
+    hasShipInRepair = std::ranges::any_of(
+        repairQueue, [now](const RepairQueueEntry& repair) { return repair.end_ts > now; });
     if (!repairQueue.empty() && !hasShipInRepair)
         game.user.getBuildings();
 }

@@ -130,7 +130,8 @@ bool AccountCache::checkFleetBookmarkExist(const std::vector<FleetBookmark>& lis
     return std::ranges::count(list, name, &FleetBookmark::dscp) > 0;
 }
 
-SaveResult AccountCache::addFleetBookmark(std::string_view name, const std::vector<FleetBookmark::Ships>& fleet) {
+SaveResult AccountCache::addFleetBookmark(std::string_view name,
+                                          const std::vector<FleetBookmark::Ships>& fleet) {
     if (fleet.empty())
         return {game.lang.phrase_invalid_fleet};
     auto list = getFleetBookmark();

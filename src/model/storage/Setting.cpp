@@ -115,7 +115,8 @@ std::optional<LoginInfo> Setting::getLatestAccountInCache() const {
 }
 
 std::optional<LoginInfo> Setting::getAccountInfoOnServer(std::string_view server) const {
-    return firstAccount(config.accounts, [server](const AccountEntry& entry) { return entry.server == server; });
+    return firstAccount(config.accounts,
+                        [server](const AccountEntry& entry) { return entry.server == server; });
 }
 
 void Setting::addAccountInfo(std::string username, std::string password, std::string server) {

@@ -49,7 +49,8 @@ void User::registerResponse(const Json& answer, const std::string& password) {
     if (mode == withPassword) {
         data.reg_status = 1;
         data.current_password = StringUtil::md5(password);
-        game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name, true);
+        game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name,
+                                   true);
         game.screens.settingView->show(SettingResultCode::REGISTER_SUCCESS);
     } else if (mode == withSocialNetwork) {
         game.setting.saveFBLoginInfo(data.current_user_name, token, data.current_server_name, true);

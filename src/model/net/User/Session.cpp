@@ -62,7 +62,8 @@ std::string loginEndpoint(const Game& game) {
         return "&" + name + "=" + NetHandler::urlencode(value);
     };
 
-    std::string endpoint = "index.php?page=gamelogin" + field("username", data.current_user_name) + "&ver=0.1";
+    std::string endpoint =
+        "index.php?page=gamelogin" + field("username", data.current_user_name) + "&ver=0.1";
     endpoint += field("tz", numberText(game.systemInfo.deviceTimeZone));
     if (!data.current_password.empty())
         endpoint += field("password", data.current_password);
@@ -117,7 +118,8 @@ int User::handlerResponseError(const Json& answer, bool showNotice) {
         game.screens.settingView->logoutButtonCallback();
         login();
     } else if (Action remedy = remedyFor(game, code)) {
-        game.playerData.showNotice(game.lang.word_sorry, message, NoticeStyle::STYLE_YESNO, std::move(remedy));
+        game.playerData.showNotice(game.lang.word_sorry, message, NoticeStyle::STYLE_YESNO,
+                                   std::move(remedy));
     } else if (showNotice || code == clientOutdated) {
         showError(game, game.lang.word_sorry, answer);
     }
@@ -169,9 +171,11 @@ void User::loginResponse(const Json& answer) {
     data.current_user_name = answer["user"].textOr();
     data.current_password = answer["pass"].textOr(data.current_password);
     if (data.current_fb_token.empty())
-        game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name, true);
+        game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name,
+                                   true);
     else
-        game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name, true);
+        game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name,
+                                     true);
 
     game.music.playSound(SoundName::startGameSound);
     game.accountCache.addOneMoreLoginTime();
