@@ -1,0 +1,99 @@
+#include "model/net/User/ItemParsers.h"
+
+#include "model/net/User/Fields.h"
+
+namespace vantrel {
+
+namespace {
+
+FlagshipSkill flagshipSkill(const Json& json) {
+    return {json["current"].text(), json["next"].text(), json["desc"].textOr()};
+}
+
+} // namespace
+
+StoreItem storeItem(const Json& json) {
+    StoreItem item;
+    take(json["id"], item.id);
+    take(json["type"], item.type);
+    take(json["name"], item.name);
+    take(json["dscp"], item.dscp);
+    take(json["icon_src"], item.icon_src);
+    take(json["current_price"], item.current_price);
+    take(json["original_price"], item.original_price);
+    take(json["num"], item.num);
+    take(json["cd"], item.cd);
+    take(json["recommend"], item.recommend);
+    take(json["end_time"], item.end_time);
+    take(json["left_time"], item.left_time);
+    take(json["available_times"], item.available_times);
+    return item;
+}
+
+BuffEntry buffEntry(const Json& json) {
+    return {json["id"].intOr(0), json["icon_src"].textOr(), json["rate"].number(), json["dscp"].textOr()};
+}
+
+LuckBoxInfo luckBoxInfo(const Json& json) {
+    LuckBoxInfo boxes;
+    take(json["silver_avail_count"], boxes.silver_avail_count);
+    take(json["silver_max"], boxes.silver_max);
+    take(json["silver_time_left"], boxes.silver_time_left);
+    take(json["silver_key_num"], boxes.silver_key_num);
+    take(json["silver_desc"], boxes.silver_desc);
+    take(json["gold_avail_count"], boxes.gold_avail_count);
+    take(json["gold_max"], boxes.gold_max);
+    take(json["gold_time_left"], boxes.gold_time_left);
+    take(json["gold_key_num"], boxes.gold_key_num);
+    take(json["gold_desc"], boxes.gold_desc);
+    return boxes;
+}
+
+FlagshipRecord flagshipRecord(const Json& json) {
+    FlagshipRecord ship;
+    take(json["id"], ship.id);
+    take(json["type_id"], ship.type_id);
+    take(json["name"], ship.name);
+    take(json["level"], ship.level);
+    take(json["maxLevel"], ship.maxLevel);
+    take(json["class"], ship.shipClass);
+    take(json["own"], ship.own);
+    take(json["need"], ship.need);
+    take(json["buyable"], ship.buyable);
+    take(json["status"], ship.status);
+    take(json["planet_id"], ship.planet_id);
+    take(json["coords"], ship.coords);
+    take(json["open_slot"], ship.open_slot);
+    take(json["fleet_size"], ship.fleet_size);
+    take(json["captain"], ship.captain);
+    ship.prop = mapOf(json["prop"], flagshipSkill);
+    for (const auto& [key, crewId] : json["crew"].members()) {
+        if (const auto slot = numberedKey(json["crew"], key))
+            ship.crew[*slot] = crewId.intOr(0);
+    }
+    return ship;
+}
+
+CrewRecord crewRecord(const Json& json) {
+    CrewRecord crew;
+    take(json["type_id"], crew.type_id);
+    take(json["crew_id"], crew.crew_id);
+    take(json["name"], crew.name);
+    take(json["rank"], crew.rank);
+    take(json["level"], crew.level);
+    take(json["max_level"], crew.max_level);
+    take(json["xp"], crew.xp);
+    take(json["max_xp"], crew.max_xp);
+    take(json["fleet_size"], crew.fleet_size);
+    take(json["skill_ship"], crew.skill_ship);
+    take(json["skill_type"], crew.skill_type);
+    take(json["skill_val"], crew.skill_val);
+    take(json["own"], crew.own);
+    take(json["need"], crew.need);
+    take(json["flagship"], crew.flagship);
+    take(json["role"], crew.role);
+    take(json["isAssigned"], crew.isAssigned);
+    return crew;
+}
+
+} // namespace vantrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/state/StarMapRecords.h"
+
+namespace vantrel {
+
+class Json;
+
+GalaxyPlanet galaxyPlanet(int position, const Json& json);
+GalaxyNpc galaxyNpc(int id, const Json& json);
+ServerBookmark serverBookmark(int id, const Json& json);
+SolarSystemRecord solarSystemRecord(const Json& json);
+/// `ownAlliance` is the player's alliance, or 0.
+TerritoryInfo territoryInfo(const Json& json, int ownAlliance);
+PirateInfo pirateInfo(const Json& json);
+FortressTitle fortressTitle(const Json& json);
+/// Always lists the player's alliance, under `ownAllianceName` when the server did not.
+FortressWarInfo fortressWarInfo(const Json& json, const std::string& ownAllianceName);
+
+} // namespace vantrel
