@@ -217,6 +217,8 @@ public:
     void sendTransRequest(ChatKind kind, int index, std::int64_t messageId, const std::string& text);
 
 private:
+    /// The values are those of `PlayerData::instant_kind`.
+    enum class OrderKind { building = 1, shipyard = 21, research = 31 };
     using Handler = void (User::*)(const Json& answer);
 
     /// Sends `fields` and the session's two. `onGiveUp` runs when the last attempt has failed.
@@ -227,8 +229,9 @@ private:
     void postWaiting(const std::string& endpoint, RequestParams fields, RequestCallback onAnswer,
                      std::function<void()> onGiveUp = {});
     void postWaiting(const std::string& endpoint, RequestParams fields, Handler handler);
-    /// How most handlers begin: hides the cursor and checks the envelope. True when there is an answer to
-    /// read.
+    /// Checks the envelope. True when there is an answer to read.
+    bool passes(const Json& answer);
+    /// How most handlers begin: hides the waiting cursor, then as `passes`.
     bool accept(const Json& answer);
     /// Shows the server's text for a block whose status is "error". True when it did.
     bool refused(const Json& block);
@@ -263,6 +266,8 @@ private:
     void parseEventInfo(const Json& block);
     void parseDescInfo(const Json& block);
     void parsePlanetsInfo(const Json& block);
+    /// Shows the refusal, or the price in dark matter, that a block holds in place of its data.
+    bool orderDeclined(const Json& block, OrderKind kind);
     bool hasBuilding(int buildingId) const;
     /// Parses the block when there is a shipyard, and empties the ship lists when there is none.
     void updateShips(const Json& shipInfo);
@@ -283,6 +288,8 @@ private:
     void parseLuckBoxInfo(const Json& block);
     bool parseFlagShipInfo(const Json& block);
     bool parseCrewsInfo(const Json& block);
+    /// `parseStoreItemInfo` without the redraw, which the planet refresh does once at its end.
+    void takeItemBlock(const Json& block);
     void takePurchase(const Json& result);
 
     // Fleets, joint attacks and the depot.
@@ -299,6 +306,7 @@ private:
     void sendDeployFleetBackResponse(const Json& answer);
     void changeAllianceDeployStatusResponse(const Json& answer);
     void parseFleetInfo(const Json& block);
+    void postRecall(int fleetId, Handler handler);
     void takeRecall(const Json& fleetBlock);
     void addOwnVision(const Json& dispatch, const FleetRoute& route);
 
@@ -322,10 +330,12 @@ private:
     void parseGalaxyBookmark(const Json& block);
     /// When the entry's current leg ends. Nothing for an entry that should be left out.
     std::optional<Seconds> getVisionDirectionEndTS(const VisionEntry& entry);
+    void redrawVisionPaths();
     void addVision(VisionEntry entry);
 
     // The alliance.
     void loadAllianceResponse(const Json& answer);
+    void sendAllyMailResponse(const Json& answer);
     void claimAllianceResResponse(const Json& answer);
     void loadBriefBattleLog(const Json& answer);
     void loadSharedBattleLog(const Json& answer);
@@ -338,6 +348,10 @@ private:
     void loadSearchAllianceWithRelation(const Json& answer);
     void parseAllianceInfo(const Json& block);
     void handleAllianceInfo(const Json& result);
+    void takeAlliancePages(const Json& info);
+    std::string ownAllianceName() const;
+    /// An alliance request behind the waiting cursor, answered by `loadAllianceResponse`.
+    void postAlliance(const std::string& query, RequestParams fields = {});
     void changeListedRelation(int allianceId, int code, RelationState outcome, const std::string& toast);
     void changeSearchedRelation(int allianceId, int code, RelationState outcome, const std::string& toast);
 

@@ -30,6 +30,11 @@ public:
     virtual void showRelationLayer(const AllianceRelations& /*relations*/) {}
     virtual void showSearchListview(const std::vector<RelationAlliance>& /*alliances*/) {}
     virtual void refreshSearchRowAfterRequest(RelationState /*state*/) {}
+    virtual bool isMsgBoardShowing() const { return false; }
+    /// Closes the open note of the message board, if there is one.
+    virtual void closeBoardMsgDetail() {}
+    /// A change made on the relation page was accepted: that alliance now stands in `state`.
+    virtual void refreshRelationTabData(int /*allianceId*/, RelationState /*state*/) {}
     virtual void reloadLang() {}
 };
 

@@ -25,6 +25,8 @@ public:
     virtual void updateTimeLabel(Seconds /*left*/) {}
     /// The remaining time of that building's ship or research order.
     virtual void updateItemTimeLabel(Seconds /*left*/, int /*buildingId*/) {}
+    /// Sets the alliance depot's switch, if that panel is open.
+    virtual void showAllianceDeployStatus(bool /*allowed*/) {}
 };
 
 } // namespace vantrel

@@ -22,6 +22,12 @@ public:
                                std::optional<int> /*fleetId*/) {}
     /// The joint attack for which a slot is being bought.
     virtual std::optional<int> currentACSID() const { return {}; }
+    /// The invitations were not answered, so the button waits no longer.
+    virtual void cancelInvitationCall() {}
+    /// That route leads a joint attack now, which its button shows.
+    virtual void markAcsCreated(int /*fleetId*/) {}
+    /// Asks again for the joint-attack page that the player was looking at.
+    virtual void reopenAcsPage() {}
     virtual void reloadLang() {}
 };
 

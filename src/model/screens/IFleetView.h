@@ -34,6 +34,7 @@ public:
     virtual void sendFleetSuccess() {}
     virtual void sendFleetFail() {}
     virtual void destroy() {}
+    virtual bool isNextPageShowing() const { return false; }
     virtual void reloadLang() {}
 };
 

@@ -19,6 +19,8 @@ public:
     virtual void closeButtonCallback() {}
     virtual void showManage(const FortressManageInfo& /*info*/) {}
     virtual void refreshSearchList(const std::vector<FoundPlayer>& /*players*/) {}
+    /// The title that the player gave last has been accepted.
+    virtual void showTitleAssigned() {}
 };
 
 } // namespace vantrel

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "model/state/CommonRecords.h"
+
 namespace vantrel {
 
 /// The classic map, one solar system at a time.
@@ -16,6 +20,8 @@ public:
     virtual bool isSwitchingPlanet() const { return false; }
     /// Once a second, from the main timer.
     virtual void count_down_func() {}
+    /// The system that it shows or has asked for. Absent while it is closed.
+    virtual std::optional<SystemCoord> currentSystem() const { return {}; }
 };
 
 } // namespace vantrel

@@ -33,6 +33,10 @@ public:
     virtual void composeMail(const ComposeMailOptions& /*options*/) {}
     virtual bool isComposing() const { return false; }
     virtual void closeComposeMail() {}
+    /// The pages, from 1, that `messages` now holds. Told before the `refreshMailBox` that shows them.
+    virtual void setPages(int /*systemPage*/, int /*userPage*/, int /*markedPage*/) {}
+    /// Replaces the text of the open mail, if there is one.
+    virtual void showTranslation(const std::string& /*text*/) {}
     virtual void reloadLang() {}
 };
 

@@ -18,6 +18,10 @@ public:
     virtual std::optional<int> optID() const { return {}; }
     /// Shows that row as being repaired until `end_ts`, or without one as finished.
     virtual void updateRow(std::optional<Seconds> /*end_ts*/) {}
+    /// Whether that row is being repaired, rather than waiting or finished.
+    virtual bool isOptRowRepairing() const { return false; }
+    /// The repair of that row has begun, and takes up a slot.
+    virtual void repairStarted(Seconds /*end_ts*/) {}
     /// Once a second, from the main timer.
     virtual void trackItemsData() {}
 };

@@ -7,6 +7,7 @@
 
 namespace vantrel {
 
+struct SolarSystemRecord;
 struct SystemCoord;
 
 /// The big star map.
@@ -26,6 +27,10 @@ public:
     virtual void refreshAfterEditGalaxyBookmark() {}
     /// Sends the pirate ship across the map: the one that is there `again`, or a new one.
     virtual void showPirateFleet(bool /*again*/) {}
+    /// Fills the cells that have no data yet, then opens the outpost that the player asked to see.
+    virtual void fillSolarSystems(const std::vector<SolarSystemRecord>& /*systems*/) {}
+    /// Asks again for that system if its outpost is on the map, and then opens the outpost's detail.
+    virtual void refreshOutpost(int /*galaxy*/, int /*system*/) {}
 };
 
 } // namespace vantrel

@@ -16,6 +16,10 @@ public:
     virtual void show() {}
     /// The held count of the item that the selling tab shows.
     virtual void refreshSellingTabItemNum(const std::string& /*text*/) {}
+    /// After a purchase: shows the dark matter left, and forgets the inventory tab until it is next chosen.
+    virtual void refreshAfterPurchase() {}
+    /// After an item was used: draws the inventory tab again at once.
+    virtual void refreshInventory() {}
     virtual void reloadLang() {}
 };
 

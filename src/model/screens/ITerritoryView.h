@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "model/state/StarMapRecords.h"
 #include "platform/Scene.h"
 
 namespace vantrel {
@@ -17,6 +20,11 @@ public:
     virtual void refreshTerritory(int /*galaxy*/, int /*system*/) {}
     virtual void startVisionPathRefresher() {}
     virtual void refreshAfterEditGalaxyBookmark() {}
+    /// Gives its colours to the alliances that hold most. The star map's answers count too.
+    virtual void loadAllianceTerritory(const AllianceTerritoryCount& /*counts*/) {}
+    /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, and
+    /// opens the territory that the player asked to see.
+    virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
 };
 
 } // namespace vantrel

@@ -132,7 +132,8 @@ struct ServerState {
     std::vector<GalaxyNpc> npcs;
 
     // The big maps.
-    SystemCoord fortressPos{50, 50};
+    static constexpr SystemCoord usualFortressPos{50, 50};
+    SystemCoord fortressPos = usualFortressPos;
     std::optional<int> arenaRange;
     std::vector<SystemCoord> criticalTerritory;
     std::string specail_event_img; ///< Unchecked.

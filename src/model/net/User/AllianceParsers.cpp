@@ -10,7 +10,8 @@ namespace vantrel {
 namespace {
 
 std::string homeCoords(const Json& player) {
-    return "[" + coordsText(player["galaxy"].intOr(0), player["system"].intOr(0), player["planet"].intOr(0)) + "]";
+    return "[" + coordsText(player["galaxy"].intOr(0), player["system"].intOr(0), player["planet"].intOr(0)) +
+           "]";
 }
 
 AllianceMember allianceMember(const Json& json) {
@@ -159,7 +160,8 @@ RelationAlliance relationAlliance(const Json& json) {
     take(json["point"], alliance.point);
     take(json["rank"], alliance.rank);
     take(json["member_num"], alliance.member_num);
-    if (const int state = json["state"].intOr(0); state > 0 && state <= static_cast<int>(RelationState::requested))
+    if (const int state = json["state"].intOr(0);
+        state > 0 && state <= static_cast<int>(RelationState::requested))
         alliance.state = static_cast<RelationState>(state);
     return alliance;
 }

@@ -94,4 +94,8 @@ std::string systemQuery(int galaxy, int system) {
     return "&galaxy=" + std::to_string(galaxy) + "&system=" + std::to_string(system);
 }
 
+std::string allianceEndpoint(const std::string& query) {
+    return "game.php?page=alliance" + query;
+}
+
 } // namespace vantrel

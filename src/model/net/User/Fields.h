@@ -35,6 +35,12 @@ bool take(const Json& value, std::optional<T>& field) {
     return true;
 }
 
+/// For a form field that is left out when it has no value.
+template <class T>
+Json orNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json();
+}
+
 /// A flag that is off unless the server sets it.
 bool isSet(const Json& value);
 bool hasStatus(const Json& block, std::string_view status);
@@ -90,5 +96,6 @@ DropItem dropItem(const Json& json);
 std::string coordsText(int galaxy, int system, int planet);
 /// The query of the requests that name a solar system.
 std::string systemQuery(int galaxy, int system);
+std::string allianceEndpoint(const std::string& query);
 
 } // namespace vantrel

@@ -174,7 +174,8 @@ PirateInfo pirateInfo(const Json& json) {
 }
 
 FortressTitle fortressTitle(const Json& json) {
-    return {json["id"].intOr(0), json["title_name"].textOr(), json["dscp"].textOr(), json["user_name"].textOr()};
+    return {json["id"].intOr(0), json["title_name"].textOr(), json["dscp"].textOr(),
+            json["user_name"].textOr()};
 }
 
 FortressWarInfo fortressWarInfo(const Json& json, const std::string& ownAllianceName) {

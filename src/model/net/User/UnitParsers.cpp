@@ -79,11 +79,13 @@ ResearchQueueEntry researchQueueEntry(const Json& json) {
     return entry;
 }
 
-std::vector<UnitRecord> unitRecords(const Json& list, const std::vector<ShipyardQueueEntry>& queue, Seconds now) {
+std::vector<UnitRecord> unitRecords(const Json& list, const std::vector<ShipyardQueueEntry>& queue,
+                                    Seconds now) {
     return queuedUnits(list, queue, now);
 }
 
-std::vector<UnitRecord> unitRecords(const Json& list, const std::vector<ResearchQueueEntry>& queue, Seconds now) {
+std::vector<UnitRecord> unitRecords(const Json& list, const std::vector<ResearchQueueEntry>& queue,
+                                    Seconds now) {
     return queuedUnits(list, queue, now);
 }
 

@@ -1,0 +1,90 @@
+#include "model/Game.h"
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/net/User/Fields.h"
+#include "model/net/User/MapParsers.h"
+#include "model/screens/IFortressView.h"
+#include "model/state/PlayerData.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr char warPage[] = "game.php?page=galaxy&mode=4";
+
+std::string fortressQuery(const ServerState& state) {
+    return systemQuery(state.fortressPos.galaxy, state.fortressPos.system);
+}
+
+bool isAtWar(const Json& result) {
+    return isSet(result["state"]);
+}
+
+FoundPlayer foundPlayer(const Json& json) {
+    return {json["username"].textOr(), json["userid"].intOr(0)};
+}
+
+} // namespace
+
+void User::getFortressData() {
+    postWaiting(warPage + fortressQuery(game.playerData), {}, &User::loadFortressData);
+}
+
+void User::loadFortressData(const Json& answer) {
+    if (accept(answer) && isAtWar(answer["result"]))
+        game.screens.fortressView->showBattle(fortressWarInfo(answer["result"], ownAllianceName()));
+}
+
+void User::refreshFortressData() {
+    post(warPage + fortressQuery(game.playerData), {}, &User::refreshFortressDataResponse);
+}
+
+void User::refreshFortressDataResponse(const Json& answer) {
+    if (!accept(answer))
+        return;
+    const auto& view = game.screens.fortressView;
+    if (!isAtWar(answer["result"])) {
+        view->closeButtonCallback();
+        showSuccess(game.lang.sentence_battle_end);
+    } else if (view->isShowing()) {
+        view->refresh(fortressWarInfo(answer["result"], ownAllianceName()));
+    }
+}
+
+void User::getFortressManageData() {
+    postWaiting("game.php?page=galaxy&mode=5" + fortressQuery(game.playerData), {},
+                &User::loadFortressManageData);
+}
+
+void User::loadFortressManageData(const Json& answer) {
+    const Json& result = answer["result"];
+    if (!accept(answer) || !result["titles"].present())
+        return;
+    game.screens.fortressView->showManage({.titles = listOf(result["titles"], fortressTitle),
+                                           .end_ts = result["end_ts"].integerOr(0),
+                                           .state = result["state"].intOr(0)});
+}
+
+void User::assignTitle(const TitleAssignment& choice) {
+    postWaiting("game.php?page=alliance&mode=admin&edit=title",
+                {{"uid", choice.uid}, {"tid", choice.titleId}}, &User::loadAssignTitleResponse);
+}
+
+void User::loadAssignTitleResponse(const Json& answer) {
+    if (accept(answer))
+        game.screens.fortressView->showTitleAssigned();
+}
+
+void User::searchPlayerNameInAlliance(const std::string& text) {
+    postWaiting("game.php?page=search&type=playername", {{"searchtext", text}},
+                &User::allianceSearchPlayerNamesResponse);
+}
+
+void User::allianceSearchPlayerNamesResponse(const Json& answer) {
+    // The answer is a bare list, without an envelope.
+    game.playerData.hideWaitingCursor();
+    if (!answer.isNull())
+        game.screens.fortressView->refreshSearchList(listOf(answer.isArray() ? answer : Json(), foundPlayer));
+}
+
+} // namespace vantrel
