@@ -1,0 +1,70 @@
+#include "areas/Call.h"
+
+#include "rules/Units.h"
+#include "wire/Texts.h"
+
+namespace vantrel::server {
+
+Object Refusal::answer(const Texts& texts, std::string_view language) const {
+    const std::string key = "error." + (reason.empty() ? std::to_string(static_cast<int>(code)) : reason);
+    Object error{{"status", "error"},
+                 {"err_code", code},
+                 {"err_msg", texts.get(language, texts.has(key) ? key : "error.refused")}};
+    if (darkMatter > 0)
+        error.set("id", unit).set("require_dm", darkMatter);
+    return error;
+}
+
+void require(bool condition, Error code, const char* reason) {
+    if (!condition)
+        throw Refusal{code, reason};
+}
+
+Coords Call::coords(const std::string& prefix) const {
+    return {fields.number(prefix + "galaxy"), fields.number(prefix + "system"),
+            fields.number(prefix + "planet")};
+}
+
+std::string Call::text(const std::string& key, const std::vector<std::string>& values) const {
+    return texts.get(player.account.language, key, values);
+}
+
+Object success() {
+    return {{"status", "ok"}};
+}
+
+Object success(Json result) {
+    return success().set("result", std::move(result));
+}
+
+Object byResourceId(const Stock& stock) {
+    const Stock whole = stock.whole();
+    return Object()
+        .set(unit::metal, whole.metal)
+        .set(unit::crystal, whole.crystal)
+        .set(unit::deuterium, whole.deuterium);
+}
+
+Object place(const Coords& at) {
+    return {{"galaxy", at.galaxy}, {"system", at.system}, {"planet", at.position}};
+}
+
+Object flightPath(const Coords& start, const Coords& end) {
+    return {{"startGalaxy", start.galaxy}, {"startSystem", start.system}, {"startPlanet", start.position},
+            {"endGalaxy", end.galaxy},     {"endSystem", end.system},     {"endPlanet", end.position}};
+}
+
+int bodyType(bool moon) {
+    return moon ? 3 : 1;
+}
+
+void spendDarkMatter(Player& player, Count price) {
+    require(player.darkMatter >= price, Error::noDarkMatter);
+    player.darkMatter -= price;
+}
+
+int pageCount(std::size_t count, int rowsPerPage) {
+    return std::max(1, (static_cast<int>(count) + rowsPerPage - 1) / rowsPerPage);
+}
+
+} // namespace vantrel::server

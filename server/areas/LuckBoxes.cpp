@@ -1,0 +1,86 @@
+#include "areas/LuckBoxes.h"
+
+#include "areas/Items.h"
+#include "rules/Catalogue.h"
+
+namespace vantrel::server {
+namespace {
+
+struct Chance {
+    int item;
+    Count count;
+    Count percent;
+};
+
+/// Free openings are noted among the day's deeds, under the key's id.
+struct Box {
+    int id;
+    const char* colour;
+    Count freePerDay;
+    Time coolDown;
+    int draws;
+    Error withoutKey;
+    Chance chances[7];
+};
+
+// clang-format off
+constexpr Box boxes[] = {
+    {item::silverKey, "silver", 5, 5 * minute, 1, Error::needsSilverKey,
+     {{item::metal, 2, 25}, {item::crystal, 2, 20}, {item::deuterium, 1, 15}, {item::smallSpeedUp, 3, 20},
+      {item::crewTraining, 1, 10}, {item::pilotShard, 1, 7}, {item::blueprint, 1, 3}}},
+    {item::goldenKey, "gold", 1, day, 3, Error::needsGoldenKey,
+     {{item::bulkMetal, 1, 20}, {item::bulkCrystal, 1, 15}, {item::mediumSpeedUp, 2, 20}, {item::largeSpeedUp, 1, 10},
+      {item::pilotShard, 3, 12}, {item::gunnerShard, 3, 12}, {item::blueprint, 2, 11}}},
+};
+// clang-format on
+
+Count freeLeft(const Player& player, const Box& box) {
+    return box.freePerDay - countOf(player.deedsToday, box.id);
+}
+
+Time waitLeft(const Player& player, const Box& box) {
+    return std::max<Time>(0, countOf(player.boxReadyAt, box.id) - player.now);
+}
+
+const Chance& draw(Player& player, const Box& box) {
+    Count roll = player.roll(100);
+    return *findIf(box.chances, [&roll](const Chance& chance) { return (roll -= chance.percent) < 0; });
+}
+
+} // namespace
+
+Json luckBoxBlock(const Call& call) {
+    Object block;
+    for (const Box& box : boxes) {
+        List chances;
+        for (const Chance& chance : box.chances)
+            chances.add(prizeRecord(call, chance.item, chance.count).set("p", chance.percent));
+        const std::string colour = box.colour;
+        block.set(colour + "_avail_count", freeLeft(call.player, box))
+            .set(colour + "_max", box.freePerDay)
+            .set(colour + "_time_left", waitLeft(call.player, box))
+            .set(colour + "_key_num", countOf(call.player.items, box.id))
+            .set(colour + "_desc", chances);
+    }
+    return block;
+}
+
+Counts openLuckBoxes(Player& player, int keyId, Count count) {
+    const Box& box = *findId(boxes, keyId);
+    const bool free = freeLeft(player, box) > 0 && waitLeft(player, box) == 0;
+    const Count keys = count - (free ? 1 : 0);
+    require(countOf(player.items, keyId) >= keys, box.withoutKey);
+    add(player.items, {{keyId, -keys}});
+    if (free) {
+        ++player.deedsToday[keyId];
+        player.boxReadyAt[keyId] = player.now + std::min(box.coolDown, day - player.now % day);
+    }
+    Counts prizes;
+    for (Count i = 0; i < count * box.draws; ++i) {
+        const Chance& won = draw(player, box);
+        prizes[won.item] += won.count;
+    }
+    return prizes;
+}
+
+} // namespace vantrel::server

@@ -1,0 +1,90 @@
+#include "areas/Operations.h"
+
+#include "areas/Accounts.h"
+#include "areas/Alliance.h"
+#include "areas/Buildings.h"
+#include "areas/Bulletin.h"
+#include "areas/Chat.h"
+#include "areas/Dispatch.h"
+#include "areas/Fleets.h"
+#include "areas/Galaxy.h"
+#include "areas/Items.h"
+#include "areas/Mailbox.h"
+#include "areas/Planets.h"
+#include "areas/Refresh.h"
+#include "areas/Repair.h"
+#include "areas/Reports.h"
+#include "areas/Research.h"
+#include "areas/Shipyard.h"
+#include "areas/Tasks.h"
+
+namespace vantrel::server {
+namespace {
+
+/// A page of "game.php", narrowed by the value of one field. The first row that matches wins.
+struct Operation {
+    const char* page;
+    const char* field;
+    const char* value;
+    Json (*perform)(Call&);
+};
+
+// clang-format off
+constexpr Operation operations[] = {
+    {"logout",             "",       "",                logOut},
+    {"registerPlayerName", "",       "",                signUp},
+    {"editPlayerName",     "",       "",                renamePlayer},
+    {"setLang",            "",       "",                setLanguage},
+    {"buildings",          "module", "512",             listItems},
+    {"buildings",          "mode",   "research",        orderResearch},
+    {"buildings",          "mode",   "fleet",           orderCrafts},
+    {"buildings",          "mode",   "defense",         orderCrafts},
+    {"buildings",          "mode",   "task",            confirmTask},
+    {"buildings",          "cmd",    "",                refresh},
+    {"buildings",          "mode",   "",                orderBuilding},
+    {"switchRadar",        "",       "",                switchRadar},
+    {"editName",           "",       "",                renamePlanet},
+    {"abandonPlanet",      "",       "",                abandonPlanet},
+    {"movePlanet",         "",       "",                movePlanetAnywhere},
+    {"news",               "cmd",    "confirm",         confirmNews},
+    {"items",              "mod",    "2",               useItem},
+    {"items",              "mod",    "4",               buyItem},
+    {"items",              "mod",    "5",               buyAndUseItem},
+    {"repair",             "action", "getInfo",         listWrecks},
+    {"repair",             "action", "repair",          startRepair},
+    {"galaxy",             "mode",   "1",               showSystem},
+    {"phalanx",            "",       "",                scanPlanet},
+    {"my_fleet1",          "mission", "24",             teleport},
+    {"my_fleet1",          "",       "",                previewFlight},
+    {"fleet3",             "",       "",                sendFleet},
+    {"fleet",              "action", "sendfleetback",   recallFleet},
+    {"fleet",              "action", "detected",        listRaids},
+    {"fleet",              "action", "getacs",          listInvitations},
+    {"fleet",              "action", "getakspage",      showJointAttack},
+    {"switchAllyDepot",    "",       "",                switchDepot},
+    {"alliance",           "mode",   "share",           shareReport},
+    {"messages",           "mode",   "getMessages2",    listMail},
+    {"messages",           "mode",   "send",            sendMail},
+    {"messages",           "mode",   "setMessageState", setMailUnread},
+    {"messages",           "mode",   "markMessage",     markMail},
+    {"messages",           "mode",   "markAllMailRead", readAllMail},
+    {"messages",           "mode",   "DelMessages2",    deleteMail},
+    {"translate",          "",       "",                translate},
+};
+// clang-format on
+
+} // namespace
+
+Json perform(Call& call, std::string_view script) {
+    if (script == "chat/")
+        return chat(call);
+    if (script == reportScript)
+        return battleRounds(call);
+    const Operation* operation = findIf(operations, [&fields = call.fields](const Operation& row) {
+        return fields.text("page") == row.page && (!*row.field || fields.text(row.field) == row.value);
+    });
+    require(script == "game.php" && operation, Error::other, "unknown");
+    return operation->perform(call);
+}
+
+} // namespace vantrel::server

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/State.h"
+#include "wire/Request.h"
+#include "wire/Texts.h"
+
+namespace vantrel::server {
+
+/// A web page or picture that anybody may fetch, by its path below a server's base URL.
+Response staticPage(const Texts& texts, const std::string& assetFolder, std::string_view path);
+
+/// A battle, round by round, for the player whose report it is. `reader` is null without a session.
+Response battlePage(const Texts& texts, const std::string& assetFolder, const Player* reader, int mailId);
+
+} // namespace vantrel::server

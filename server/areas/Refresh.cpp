@@ -1,0 +1,69 @@
+#include "areas/Refresh.h"
+
+#include "areas/Alliance.h"
+#include "areas/Buildings.h"
+#include "areas/Bulletin.h"
+#include "areas/Fleets.h"
+#include "areas/Items.h"
+#include "areas/Mailbox.h"
+#include "areas/Repair.h"
+#include "areas/Research.h"
+#include "areas/Shipyard.h"
+#include "areas/Tasks.h"
+
+namespace vantrel::server {
+namespace {
+
+Object blocks(Call& call) {
+    return {
+        {"taskInfo", taskBlock(call)},
+        {"repairInfo", repairQueue(call)},
+        {"repairSign", flag(hasWaitingWrecks(call))},
+        {"acs", 1},
+        {"buildInfo", buildingBlock(call)},
+        {"shipInfo", shipyardBlock(call)},
+        {"fleetInfo", fleetBlock(call)},
+        {"researchInfo", researchBlock(call)},
+        {"newsInfo", newsBlock(call)},
+        {"mailInfo", listMail(call)},
+        {"allianceInfo", allianceBlock(call)},
+        {"eventInfo", eventBlock(call)},
+        {"itemInfo", itemBlock(call)},
+        {"descInfo", craftFactsBlock()},
+        {"flagshipList", flagshipBlock(call)},
+    };
+}
+
+} // namespace
+
+Json planetRefresh(Call& call) {
+    return success(blocks(call));
+}
+
+Json refreshAfter(Call& call, const char* block, void (*order)(Call&)) {
+    try {
+        order(call);
+    } catch (const Refusal& refusal) {
+        return success(blocks(call).set(block, refusal.answer(call.texts, call.player.account.language)));
+    }
+    return planetRefresh(call);
+}
+
+Json refresh(Call& call) {
+    require(!call.fields.has("module") && call.fields.text("mode").empty(), Error::other, "unknown");
+    if (call.fields.has("cp")) {
+        require(findId(call.player.planets, call.fields.number("cp")), Error::badPlanetOperation);
+        call.player.currentPlanetId = call.fields.number("cp");
+    }
+    return planetRefresh(call);
+}
+
+void addAlerts(const Call& call, Object& answer) {
+    answer.set("beingAttack", flag(!detectedRaids(call.player).empty()))
+        .set("acs_invitation", call.player.invitations.size())
+        .set("allies_apply_num", 0)
+        .set("join_alliance_request", 0)
+        .set("ally_new_log", 0);
+}
+
+} // namespace vantrel::server

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "areas/Call.h"
+
+namespace vantrel::server {
+
+/// Posted to, it answers a battle's rounds; fetched, the battle's web page.
+inline constexpr std::string_view reportScript = "report.php";
+
+std::string sideName(const Texts& texts, std::string_view language, const Side& side);
+
+Json battleReport(const Call& call, const Mail& mail);
+Json spyReport(const Mail& mail);
+
+Json battleRounds(Call& call);
+
+} // namespace vantrel::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/State.h"
+
+namespace vantrel::server {
+
+/// Keys of `Player::deeds`. A mission carried out counts under the mission's own number.
+namespace deed {
+enum : int { itemUsed = 100, planetRenamed };
+
+constexpr int of(Mission mission) {
+    return static_cast<int>(mission);
+}
+} // namespace deed
+
+void recordDeed(Player& player, int deed);
+
+inline constexpr int fullSpyDepth = 4;
+
+double cargoRoom(const Player& player, const Counts& ships);
+bool mayColonize(const Player& player);
+bool hasJoined(const Player& player, const Partner& partner);
+Counts shipsOf(const Partner& partner);
+Planet& foundPlanet(Player& player, const Coords& at, bool moon);
+
+/// Acts out the end of the fleet's present leg. False when the fleet is no more: home, landed or lost.
+bool finishLeg(Player& player, Fleet& fleet);
+
+void sufferRaid(Player& player, const Raid& raid);
+
+} // namespace vantrel::server

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "state/Values.h"
+
+namespace vantrel::server {
+
+/// Work that was paid for and is under way or waiting.
+struct Order {
+    int id = 0;       ///< The building, technology, ship or defence.
+    Count amount = 1; ///< Units still to hand over; for a building 1 or, to tear a level down, -1.
+    Time each = 0;    ///< Seconds for one unit or level.
+    Time left = 0;    ///< Seconds of work left for the whole order.
+    Stock paid;
+    Count ordered = amount;
+};
+
+struct Planet {
+    int id = 0;
+    std::string name;
+    Coords at;
+    bool moon = false;
+    Stock stock = {};
+    Counts levels = {};
+    Counts slots = {}; ///< Where each building stands on the base.
+    Counts units = {};
+    std::vector<Order> construction = {}; ///< These run side by side.
+    std::vector<Order> shipyard = {};     ///< These run one after the other.
+    Count extraFields = 0;
+    bool radarOn = true;
+    Time gateReadyAt = 0;
+};
+
+enum class Mission {
+    attack = 1,
+    jointAttack = 2,
+    transport = 3,
+    deploy = 4,
+    allianceDeploy = 5,
+    spy = 6,
+    colonize = 7,
+    recycle = 8,
+    missiles = 10,
+    explore = 15,
+    teleport = 24,
+};
+
+enum class Leg { outbound, returning, staying };
+
+/// A player asked along on a joint attack.
+struct Partner {
+    int id = 0;
+    Time joinsAt = 0; ///< 0 for one who never answers.
+};
+
+struct Fleet {
+    int id = 0;
+    Mission mission = Mission::attack;
+    int homeId = 0;
+    Coords target;
+    bool toMoon = false;
+    Counts ships = {};
+    Stock cargo = {};
+    Count missiles = 0;
+    bool flagship = false;
+    Leg leg = Leg::outbound;
+    Time legEnd = 0;
+    Time flight = 0; ///< One way.
+    Time stay = 0;
+    int jointId = 0;
+    bool leadsJoint = false;
+    Count jointSlots = 0;
+    std::vector<Partner> partners = {};
+};
+
+/// A hostile fleet on its way to one of the player's planets or moons.
+struct Raid {
+    Coords from;
+    int planetId = 0;
+    Counts ships;
+    Time arrival = 0;
+};
+
+/// An ally's joint attack that the player may join.
+struct Invitation {
+    int id = 0;
+    int leaderId = 0;
+    Coords target;
+    bool toMoon = false;
+};
+
+/// Ships lost in battle that the dock can still restore.
+struct Wreck {
+    int id = 0;
+    int planetId = 0;
+    int ship = 0;
+    Count count = 0;
+    Time expiresAt = 0;
+    Time repairedAt = 0; ///< 0 until the repair is ordered.
+};
+
+/// An officer, a boost or a title in force.
+struct Effect {
+    int id = 0;     ///< The item that gave it.
+    Time until = 0; ///< 0 when time does not end it.
+    Count uses = 0; ///< Above 0 for one that is used up instead.
+};
+
+/// What the player has changed at a position of the computed universe.
+struct Site {
+    Stock debris;
+    Time attackableAt = 0;
+};
+
+/// One party to a battle as it came to it.
+struct Side {
+    int id = 0;
+    std::string name; ///< Empty for pirates and the like, whom the reader's language names.
+    Coords at;
+    Counts units = {};
+    Counts research = {};
+    bool flagship = false;
+};
+
+/// The rounds are not kept, since the sides alone decide them.
+struct Battle {
+    Side attacker;
+    Side defender;
+    bool atMoon = false;
+    Stock loot = {};
+    Counts drops = {};
+};
+
+/// What there is to see, fight and take at a position.
+struct Holding {
+    Side side;
+    bool moon = false;
+    Counts buildings = {};
+    Stock stock = {};
+};
+
+enum class MailType { spy = 0, player = 1, alliance = 2, fleet = 3, battle = 4, notice = 5 };
+
+struct Mail {
+    int id = 0;
+    MailType type = MailType::notice;
+    Time time = 0;
+    bool unread = true;
+    bool marked = false;
+    /// The server's own mail is kept as the name of its texts and their values, to suit any language.
+    std::string topic = {};
+    std::vector<std::string> values = {};
+    int senderId = 0;
+    std::string sender = {};
+    std::string subject = {};
+    std::string body = {};
+    Battle battle = {};
+    Holding spied = {};
+    int spyDepth = 0; ///< How many of the report's four sections the probes learnt.
+};
+
+struct Account {
+    std::string email; ///< Empty for a guest.
+    std::string salt;
+    std::string passwordHash;
+    std::string language;
+    int renames = 0;
+    /// Never saved: after a restart clients simply log in again.
+    std::string session;
+    Time lastSeen = 0;
+};
+
+struct Player {
+    int id = 0;
+    std::string name;
+    Account account;
+    Time now = 0; ///< How far this player's world has been brought.
+    std::uint64_t dice = 0;
+    int lastId = 0;
+
+    Count darkMatter = 0;
+    std::vector<Planet> planets; ///< The home planet first.
+    int currentPlanetId = 0;
+    Counts research;
+    std::vector<Order> laboratory;
+    std::vector<Wreck> wrecks;
+    Count repairSlots = 1;
+    Counts items;
+    std::vector<Effect> effects;
+    Counts boxReadyAt;
+
+    std::vector<Fleet> fleets;
+    std::vector<Raid> raids;
+    std::vector<Invitation> invitations;
+    std::map<Coords, Site> sites;
+    bool hasFlagship = false;
+    bool inAlliance = false;
+    bool depotOpen = true;
+
+    int task = 1;
+    Counts deeds;
+    Counts deedsToday;
+    int newsRead = 0;
+    std::vector<Mail> mail; ///< Oldest first.
+
+    int newId() { return ++lastId; }
+    Planet& home() { return planets.front(); }
+    /// A number from 0 to below `sides`.
+    Count roll(Count sides);
+};
+
+struct ChatLine {
+    int id = 0;
+    int channel = 0;
+    int senderId = 0;
+    std::string sender;
+    std::string text;
+    bool emperor = false;
+};
+
+/// One entry of the server list. Its players share chat and mail; each has the universe to themself.
+struct Realm {
+    std::vector<Player> players;
+    std::vector<ChatLine> chat;
+};
+
+/// The realms by their folder in the URL.
+using State = std::map<std::string, Realm>;
+
+/// Spreads the bits of a number, so that neighbours give unrelated results.
+std::uint64_t scramble(std::uint64_t number);
+
+} // namespace vantrel::server

@@ -1,0 +1,131 @@
+#include "state/StateFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace vantrel::server {
+
+#define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE
+STORED(Stock, metal, crystal, deuterium)
+STORED(Coords, galaxy, system, position)
+STORED(Order, id, amount, each, left, paid, ordered)
+STORED(Planet, id, name, at, moon, stock, levels, slots, units, construction, shipyard, extraFields, radarOn,
+       gateReadyAt)
+STORED(Partner, id, joinsAt)
+STORED(Fleet, id, mission, homeId, target, toMoon, ships, cargo, missiles, flagship, leg, legEnd, flight,
+       stay, jointId, leadsJoint, jointSlots, partners)
+STORED(Raid, from, planetId, ships, arrival)
+STORED(Invitation, id, leaderId, target, toMoon)
+STORED(Wreck, id, planetId, ship, count, expiresAt, repairedAt)
+STORED(Effect, id, until, uses)
+STORED(Site, debris, attackableAt)
+STORED(Side, id, name, at, units, research, flagship)
+STORED(Battle, attacker, defender, atMoon, loot, drops)
+STORED(Holding, side, moon, buildings, stock)
+STORED(Account, email, salt, passwordHash, language, renames)
+STORED(ChatLine, id, channel, senderId, sender, text, emperor)
+
+/// Mail is most of the file, so each keeps only the report that its type has.
+template <class AnyMail, class Visit>
+void eachStoredField(AnyMail& mail, Visit visit) {
+    visit("id", mail.id);
+    visit("type", mail.type);
+    visit("time", mail.time);
+    visit("unread", mail.unread);
+    visit("marked", mail.marked);
+    visit("topic", mail.topic);
+    visit("values", mail.values);
+    visit("senderId", mail.senderId);
+    visit("sender", mail.sender);
+    visit("subject", mail.subject);
+    visit("body", mail.body);
+    if (mail.type == MailType::battle)
+        visit("battle", mail.battle);
+    if (mail.type == MailType::spy) {
+        visit("spied", mail.spied);
+        visit("spyDepth", mail.spyDepth);
+    }
+}
+
+void to_json(nlohmann::json& json, const Mail& mail) {
+    eachStoredField(mail, [&json](const char* key, const auto& field) { json[key] = field; });
+}
+
+void from_json(const nlohmann::json& json, Mail& mail) {
+    eachStoredField(mail, [&json](const char* key, auto& field) { json.at(key).get_to(field); });
+}
+
+STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
+       laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, raids, invitations, sites,
+       hasFlagship, inAlliance, depotOpen, task, deeds, deedsToday, newsRead, mail)
+STORED(Realm, players, chat)
+#undef STORED
+
+namespace {
+
+/// Throws unless every planet that a record names exists, which the rules take for granted.
+void checkReferences(const Player& player) {
+    const auto missing = [&player](int id) { return !findId(player.planets, id); };
+    if (missing(player.currentPlanetId) ||
+        findIf(player.fleets, [&](const Fleet& fleet) { return missing(fleet.homeId); }) ||
+        findIf(player.raids, [&](const Raid& raid) { return missing(raid.planetId); }) ||
+        findIf(player.wrecks, [&](const Wreck& wreck) { return missing(wreck.planetId); }))
+        throw std::runtime_error("a planet is missing");
+}
+
+void setAside(const std::string& path, const char* reason) {
+    std::string aside = path + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = path + ".damaged-" + std::to_string(n);
+    std::filesystem::rename(path, aside);
+    std::fprintf(stderr, "vantrel-server: starting afresh; the damaged state is kept as %s (%s)\n",
+                 aside.c_str(), reason);
+}
+
+bool writeDurably(const std::string& path, const std::string& bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fdatasync(file) == 0;
+    return close(file) == 0 && written;
+}
+
+} // namespace
+
+StateFile::StateFile(const std::string& folder) : path(folder + "/state.json") {
+    std::filesystem::create_directories(folder);
+}
+
+State StateFile::load() const {
+    if (!std::filesystem::exists(path))
+        return {};
+    try {
+        auto state = nlohmann::json::parse(std::ifstream(path)).get<State>();
+        for (const auto& [folder, realm] : state) {
+            for (const Player& player : realm.players)
+                checkReferences(player);
+        }
+        return state;
+    } catch (const std::exception& failure) {
+        setAside(path, failure.what());
+        return {};
+    }
+}
+
+void StateFile::save(const State& state) {
+    std::string bytes = nlohmann::json(state).dump();
+    if (bytes == lastSaved)
+        return;
+    const std::string draft = path + ".new";
+    if (!writeDurably(draft, bytes))
+        throw std::runtime_error("cannot write " + draft);
+    std::filesystem::rename(draft, path);
+    lastSaved = std::move(bytes);
+}
+
+} // namespace vantrel::server

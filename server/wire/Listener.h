@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "wire/Request.h"
+
+namespace vantrel::server {
+
+/// Serves HTTP on 127.0.0.1 from threads of its own for as long as it lives. The handler is given one
+/// request at a time.
+class Listener {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    /// Port 0 takes a free one. Throws when the port cannot be had.
+    Listener(int port, Handler handler);
+    ~Listener();
+
+    int port() const;
+
+private:
+    struct Socket;
+    std::unique_ptr<Socket> socket;
+};
+
+} // namespace vantrel::server
