@@ -1,6 +1,9 @@
 #include "app/Wiring.h"
 
 #include "model/Game.h"
+#include "view/base/MainView.h"
+#include "view/base/PlanetView.h"
+#include "view/base/TaskView.h"
 #include "view/kit/Kit.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
@@ -12,6 +15,10 @@ void wireScreens(Game& game) {
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));
+
+    game.screens.mainView.attach(game.own<MainView>(kit));
+    game.screens.planetView.attach(game.own<PlanetView>(kit));
+    game.screens.taskView.attach(game.own<TaskView>(kit));
 }
 
 } // namespace vantrel

@@ -29,6 +29,8 @@ public:
     virtual void showUnit(int /*unitId*/) {}
     virtual void showItem(const InfoItemPayload& /*page*/) {}
     virtual void showTitle(const TitleDscpPayload& /*page*/) {}
+    /// What planets are like, by their position.
+    virtual void showPlanetIntro() {}
 };
 
 } // namespace vantrel
