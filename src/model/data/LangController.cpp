@@ -11,7 +11,6 @@
 #include "model/screens/IOperationView.h"
 #include "model/screens/IRankView.h"
 #include "model/screens/IStartView.h"
-#include "model/screens/IStoreView.h"
 #include "model/storage/Setting.h"
 #include "platform/Platform.h"
 
@@ -64,7 +63,6 @@ void LangController::reloadLang() {
     screens.fleetRouteView->reloadLang();
     screens.fleetView->reloadLang();
     screens.operationView->reloadLang();
-    screens.storeView->reloadLang();
     screens.rankView->reloadLang();
     screens.mailView->reloadLang();
     screens.startView->reloadLang();

@@ -13,6 +13,8 @@ class IRepairShipView {
 public:
     virtual ~IRepairShipView() = default;
 
+    /// Asks for the first page; the dock opens when it arrives.
+    virtual void show() {}
     virtual void fillContent(const RepairPage& /*page*/) {}
     /// The row whose repair the player started or sped up last.
     virtual std::optional<int> optID() const { return {}; }

@@ -20,7 +20,6 @@ public:
     virtual void refreshAfterPurchase() {}
     /// After an item was used: draws the inventory tab again at once.
     virtual void refreshInventory() {}
-    virtual void reloadLang() {}
 };
 
 } // namespace vantrel

@@ -44,6 +44,8 @@ public:
     virtual void FillWithContent() {}
     virtual bool isShowing() const { return false; }
     virtual void close() {}
+    /// Shows the dark matter that the player has now.
+    virtual void refreshDarkMatter() {}
 };
 
 } // namespace vantrel

@@ -24,6 +24,7 @@ struct StoreItem {
     std::optional<Seconds> end_time; ///< Of an item in effect, like the next two.
     std::optional<Seconds> left_time;
     std::optional<std::int64_t> available_times;
+    bool hasNum = true; ///< False when the server left `num` out.
 };
 
 struct BuffEntry {
@@ -33,18 +34,24 @@ struct BuffEntry {
     std::string dscp;
 };
 
-/// Without a word from the server both `_max` are 0.
+/// One of the prizes that a luck box may hold.
+struct LuckBoxChance {
+    DropItem prize;
+    std::string p; ///< In percent, as the server wrote it.
+};
+
 struct LuckBoxInfo {
+    bool isKnown = false; ///< Whether the server has spoken of the boxes.
     int silver_avail_count = 0;
     int silver_max = 0;
     Seconds silver_time_left = 0;
     int silver_key_num = 0;
-    std::string silver_desc;
+    std::vector<LuckBoxChance> silver_desc;
     int gold_avail_count = 0;
     int gold_max = 0;
     Seconds gold_time_left = 0;
     int gold_key_num = 0;
-    std::string gold_desc;
+    std::vector<LuckBoxChance> gold_desc;
 };
 
 using LuckPrize = DropItem;

@@ -2,8 +2,8 @@
 
 #include "model/state/CommonRecords.h"
 #include "platform/Platform.h"
-#include "util/Guards.h"
 #include "util/LangType.h"
+#include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -17,7 +17,7 @@ constexpr TextStyle toastText = type::light(18, COLOR_LIGHT_CYAN);
 constexpr double smallestOneLineSize = 15;
 
 constexpr double itemGap = 120;
-constexpr Size itemSize{50, 50};
+constexpr ItemPictureStyle itemLook{.side = 50};
 constexpr Point itemCountOffset{24, 0};
 constexpr TextStyle itemCount = type::light(18, COLOR_LIGHT_BLUE, anchor::left);
 constexpr double itemCountWidth = 68;
@@ -63,8 +63,7 @@ void ToolsView::showItemToast(const std::vector<DropItem>& items, Millis delay) 
     const Group toast = addToast({.delay = delay, .width = ToastOptions().width + extra});
     for (std::size_t i = 0; i < count; ++i) {
         const Point at{(static_cast<double>(i) - 1) * itemGap - extra / 2 - itemCountOffset.x, 0};
-        if (isPlainFileName(items[i].img))
-            toast.tryImage("res/store_item/" + items[i].img, at, itemSize);
+        addItemPicture(kit.game, toast, items[i].img, at, itemLook);
         DisplayUtil::addFittedText(toast, " X " + std::to_string(items[i].num), at + itemCountOffset,
                                    itemCount, itemCountWidth);
     }

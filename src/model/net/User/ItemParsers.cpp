@@ -10,6 +10,10 @@ FlagshipSkill flagshipSkill(const Json& json) {
     return {json["current"].text(), json["next"].text(), json["desc"].textOr()};
 }
 
+LuckBoxChance luckBoxChance(const Json& json) {
+    return {dropItem(json), json["p"].textOr()};
+}
+
 } // namespace
 
 StoreItem storeItem(const Json& json) {
@@ -21,7 +25,7 @@ StoreItem storeItem(const Json& json) {
     take(json["icon_src"], item.icon_src);
     take(json["current_price"], item.current_price);
     take(json["original_price"], item.original_price);
-    take(json["num"], item.num);
+    item.hasNum = take(json["num"], item.num);
     take(json["cd"], item.cd);
     take(json["recommend"], item.recommend);
     take(json["end_time"], item.end_time);
@@ -35,17 +39,17 @@ BuffEntry buffEntry(const Json& json) {
 }
 
 LuckBoxInfo luckBoxInfo(const Json& json) {
-    LuckBoxInfo boxes;
+    LuckBoxInfo boxes{.isKnown = !json.empty()};
     take(json["silver_avail_count"], boxes.silver_avail_count);
     take(json["silver_max"], boxes.silver_max);
     take(json["silver_time_left"], boxes.silver_time_left);
     take(json["silver_key_num"], boxes.silver_key_num);
-    take(json["silver_desc"], boxes.silver_desc);
+    boxes.silver_desc = listOf(json["silver_desc"], luckBoxChance);
     take(json["gold_avail_count"], boxes.gold_avail_count);
     take(json["gold_max"], boxes.gold_max);
     take(json["gold_time_left"], boxes.gold_time_left);
     take(json["gold_key_num"], boxes.gold_key_num);
-    take(json["gold_desc"], boxes.gold_desc);
+    boxes.gold_desc = listOf(json["gold_desc"], luckBoxChance);
     return boxes;
 }
 
