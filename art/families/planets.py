@@ -77,7 +77,7 @@ def terrain(normal, seed, land, bands, sea, pocks):
         latitude = warped(normal * 3, seed, .42) @ (.1, .32, .04)
         value = fractal(np.stack([normal[..., 0] * .3, latitude * bands, normal[..., 2] * .3], -1), seed, 4)
         return ramp(land, value), np.zeros_like(value), np.zeros_like(value)
-    value = fractal(warped(normal * 1.9, seed, .7), seed)
+    value = fractal(warped(normal * 2.1, seed, .35), seed)
     height = np.maximum(value, sea[0]) if sea else value
     colour, water = ramp(land, value), np.zeros_like(value)
     if sea:
@@ -107,7 +107,7 @@ def planet(size, seed, land, air, sea=None, clouds=0, bands=0, pocks=0, veins=No
 
     down, right = np.gradient(height)
     facing = normal @ SUN
-    relief = (down * SUN[1] - right * SUN[0]) * pixels * .055 * z
+    relief = (down * SUN[1] - right * SUN[0]) * pixels * .042 * z
     light = np.clip(facing + relief, 0, 2) ** .8 * step(-.15, .25, facing)
     colour = colour + (water * np.clip(normal @ (-.3, .27, .915), 0, 1) ** 50 * .4)[..., None]
     if clouds:
@@ -145,9 +145,9 @@ def gas(density, palette, sparks):
 
 def nebula(size, seed, palette):
     x, y = grid(size)
-    points = warped(np.stack([x, y, 0 * x], -1) * 2, seed, 1.5)
+    points = warped(np.stack([x, y, 0 * x], -1) * 2.6, seed, .9)
     falloff = step(1, .05, np.hypot(x, y))
-    density = np.clip(falloff * (.25 + fractal(points, seed)) - .1 + .25 * falloff ** 6, 0, 1)
+    density = np.clip(falloff ** .6 * (.08 + .8 * fractal(points, seed)) - .04 + .4 * falloff ** 24, 0, 1)
     density *= 1 - .5 * step(.55, .8, fractal(points * 1.7, seed + 4))
     return gas(density, palette, stars(x, y, density, seed, 45))
 
@@ -157,7 +157,7 @@ def galaxy(size, seed, palette, arms, twist, tilt):
     u, v = x * np.cos(tilt) + y * np.sin(tilt), (y * np.cos(tilt) - x * np.sin(tilt)) / .62
     r, grain = np.hypot(u, v), fractal(np.stack([u, v, 0 * u], -1) * 7, seed)
     spiral = (.5 + .5 * np.cos(arms * (np.arctan2(v, u) + twist * np.log(r + .06)) + grain * 1.6)) ** 1.5
-    density = np.clip(step(1, .15, r) * (.14 + spiral * (.2 + .5 * grain)) + np.exp(-r * 6) * 1.1, 0, 1)
+    density = np.clip(step(1.05, .45, r) * (.17 + spiral * (.1 + .42 * grain)) + np.exp(-r * 6) * .9, 0, 1)
     return gas(density, palette, stars(x, y, density, seed, 110) * .8)
 
 

@@ -8,6 +8,7 @@ from pipeline.job import Job
 from .shapes import rotation
 
 DISTANCE = 30
+CONTRAST = 0.4
 SOURCES = ("scenes/studio.inc", "scenes/finishes.inc")
 
 TILE = "M9,1H79V71L71,79H1V9Z"
@@ -40,7 +41,18 @@ def photograph(shape, size, yaw=0, pitch=0, fill=.92, bloom=.8):
     view = pov.camera(round(span, 3), (np.append(middle, 0) @ tilt.T).round(3), 0, pitch, DISTANCE)
     # The studio's sun only grazes what faces the camera.
     body = f'#include "finishes.inc"\nCloseUpLight({.62 if pitch < 22 else .25})\n{shape.text}'
-    return pov.render(body, size, view, bloom=bloom, supersample=2 if size[0] > 170 else 3)
+    return graded(pov.render(body, size, view, bloom=bloom, supersample=2 if size[0] > 170 else 3))
+
+
+def graded(picture):
+    """With the contrast that a small picture needs, and no halo cut off by its edge."""
+    pixels = np.asarray(picture, np.float32) / 255
+    colour = pixels[..., :3]
+    colour += CONTRAST * (colour * colour * (3 - 2 * colour) - colour)
+    for axis, length in enumerate(pixels.shape[:2]):
+        margin = np.minimum(np.arange(length), np.arange(length)[::-1])
+        pixels[..., 3] *= np.expand_dims(np.clip((margin + 0.5) / length / 0.02, 0, 1), 1 - axis)
+    return Image.fromarray((pixels * 255 + 0.5).astype(np.uint8))
 
 
 def backing(outline, tint, pixels):

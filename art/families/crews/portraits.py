@@ -12,7 +12,7 @@ BAND_VISOR = symmetric([(0, .32), (1.3, .32), (1.3, -.12), (.3, -.25), (0, -.12)
 FULL_VISOR = symmetric([(0, .62), (.9, .55), (1.05, 0), (.7, -.7), (.3, -1), (0, -1)])
 SLIT_EYES = symmetric([(0, .02), (.85, .26), (.75, .02), (.2, -.14), (0, -.04)])
 PORTRAIT = (2.15, -2.5, 2.1)  # half width, bottom and top of what is shown
-HALF_LENGTH = (3, -5.6, 2.1)
+HALF_LENGTH = (3.15, -5.8, 2)
 
 
 def skin(grow, material):
@@ -91,21 +91,26 @@ def admiral():
 
 
 def commander():
-    crest = slab([(-1.25, .55), (-.9, 1.5), (.2, 1.95), (1.5, 1.6), (1, .5)], .26, "Gold").turn(y=-90)
-    blade = slab([(0, -.3), (.5, .2), (.75, 1.6), (0, .5)], .16, "Gold").at(1.08, 0, .1)
-    return group(helmet("Blue", "Hull", "Cyan"), crest, blade.pair("x"), visor(BROW_VISOR, "CyanLight"), jaw("Hull"),
-                 torso("Blue", "Gold", "Cyan"), props.medal_star(.42, "Gold").at(0, -2.75, -1.3))
+    beret = group(ring(1.06, .11, "Dark").at(y=.72), egg(1.42, .45, 1.35, "Blue").turn(z=14).at(-.22, 1.08),
+                  props.medal_star(.27, "Gold").turn(y=-25).at(.55, 1.08, -1.12))
+    sash = box(.55, 4.2, .14, "Amber").turn(z=38).at(0, -3.3, -1.3)
+    return group(helmet("Hull", "Hull", "Cyan"), beret, visor(FULL_VISOR, "Glass", "Gold"),
+                 inlay(symmetric([(0, .12), (.85, .22), (.85, -.04), (.25, -.2), (0, -.12)]), "CyanLight", .09),
+                 pipe([(-1.25, -.2, 0), (-1.1, -.75, -.8), (-.4, -.8, -1.25)], .05, "Gold"),
+                 ball(.12, "AmberLight").at(-.4, -.8, -1.25), torso("Navy", "Gold", "Cyan"), sash,
+                 props.medal_star(.42, "Gold").at(.85, -2.9, -1.3))
 
 
 def geologist():
-    return group(helmet("Sand", "Green", "Green"), visor(FULL_VISOR, "Gold"), lens(.24, "Green").at(1.05, .75, -.45).pair("x"),
-                 pipe([(.4, -1.1, -.9), (.9, -1.5, -1.1), (1.3, -1.7, -.6)], .14, "Iron").pair("x"),
+    return group(helmet("Sand", "Green", "Green"), visor(BAND_VISOR, "Emerald", "Copper"), respirator("Green"),
+                 dome(1.2, "Sand").scale(1, .9, 1.1).at(y=.6), lathe([(.45, 1.8), (.72, 1.15)], "Sand"),
+                 ring(1.17, .1, "Rust").at(y=.78), gem(.16, .55, "Crystal").at(0, .8, -1.3),
                  torso("Sand", "Green", "Green"), props.crystals().scale(.45).at(-1.45, -2.4, -1.6))
 
 
 def pilot():
-    return group(helmet("Hull", "Red", "Amber"), visor(symmetric([(0, .55), (1.05, .45), (1.1, -.1), (.55, -.42), (0, -.2)]), "Crystal"),
-                 respirator("Steel"), ring(.18, .07, "Iron").at(0, -1.2, -1.2).row(9, x=.09, y=-.14), torso("Amber", "Hull", "Amber"))
+    return group(helmet("Hull", "Amber", "Amber"), visor(symmetric([(0, .55), (1.05, .45), (1.1, -.1), (.55, -.42), (0, -.2)]), "Crystal"),
+                 respirator("Steel"), ring(.18, .07, "Iron").at(0, -1.2, -1.2).row(9, x=.09, y=-.14), torso("Blue", "Hull", "Amber"))
 
 
 def gunner():
@@ -123,9 +128,11 @@ def medic():
 
 
 def android():
-    return group(box(2.2, 1.9, 2, "Steel").at(y=.15), box(1.8, .95, .2, "Glass").at(0, .3, -1), box(1.5, .6, 1.6, "Iron").at(0, -.95, -.1),
-                 box(.1, .3, .1, "AmberLight").at(-.4, -.95, -.92).row(5, x=.2), lens(.3, "Amber").at(.45, .3, -.85).pair("x"),
-                 group(disc(.5, .4, "Copper").turn(y=90), mast(1.7)).at(1.25, .1).pair("x"), box(1, .2, 1.4, "Copper").at(y=1.15),
+    head = slab(symmetric([(0, 1.35), (.7, 1.35), (1.15, .7), (1.1, -.3), (.5, -1.3), (0, -1.3)]), 2, "Steel", .3)
+    face = slab(symmetric([(0, .9), (.55, .9), (.8, .5), (.75, -.1), (0, -.55)]), .3, "Glass")
+    return group(head, face.at(z=-.95), lens(.42, "Amber", "Copper").at(0, .25, -.95),
+                 box(.07, .3, .1, "Dark").at(-.18, -.85, -1).row(4, x=.12), box(.5, .2, 1.7, "Copper").at(y=1.36),
+                 group(disc(.5, .4, "Copper").turn(y=90), mast(1.6)).at(1.22, .1).pair("x"),
                  torso("Steel", "Copper", "Amber"))
 
 

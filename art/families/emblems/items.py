@@ -1,6 +1,6 @@
 """What the store sells and the luck boxes hold, and the titles of the galaxy fortress."""
 from modelling import props
-from modelling.fittings import container, dish, orb
+from modelling.fittings import container, dish, hull, orb, strip
 from modelling.props import badged
 from modelling.shapes import (arc, ball, box, disc, dome, drum, egg, gem, group, hoop, lathe, ngon, pipe, ring, rock, rod, slab,
                               star, symmetric)
@@ -204,8 +204,8 @@ def public_enemy():
 
 
 def bully():
-    finger = group(box(.68, 1.3, 1.5, "Steel"), rod((0, .6, -.2), (0, 1.4, -.2), .24, "Red", 0))
-    return group(box(2.8, 2, 1.2, "Iron"), finger.at(-1.08, .9, -.3).row(4, x=.72), box(1.8, .62, .7, "Steel").turn(z=8).at(-.7, -.1, -.9),
+    finger = group(box(.68, 1.3, 1.5, "Hull"), rod((0, .6, -.2), (0, 1.4, -.2), .24, "Red", 0))
+    return group(box(2.8, 2, 1.2, "Steel"), finger.at(-1.08, .9, -.3).row(4, x=.72), box(1.8, .62, .7, "Hull").turn(z=8).at(-.7, -.1, -.9),
                  lathe([(-2.4, 1.3), (-1, 1)], "Iron"), ring(1.2, .18, "Red").at(y=-1.4)).turn(z=-14)
 
 
@@ -241,19 +241,25 @@ BY_TINT = {
 
 def chest(metal, paint, glow, lid_angle=0):
     """A luck box, its lid swung back by `lid_angle`."""
-    straps = box(.5, 2.1, 3.25, metal).at(1.5, 1).pair("x")
-    body = group(box(4.6, 2, 3, paint).at(y=1), straps, box(4.8, .35, 3.3, metal).at(y=.1), box(4.75, .25, 3.2, metal).at(y=1.85),
-                 box(4.4, .16, 2.9, glow + "Light").at(y=2.02), box(.6, .12, 3.05, glow + "Light").at(2.05, 1).pair("x"),
-                 group(props.hexagon(.75, metal), props.hexagon(.42, glow + "Light", .5)).at(0, 1.35, -1.65),
-                 box(4.9, .3, 1.2, "Dark").at(y=1.2))
-    outline = symmetric([(0, 1.15), (.85, 1.15), (1.55, .45), (1.55, 0), (0, 0)])
-    lid = group(slab(outline, 4.6, paint, .12), slab(outline, .55, metal, .07).scale(1.07, 1.1, 1).at(z=1.5).pair(),
-                box(3.25, .2, 4.75, metal).at(y=.08)).turn(y=90)
-    lid = group(lid, props.wings(metal).scale(.36).turn(x=45).at(0, .65, -1.5), ball(.24, glow + "Light").at(0, .8, -1.3))
-    return group(body, lid.at(z=-1.55).turn(x=lid_angle).at(0, 2.12, 1.55))
+    light = glow + "Light"
+
+    def shell(profile, height):
+        sections = [(-2.5, 1.3, height * .85), (-2.2, 1.6, height), (-1.5, 1.6, height)]
+        sections += [(-x, w, h) for x, w, h in reversed(sections)]
+        return hull(sections, f"{metal} {metal} {paint} {metal}", profile, .85)
+
+    lock = group(props.hexagon(.8, metal), props.hexagon(.6, "Dark", .42), props.medal_star(.5, light).at(z=-.15))
+    body = group(shell(symmetric([(1, 0), (1, -.7), (.75, -1)]), 1.9), box(4.9, .2, 3.3, "Dark"),
+                 box(4.5, .16, 3, light).at(y=.12), lock.at(0, -.5, -1.8), box(.8, .35, 3.4, "Iron").at(1.8, -1.85).pair("x"),
+                 box(.14, .9, 3.4, light).at(1.85, -.8).pair("x"), box(.2, .8, 1.4, paint).at(2.5, -.85).pair("x"),
+                 pipe([(2.5, -.6, -.5), (2.8, -.8, -.5), (2.8, -.8, .5), (2.5, -.6, .5)], .08, metal).pair("x"))
+    lid = group(shell(symmetric([(.6, 1), (1, .4), (1, 0)]), 1.1), strip(2.4, glow).at(0, 1.17, .45).pair(),
+                box(4, .2, 2.4, paint), props.medal_star(.7, metal).turn(x=-90).at(0, -.15, -.3))
+    return group(body, lid.at(z=-1.6).turn(x=lid_angle).at(0, .24, 1.6))
 
 
 def opened_chest():
-    loot = group(props.crystals().scale(.55).at(-1.2, 1.9), props.crystals("Amethyst").scale(.5).at(1.3, 1.9),
-                 props.medal_star(.8, "Gold").at(0, 3, -.6))
-    return group(chest("Gold", "Navy", "Amber", 100), loot)
+    loot = group(props.crystals().scale(.55).at(-1.3), props.crystals("Amethyst").scale(.5).at(1.4),
+                 props.canister().scale(.45).turn(z=-12).at(0, -.1, -.5))
+    spilt = group(props.ingots(2).scale(.6).at(-3.9, -2, -.5), props.crystals().scale(.5).at(3.7, -2, -.8))
+    return group(chest("Gold", "Navy", "Amber", 100), loot, spilt)

@@ -11,7 +11,7 @@ from . import items, research
 RESEARCH = by_name(*(model for models in research.BY_TINT.values() for model in models))
 ITEMS = by_name(items.speedup_quantum, items.title_example, *(m for models in items.BY_TINT.values() for m in models))
 RESOURCES = {"metal": items.metal_small, "crystal": props.crystals, "deuterium": props.canister,
-             "darkmatter": props.dark_matter, "energy": props.bolt}
+             "darkmatter": props.dark_matter, "energy": lambda: props.bolt("AmberLight").scale(1.2, 1, 1)}
 # File under res/ui, resource, and size in pixels.
 ICONS = [*((f"{name}_icon", name, (96, 96)) for name in RESOURCES),
          ("metal_resource_icon", "metal", (81, 54)), ("cry_resource_icon", "crystal", (78, 69)),
@@ -68,7 +68,7 @@ def card(metal, paint, glow, light, dark):
 
 def opened_box():
     picture = svg.render(svg.document(300, 200, burst(150, 100, 100, "#ffd070")))
-    picture.alpha_composite(photograph(items.opened_chest(), (600, 400), -18, 20, .8))
+    picture.alpha_composite(photograph(items.opened_chest(), (600, 400), -18, 20, .94))
     return picture
 
 

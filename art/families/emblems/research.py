@@ -18,7 +18,7 @@ def computer_tech():
 
 
 def weapons_tech():
-    return group(turret(2.4, 3, "Red").turn(y=25, z=14), drum(1.7, .5, "Steel").at(y=-.4))
+    return group(turret(2.4, 2, "Hull").scale(.9, 1.3, 1.1).turn(y=20, z=28), drum(1.7, 1, "Amber").at(y=-.7))
 
 
 def shield_tech():
@@ -153,7 +153,7 @@ def fortress_hp():
 
 def fortress_territory_cap():
     flag = group(rod((0, 0, 0), (0, 3.4, 0), .1, "Gold"), slab([(0, 3.3), (2, 3.1), (1.5, 2.6), (2, 2.1), (0, 2)], .12, "Amber"))
-    return group(props.honeycomb(1, "Teal").turn(x=62), flag)
+    return group(props.honeycomb(1, "Hull").turn(x=62), flag)
 
 
 def acs_cap():

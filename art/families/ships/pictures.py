@@ -30,11 +30,11 @@ TOYS = [("battleship", "battleship", 82, 42), ("bomber", "bomber", 54, 46), ("co
 
 
 def ship(name):
-    return photograph(SHIPS[name](), 288, 136, 37, .97)
+    return photograph(SHIPS[name](), 288, 136, 37, .95)
 
 
 def flagship(index):
-    return photograph(flagships.FLAGSHIPS[index](), 420, 136, 35, .97)
+    return photograph(flagships.FLAGSHIPS[index](), 420, 136, 35, .95)
 
 
 def defence(name):
@@ -58,7 +58,7 @@ def toy_sheet():
     for name, model, width, height in TOYS:
         if x + width > TOY_SHEET[0]:
             x, y, shelf = 0, y + shelf + 2, 0
-        picture = photograph(toy(model), (width * 4, height * 4), 0, 34, .96, .5)
+        picture = photograph(toy(model), (width * 4, height * 4), 12, 34, .95, .5)
         sheet.paste(picture.resize((width * 2, height * 2), Image.LANCZOS), (x * 2, y * 2))
         frames.append({"name": name, "x": x, "y": y, "width": width, "height": height})
         x, shelf = x + width + 2, max(shelf, height)

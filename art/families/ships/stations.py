@@ -86,6 +86,6 @@ def derbis():
 
 
 def astroid():
-    rocks = (rock(.35 + (i * 7 % 11 / 11) ** 3 * 1.1, "Stone" if i % 4 else "Iron", i).turn(i * 40, i * 23)
+    rocks = (rock(.42 + (i * 7 % 11 / 11) ** 3 * 1.3, "Stone" if i % 4 else "Iron", i).turn(i * 40, i * 23)
              .at(*polar(i ** .5 * 1.15, i * 137.5), i % 5 - 2) for i in range(60))
     return group(*rocks)
