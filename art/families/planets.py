@@ -23,7 +23,7 @@ def noise(points):
 
 def fractal(points, seed, octaves=6):
     """Noise of many scales, spread over about 0 to 1."""
-    total = sum((noise(points * 2.03 ** i + seed * 3.7 + i * 11.3) - .5) * .55 ** i for i in range(octaves))
+    total = sum((noise(points * 2.03**i + seed * 3.7 + i * 11.3) - .5) * .55**i for i in range(octaves))
     return .5 + total * .85
 
 
@@ -58,9 +58,9 @@ def craters(points, seed, count):
     chance, height = np.random.default_rng(seed), 0
     for centre in chance.normal(size=(count, 3)):
         centre[2] = abs(centre[2])
-        radius = .04 + .22 * chance.random() ** 3
+        radius = .04 + .22 * chance.random()**3
         d = np.sqrt(np.maximum(2 - 2 * points @ centre / np.linalg.norm(centre), 0)) / radius
-        height = height + radius * (step(.5, 1, d) - 1 + .45 * np.exp(-((d - 1) * 4) ** 2))
+        height = height + radius * (step(.5, 1, d) - 1 + .45 * np.exp(-((d - 1) * 4)**2))
     return height
 
 
@@ -82,7 +82,8 @@ def terrain(normal, seed, land, bands, sea, pocks):
     colour, water = ramp(land, value), np.zeros_like(value)
     if sea:
         water = step(sea[0] + .008, sea[0] - .008, value)
-        colour = mix(ramp(land, (value - sea[0]) / (1 - sea[0])), ramp(sea[1], step(sea[0] - .25, sea[0], value) ** 2), water)
+        colour = mix(ramp(land, (value - sea[0]) / (1 - sea[0])), ramp(sea[1],
+                                                                       step(sea[0] - .25, sea[0], value)**2), water)
     return colour, height + 3 * craters(normal, seed, pocks), water
 
 
@@ -108,18 +109,19 @@ def planet(size, seed, land, air, sea=None, clouds=0, bands=0, pocks=0, veins=No
     down, right = np.gradient(height)
     facing = normal @ SUN
     relief = (down * SUN[1] - right * SUN[0]) * pixels * .042 * z
-    light = np.clip(facing + relief, 0, 2) ** .8 * step(-.15, .25, facing)
-    colour = colour + (water * np.clip(normal @ (-.3, .27, .915), 0, 1) ** 50 * .4)[..., None]
+    light = np.clip(facing + relief, 0, 2)**.8 * step(-.15, .25, facing)
+    colour = colour + (water * np.clip(normal @ (-.3, .27, .915), 0, 1)**50 * .4)[..., None]
     if clouds:
-        cover = step(.85 - clouds, 1.2 - clouds, fractal(warped(normal * (2.2, 4.2, 2.2), seed + 5, 1.3), seed + 9)) * .92
+        cover = step(.85 - clouds, 1.2 - clouds, fractal(warped(normal *
+                                                                (2.2, 4.2, 2.2), seed + 5, 1.3), seed + 9)) * .92
         colour = mix(colour * (1 - .45 * np.roll(cover, (3, 3), (0, 1)))[..., None], rgb(air) * .25 + .75, cover)
     colour = colour * (light[..., None] * 1.08 + (.09, .12, .2))
     if veins:
         crack = np.abs(fractal(warped(normal * 2.4, seed, .8), seed + 2, 4) - .5)
-        colour = colour + rgb(veins) * (step(.028, 0, crack) + .35 * step(.11, 0, crack))[..., None] * z[..., None] ** .5
+        colour = colour + rgb(veins) * (step(.028, 0, crack) + .35 * step(.11, 0, crack))[..., None] * z[..., None]**.5
 
     day = .22 + .78 * step(-.5, .6, facing)
-    colour = mix(colour, rgb(air) * 1.1, (1 - z) ** 2.4 * day * .9)
+    colour = mix(colour, rgb(air) * 1.1, (1 - z)**2.4 * day * .9)
     body = step(1.006, .994, r)
     halo = np.exp(-np.maximum(r - 1, 0) * 20) * step(1.18, 1.08, r) * day * .75 * rgb(air).max()
     colour, alpha = mix(rgb(air) * halo[..., None], colour, body), halo + (1 - halo) * body
@@ -133,8 +135,8 @@ def stars(x, y, density, seed, count):
     chance, light = np.random.default_rng(seed), np.zeros_like(x)
     weights = density.ravel().astype(float)
     for index in chance.choice(x.size, count, p=weights / weights.sum()):
-        dx, dy, size = x - x.flat[index], y - y.flat[index], .004 + .011 * chance.random() ** 5
-        light += np.exp(-(dx * dx + dy * dy) / size ** 2) + 30 * size * np.exp(-np.hypot(dx, dy) / size / 2.5)
+        dx, dy, size = x - x.flat[index], y - y.flat[index], .004 + .011 * chance.random()**5
+        light += np.exp(-(dx * dx + dy * dy) / size**2) + 30 * size * np.exp(-np.hypot(dx, dy) / size / 2.5)
     return light
 
 
@@ -147,7 +149,7 @@ def nebula(size, seed, palette):
     x, y = grid(size)
     points = warped(np.stack([x, y, 0 * x], -1) * 2.6, seed, .9)
     falloff = step(1, .05, np.hypot(x, y))
-    density = np.clip(falloff ** .6 * (.08 + .8 * fractal(points, seed)) - .04 + .4 * falloff ** 24, 0, 1)
+    density = np.clip(falloff**.6 * (.08 + .8 * fractal(points, seed)) - .04 + .4 * falloff**24, 0, 1)
     density *= 1 - .5 * step(.55, .8, fractal(points * 1.7, seed + 4))
     return gas(density, palette, stars(x, y, density, seed, 45))
 
@@ -156,12 +158,13 @@ def galaxy(size, seed, palette, arms, twist, tilt):
     x, y = grid(size)
     u, v = x * np.cos(tilt) + y * np.sin(tilt), (y * np.cos(tilt) - x * np.sin(tilt)) / .62
     r, grain = np.hypot(u, v), fractal(np.stack([u, v, 0 * u], -1) * 7, seed)
-    spiral = (.5 + .5 * np.cos(arms * (np.arctan2(v, u) + twist * np.log(r + .06)) + grain * 1.6)) ** 1.5
+    spiral = (.5 + .5 * np.cos(arms * (np.arctan2(v, u) + twist * np.log(r + .06)) + grain * 1.6))**1.5
     density = np.clip(step(1.05, .45, r) * (.17 + spiral * (.1 + .42 * grain)) + np.exp(-r * 6) * .9, 0, 1)
     return gas(density, palette, stars(x, y, density, seed, 110) * .8)
 
 
-HOME = dict(seed=3, land="c9bf84 4c9440 2c6c34 7d7448 ffffff", sea=(.52, "082a6e 0f56a8 2fb4cc"), air="6cc0ff", clouds=.3)
+HOME = dict(seed=3, land="c9bf84 4c9440 2c6c34 7d7448 ffffff", sea=(.52, "082a6e 0f56a8 2fb4cc"), air="6cc0ff",
+            clouds=.3)
 # By position in the system, from the hottest outwards; 0 stands in until a planet is known.
 WORLDS = {
     "0": dict(seed=30, land="1c2636 34435a 4c5e78", air="3c5878"),
@@ -171,7 +174,8 @@ WORLDS = {
     "4": dict(seed=14, land="f0e4b0 58b470 1c7850", sea=(.68, "05406c 0888a8 48e0d4"), air="70f0f0", clouds=.34),
     "5": dict(seed=5, land="6c3420 c07840 f4dcb0 d09458 fff4dc", air="ffd8a0", bands=5),
     "6": dict(seed=6, land="34207c 7850c4 d0a0ec 8c6cdc f4e0ff", air="c0a0ff", bands=4, rings=True),
-    "7": dict(seed=7, land="9cc8e8 e4f4ff ffffff b8d4ec", sea=(.42, "144c90 58b0e4"), air="a8e0ff", pocks=10, clouds=.12),
+    "7": dict(seed=7, land="9cc8e8 e4f4ff ffffff b8d4ec", sea=(.42, "144c90 58b0e4"), air="a8e0ff", pocks=10,
+              clouds=.12),
     "8": dict(seed=8, land="9cac48 3c7c28 1c4c24 587038", sea=(.36, "0c3c4c 288c84"), air="9cf0b0", clouds=.26),
     "9": dict(seed=9, land="48140c 983420 cc6840 e8b088", air="f09070", pocks=45),
     "10": dict(seed=10, land="0c2478 2058c8 68b0f4 2c6cd8 d8f0ff", air="68b0ff", bands=3),
@@ -188,8 +192,9 @@ OTHERS = {
     "cry_planet": (192, dict(seed=20, land="0c2860 2464b8 88ccf8 e8faff", air="60c8ff", veins="58d8ff")),
     "gas_planet": (192, dict(seed=21, land="06483c 14a078 90f0c0 28b488 e0fff0", air="60ffb8", bands=5)),
     "dm_planet": (192, dict(seed=22, land="0c0818 241444 4c2c80", air="b060ff", veins="b458ff")),
-    "solar_system/npc1": (278, dict(seed=23, land="6c6434 3c3820 201c18", sea=(.4, "3c6408 a8d81c"), air="b4dc38",
-                                    clouds=.24, veins="3c6404")),
+    "solar_system/npc1": (278,
+                          dict(seed=23, land="6c6434 3c3820 201c18", sea=(.4, "3c6408 a8d81c"), air="b4dc38",
+                               clouds=.24, veins="3c6404")),
 }
 GALAXIES = (("101c58 2858c0 70b8f8 e0ecff fff8e0", 2, 2.6, .4), ("28104c 7834a8 e080c8 ffd8d8 fffce8", 3, 1.7, -.35),
             ("08303c 14808c 70d8c0 f8e8a8 fffcf0", 4, 1.3, .15))

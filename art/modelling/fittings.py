@@ -45,13 +45,14 @@ def collar(radius, thickness, material):
 def engine(radius, length, glow="Cyan", casing="Steel"):
     """The nozzle is at the origin; the casing runs forward and the flame aft."""
     r = radius
-    return lengthwise(group(
-        lathe([(0, r * .95), (r * .5, r * .7), (r * .9, r * .85)], "Iron"),
-        lathe([(r * .8, r * .85), (r, r), (length - r * .5, r), (length, r * .72)], casing),
-        ring(r * .74, r * .11, glow + "Light").at(y=r * .5), ring(r, r * .07, "Dark").at(y=length * .62),
-        drum(r * .58, .1, "Dark").at(y=length - .07), ball(r * .3, "Chrome").at(y=length),
-        egg(r * .7, r * .5, r * .7, glow + "Light"),
-        egg(r * .8, r * 2, r * .8, glow + "Haze").at(y=-r * .3).shadowless()))
+    return lengthwise(
+        group(lathe([(0, r * .95), (r * .5, r * .7), (r * .9, r * .85)], "Iron"),
+              lathe([(r * .8, r * .85), (r, r), (length - r * .5, r), (length, r * .72)], casing),
+              ring(r * .74, r * .11, glow + "Light").at(y=r * .5),
+              ring(r, r * .07, "Dark").at(y=length * .62),
+              drum(r * .58, .1, "Dark").at(y=length - .07),
+              ball(r * .3, "Chrome").at(y=length), egg(r * .7, r * .5, r * .7, glow + "Light"),
+              egg(r * .8, r * 2, r * .8, glow + "Haze").at(y=-r * .3).shadowless()))
 
 
 def gun(length, radius, glow=None):
@@ -59,13 +60,15 @@ def gun(length, radius, glow=None):
                    rod((0, 0, 0), (0, length, 0), radius, "Chrome"),
                    drum(radius * 1.45, length * .12, "Dark").at(y=length * .87))
     if glow:
-        barrel = group(barrel, ball(radius * 1.1, glow + "Light").at(y=length),
+        barrel = group(barrel,
+                       ball(radius * 1.1, glow + "Light").at(y=length),
                        ring(radius * 1.15, radius * .35, glow + "Light").at(y=length * .48).row(3, y=length * .12))
     return lengthwise(barrel)
 
 
 def turret(size, barrels=2, paint="Hull"):
-    return group(drum(.55, .2, "Dark"), hull([(-.55, .4, .16), (.2, .5, .22), (.6, .36, .12)], paint).at(y=.38),
+    return group(drum(.55, .2, "Dark"),
+                 hull([(-.55, .4, .16), (.2, .5, .22), (.6, .36, .12)], paint).at(y=.38),
                  gun(1.4, .065).at(.35, .42, -.13 * (barrels - 1)).row(barrels, z=.26)).scale(size)
 
 
@@ -82,10 +85,12 @@ def mast(height, glow="Amber"):
 
 
 def bridge(size, paint="Hull", glow="Cyan"):
-    return group(hull([(-1, .4, .3), (.3, .5, .45), (1.1, .35, .15, -.2)], "Iron").at(y=.3),
-                 hull([(-.7, .55, .15), (.2, .8, .17), (.6, .55, .1)], paint).at(y=1.02),
-                 box(.9, .16, 1.25, glow + "Light").at(.08, .82),
-                 mast(1).at(-.4, 1.1, .25), mast(.6).at(-.4, 1.1, -.25)).scale(size)
+    return group(
+        hull([(-1, .4, .3), (.3, .5, .45), (1.1, .35, .15, -.2)], "Iron").at(y=.3),
+        hull([(-.7, .55, .15), (.2, .8, .17), (.6, .55, .1)], paint).at(y=1.02),
+        box(.9, .16, 1.25, glow + "Light").at(.08, .82),
+        mast(1).at(-.4, 1.1, .25),
+        mast(.6).at(-.4, 1.1, -.25)).scale(size)
 
 
 def canopy(length, width):
@@ -95,12 +100,14 @@ def canopy(length, width):
 def machinery(length, width, count=18):
     chance = random.Random(count)
     pick = chance.uniform
-    return group(*(box(pick(.2, .7), pick(.12, .4), pick(.12, .35), chance.choice(("Iron", "Dark", "Steel")))
-                   .at(pick(-.5, .5) * length, 0, pick(-.5, .5) * width) for _ in range(count)))
+    return group(*(box(pick(.2, .7), pick(.12, .4), pick(.12, .35), chance.choice((
+        "Iron", "Dark", "Steel"))).at(pick(-.5, .5) * length, 0,
+                                      pick(-.5, .5) * width) for _ in range(count)))
 
 
 def tank(radius, length, paint, band="Dark"):
-    return group(rod((0, 0, 0), (length, 0, 0), radius, paint), ball(radius, paint).row(2, x=length),
+    return group(rod((0, 0, 0), (length, 0, 0), radius, paint),
+                 ball(radius, paint).row(2, x=length),
                  collar(radius, radius * .1, band).at(length * .15).row(2, x=length * .7))
 
 
@@ -114,15 +121,18 @@ def missile(length, radius, tip="Red", body="Hull"):
     """Upright, standing on the origin."""
     r, h = radius, length
     tail = slab([(r * .8, 0), (r * 2.3, -h * .04), (r * 2.3, h * .08), (r * .8, h * .27)], r * .22, tip)
-    return group(lathe([(0, r * .7), (h * .06, r), (h * .72, r)], body), egg(r, h * .28, r, tip).at(y=h * .72),
-                 drum(r * 1.04, h * .035, "Dark").at(y=h * .34).row(2, y=h * .36), tail.around(4).turn(y=30))
+    return group(lathe([(0, r * .7), (h * .06, r), (h * .72, r)], body),
+                 egg(r, h * .28, r, tip).at(y=h * .72),
+                 drum(r * 1.04, h * .035, "Dark").at(y=h * .34).row(2, y=h * .36),
+                 tail.around(4).turn(y=30))
 
 
 def dish(radius):
     """Opens upwards."""
     bowl = ball(1.25, "Hull").without(ball(1.19, "Hull")).at(y=1.25).within(drum(1, .6, "Hull").at(y=-.1))
     rim = ring(.96, .045, "Steel").at(y=.46)
-    return group(bowl.unframed(), rim, rod((.9, .45, 0), (0, 1.1, 0), .025, "Iron").around(3),
+    return group(bowl.unframed(), rim,
+                 rod((.9, .45, 0), (0, 1.1, 0), .025, "Iron").around(3),
                  ball(.12, "CyanLight").at(y=1.1)).scale(radius)
 
 

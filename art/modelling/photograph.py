@@ -14,9 +14,15 @@ SOURCES = ("scenes/studio.inc", "scenes/finishes.inc")
 TILE = "M9,1H79V71L71,79H1V9Z"
 HEXAGON = "M40,1L74,20.5V59.5L40,79L6,59.5V20.5Z"
 # The lit middle and the edge of a backing.
-TINTS = {"blue": ("#1d5c94", "#5fb8e8"), "teal": ("#14686c", "#55d6cc"), "violet": ("#53358f", "#b48cf5"),
-         "amber": ("#84541c", "#f2b455"), "red": ("#7c2428", "#f07868"), "green": ("#23683f", "#72dc98"),
-         "steel": ("#44546c", "#a4b8d0")}
+TINTS = {
+    "blue": ("#1d5c94", "#5fb8e8"),
+    "teal": ("#14686c", "#55d6cc"),
+    "violet": ("#53358f", "#b48cf5"),
+    "amber": ("#84541c", "#f2b455"),
+    "red": ("#7c2428", "#f07868"),
+    "green": ("#23683f", "#72dc98"),
+    "steel": ("#44546c", "#a4b8d0")
+}
 
 
 def job(path, make, *arguments):
@@ -58,7 +64,9 @@ def graded(picture):
 def backing(outline, tint, pixels):
     middle, edge = TINTS[tint]
     rays = "".join(f'<path d="M40,40L34,-20H46Z" transform="rotate({a} 40 40)"/>' for a in range(0, 360, 24))
-    return svg.render(svg.document(80, 80, f'''
+    return svg.render(
+        svg.document(
+            80, 80, f'''
         <radialGradient id="g" cx=".44" cy=".4" r=".72"><stop stop-color="{middle}"/>
           <stop offset="1" stop-color="#060d1c"/></radialGradient>
         <clipPath id="c"><path d="{outline}"/></clipPath><path d="{outline}" fill="url(#g)"/>
@@ -69,7 +77,9 @@ def backing(outline, tint, pixels):
 def mount(picture, tint, outline=TILE, cropped=False):
     """`picture` on a tinted backing with a lit edge: in front of the edge or, `cropped`, inside it."""
     ground = backing(outline, tint, picture.width)
-    edge = svg.render(svg.document(80, 80, f'''
+    edge = svg.render(
+        svg.document(
+            80, 80, f'''
         <linearGradient id="e" x2="1" y2="1"><stop stop-color="{TINTS[tint][1]}"/>
           <stop offset="1" stop-color="{TINTS[tint][0]}"/></linearGradient>
         <path d="{outline}" fill="none" stroke="url(#e)" stroke-width="1.5"/>'''), picture.width / 80)

@@ -22,19 +22,24 @@ def crystals(material="Crystal"):
 
 
 def canister():
-    return group(lathe([(0, .85), (.15, 1.05), (.6, 1.05), (.7, .9)], "Steel"), drum(.82, 2, "Emerald").at(y=.6),
-                 ring(.8, .07, "GreenLight").at(y=.85).row(3, y=.7), box(.2, 2.1, .22, "Hull").at(.95, 1.6).around(4).turn(y=45),
-                 lathe([(2.5, .9), (2.6, 1.05), (2.9, 1.05), (3.25, .45), (3.55, .4)], "Hull"), ring(.45, .1, "Teal").at(y=3.5))
+    return group(lathe([(0, .85), (.15, 1.05), (.6, 1.05), (.7, .9)], "Steel"),
+                 drum(.82, 2, "Emerald").at(y=.6),
+                 ring(.8, .07, "GreenLight").at(y=.85).row(3, y=.7),
+                 box(.2, 2.1, .22, "Hull").at(.95, 1.6).around(4).turn(y=45),
+                 lathe([(2.5, .9), (2.6, 1.05), (2.9, 1.05), (3.25, .45), (3.55, .4)], "Hull"),
+                 ring(.45, .1, "Teal").at(y=3.5))
 
 
 def dark_matter():
     cut = group(gem(1.25, 1.9, "Amethyst"), gem(1.25, 1.9, "Amethyst").scale(1, -1, 1))
-    return group(cut.turn(z=-12), ball(1.9, "VioletHaze").at(z=2).unframed().shadowless(),
+    return group(cut.turn(z=-12),
+                 ball(1.9, "VioletHaze").at(z=2).unframed().shadowless(),
                  ring(1.85, .07, "VioletLight").turn(x=-14, z=20))
 
 
 def bolt(material="Gold"):
-    return slab([(.1, 2.5), (1.4, 2.5), (.45, .6), (1.5, .6), (-.9, -2.6), (-.15, -.35), (-1.3, -.35)], .6, material, .14)
+    return slab([(.1, 2.5), (1.4, 2.5), (.45, .6), (1.5, .6), (-.9, -2.6), (-.15, -.35), (-1.3, -.35)], .6, material,
+                .14)
 
 
 def arrow(material="GreenLight"):
@@ -62,7 +67,8 @@ def gear(radius, teeth, material):
 
 
 def wrench():
-    outline = symmetric([(0, 1.75), (.36, 1.9), (.36, 2.7), (.8, 2.35), (.92, 1.7), (.34, .95), (.34, -2.3), (0, -2.55)])
+    outline = symmetric([(0, 1.75), (.36, 1.9), (.36, 2.7), (.8, 2.35), (.92, 1.7), (.34, .95), (.34, -2.3),
+                         (0, -2.55)])
     return group(slab(outline, .4, "Chrome", .08), box(.74, 1.9, .5, "Amber").at(y=-1))
 
 
@@ -72,14 +78,16 @@ def shield(face, rim="Chrome"):
 
 def sword(blade="Chrome"):
     return group(slab(symmetric([(0, 3.3), (.4, 2.5), (.4, -1.2), (0, -1.2)]), .36, blade, .17),
-                 box(.1, 3.2, .4, "CyanLight").at(y=.6), box(1.7, .32, .45, "Gold").at(y=-1.3),
-                 rod((0, -1.3, 0), (0, -2.4, 0), .18, "Dark"), ball(.28, "Gold").at(y=-2.5))
+                 box(.1, 3.2, .4, "CyanLight").at(y=.6),
+                 box(1.7, .32, .45, "Gold").at(y=-1.3), rod((0, -1.3, 0), (0, -2.4, 0), .18, "Dark"),
+                 ball(.28, "Gold").at(y=-2.5))
 
 
 def dart(paint):
     """A ship as a token, nose up."""
     return group(slab(symmetric([(0, 1.6), (.4, .2), (1.3, -.9), (1.2, -1.2), (.35, -.8), (0, -.9)]), .36, "Hull", .13),
-                 slab(symmetric([(0, .9), (.24, -.2), (0, -.7)]), .6, paint, .1), egg(.24, .7, .2, "CyanLight").at(y=-1.2))
+                 slab(symmetric([(0, .9), (.24, -.2), (0, -.7)]), .6, paint, .1),
+                 egg(.24, .7, .2, "CyanLight").at(y=-1.2))
 
 
 def formation(paint):
@@ -88,8 +96,11 @@ def formation(paint):
 
 def crate(paint, trim="Iron", glow="Cyan"):
     edges = box(.4, 2.6, .4, trim).at(1.35, 0, 1.35).around(4)
-    return group(box(2.8, 2.4, 2.8, paint), edges, box(2.95, .3, 2.95, trim).at(y=-1.15), box(2.9, .14, 2.9, trim).at(y=.7),
-                 box(.9, .4, .1, glow + "Light").at(0, .1, -1.42).around(4), box(1.6, .15, 1.6, trim).at(y=1.22))
+    return group(box(2.8, 2.4, 2.8, paint), edges,
+                 box(2.95, .3, 2.95, trim).at(y=-1.15),
+                 box(2.9, .14, 2.9, trim).at(y=.7),
+                 box(.9, .4, .1, glow + "Light").at(0, .1, -1.42).around(4),
+                 box(1.6, .15, 1.6, trim).at(y=1.22))
 
 
 def globe(radius):
@@ -97,16 +108,20 @@ def globe(radius):
 
 
 def stopwatch(casing, glow):
-    return group(disc(2, .8, casing), disc(1.68, .9, "Glass"), hoop(1.75, .13, casing).at(z=-.42),
-                 box(.1, .28, .1, "Hull").at(0, 1.4, -.47).around(12, "z"), pipe(arc(1.05, -30, 90), .11, glow + "Light").at(z=-.45),
-                 pipe([(0, 1.1), (0, 0), (.65, -.4)], .1, "Hull").at(z=-.6), drum(.5, .35, casing).at(y=2.3),
-                 rod((0, 0, 0), (0, 2.4, 0), .2, "Iron"), drum(.25, .5, "Iron").at(y=1.9).turn(z=42))
+    return group(disc(2, .8, casing), disc(1.68, .9, "Glass"),
+                 hoop(1.75, .13, casing).at(z=-.42),
+                 box(.1, .28, .1, "Hull").at(0, 1.4, -.47).around(12, "z"),
+                 pipe(arc(1.05, -30, 90), .11, glow + "Light").at(z=-.45),
+                 pipe([(0, 1.1), (0, 0), (.65, -.4)], .1, "Hull").at(z=-.6),
+                 drum(.5, .35, casing).at(y=2.3), rod((0, 0, 0), (0, 2.4, 0), .2, "Iron"),
+                 drum(.25, .5, "Iron").at(y=1.9).turn(z=42))
 
 
 def eye(glow):
     lid = pipe([(x, y - 1.75) for x, y in arc(3.05, 35, 145)], .2, "Chrome")
-    return group(lid.pair("y"), egg(2.4, 1.25, .3, "Glass"), hoop(.9, .16, glow + "Light").at(z=-.3),
-                 egg(.8, .8, .5, "Dark"), ball(.3, glow + "Light").at(z=-.45))
+    return group(lid.pair("y"), egg(2.4, 1.25, .3, "Glass"),
+                 hoop(.9, .16, glow + "Light").at(z=-.3), egg(.8, .8, .5, "Dark"),
+                 ball(.3, glow + "Light").at(z=-.45))
 
 
 def atom(glow):
@@ -115,17 +130,24 @@ def atom(glow):
 
 
 def gate(glow):
-    return group(hoop(2, .3, "Steel"), group(box(.7, .75, .85, "Hull"), box(.3, .3, .9, glow + "Light")).at(y=2).around(6, "z"),
-                 egg(1.9, 1.9, .8, glow + "Haze").at(z=.6),
-                 pipe([(x * (i + 2) / 14, y * (i + 2) / 14) for i, (x, y) in enumerate(arc(1.55, 0, 200))], .06, glow + "Light")
-                 .at(z=-.2).around(4, "z"))
+    return group(
+        hoop(2, .3, "Steel"),
+        group(box(.7, .75, .85, "Hull"), box(.3, .3, .9, glow + "Light")).at(y=2).around(6, "z"),
+        egg(1.9, 1.9, .8, glow + "Haze").at(z=.6),
+        pipe([(x * (i + 2) / 14, y * (i + 2) / 14) for i, (x, y) in enumerate(arc(1.55, 0, 200))], .06,
+             glow + "Light").at(z=-.2).around(4, "z"))
 
 
 def keep():
-    tower = group(lathe([(0, .65), (1.9, .5), (2.1, .72), (2.4, .72)], "Hull"), box(.3, .35, .2, "Hull").at(0, 2.5, .6).around(6),
+    tower = group(lathe([(0, .65), (1.9, .5), (2.1, .72), (2.4, .72)], "Hull"),
+                  box(.3, .35, .2, "Hull").at(0, 2.5, .6).around(6),
                   box(.18, .6, .2, "CyanLight").at(0, 1.3, -.5))
-    return group(tower.scale(1.45).at(z=.6), tower.at(1.7).pair("x"), box(3.2, 1.3, 1.2, "Steel").at(0, .65, -.2),
-                 box(.7, .9, .2, "AmberLight").at(0, .45, -.8), drum(2.6, .3, "Iron").at(y=-.3))
+    return group(
+        tower.scale(1.45).at(z=.6),
+        tower.at(1.7).pair("x"),
+        box(3.2, 1.3, 1.2, "Steel").at(0, .65, -.2),
+        box(.7, .9, .2, "AmberLight").at(0, .45, -.8),
+        drum(2.6, .3, "Iron").at(y=-.3))
 
 
 def hexagon(radius, material, depth=.35):
@@ -138,17 +160,22 @@ def honeycomb(radius, material):
 
 def wings(material):
     """A pair of heraldic wings to set behind a device."""
-    feathers = (slab([(0, -.3), (2.2 - i * .35, -.22), (2.9 - i * .4, .3), (0, .3)], .22, material).turn(z=32 - i * 20)
-                .at(.5, -i * .15, .5 + i * .05) for i in range(4))
+    feathers = (slab([(0, -.3), (2.2 - i * .35, -.22), (2.9 - i * .4, .3), (0, .3)], .22,
+                     material).turn(z=32 - i * 20).at(.5, -i * .15, .5 + i * .05) for i in range(4))
     return group(*feathers).pair("x")
 
 
 def skull(eyes):
     sockets = egg(.42, .36, .6, "Dark").turn(z=18).at(.55, -.1, -1.15).pair("x")
     nose = prism([(0, -.45), (.2, -.9), (-.2, -.9)], .9, "Dark").at(z=-1.1)
-    head = group(egg(1.35, 1.3, 1.3, "Bone").at(y=.3), egg(1.15, .55, .9, "Bone").at(0, -.5, -.3), egg(.75, .8, .8, "Bone").at(0, -.7, -.4))
-    return group(head.without(sockets).without(nose), ball(.16, eyes + "Light").at(.52, -.1, -.85).pair("x"),
-                 box(.24, .55, .35, "Bone").at(-.42, -1.45, -.85).row(4, x=.28))
+    head = group(
+        egg(1.35, 1.3, 1.3, "Bone").at(y=.3),
+        egg(1.15, .55, .9, "Bone").at(0, -.5, -.3),
+        egg(.75, .8, .8, "Bone").at(0, -.7, -.4))
+    return group(
+        head.without(sockets).without(nose),
+        ball(.16, eyes + "Light").at(.52, -.1, -.85).pair("x"),
+        box(.24, .55, .35, "Bone").at(-.42, -1.45, -.85).row(4, x=.28))
 
 
 def medal_star(radius, material):
@@ -156,5 +183,7 @@ def medal_star(radius, material):
 
 
 def ore():
-    return group(rock(1.5, "Stone", 1), *(box(.8, .8, .8, "Chrome").turn(i * 30, i * 50, 20).at(x, y, -.9)
-                                          for i, (x, y) in enumerate(((-.7, .5), (.4, .7), (.7, -.2), (-.3, -.4)))))
+    return group(
+        rock(1.5, "Stone", 1),
+        *(box(.8, .8, .8, "Chrome").turn(i * 30, i * 50, 20).at(x, y, -.9)
+          for i, (x, y) in enumerate(((-.7, .5), (.4, .7), (.7, -.2), (-.3, -.4)))))

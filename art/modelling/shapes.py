@@ -140,8 +140,8 @@ def hoop(radius, thickness, material):
 
 def lathe(profile, material):
     """A body of revolution about y from rising (y, radius) pairs."""
-    return group(*(rod((0, y0, 0), (0, y1, 0), r0, material, r1)
-                   for (y0, r0), (y1, r1) in zip(profile, profile[1:]) if y0 != y1))
+    return group(*(rod((0, y0, 0), (0, y1, 0), r0, material, r1) for (y0, r0), (y1, r1) in zip(profile, profile[1:])
+                   if y0 != y1))
 
 
 def drum(radius, height, material):
@@ -225,13 +225,17 @@ def plated(layers, materials, panel=.9):
             along = max(1, round(math.dist(a, d) / panel * chance.uniform(.6, 1.3)))
             across = max(1, round(max(math.dist(a, b), math.dist(c, d)) / panel * 1.2))
             for i, j in itertools.product(range(along), range(across)):
-                cell = np.array([(a + (b - a) * v) * (1 - u) + (d + (c - d) * v) * u for u, v in
-                                 np.array([(i, j), (i, j + 1), (i + 1, j + 1), (i + 1, j)]) / (along, across)])
+                cell = np.array([
+                    (a + (b - a) * v) * (1 - u) + (d + (c - d) * v) * u
+                    for u, v in np.array([(i, j), (i, j + 1), (i + 1, j + 1), (i + 1, j)]) / (along, across)
+                ])
                 inward = cell.mean(0) - cell
                 inward /= np.linalg.norm(inward, axis=1, keepdims=True) + 1e-9
                 foot = cell + inward * .022 * panel
                 top = foot + inward * .03 * panel + normal * chance.choice((.025, .03, .06)) * panel
                 worn = material in ("Hull", "Steel") and chance.random() < .13
-                plates.setdefault({"Hull": "Steel", "Steel": "Iron"}[material] if worn else material, []).extend(
-                    [top, *walls(foot, top)])
+                plates.setdefault({
+                    "Hull": "Steel",
+                    "Steel": "Iron"
+                }[material] if worn else material, []).extend([top, *walls(foot, top)])
     return group(mesh(frame, "Dark"), *(mesh(faces, material) for material, faces in plates.items()))

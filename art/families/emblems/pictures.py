@@ -10,14 +10,20 @@ from . import items, research
 
 RESEARCH = by_name(*(model for models in research.BY_TINT.values() for model in models))
 ITEMS = by_name(items.speedup_quantum, items.title_example, *(m for models in items.BY_TINT.values() for m in models))
-RESOURCES = {"metal": items.metal_small, "crystal": props.crystals, "deuterium": props.canister,
-             "darkmatter": props.dark_matter, "energy": lambda: props.bolt("AmberLight").scale(1.2, 1, 1)}
+RESOURCES = {
+    "metal": items.metal_small,
+    "crystal": props.crystals,
+    "deuterium": props.canister,
+    "darkmatter": props.dark_matter,
+    "energy": lambda: props.bolt("AmberLight").scale(1.2, 1, 1)
+}
 # File under res/ui, resource, and size in pixels.
-ICONS = [*((f"{name}_icon", name, (96, 96)) for name in RESOURCES),
-         ("metal_resource_icon", "metal", (81, 54)), ("cry_resource_icon", "crystal", (78, 69)),
-         ("deu_resource_icon", "deuterium", (48, 69)),
-         *((f"territory_res_{short}_icon", name, (64, 66)) for short, name in
-           (("metal", "metal"), ("cry", "crystal"), ("deu", "deuterium"), ("dm", "darkmatter")))]
+ICONS = [
+    *((f"{name}_icon", name, (96, 96)) for name in RESOURCES), ("metal_resource_icon", "metal", (81, 54)),
+    ("cry_resource_icon", "crystal", (78, 69)), ("deu_resource_icon", "deuterium", (48, 69)),
+    *((f"territory_res_{short}_icon", name, (64, 66))
+      for short, name in (("metal", "metal"), ("cry", "crystal"), ("deu", "deuterium"), ("dm", "darkmatter")))
+]
 CARD = (220, 300)
 
 
@@ -36,7 +42,9 @@ def icon(resource, size):
 
 def blueprint(index):
     grid = "".join(f"M{n},5V75M5,{n}H75" for n in range(10, 80, 10))
-    picture = svg.render(svg.document(80, 80, f'''<g fill="none" stroke="#bff2ff">
+    picture = svg.render(
+        svg.document(
+            80, 80, f'''<g fill="none" stroke="#bff2ff">
         <path d="{grid}" stroke-width=".5" opacity=".3"/>
         <path d="M10,72H70M10,69V75M70,69V75M72,10V66M69,10H75M69,66H75" opacity=".8"/></g>'''))
     plan = photograph(flagships.FLAGSHIPS[index](), 160, -45, 89, .8, 0)
@@ -48,14 +56,17 @@ def blueprint(index):
 
 
 def burst(x, y, radius, colour):
-    rays = "".join(f'<path d="M0,0L{-radius / 9},{-radius}h{radius / 4.5}Z" transform="rotate({a})"/>' for a in range(0, 360, 30))
+    rays = "".join(f'<path d="M0,0L{-radius / 9},{-radius}h{radius / 4.5}Z" transform="rotate({a})"/>'
+                   for a in range(0, 360, 30))
     return f'''<radialGradient id="burst" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{radius}">
         <stop stop-color="{colour}" stop-opacity=".75"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>
         </radialGradient><g transform="translate({x} {y})" fill="url(#burst)" opacity=".6"><circle r="{radius}"/>{rays}</g>'''
 
 
 def card(metal, paint, glow, light, dark):
-    picture = svg.render(svg.document(*CARD, f'''
+    picture = svg.render(
+        svg.document(
+            *CARD, f'''
         <linearGradient id="face" x2="0" y2="1"><stop stop-color="{dark}"/><stop offset=".8" stop-color="#070f1e"/></linearGradient>
         <linearGradient id="rim" x2="1" y2="1"><stop stop-color="#fff"/><stop offset=".25" stop-color="{light}"/>
           <stop offset=".6" stop-color="{dark}"/><stop offset="1" stop-color="{light}"/></linearGradient>

@@ -1,11 +1,11 @@
 """How each ship and station is posed, and the sheet of the battle replay's toys."""
-import json
 
 from PIL import Image
 
 from modelling.fittings import lengthwise, missile
 from modelling.photograph import by_name, job, photograph
 from modelling.shapes import egg, group
+from pipeline import sprites
 
 from . import defences, flagships, fleet, stations
 
@@ -13,12 +13,12 @@ SHIPS = by_name(*fleet.SHIPS)
 DEFENCES = by_name(*defences.DEFENCES)
 FROM_ABOVE = 89
 # Path under res/ui, size in pixels, and the angle it is seen from.
-STATIONS = [*((f"outpost_{n}", 224, FROM_ABOVE) for n in range(1, 6)), ("planet_fortress", 300, FROM_ABOVE),
-            ("solar_system/pirate_1", 176, FROM_ABOVE), ("solar_system/pirate_2", 176, FROM_ABOVE),
-            ("solar_system/pirate_3", 224, 30), ("solar_system/pirate", 318, 28),
-            ("derbis", 128, 0), ("astroid", 512, 0)]
+STATIONS = [
+    *((f"outpost_{n}", 224, FROM_ABOVE) for n in range(1, 6)), ("planet_fortress", 300, FROM_ABOVE),
+    ("solar_system/pirate_1", 176, FROM_ABOVE), ("solar_system/pirate_2", 176, FROM_ABOVE),
+    ("solar_system/pirate_3", 224, 30), ("solar_system/pirate", 318, 28), ("derbis", 128, 0), ("astroid", 512, 0)
+]
 
-TOY_SHEET = (250, 302)
 # Frame name, model and size in points, in frame order.
 TOYS = [("battleship", "battleship", 82, 42), ("bomber", "bomber", 54, 46), ("colony_ship", "colony_ship", 66, 44),
         ("crusier", "cruiser", 72, 36), ("death_star", "death_star", 110, 74), ("destroyer", "destroyer", 88, 46),
@@ -52,18 +52,13 @@ def toy(model):
     return lengthwise(group(missile(6, .55), egg(.6, 2.2, .6, model + "Light").at(y=-1)))
 
 
+def toy_picture(model, width, height):
+    picture = photograph(toy(model), (width * 4, height * 4), 12, 34, .95, .5)
+    return picture.resize((width * 2, height * 2), Image.LANCZOS)
+
+
 def toy_sheet():
-    sheet = Image.new("RGBA", (TOY_SHEET[0] * 2, TOY_SHEET[1] * 2))
-    frames, x, y, shelf = [], 0, 0, 0
-    for name, model, width, height in TOYS:
-        if x + width > TOY_SHEET[0]:
-            x, y, shelf = 0, y + shelf + 2, 0
-        picture = photograph(toy(model), (width * 4, height * 4), 12, 34, .95, .5)
-        sheet.paste(picture.resize((width * 2, height * 2), Image.LANCZOS), (x * 2, y * 2))
-        frames.append({"name": name, "x": x, "y": y, "width": width, "height": height})
-        x, shelf = x + width + 2, max(shelf, height)
-    assert y + shelf <= TOY_SHEET[1], "the toys do not fit their sheet"
-    return sheet, json.dumps({"width": TOY_SHEET[0], "height": TOY_SHEET[1], "frames": frames}, indent=1) + "\n"
+    return sprites.pack({name: toy_picture(*look) for name, *look in TOYS})
 
 
 def jobs():

@@ -6,13 +6,16 @@ from .fleet import pirate_ship
 
 
 def hub(radius, paint, glow):
-    return group(lathe([(-.4, 1.5), (.2, 1.5), (.6, 1.15)], "Steel"), ring(1.05, .16, paint).at(y=.6),
-                 box(.5, .5, .3, "Hull").at(1.3, .35).around(8), orb(.8, glow).at(y=.7)).scale(radius / 1.5)
+    return group(lathe([(-.4, 1.5), (.2, 1.5), (.6, 1.15)], "Steel"),
+                 ring(1.05, .16, paint).at(y=.6),
+                 box(.5, .5, .3, "Hull").at(1.3, .35).around(8),
+                 orb(.8, glow).at(y=.7)).scale(radius / 1.5)
 
 
 def wheel(radius, count, paint, glow="Cyan"):
     half = radius * 2.9 / count
-    segment = group(hull([(-half, .42, .3), (half, .42, .3)], paint, panel=.6), windows(3, half / 2, glow).at(-half / 2, .35))
+    segment = group(hull([(-half, .42, .3), (half, .42, .3)], paint, panel=.6),
+                    windows(3, half / 2, glow).at(-half / 2, .35))
     return group(ring(radius, .25, "Dark"), segment.at(z=radius).around(count))
 
 
@@ -22,22 +25,29 @@ def arm(length, paint):
 
 
 def outpost_1():
-    panel = group(rod((0, 0, 0), (4, 0, 0), .12, "Chrome"), box(.7, .1, .8, "Blue").at(2.3, .1, .5).row(3, x=.78).pair())
+    panel = group(rod((0, 0, 0), (4, 0, 0), .12, "Chrome"),
+                  box(.7, .1, .8, "Blue").at(2.3, .1, .5).row(3, x=.78).pair())
     return group(hub(1.5, "Amber", "Cyan"), panel.around(3), tank(.4, .8, "Hull").at(1.7).turn(y=60).around(3))
 
 
 def outpost_2():
-    return group(hub(1.5, "Blue", "Cyan"), group(arm(5, "Blue"), turret(.6).at(3.7, .4)).around(4), wheel(2.6, 8, "Steel"))
+    return group(hub(1.5, "Blue", "Cyan"),
+                 group(arm(5, "Blue"),
+                       turret(.6).at(3.7, .4)).around(4), wheel(2.6, 8, "Steel"))
 
 
 def outpost_3():
-    return group(hub(1.7, "Teal", "Cyan"), wheel(3.6, 12, "Hull"), group(arm(6, "Teal"), turret(.7).at(4.7, .4)).around(3),
-                 group(rod((0, 0, 0), (3.6, 0, 0), .2, "Steel"), dish(.8).at(2.4, .3)).turn(y=60).around(3))
+    return group(hub(1.7, "Teal", "Cyan"), wheel(3.6, 12, "Hull"),
+                 group(arm(6, "Teal"),
+                       turret(.7).at(4.7, .4)).around(3),
+                 group(rod((0, 0, 0), (3.6, 0, 0), .2, "Steel"),
+                       dish(.8).at(2.4, .3)).turn(y=60).around(3))
 
 
 def outpost_4():
     return group(hub(1.7, "Gold", "Amber"), wheel(2.6, 8, "Steel", "Amber"), wheel(4.1, 12, "Hull", "Amber"),
-                 group(arm(6.3, "Gold"), turret(.75, 3).at(5, .4)).around(6))
+                 group(arm(6.3, "Gold"),
+                       turret(.75, 3).at(5, .4)).around(6))
 
 
 def outpost_5():
@@ -46,10 +56,14 @@ def outpost_5():
 
 
 def planet_fortress():
-    bastion = group(hull([(1, .6, .4), (3.4, .9, .5), (4.2, 1.4, .7), (4.8, 1.2, .65), (7, .1, .1)],
-                         "Iron Steel Gold Hull", panel=.6), turret(.85, 3, "Navy").at(4.3, .7))
-    return group(drum(3.6, .3, "Dark").at(y=-.5), hub(2.1, "Gold", "Cyan"), wheel(3, 12, "Navy"), wheel(4.1, 12, "Steel"),
-                 bastion.around(6), turret(.6).at(4, .4).turn(y=30).around(6))
+    bastion = group(
+        hull([(1, .6, .4), (3.4, .9, .5), (4.2, 1.4, .7), (4.8, 1.2, .65), (7, .1, .1)], "Iron Steel Gold Hull",
+             panel=.6),
+        turret(.85, 3, "Navy").at(4.3, .7))
+    return group(
+        drum(3.6, .3, "Dark").at(y=-.5), hub(2.1, "Gold", "Cyan"), wheel(3, 12, "Navy"), wheel(4.1, 12, "Steel"),
+        bastion.around(6),
+        turret(.6).at(4, .4).turn(y=30).around(6))
 
 
 def spike(length):
@@ -57,20 +71,27 @@ def spike(length):
 
 
 def pirate_1():
-    return group(rock(2.6, "Stone", 2).scale(1, .5, 1), hub(1.2, "Rust", "Red").at(y=1.3),
-                 group(spike(3).at(1.8, .2), turret(.8, 2, "Rust").at(1.9, .9).turn(y=60)).around(3))
+    return group(
+        rock(2.6, "Stone", 2).scale(1, .5, 1),
+        hub(1.2, "Rust", "Red").at(y=1.3),
+        group(spike(3).at(1.8, .2),
+              turret(.8, 2, "Rust").at(1.9, .9).turn(y=60)).around(3))
 
 
 def pirate_2():
-    return group(hub(1.6, "Red", "Red"), wheel(3, 7, "Rust", "Red"), spike(2.6).at(3).around(7),
-                 group(box(3, .4, .6, "Iron").at(2), rock(.9, "Stone", 5).at(2.2, .2)).around(3))
+    return group(hub(1.6, "Red", "Red"), wheel(3, 7, "Rust", "Red"),
+                 spike(2.6).at(3).around(7),
+                 group(box(3, .4, .6, "Iron").at(2),
+                       rock(.9, "Stone", 5).at(2.2, .2)).around(3))
 
 
 def pirate_3():
-    return group(rock(3.6, "Stone", 7).scale(1, .6, 1).at(y=-1.6), drum(3.2, .5, "Iron"), wheel(3.4, 9, "Rust", "Red"),
-                 spike(2.6).turn(x=-90, z=25).at(3.3).around(7), machinery(4, 4, 40).at(y=.6),
-                 lathe([(0, 1.5), (1.6, 1), (1.9, 1.3)], "Rust"), bridge(1.6, "Red", "Red").at(y=1.8),
-                 turret(1, 2, "Red").at(2.2, .5).around(4))
+    return group(
+        rock(3.6, "Stone", 7).scale(1, .6, 1).at(y=-1.6), drum(3.2, .5, "Iron"), wheel(3.4, 9, "Rust", "Red"),
+        spike(2.6).turn(x=-90, z=25).at(3.3).around(7),
+        machinery(4, 4, 40).at(y=.6), lathe([(0, 1.5), (1.6, 1), (1.9, 1.3)], "Rust"),
+        bridge(1.6, "Red", "Red").at(y=1.8),
+        turret(1, 2, "Red").at(2.2, .5).around(4))
 
 
 def pirate():
@@ -79,13 +100,16 @@ def pirate():
 
 def derbis():
     wreck = group(hull([(-2, .9, .6), (0, 1, .7), (.6, .8, .6), (2.4, .1, .1)], "Steel Amber Hull"),
-                  rod((-3, .2, -.5), (-2, .2, -.4), .08, "Rust").row(3, z=.45), ball(.35, "AmberLight").at(-2))
-    bits = (rock(.4 + i % 3 * .2, ("Stone", "Steel", "Rust")[i % 3], i).at(*polar(2.5 + i % 2 * .7, i * 47)) for i in range(8))
-    return group(wreck.turn(30, 20, 25), wing([(0, 0, 1.6), (1.6, -.4, .4)], "Hull").turn(x=-60, z=200).at(1.6, -.6),
+                  rod((-3, .2, -.5), (-2, .2, -.4), .08, "Rust").row(3, z=.45),
+                  ball(.35, "AmberLight").at(-2))
+    bits = (rock(.4 + i % 3 * .2, ("Stone", "Steel", "Rust")[i % 3], i).at(*polar(2.5 + i % 2 * .7, i * 47))
+            for i in range(8))
+    return group(wreck.turn(30, 20, 25),
+                 wing([(0, 0, 1.6), (1.6, -.4, .4)], "Hull").turn(x=-60, z=200).at(1.6, -.6),
                  gem(.35, 1.4, "Crystal").turn(z=30).at(-.8, 1), *bits)
 
 
 def astroid():
-    rocks = (rock(.42 + (i * 7 % 11 / 11) ** 3 * 1.3, "Stone" if i % 4 else "Iron", i).turn(i * 40, i * 23)
-             .at(*polar(i ** .5 * 1.15, i * 137.5), i % 5 - 2) for i in range(60))
+    rocks = (rock(.42 + (i * 7 % 11 / 11)**3 * 1.3, "Stone" if i % 4 else "Iron",
+                  i).turn(i * 40, i * 23).at(*polar(i**.5 * 1.15, i * 137.5), i % 5 - 2) for i in range(60))
     return group(*rocks)
