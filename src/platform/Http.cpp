@@ -84,6 +84,7 @@ struct Http::Impl {
     const Files& files;
     Responder responder;
     Filter filter;
+    Action beforeSend;
     std::list<Transfer> transfers;
 
     CURLM* multi = nullptr;
@@ -178,6 +179,8 @@ Http::Http(const Files& files) : impl(std::make_unique<Impl>(files)) {}
 Http::~Http() = default;
 
 void Http::send(HttpRequest request, Callback onAnswer) {
+    if (impl->beforeSend)
+        impl->beforeSend();
     Transfer& transfer = impl->transfers.emplace_back();
     transfer.request = std::move(request);
     transfer.onAnswer = std::move(onAnswer);
@@ -232,6 +235,10 @@ void Http::setWake(Action wake) {
 
 void Http::setResponder(Responder responder) {
     impl->responder = std::move(responder);
+}
+
+void Http::setBeforeSend(Action action) {
+    impl->beforeSend = std::move(action);
 }
 
 void Http::setFilter(Filter filter) {

@@ -57,6 +57,8 @@ public:
 
     /// Answers requests in place of the network; empty goes back to the network.
     void setResponder(Responder responder);
+    /// Runs before each request goes out.
+    void setBeforeSend(Action action);
     /// Sees, and may alter, every answer just before its callback.
     void setFilter(Filter filter);
 

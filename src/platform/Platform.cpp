@@ -89,14 +89,12 @@ void Platform::settle() {
     }
 }
 
-void Platform::advance(Millis time, const Action& onTimeMoved) {
+void Platform::advance(Millis time) {
     const Millis end = clock.ticks() + time;
     settle();
     while (clock.isFrozen() && clock.ticks() < end) {
         const Millis stop = std::clamp(nextWake().value_or(end), clock.ticks() + 1, end);
         clock.advance(stop - clock.ticks());
-        if (onTimeMoved)
-            onTimeMoved();
         step();
         settle();
     }

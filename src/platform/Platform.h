@@ -83,8 +83,7 @@ public:
     /// Delivers the answers of all requests in flight, and of the requests that those cause.
     void settle();
     /// Lets time pass on a frozen clock, stopping and settling wherever something is due.
-    /// `onTimeMoved` runs at each stop, before anything fires.
-    void advance(Millis time, const Action& onTimeMoved = {});
+    void advance(Millis time);
 
 private:
     bool onDesktop;

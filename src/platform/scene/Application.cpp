@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -20,9 +21,19 @@ void prepareForWebPages() {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     qputenv("QT_QUICK_BACKEND", "software");
     setUnlessGiven("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --log-level=3");
+    setUnlessGiven("QT_LOGGING_RULES", "qt.webenginecontext=false");
     // Its sandbox refuses to start as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+/// Leaves out the warnings that only say there is no desktop or no OpenGL, neither of which is needed.
+void logMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    for (const char* expected : {"This plugin does not support", "QStandardPaths: XDG_RUNTIME_DIR",
+                                 "QXcbIntegration: Cannot create platform", "No suitable graphics backend"})
+        if (message.startsWith(QLatin1String(expected)))
+            return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace
@@ -30,6 +41,7 @@ void prepareForWebPages() {
 void ensureApplication(Display display) {
     if (QCoreApplication::instance())
         return;
+    qInstallMessageHandler(logMessage);
     prepareForWebPages();
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     QApplication::setDesktopSettingsAware(false);

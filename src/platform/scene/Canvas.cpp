@@ -32,14 +32,16 @@ Point Canvas::toContent(QPointF position) const {
     return contentToWidget().unmap({position.x(), position.y()}).value_or(Point{});
 }
 
-void Canvas::present() {
+bool Canvas::present() {
     const QRect view = viewport();
     const double ratio = devicePixelRatioF();
     stage.renderer().resize(view.size() * ratio);
-    for (const QRect& drawn : stage.renderer().update())
+    const std::vector<QRect> areas = stage.renderer().update();
+    for (const QRect& drawn : areas)
         update(QRectF(QPointF(drawn.topLeft()) / ratio + view.topLeft(), QSizeF(drawn.size()) / ratio)
                    .toAlignedRect());
     stage.natives.place();
+    return !areas.empty();
 }
 
 QImage Canvas::screenshot() {

@@ -15,8 +15,8 @@ class Canvas : public QWidget {
 public:
     explicit Canvas(StageCore& stage);
 
-    /// Draws what has changed, and moves the native views to their places.
-    void present();
+    /// Draws what has changed, and moves the native views to their places. True if it drew.
+    bool present();
     /// The whole screen, native views included.
     QImage screenshot();
 
