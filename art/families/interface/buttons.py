@@ -191,6 +191,7 @@ PICTURES = [
     _button("repair_btn", 40, 40, plate(GREEN, "wrench")),
     _button("resource_building_info", 60, 34, plate(icon="info")),
     _button("settingview_rename_button", 38, 38, plate(icon="pencil")),
+    _button("add_field_button", 38, 38, plate(icon="plus")),
     _button("small_close", 63, 33, plate(icon="close")),
     _button("starview_top_close", 71, 32, plate(icon="close")),
     _button("trans_actived", 70, 40, plate(icon="translate")),

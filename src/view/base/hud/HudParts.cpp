@@ -1,0 +1,40 @@
+#include "view/base/hud/HudParts.h"
+
+#include "model/state/PlayerData.h"
+#include "view/kit/Kit.h"
+
+namespace vantrel::hud {
+namespace {
+
+constexpr TextStyle titleStyle = type::medium(22, COLOR_LIGHT_BLUE);
+/// As shares of the window's height.
+constexpr double titleLine = 37.0 / 389, titleBand = 62.0 / 389;
+constexpr double rim = 16;
+constexpr double closeInset = 60;
+/// Keeps the title clear of the close button.
+constexpr double titleInset = 100;
+
+} // namespace
+
+Group addRowGroup(const Group& slot, double listWidth) {
+    return slot.addGroup({(listWidth - rowSize.width) / 2, (rowPitch - rowSize.height) / 2});
+}
+
+Window drawWindow(const Group& layer, Size size, std::string_view title) {
+    const Rect frame = Rect::around(contentCentre, size);
+    const double titleY = frame.y + size.height * titleLine;
+    const double bodyTop = frame.y + size.height * titleBand;
+
+    layer.addImage("res/ui/planet_info.png", frame);
+    DisplayUtil::addFittedText(layer, title, {contentCentre.x, titleY}, titleStyle,
+                               size.width - 2 * titleInset);
+    return {{frame.x + rim, bodyTop, size.width - 2 * rim, frame.bottom() - rim - bodyTop},
+            {frame.x + closeInset, titleY}};
+}
+
+bool isTaskOpen(const Kit& kit, int taskId) {
+    const auto& task = kit.game.playerData.current_task_info;
+    return task && task->id == taskId && task->task_status != 1;
+}
+
+} // namespace vantrel::hud
