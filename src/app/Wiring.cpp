@@ -4,6 +4,8 @@
 #include "view/base/MainView.h"
 #include "view/base/PlanetView.h"
 #include "view/base/TaskView.h"
+#include "view/base/hud/OperationBar.h"
+#include "view/base/hud/OperationView.h"
 #include "view/kit/Kit.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
@@ -19,6 +21,9 @@ void wireScreens(Game& game) {
     game.screens.mainView.attach(game.own<MainView>(kit));
     game.screens.planetView.attach(game.own<PlanetView>(kit));
     game.screens.taskView.attach(game.own<TaskView>(kit));
+    OperationBar& operationBar = game.own<OperationBar>(kit);
+    game.screens.operationBar.attach(operationBar);
+    game.screens.operationView.attach(game.own<OperationView>(kit, operationBar));
 }
 
 } // namespace vantrel

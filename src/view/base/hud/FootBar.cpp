@@ -50,9 +50,9 @@ void FootBar::build(const Group& parent) {
     foot_bar.swallowTouches();
     foot_bar.addImage("res/ui/foot_bar.png", dockAt, flagshipMode ? dockWithFlagships : dockWithout);
     addButtons(flagshipMode);
-    kit.button(foot_bar, {hud::mailPicture, hud::mailButtonSize}, mailAt, [this] {
-           kit.game.screens.mailView->getNewMail();
-       }).setNoActiveImg();
+    kit.button(foot_bar, {hud::mailPicture, hud::mailButtonSize}, mailAt,
+               [this] { kit.game.screens.mailView->getNewMail(); })
+        .setNoActiveImg();
 
     newMailIcon = addBadge(hud::alertBadgePicture, mailAt + mailBadgeOffset);
     promoteIcon = addBadge("res/ui/salesoff.png", {foot_btnX[STORE_IDX] + badgeOffsetX, badgeY});

@@ -86,7 +86,8 @@ void GameEventDialog::showGameEventsList(const Group& parent) {
         });
     };
     eventListScrollView = gameEventLayer.addTableView(
-        kit.contentView.listArea(), {hud::listOptions, static_cast<int>(events.size()), hud::rowPitch, drawRow});
+        kit.contentView.listArea(),
+        {hud::listOptions, static_cast<int>(events.size()), hud::rowPitch, drawRow});
 }
 
 void GameEventDialog::showEventDetail(const GameEvent& event) {

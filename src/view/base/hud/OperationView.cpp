@@ -102,7 +102,8 @@ void OperationView::clickFootBar(FootIndex index) {
     const Screens& screens = game.screens;
     switch (index) {
     case PLANET_IDX: return screens.planetView->show();
-    case GALAXY_IDX: return playerData.big_map_mode ? screens.starView->show() : screens.galaxyView->showSpace();
+    case GALAXY_IDX:
+        return playerData.big_map_mode ? screens.starView->show() : screens.galaxyView->showSpace();
     case SHIP_IDX:
         return playerData.flagship_mode ? screens.flagshipView->show() : screens.fleetRouteView->show();
     case CREW_IDX: return screens.crewView->show();

@@ -111,7 +111,8 @@ void PlanetInfoDialog::confirm() {
     const std::string name = editPlanetNameField.text();
     if (name == kit.game.playerData.planetInfo.name)
         return editor.remove();
-    if (name.size() < shortestName || name.size() > longestName || name == kit.game.lang.sentence_click_edit) {
+    if (name.size() < shortestName || name.size() > longestName ||
+        name == kit.game.lang.sentence_click_edit) {
         showError();
         return editor.remove();
     }

@@ -37,7 +37,11 @@ constexpr ResourceBuilding resourceBuildings[] = {
     {UnitID::SOLAR_SATELLITE, "res/ship/solar_satellite.png", true},
     {UnitID::CRYSTAL_MINE, "res/building/crystal_mine.png", false, "res/ui/cry_resource_icon.png"},
     {UnitID::METAL_MINE, "res/building/metal_mine.png", false, "res/ui/metal_resource_icon.png"},
-    {UnitID::DEUTERIUM_MINE, "res/building/deuterium_mine.png", false, "res/ui/deu_resource_icon.png", {16, 23}},
+    {UnitID::DEUTERIUM_MINE,
+     "res/building/deuterium_mine.png",
+     false,
+     "res/ui/deu_resource_icon.png",
+     {16, 23}},
     {UnitID::DETECT_RADAR, "res/building/radar.png"},
 };
 
@@ -112,7 +116,8 @@ std::string usesLeft(const Lang& lang, std::int64_t times) {
 
 std::string describe(const Game& game, const StoreItem& item) {
     const Lang& lang = game.lang;
-    const std::string time = item.left_time ? game.stringUtil.formatTime(*item.left_time) : lang.word_permanent;
+    const std::string time =
+        item.left_time ? game.stringUtil.formatTime(*item.left_time) : lang.word_permanent;
     return item.dscp + "\n\n " + lang.phrase_remain_time + ": " + time +
            (item.available_times ? "\n " + usesLeft(lang, *item.available_times) : "");
 }
@@ -198,16 +203,17 @@ void PlanetOverview::drawBuilding(const Group& row, const ResourceBuilding& buil
         DisplayUtil::addFittedText(row, absent, {textX, detailY}, figureStyle.colored(COLOR_RED), textWidth);
         return;
     }
-    drawEnergy(row, building.makesEnergy ? lang.phrase_energy_produce : lang.word_comsume + ':',
-               isSatellite ? getSolarSatalliteEnergyNum(player)
-                           : wholeEnergy(*player.getBuildInfo(building.id)));
+    drawEnergy(
+        row, building.makesEnergy ? lang.phrase_energy_produce : lang.word_comsume + ':',
+        isSatellite ? getSolarSatalliteEnergyNum(player) : wholeEnergy(*player.getBuildInfo(building.id)));
     if (!building.resourceIcon.empty())
         drawOutput(row, building);
 }
 
 void PlanetOverview::drawEnergy(const Group& row, std::string_view label, double energy) const {
     const double x =
-        textX + DisplayUtil::addFittedText(row, label, {textX, detailY}, labelStyle, energyLabelWidth).width();
+        textX +
+        DisplayUtil::addFittedText(row, label, {textX, detailY}, labelStyle, energyLabelWidth).width();
     row.addImage("res/ui/energy_icon.png", {x + iconRoom / 2, detailY}, energyIconSize);
     DisplayUtil::addFittedText(row, numberText(energy) + " / h", {x + iconRoom, detailY}, figureStyle,
                                outputX - x - iconRoom);
@@ -215,7 +221,8 @@ void PlanetOverview::drawEnergy(const Group& row, std::string_view label, double
 
 void PlanetOverview::drawOutput(const Group& row, const ResourceBuilding& mine) const {
     const ProdInfo output = kit.game.playerData.getBuildInfo(mine.id)->prod_info.value_or(ProdInfo());
-    row.addImage(mine.resourceIcon, {outputX + mine.resourceIconSize.width / 2, nameY}, mine.resourceIconSize);
+    row.addImage(mine.resourceIcon, {outputX + mine.resourceIconSize.width / 2, nameY},
+                 mine.resourceIconSize);
     DisplayUtil::addFittedText(row, wholePart(output.prod) + " / h", {outputX + iconRoom, nameY}, figureStyle,
                                outputWidth - iconRoom);
     DisplayUtil::addFittedText(row, kit.game.lang.phrase_prod_rate + wholePart(output.percent) + '%',

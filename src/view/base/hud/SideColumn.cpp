@@ -53,7 +53,8 @@ void SideColumn::refresh() {
         if (!onMainPlanet || !isDue(slot.kind)) {
             icon.destroy();
         } else if (!icon) {
-            const Point at{columnX - screen.offsetX, screen.isiPhoneXLikeScreen ? slot.yOnLongScreen : slot.y};
+            const Point at{columnX - screen.offsetX,
+                           screen.isiPhoneXLikeScreen ? slot.yOnLongScreen : slot.y};
             icon = kit.button(layer, ButtonStyle{slot.picture, iconSize}.sounding(slot.sound), at,
                               [this, kind = slot.kind] { hud.clickSideButton(kind); });
             if (slot.kind != rate)
