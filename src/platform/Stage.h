@@ -23,6 +23,8 @@ struct SeenObject {
     Rect bounds;
     /// The part of `bounds` that is on the screen and not clipped away.
     Rect shown;
+    /// It lies in a list or on a map, so the player can bring the rest of it into view.
+    bool canBeMoved = false;
 };
 
 /// All that is visible on the screen, each list from bottom to top.

@@ -8,10 +8,14 @@ namespace vantrel::detail {
 
 namespace {
 
+bool canBeMoved(const SceneNode& node) {
+    return node.kind == NodeKind::scroll || node.wheelListener || (node.parent && canBeMoved(*node.parent));
+}
+
 void note(std::vector<SeenObject>& list, const SceneNode& node, const std::string& content, const Rect& box) {
     const Rect shown = node.onScreen(node.toParent().map(box));
     if (!isEmpty(shown))
-        list.push_back({content, node.toContent().map(box), shown});
+        list.push_back({content, node.toContent().map(box), shown, canBeMoved(node)});
 }
 
 void noteField(StageContents& seen, const FieldNode& field) {

@@ -1,0 +1,70 @@
+#include "journeys/Tour.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "util/LangType.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::pair<const char*, DeviceShape> devices[] = {
+    {"phone", DeviceShape::phone}, {"long", DeviceShape::longPhone}, {"tablet", DeviceShape::tablet}};
+/// A line's box is a little larger than its letters.
+constexpr double slack = 3;
+
+class LegTest : public testing::Test {
+public:
+    explicit LegTest(Action body) : body(std::move(body)) {}
+    void TestBody() override { body(); }
+
+private:
+    Action body;
+};
+
+std::string shotPrefixFor(const std::string& folder, const std::string& leg) {
+    const char* root = std::getenv("VANTREL_SHOTS");
+    if (!root)
+        return "";
+    std::filesystem::create_directories(std::string(root) + "/" + folder);
+    return std::string(root) + "/" + folder + "/" + leg;
+}
+
+} // namespace
+
+Tour::Tour(DriverOptions options, std::string shotPrefix)
+    : Journey(std::move(options)), shotPrefix(std::move(shotPrefix)) {}
+
+void Tour::see(const std::string& name) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(missing(), std::vector<std::string>());
+
+    const Rect visible = platform().device.visibleArea();
+    const Rect screen = Rect::around(visible.centre(), {visible.width + 2 * slack, visible.height + 2 * slack});
+    for (const SeenObject& text : look().texts) {
+        const Rect& box = text.bounds;
+        const bool inside = screen.contains(box.origin()) && screen.contains({box.right(), box.bottom()});
+        EXPECT_TRUE(inside || text.canBeMoved) << "\"" << text.content << "\" leaves the screen";
+    }
+
+    ++sights;
+    if (!shotPrefix.empty())
+        shot(shotPrefix + (sights < 10 ? "-0" : "-") + std::to_string(sights) + "-" + name + ".png");
+}
+
+TourLeg::TourLeg(const char* name, const char* scenario, void (*walk)(Tour&)) {
+    for (const std::string_view code : LangType::all) {
+        for (const auto& [device, shape] : devices) {
+            const std::string language(code);
+            const Action body = [=, device = device, shape = shape] {
+                Tour tour({.scenario = scenario, .device = Device::profile(shape, OperatingSystem::android, language)},
+                          shotPrefixFor(language + "-" + device, name));
+                walk(tour);
+            };
+            testing::RegisterTest("Tour", (name + ("_" + language) + "_" + device).c_str(), nullptr, nullptr, __FILE__,
+                                  __LINE__, [body]() -> LegTest* { return new LegTest(body); });
+        }
+    }
+}
+
+} // namespace vantrel
