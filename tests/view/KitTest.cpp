@@ -1,0 +1,283 @@
+#include "view/kit/Kit.h"
+
+#include <gmock/gmock.h>
+
+#include "model/data/Lang.h"
+#include "model/state/PlayerData.h"
+#include "support/TestPlatform.h"
+#include "view/kit/AdjustBar.h"
+#include "view/kit/ProgressBar.h"
+#include "view/kit/ProgressView.h"
+#include "view/kit/Screen.h"
+
+namespace vantrel {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using enum TouchPhase;
+using enum NoticeStyle;
+
+struct KitTest : testing::Test, TestPlatform {
+    explicit KitTest(DeviceShape shape = DeviceShape::phone) : TestPlatform(Device::profile(shape)) {}
+
+    void touch(TouchPhase phase, Point point) {
+        platform.stage.touch(phase, 1, point);
+        platform.step();
+    }
+    void tap(Point point) {
+        touch(began, point);
+        touch(ended, point);
+    }
+    static std::vector<std::string> contents(const std::vector<SeenObject>& objects) {
+        std::vector<std::string> all;
+        for (const SeenObject& object : objects)
+            all.push_back(object.content);
+        return all;
+    }
+    std::vector<std::string> texts() { return contents(platform.stage.look().texts); }
+    std::vector<std::string> images() { return contents(platform.stage.look().images); }
+    /// The topmost text or picture of that name.
+    Point placeOf(const std::string& content) {
+        const StageContents seen = platform.stage.look();
+        std::optional<Point> place;
+        for (const auto* list : {&seen.images, &seen.texts})
+            for (const SeenObject& object : *list)
+                if (object.content == content)
+                    place = object.bounds.centre();
+        return place.value();
+    }
+    void press(const std::string& content) { tap(placeOf(content)); }
+
+    Game game{platform};
+    Kit kit{game};
+    const Lang& lang = game.lang;
+    int calls = 0;
+    Action count = [this] { ++calls; };
+};
+
+TEST_F(KitTest, AButtonActsOnlyOnAReleaseInside) {
+    const Point in{100, 100}, out{400, 400};
+    const Button button = kit.button(kit.baseLayer, button::dialog, in, "Go", count);
+    touch(began, in);
+    EXPECT_THAT(images(), ElementsAre("res/ui/pressed_chat_view_send.png"));
+    touch(moved, out);
+    EXPECT_FALSE(button.isActive());
+    touch(moved, in);
+    touch(ended, in);
+    EXPECT_EQ(calls, 1);
+
+    touch(began, in);
+    touch(ended, out);
+    touch(began, in);
+    touch(cancelled, in);
+    button.setEnabled(false);
+    tap(in);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(images(), ElementsAre("res/ui/disabled_chat_view_send.png"));
+}
+
+TEST_F(KitTest, AButtonMayRemoveItselfAndHandsADragToItsList) {
+    const ScrollView list = kit.baseLayer.addScrollView({0, 0, 300, 300});
+    const Button button = kit.button(list.addRow(900), button::dialog, {100, 200}, {});
+    button.setDraggableLayer(list).onRelease([this, list] {
+        list.remove();
+        ++calls;
+    });
+    touch(began, {100, 200});
+    for (const int y : {160, 120, 100})
+        touch(moved, {100, y});
+    touch(ended, {100, 100});
+    EXPECT_GT(list.offset(), 0);
+    EXPECT_EQ(calls, 0);
+
+    tap(button.layer().bounds().centre());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(button.setLabel("gone"));
+}
+
+TEST_F(KitTest, TabsCallBackOncePerChange) {
+    std::vector<int> shown;
+    const TabView tabs = kit.tabView(kit.baseLayer, TabView::row({"A", "B"}, {400, 30}, {180, 40}),
+                                     [&](int index, const Group& page) {
+                                         shown.push_back(index);
+                                         page.addText("page " + std::to_string(index), {400, 200}, {});
+                                     });
+    press("B");
+    press("B");
+    EXPECT_THAT(texts(), ElementsAre("A", "B", "page 2"));
+    tabs.refresh();
+    EXPECT_THAT(shown, ElementsAre(1, 2, 2));
+}
+
+TEST_F(KitTest, ANoticeClosesBeforeItCallsBackAndHidesFieldsMeanwhile) {
+    const TextField field = kit.textField(kit.baseLayer, {0, 0, 200, 40}, {}, 0);
+    kit.noticeView.show("first", "", STYLE_YESNO, [this] { kit.noticeView.show("second", "", STYLE_YESNO, count); });
+    press(lang.word_ok);
+    EXPECT_THAT(texts(), AllOf(Contains("second"), Not(Contains("first"))));
+    EXPECT_FALSE(field.isVisible());
+    press(lang.word_cancel);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(field.isVisible());
+}
+
+TEST_F(KitTest, ATypedConfirmationTakesOnlyTheWord) {
+    for (const auto& [typed, accepted] : {std::pair{"", false}, {"confirm ", false}, {"CONfirm", true}}) {
+        kit.noticeView.show("", "", STYLE_TEXT_CONFIRM, count);
+        tap(platform.stage.look().fields.at(0).bounds.centre());
+        platform.stage.type(typed);
+        press(lang.word_ok);
+        EXPECT_EQ(kit.noticeView.isShowing(), !accepted) << typed;
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(KitTest, AMoveNoticeClampsItsTargetAndWantsAnotherPlace) {
+    std::optional<MovePlanetTarget> chosen;
+    kit.noticeView.show({.style = STYLE_MOVE_SPECIFIED_PLANET,
+                         .content = PlanetMove{{.galaxy = 2, .system = 30, .planet = 4},
+                                               [&](const MovePlanetTarget& target) { chosen = target; }}});
+    press(lang.word_ok);
+    EXPECT_FALSE(chosen);
+    for (const char* key : {"30", "5", "0", "0"})
+        press(key);
+    press(lang.word_ok);
+    press(lang.word_ok);
+    EXPECT_EQ(chosen.value().targetSystem, 400);
+    EXPECT_TRUE(kit.noticeView.isShowing());
+}
+
+TEST_F(KitTest, ASpeedUpCostsNoMoreThanThePlayerHas) {
+    game.playerData.planetInfo.darkmatter = 10;
+    const Notice prices{.style = STYLE_PART_SPEEDUP, .content = SpeedUpPriceTable{{0, 11}, {5, 10}}};
+    kit.noticeView.show(prices);
+    press(lang.word_instant + " (11 DM)");
+    EXPECT_THAT(texts(), Contains(lang.word_sorry));
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(KitTest, TheAdjustBarRepeatsWhileHeldAndStaysInItsRange) {
+    AdjustBar bar(kit);
+    std::int64_t chosen = 0;
+    const AdjustBarOptions options{.min = 1, .max = 50, .value = 1, .onOk = [&](auto value) { chosen = value; }, .factor = 2};
+    bar.show(kit.baseLayer.addGroup(contentCentre), options);
+    platform.advance(300);
+    const Point plus = placeOf("res/ui/plus_button.png");
+    touch(began, plus);
+    platform.advance(1000);
+    touch(moved, {0, 0});
+    platform.advance(1000);
+    touch(moved, plus);
+    platform.advance(1000);
+    touch(ended, plus);
+    EXPECT_THAT(texts(), Contains("13"));
+
+    press("13");
+    press("1");
+    const Point zero = placeOf("0");
+    for (int i = 0; i < 11; ++i)
+        tap(zero);
+    EXPECT_THAT(texts(), Contains("10,000,000,000"));
+    press(lang.word_ok);
+    press(lang.word_ok);
+    EXPECT_EQ(chosen, 50);
+    EXPECT_FALSE(bar.isShown());
+}
+
+TEST_F(KitTest, CountDownsAllowForTimeAwayAndEndAsTheirStyleSays) {
+    const auto show = [this](Seconds seconds, CountDownStyle style) {
+        return kit.countDowns.show(kit.baseLayer, seconds, contentCentre, style);
+    };
+    const Text item = show(1, CountDownStyle::STORE_ITEM_STYLE);
+    const Text radar = show(50, CountDownStyle::DETECT_RADAR_STYLE);
+    const Text fleet = show(131, CountDownStyle::SIDE_FLEET_STYLE);
+    game.playerData.pause_delta = 100;
+    kit.countDowns.updateAllText();
+    EXPECT_EQ(fleet.text(), "30s");
+    EXPECT_TRUE(item);
+    game.playerData.pause_delta = 0;
+    kit.countDowns.updateAllText();
+    EXPECT_FALSE(item);
+    EXPECT_EQ(radar.text(), lang.word_arrived);
+}
+
+TEST_F(KitTest, AProgressBarLightsANodeForEveryTwentiethAndThenGoes) {
+    const auto lit = [this] { return std::ranges::count(images(), "res/ui/light_progress_node.png"); };
+    const Group bar = ProgressBar::newProgressBar(kit.baseLayer, 21, 40, {100, 100}, {310, 40});
+    EXPECT_EQ(lit(), 10);
+    platform.advance(3000);
+    EXPECT_EQ(lit(), 11);
+    platform.advance(20'000);
+    EXPECT_FALSE(bar);
+    ProgressBar::newProgressBar(kit.baseLayer, 5, 0, {100, 100}, {310, 40});
+    EXPECT_EQ(lit(), 20);
+}
+
+TEST_F(KitTest, APeriodBarReportsItsEndOnlyWhileShown) {
+    const Seconds now = platform.clock.now();
+    const Group closed = kit.baseLayer.addGroup();
+    ProgressView::showProgress(game, closed, now, now + 2, count);
+    ProgressView::showProgress(game, kit.baseLayer, now, now + 2, count);
+    closed.remove();
+    platform.advance(10'000);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(KitTest, ThereIsOneArrowPerKeyAndNoneWithHintsOff) {
+    const Node first = kit.hintView.show(kit.baseLayer, HintKey::TUTORIAL_CREW_HINT, {100, 100});
+    const Node second = kit.hintView.show(kit.baseLayer, HintKey::TUTORIAL_CREW_HINT, {200, 200});
+    EXPECT_FALSE(first);
+    platform.advance(1500);
+    EXPECT_EQ(second.position(), Point(200, 180));
+    game.playerData.setTutorialHintStatus(false);
+    EXPECT_FALSE(kit.hintView.show(kit.baseLayer, HintKey::TUTORIAL_1_OK_HINT));
+    EXPECT_FALSE(second);
+}
+
+struct TabletKitTest : KitTest {
+    TabletKitTest() : KitTest(DeviceShape::tablet) {}
+};
+
+TEST_F(TabletKitTest, TheScreenIsLiftedOnlyWhileAFieldIsEdited) {
+    const TextField upper = kit.textField(kit.baseLayer, {0, 200, 200, 40}, {}, -90);
+    const TextField lower = kit.textField(kit.baseLayer, {0, 300, 200, 40}, {}, -90);
+    upper.focus();
+    lower.focus();
+    EXPECT_TRUE(lower.isFocused());
+    EXPECT_EQ(lower.bounds().y, 210);
+    EXPECT_TRUE(kit.autoFitKeyboard.endInput());
+    EXPECT_FALSE(kit.autoFitKeyboard.endInput());
+
+    upper.focus();
+    upper.remove();
+    platform.advance(200);
+    EXPECT_EQ(kit.baseLayer.y(), 0);
+}
+
+TEST_F(KitTest, ClosingAllScreensNeedsNothingOfAScreen) {
+    struct Forgetful : Screen {
+        explicit Forgetful(Kit& kit, const Action& tick) : Screen(kit) {
+            const Group layer = kit.modalLayer(parent);
+            kit.textField(layer, {0, 0, 200, 40}, {}, 0).focus();
+            kit.webView(layer, {0, 100, 200, 200});
+            layer.every(100, tick);
+        }
+        void reset() override { wasReset = true; }
+        bool wasReset = false;
+    };
+    const std::size_t nodes = platform.stage.nodeCount();
+    const Forgetful screen(kit, count);
+    kit.noticeView.show("", "", STYLE_TEXT_CONFIRM, count);
+    kit.toolsView.showWaitingCursor();
+
+    kit.closeAllScreens();
+    platform.advance(1000);
+    EXPECT_TRUE(screen.wasReset);
+    EXPECT_EQ(platform.stage.nodeCount(), nodes);
+    EXPECT_EQ(calls, 0);
+}
+
+} // namespace
+} // namespace vantrel
