@@ -56,7 +56,8 @@ void Journey::openBuilding(int buildingId) {
 void Journey::openSlot(int posIndex) {
     const bool onMoon = playerData().planetInfo.planet_type == UnitID::MOON_TYPE;
     const BuildingRecord* gate = playerData().getBuildInfo(UnitID::WARP_GATE);
-    Point slot = onMoon ? Buildings::buildingsPosOnMoon.at(posIndex - 1) : Buildings::buildingsPos.at(posIndex - 1);
+    Point slot =
+        onMoon ? Buildings::buildingsPosOnMoon.at(posIndex - 1) : Buildings::buildingsPos.at(posIndex - 1);
     if (onMoon && gate && gate->pos_index == posIndex)
         slot.y -= 300;
 
@@ -64,14 +65,16 @@ void Journey::openSlot(int posIndex) {
     const auto onScreen = [&] {
         for (const SeenObject& image : look().images)
             if (image.content.ends_with("map_2.jpg"))
-                return image.bounds.origin() + (slot + slotOrigin - Point{tileSide, 0}) * (image.bounds.width / tileSide);
+                return image.bounds.origin() +
+                       (slot + slotOrigin - Point{tileSide, 0}) * (image.bounds.width / tileSide);
         ADD_FAILURE() << "the base is not shown";
         return contentCentre;
     };
     if (const Point at = onScreen(); !openGround.contains(at)) {
         // Well off both axes, or the drag would count as a tap.
         const auto atLeast = [](double distance) { return std::abs(distance) < 20 ? 20 : distance; };
-        drag(contentCentre, contentCentre + Point{atLeast(contentCentre.x - at.x), atLeast(contentCentre.y - at.y)});
+        drag(contentCentre,
+             contentCentre + Point{atLeast(contentCentre.x - at.x), atLeast(contentCentre.y - at.y)});
     }
     tap(onScreen());
     wait(restTime);
@@ -87,7 +90,8 @@ testing::AssertionResult Journey::shows(std::string_view text) {
 }
 
 testing::AssertionResult Journey::showsPart(std::string_view part) {
-    const bool found = std::ranges::any_of(texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+    const bool found = std::ranges::any_of(
+        texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
     return testing::AssertionResult(found) << "\"" << part << "\" and " << describeScreen();
 }
 

@@ -40,7 +40,8 @@ void Tour::see(const std::string& name) {
     EXPECT_EQ(missing(), std::vector<std::string>());
 
     const Rect visible = platform().device.visibleArea();
-    const Rect screen = Rect::around(visible.centre(), {visible.width + 2 * slack, visible.height + 2 * slack});
+    const Rect screen =
+        Rect::around(visible.centre(), {visible.width + 2 * slack, visible.height + 2 * slack});
     for (const SeenObject& text : look().texts) {
         const Rect& box = text.bounds;
         const bool inside = screen.contains(box.origin()) && screen.contains({box.right(), box.bottom()});
@@ -57,12 +58,13 @@ TourLeg::TourLeg(const char* name, const char* scenario, void (*walk)(Tour&)) {
         for (const auto& [device, shape] : devices) {
             const std::string language(code);
             const Action body = [=, device = device, shape = shape] {
-                Tour tour({.scenario = scenario, .device = Device::profile(shape, OperatingSystem::android, language)},
+                Tour tour({.scenario = scenario,
+                           .device = Device::profile(shape, OperatingSystem::android, language)},
                           shotPrefixFor(language + "-" + device, name));
                 walk(tour);
             };
-            testing::RegisterTest("Tour", (name + ("_" + language) + "_" + device).c_str(), nullptr, nullptr, __FILE__,
-                                  __LINE__, [body]() -> LegTest* { return new LegTest(body); });
+            testing::RegisterTest("Tour", (name + ("_" + language) + "_" + device).c_str(), nullptr, nullptr,
+                                  __FILE__, __LINE__, [body]() -> LegTest* { return new LegTest(body); });
         }
     }
 }

@@ -1,11 +1,10 @@
-#include "view/kit/Kit.h"
-
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
 #include "model/state/PlayerData.h"
 #include "support/TestPlatform.h"
 #include "view/kit/AdjustBar.h"
+#include "view/kit/Kit.h"
 #include "view/kit/ProgressBar.h"
 #include "view/kit/ProgressView.h"
 #include "view/kit/Screen.h"
@@ -114,7 +113,8 @@ TEST_F(KitTest, TabsCallBackOncePerChange) {
 
 TEST_F(KitTest, ANoticeClosesBeforeItCallsBackAndHidesFieldsMeanwhile) {
     const TextField field = kit.textField(kit.baseLayer, {0, 0, 200, 40}, {}, 0);
-    kit.noticeView.show("first", "", STYLE_YESNO, [this] { kit.noticeView.show("second", "", STYLE_YESNO, count); });
+    kit.noticeView.show("first", "", STYLE_YESNO,
+                        [this] { kit.noticeView.show("second", "", STYLE_YESNO, count); });
     press(lang.word_ok);
     EXPECT_THAT(texts(), AllOf(Contains("second"), Not(Contains("first"))));
     EXPECT_FALSE(field.isVisible());
@@ -161,7 +161,8 @@ TEST_F(KitTest, ASpeedUpCostsNoMoreThanThePlayerHas) {
 TEST_F(KitTest, TheAdjustBarRepeatsWhileHeldAndStaysInItsRange) {
     AdjustBar bar(kit);
     std::int64_t chosen = 0;
-    const AdjustBarOptions options{.min = 1, .max = 50, .value = 1, .onOk = [&](auto value) { chosen = value; }, .factor = 2};
+    const AdjustBarOptions options{
+        .min = 1, .max = 50, .value = 1, .onOk = [&](auto value) { chosen = value; }, .factor = 2};
     bar.show(kit.baseLayer.addGroup(contentCentre), options);
     platform.advance(300);
     const Point plus = placeOf("res/ui/plus_button.png");

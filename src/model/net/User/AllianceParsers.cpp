@@ -10,7 +10,7 @@ namespace vantrel {
 namespace {
 
 std::string homeCoords(const Json& player) {
-    return "[" + coordsText(player["galaxy"].intOr(0), player["system"].intOr(0), player["planet"].intOr(0)) +
+    return "[" + joinCoords(player["galaxy"].intOr(0), player["system"].intOr(0), player["planet"].intOr(0)) +
            "]";
 }
 

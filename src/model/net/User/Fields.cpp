@@ -86,7 +86,7 @@ DropItem dropItem(const Json& json) {
     return {json["img"].textOr(), json["num"].integerOr(0), json["name"].textOr()};
 }
 
-std::string coordsText(int galaxy, int system, int planet) {
+std::string joinCoords(int galaxy, int system, int planet) {
     return std::to_string(galaxy) + ":" + std::to_string(system) + ":" + std::to_string(planet);
 }
 

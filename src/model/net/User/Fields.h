@@ -93,7 +93,7 @@ SystemCoord systemCoord(const Json& json);
 RequireEntry requireEntry(const Json& json);
 DropItem dropItem(const Json& json);
 
-std::string coordsText(int galaxy, int system, int planet);
+std::string joinCoords(int galaxy, int system, int planet);
 /// The query of the requests that name a solar system.
 std::string systemQuery(int galaxy, int system);
 std::string allianceEndpoint(const std::string& query);

@@ -52,8 +52,8 @@ AcsInvitedUser acsInvitedUser(const Json& json) {
 FleetRoute fleetRoute(const Json& json) {
     FleetRoute route = routeWithoutEnds(json);
     takeEnds(json, route);
-    route.start_pos = coordsText(route.startGalaxy, route.startSystem, route.startPlanet);
-    route.end_pos = coordsText(route.endGalaxy, route.endSystem, route.endPlanet);
+    route.start_pos = joinCoords(route.startGalaxy, route.startSystem, route.startPlanet);
+    route.end_pos = joinCoords(route.endGalaxy, route.endSystem, route.endPlanet);
     return route;
 }
 
