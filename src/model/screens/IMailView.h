@@ -5,11 +5,32 @@
 
 namespace vantrel {
 
+class Group;
 class Json;
+struct SharedReportEntry;
 
+/// What the composer is to write. With neither `toName` nor `badGuyName` it does not open.
 struct ComposeMailOptions {
-    std::string toName;
+    std::optional<std::string> toName;
     int toId = 0;
+    std::optional<std::string> subject;
+    std::string body;
+    /// A circular to every member of the alliance.
+    bool isAllyMail = false;
+    bool isAllianceBoardMsg = false;
+    /// The board note to replace.
+    std::optional<int> messageID;
+    /// Its presence makes the mail a report of that player's chat line.
+    std::optional<std::string> badGuyName;
+    int badGuyId = 0;
+    std::string badText;
+};
+
+/// A note of the alliance's board to edit; an empty one stands for a new note.
+struct AllianceMsgOptions {
+    std::optional<std::string> subj;
+    std::string body;
+    std::optional<int> messageID;
 };
 
 /// The mailbox, its reports and the composer.
@@ -29,8 +50,11 @@ public:
     /// Closes the innermost open layer.
     virtual void backButtonCallback() {}
     virtual void showWarScene(const Json& /*answer*/) {}
+    /// Opens a report that a member has shared, in the alliance screen's layer.
+    virtual void showSharedMailDetail(const SharedReportEntry& /*entry*/, const Group& /*layer*/) {}
 
     virtual void composeMail(const ComposeMailOptions& /*options*/) {}
+    virtual void composeAllianceMsg(const AllianceMsgOptions& /*note*/ = {}) {}
     virtual bool isComposing() const { return false; }
     virtual void closeComposeMail() {}
     /// The pages, from 1, that `messages` now holds. Told before the `refreshMailBox` that shows them.
