@@ -74,7 +74,7 @@ struct ServerState {
     std::vector<AllianceDeploy> allianceDeploys;
     int used_slots = 0;
     int total_slots = 0;
-    bool enableAllianceDeploy = false;
+    std::optional<bool> enableAllianceDeploy; ///< Absent until the depot has told it.
 
     // Tasks, news and events.
     std::optional<TaskInfo> current_task_info;

@@ -35,7 +35,8 @@ void User::loadGetAcsInvitations(const Json& answer) {
     data.allianceDeploys = listOf(result["defend"], allianceDeploy);
     data.used_slots = result["used_slots"].intOr(0);
     data.total_slots = result["total_slots"].intOr(0);
-    take(result["allydepot_status"], data.enableAllianceDeploy);
+    if (bool allowed = false; take(result["allydepot_status"], allowed))
+        data.enableAllianceDeploy = allowed;
 
     if (screens.fleetRouteView->invitationBtnCall())
         screens.fleetRouteView->showAcsInvitationsList();
@@ -99,9 +100,10 @@ void User::changeAllianceDeployStatus(bool allowed) {
 void User::changeAllianceDeployStatusResponse(const Json& answer) {
     if (!accept(answer) || !isOk(answer))
         return;
-    bool& allowed = game.playerData.enableAllianceDeploy;
-    const bool told = take(answer["result"]["ally_depot_state"], allowed);
-    game.screens.buildingView->showAllianceDeployStatus(allowed || !told);
+    bool allowed = true;
+    if (take(answer["result"]["ally_depot_state"], allowed))
+        game.playerData.enableAllianceDeploy = allowed;
+    game.screens.buildingView->showAllianceDeployStatus(allowed);
 }
 
 } // namespace vantrel
