@@ -1,0 +1,132 @@
+#include "model/answers/AnswerTest.h"
+#include "model/screens/IFortressView.h"
+#include "model/screens/IGalaxyView.h"
+#include "model/screens/IOperationBar.h"
+#include "model/screens/IStarView.h"
+#include "model/screens/ITerritoryView.h"
+
+namespace vantrel {
+namespace {
+
+struct MapAnswers : AnswerTest {
+    struct : IOperationBar {
+        SceneName shown = SceneName::PLANET_SCENE;
+        SceneName scene() const override { return shown; }
+    } bar;
+    struct : ITerritoryView {
+        AllianceTerritoryCount counts;
+        std::vector<TerritoryInfo> tiles;
+        void loadAllianceTerritory(const AllianceTerritoryCount& given) override { counts = given; }
+        void fillTerritories(const std::vector<TerritoryInfo>& given) override { tiles = given; }
+    } territories;
+
+    MapAnswers() {
+        game.screens.operationBar.attach(bar);
+        game.screens.territoryView.attach(territories);
+    }
+};
+
+TEST_F(MapAnswers, TheGalaxyPageIsTakenOnlyForTheSystemShown) {
+    struct : IGalaxyView {
+        int draws = 0;
+        std::optional<SystemCoord> currentSystem() const override { return SystemCoord{1, 6}; }
+        void show() override { ++draws; }
+    } map;
+    game.screens.galaxyView.attach(map);
+    const auto answerWith = [&](const std::string& result) {
+        exchange([&] { user.getGalaxy(); }, ok(result));
+    };
+
+    answerWith(R"({"galaxy":"1","system":"6","planets":{"254":{"npc_level":"3"},"4":{"id":"80"},
+        "3":{"class":["noob"],"derbis":{"metal":"5"},"has_moon":"12","in_ally":"0","battle_flag":"-1"}}})");
+    answerWith(R"({"galaxy":1,"system":5,"planets":[]})");
+    EXPECT_EQ(map.draws, 1);
+    ASSERT_EQ(data.planets.size(), 2u);
+    const GalaxyPlanet& planet = *data.getPlanetInfo(3);
+    EXPECT_TRUE(planet.isNoob && planet.has_moon);
+    EXPECT_EQ(planet.derbis->metal, 5);
+    EXPECT_EQ(planet.in_ally, false);
+    EXPECT_EQ(planet.battle_flag, -1);
+    EXPECT_FALSE(data.getPlanetInfoById(80)->derbis);
+    EXPECT_EQ(data.getNPCInfo(GalaxyNpc::pirates)->npc_level, 3);
+
+    answerWith(R"({"planets":[]})");
+    EXPECT_TRUE(data.planets.empty() && data.npcs.empty());
+    EXPECT_EQ(map.draws, 1);
+}
+
+TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
+    struct : IStarView {
+        std::vector<SolarSystemRecord> cells;
+        void fillSolarSystems(const std::vector<SolarSystemRecord>& given) override { cells = given; }
+    } stars;
+    game.screens.starView.attach(stars);
+    const std::string answer = R"({"status":"ok","pirate":{"level":"4"},"result":{
+        "a":{"owner_ally_id":"7","owner_ally_name":"Seven","mines":{"6":{"res_type":"921"}},"planets":{
+            "2":{"title_info":{"title_id":"101","title_name":"Emperor"}},"300":{"state":"1","detail":{"titles":[]}}}},
+        "b":{"owner_ally_id":7,"planets":[]},"c":{"owner_ally_id":"0"}}})";
+    exchange([&] { user.getSolarSystems(); }, answer);
+    EXPECT_TRUE(stars.cells.empty());
+    EXPECT_EQ(data.pirate.level, 0);
+
+    bar.shown = SceneName::STARVIEW_SCENE;
+    exchange([&] { user.getSolarSystems(); }, answer);
+    ASSERT_EQ(stars.cells.size(), 3u);
+    EXPECT_EQ(stars.cells[0].planets.size(), 1u);
+    EXPECT_EQ(stars.cells[0].planets.at(2).title_info->title_id, 101);
+    EXPECT_EQ(stars.cells[0].mines.at(6).res_type, 921);
+    EXPECT_TRUE(stars.cells[0].arena.value().titles && !stars.cells[0].arena->emperors);
+    EXPECT_EQ(data.pirate.level, 4);
+    EXPECT_EQ(territories.counts.size(), 1u);
+    EXPECT_EQ(territories.counts.at(7).num, 2);
+    EXPECT_EQ(territories.counts.at(7).name, "Seven");
+}
+
+TEST_F(MapAnswers, TerritoriesAreRelatedToThePlayersAlliance) {
+    bar.shown = SceneName::TERRITORY_SCENE;
+    game.accountCache.setTerritoryMark({.warfare = false});
+    exchange([&] { user.getTerritories(1, 2, 1, 2); }, ok(R"({"alliance_id":"4","territories":[
+        {"owner_ally_id":4,"compete_ally_id":"9","res_type":"902"},{"owner_ally_id":"9"},{"owner_ally_id":0}]})"));
+
+    const auto held = [](int relation) { return Field(&TerritoryInfo::owner_relation, relation); };
+    ASSERT_THAT(territories.tiles, ElementsAre(held(1), held(3), held(0)));
+    EXPECT_EQ(territories.tiles[0].compete_relation, 3);
+    EXPECT_EQ(territories.tiles[0].resID, 902);
+    EXPECT_EQ(territories.tiles[2].owner_ally_name, "N/A");
+    EXPECT_THAT(territories.counts, ElementsAre(testing::Key(9)));
+    EXPECT_TRUE(data.territoryShowResourceIcon && !data.territoryShowWarfare);
+}
+
+TEST_F(MapAnswers, BookmarksKeepTheServersOrder) {
+    exchange([&] { user.newGalaxyBookmark({}); },
+             ok(R"({"bookmarks":{"9":["3",7],"2":[1,2,"3",2,"Home"]}})"));
+    ASSERT_THAT(data.bookmarkInfo, ElementsAre(Field(&ServerBookmark::id, 9), Field(&ServerBookmark::id, 2)));
+    EXPECT_EQ(data.bookmarkInfo[0].name, "N/A");
+    EXPECT_EQ(data.bookmarkInfo[0].s, 7);
+    EXPECT_EQ(data.bookmarkInfo[1].p, 3);
+    EXPECT_EQ(data.bookmarkInfo[1].name, "Home");
+}
+
+TEST_F(MapAnswers, TheWarAlwaysListsThePlayersAllianceAndItsEndClosesTheScreen) {
+    struct : IFortressView {
+        std::optional<FortressWarInfo> war;
+        void showBattle(const FortressWarInfo& info) override { war = info; }
+        void closeButtonCallback() override { war.reset(); }
+    } fortress;
+    game.screens.fortressView.attach(fortress);
+    data.alliance_info = {.name = "Ours"};
+
+    exchange([&] { user.getFortressData(); }, ok(R"({"state":0})"));
+    EXPECT_FALSE(fortress.war);
+    exchange(
+        [&] { user.getFortressData(); },
+        ok(R"({"state":"1","war_detail":{"war_alliances":[{"point":1},{"name":"Theirs","point":"80"}]}})"));
+    EXPECT_THAT(fortress.war.value().war_alliances,
+                ElementsAre(Field(&WarAlliance::point, 80), Field(&WarAlliance::name, "Ours")));
+    exchange([&] { user.refreshFortressData(); }, ok(R"({"state":0})"));
+    EXPECT_FALSE(fortress.war);
+    EXPECT_THAT(tools.toasts, ElementsAre(game.lang.sentence_battle_end));
+}
+
+} // namespace
+} // namespace vantrel
