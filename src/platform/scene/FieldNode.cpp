@@ -17,7 +17,7 @@ namespace {
 constexpr Color background{8, 20, 36, 235};
 constexpr Color paleBackground{235, 242, 248};
 constexpr Color selection{63, 159, 214};
-constexpr int placeholderOpacity = 110;
+constexpr int placeholderOpacity = 140;
 constexpr int longestText = 32'000;
 constexpr double largestFont = 500;
 constexpr double sideMargin = 3;

@@ -21,7 +21,7 @@ struct Face {
 
 constexpr std::array faces{
     Face{font::orbitronLight, "Play", QFont::Normal}, Face{font::orbitronMedium, "Play", QFont::Bold},
-    Face{font::helvetica, "Roboto", QFont::Normal},   Face{font::helveticaLight, "Roboto", QFont::Light},
+    Face{font::helvetica, "Roboto", QFont::Normal},   Face{font::helveticaLight, "Roboto", QFont::Normal},
     Face{font::helveticaBold, "Roboto", QFont::Bold}, Face{font::helveticaNeueLight, "Roboto", QFont::Light},
 };
 constexpr const char* fallbackFamily = "WenQuanYi Micro Hei";

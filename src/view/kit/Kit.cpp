@@ -1,5 +1,7 @@
 #include "view/kit/Kit.h"
 
+#include <utility>
+
 #include "model/data/Lang.h"
 #include "model/data/LangController.h"
 #include "platform/Platform.h"
@@ -15,6 +17,7 @@ constexpr TextStyle panelTitle = type::medium(21, COLOR_LIGHT_BLUE);
 constexpr double panelTitleWidth = 400;
 constexpr ButtonStyle plainClose{"res/ui/alliance_view_close.png", {83, 38}};
 constexpr double plainCloseX = 53, labelledCloseX = 61;
+constexpr Size fieldInset{8, 4};
 constexpr double bodyWidth = 780;
 constexpr double bodyBottomMargin = 10;
 /// The bottom panel is as high as the screen less the top bar and this.
@@ -69,6 +72,11 @@ TabView Kit::tabView(const Group& parent, std::vector<TabDescriptor> tabs, TabVi
 
 TextField Kit::textField(const Group& parent, Rect area, FieldOptions options, double lift,
                          std::function<void(InputPhase)> onInput) {
+    if (std::exchange(options.hasBackground, false)) {
+        parent.addImage("res/ui/alliance_search_textbox_bg.png", area);
+        area = Rect::around(area.centre(),
+                            {area.width - 2 * fieldInset.width, area.height - 2 * fieldInset.height});
+    }
     const TextField field = parent.addTextField(area, std::move(options));
     field.onInput([this, field, lift, onInput = std::move(onInput)](InputPhase phase) {
         if (phase == InputPhase::began)

@@ -92,7 +92,8 @@ public:
     TabView tabView(const Group& parent, std::vector<TabDescriptor> tabs, TabView::Callback callback = {});
 
     /// A native field that hides while a notice is open and lifts the screen by `lift` points
-    /// (negative is up) while it is edited. Submitting ends the editing.
+    /// (negative is up) while it is edited. Submitting ends the editing. A field that asks for a
+    /// background gets the kit's framed one, as a picture beside it in `parent`.
     TextField textField(const Group& parent, Rect area, FieldOptions options, double lift,
                         std::function<void(InputPhase)> onInput = {});
     /// A web view that hides while a notice is open.

@@ -13,9 +13,9 @@ constexpr Point titleAt{400, 108};
 constexpr TextStyle titleStyle = type::medium(22, COLOR_LIGHT_BLUE);
 constexpr double titleWidth = 470;
 constexpr Point okAt{546, 350}, cancelAt{254, 350};
-constexpr Point errorAt{400, 440};
-constexpr TextStyle errorStyle{font::helveticaNeueLight, 28, {255, 0, 0}};
-constexpr double errorWidth = 760;
+constexpr Point errorAt{400, 420};
+constexpr TextStyle errorStyle{font::helveticaNeueLight, 28, {255, 80, 70}};
+constexpr double errorWidth = 700, errorMargin = 70, errorHeight = 62;
 constexpr Millis errorTime = 3500;
 
 constexpr Color typedColor{91, 199, 237};
@@ -34,8 +34,14 @@ void showEditLayer(Kit& kit, const Group& layer, const std::string& title,
     kit.cancelButton(layer, cancelAt, [layer] { layer.remove(); });
     kit.okButton(layer, okAt, [messages = layer.addGroup(), submit = std::move(submit)] {
         messages.clear();
-        const Text message = DisplayUtil::addFittedText(messages, submit(), errorAt, errorStyle, errorWidth);
-        message.after(errorTime, [message] { message.remove(); });
+        const std::string failure = submit();
+        if (failure.empty())
+            return;
+        const Group errorText = messages.addGroup(errorAt);
+        const Text line = DisplayUtil::addFittedText(errorText, failure, {}, errorStyle, errorWidth);
+        errorText.addImage("res/ui/error_msg_bg.png", {}, Size{line.width() + errorMargin, errorHeight})
+            .toBack();
+        errorText.after(errorTime, [errorText] { errorText.remove(); });
     });
 }
 
