@@ -7,6 +7,7 @@
 #include "areas/Repair.h"
 #include "rules/Catalogue.h"
 #include "rules/Economy.h"
+#include "rules/Tutorial.h"
 
 namespace vantrel::server {
 namespace {
@@ -181,7 +182,7 @@ Json buildingBlock(const Call& call) {
         {"bigMapMode", false},
         {"flagshipMode", player.hasFlagship},
         {"luck_flag", 1},
-        {"rate_flag", flag(player.hasFlagship)},
+        {"rate_flag", flag(player.task == tutorialOver)},
     };
     addAlerts(call, result);
     return success(result);

@@ -82,7 +82,7 @@ void settle(Player& player) {
 }
 
 void cancel(Call& call, std::vector<Order>& queue, const Order& order) {
-    call.planet().stock += order.paid;
+    call.planet().stock += order.paid * (1.0 * order.amount / order.ordered);
     remove(queue, &order);
 }
 

@@ -24,7 +24,7 @@ void hurry(Call& call, Order& order);
 /// Hands over whatever was just made due.
 void settle(Player& player);
 
-/// Takes the order out of its queue and refunds it.
+/// Takes the order out of its queue and refunds what it has not yet delivered.
 void cancel(Call& call, std::vector<Order>& queue, const Order& order);
 
 } // namespace vantrel::server

@@ -9,7 +9,7 @@ namespace vantrel::server {
 namespace {
 
 constexpr std::size_t mostRounds = 7;
-constexpr double volleysPerRound = 1.6;
+constexpr double volleysPerRound = 1.25;
 constexpr double mostShielded = 0.5;
 constexpr double debrisShare = 0.3;
 

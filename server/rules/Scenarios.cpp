@@ -1,10 +1,11 @@
 #include "rules/Scenarios.h"
 
 #include "rules/Catalogue.h"
-#include "rules/Economy.h"
+#include "rules/Combat.h"
 #include "rules/Missions.h"
 #include "rules/Post.h"
 #include "rules/Tutorial.h"
+#include "rules/Units.h"
 #include "rules/Universe.h"
 #include "wire/Texts.h"
 
@@ -145,15 +146,16 @@ void launchFleets(Player& player) {
 
 Battle pastBattle(const Player& player, const Coords& at, Counts ships) {
     const Holding holding = *holdingAt(player, at, false);
-    return {{player.id, player.name, homeCoords, std::move(ships), player.research},
-            holding.side,
-            false,
-            holding.stock * 0.5};
+    Battle battle{{player.id, player.name, homeCoords, std::move(ships), player.research}, holding.side};
+    if (fight(battle).attackerWon())
+        battle.loot = holding.stock * 0.5;
+    return battle;
 }
 
+/// Balanced to be won only after many rounds, with kinds falling on both sides along the way.
 Battle greatBattle(const Player& player) {
     Battle battle = pastBattle(player, enemy,
-                               {{largeCargo, 40},
+                               {{largeCargo, 20},
                                 {lightFighter, 420},
                                 {heavyFighter, 220},
                                 {cruiser, 130},
@@ -163,8 +165,7 @@ Battle greatBattle(const Player& player) {
                                 {dreadnought, 50},
                                 {guardian, 14},
                                 {deathStar, 1}});
-    add(battle.defender.units, warfleet(10));
-    add(battle.defender.units, {{smallShield, 1}, {largeShield, 1}, {plasmaTurret, 20}});
+    add(battle.defender.units, {{smallShield, 1}, {largeShield, 1}, {plasmaTurret, 28}, {destroyer, 44}});
     battle.attacker.flagship = battle.defender.flagship = true;
     return battle;
 }
@@ -205,9 +206,7 @@ void fillMailbox(Player& player, const Texts& texts) {
     for (Mail& mail : player.mail)
         mail.unread = false;
 
-    Battle lost = pastBattle(player, enemy, warfleet(6));
-    lost.loot = {};
-    postBattleReport(player, lost);
+    postBattleReport(player, pastBattle(player, enemy, warfleet(7)));
     Battle raid = pastBattle(player, pirates, {{lightFighter, 8}, {heavyFighter, 2}});
     raid.drops = {{item::mediumSpeedUp, 2}, {item::silverKey, 1}, {item::blueprint, 3}};
     postBattleReport(player, raid);
