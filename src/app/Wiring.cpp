@@ -6,6 +6,9 @@
 #include "view/base/TaskView.h"
 #include "view/base/hud/OperationBar.h"
 #include "view/base/hud/OperationView.h"
+#include "view/economy/building/BuildingView.h"
+#include "view/economy/info/InfoView.h"
+#include "view/economy/production/ProductionView.h"
 #include "view/kit/Kit.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
@@ -14,6 +17,10 @@ namespace vantrel {
 
 void wireScreens(Game& game) {
     Kit& kit = game.own<Kit>(game);
+
+    game.screens.buildingView.attach(game.own<BuildingView>(kit));
+    game.screens.productionView.attach(game.own<ProductionView>(kit));
+    game.screens.infoView.attach(game.own<InfoView>(kit));
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));

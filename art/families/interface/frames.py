@@ -241,6 +241,7 @@ PICTURES = [
     Picture("item_frame", 80, 80, tile()),
     Picture("sd_bg", 80, 80, tile(VIOLET, lit=True)),
     Picture("ship_bg", 180, 150, tile()),
+    Picture("building_portrait_bg", 236, 380, tile()),
     Picture("ship_hl_bg", 180, 150, tile(AMBER, lit=True)),
 
     Picture("error_msg_bg", 371, 70, toast()),

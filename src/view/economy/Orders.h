@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/data/UnitID.h"
+#include "platform/Timers.h"
+#include "view/kit/Button.h"
+
+namespace vantrel {
+
+class Game;
+struct Lang;
+struct QueuedOrder;
+struct UnitRecord;
+
+/// How the building panel and the production lists both show an order, and act on it.
+namespace orders {
+
+struct ResourceIcon {
+    int id;
+    std::string_view picture;
+    Size size;
+};
+
+/// In the order in which costs are listed.
+inline constexpr ResourceIcon costIcons[] = {
+    {UnitID::METAL, "res/ui/metal_resource_icon.png", {27, 18}},
+    {UnitID::DEU, "res/ui/deu_resource_icon.png", {16, 23}},
+    {UnitID::CRY, "res/ui/cry_resource_icon.png", {26, 23}},
+};
+
+inline constexpr std::string_view timerIcon = "res/ui/timer_icon.png";
+inline constexpr ButtonStyle cancelButton{
+    .picture = "res/ui/red_cancel.png", .size = {40, 40}, .soundType = SoundName::cancelSound};
+
+/// From a button's centre to the tip of a tutorial arrow that leaves its label readable.
+inline constexpr Point arrowOffset{0, -12};
+
+/// The time that the unit's queued order takes from start to end.
+Seconds totalTime(const UnitRecord& unit);
+/// The units still to build or the level being researched, and whether the order has to wait.
+std::string describe(const Lang& lang, const UnitRecord& unit, const QueuedOrder& order);
+
+/// Asks the price of finishing at once; the answer makes the offer.
+void askInstantPrice(Game& game, int id);
+/// Opens the picker of the items that shorten that building's or unit's order.
+void offerSpeedUp(Game& game, int id);
+/// On the player's yes, shows the waiting cursor and runs `send`.
+void confirm(Game& game, const std::string& question, Action send);
+
+} // namespace orders
+} // namespace vantrel
