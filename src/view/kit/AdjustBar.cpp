@@ -42,7 +42,8 @@ void AdjustBar::show(const Group& parent, AdjustBarOptions chosen) {
     if (options.enableInput)
         box.onTap([this] { kit.calculator.show([this](std::int64_t number) { inputNum(number); }); });
     numText = bar.addText("", valueAt, valueStyle);
-    inputNum(options.value);
+    // With nothing in range the start value stands, so that the server can say why it refuses.
+    options.max < options.min ? showValue() : inputNum(options.value);
 
     kit.button(bar, maxButton, maxAt, lang.word_max, [this] { inputNum(options.max); });
     addStepButton("res/ui/minus_button.png", minusAt, -1);
@@ -63,6 +64,10 @@ void AdjustBar::show(const Group& parent, AdjustBarOptions chosen) {
 
 void AdjustBar::inputNum(std::int64_t value) {
     options.value = std::min(std::max(value, options.min), options.max);
+    showValue();
+}
+
+void AdjustBar::showValue() {
     DisplayUtil::setFittedText(numText, std::to_string(options.value) + options.unit, valueStyle, valueWidth);
 }
 

@@ -12,7 +12,7 @@ struct AdjustBarOptions {
     std::string title;
     std::int64_t min = 0;
     std::int64_t max = 0;
-    /// Kept within the range.
+    /// Kept within the range, unless that is empty.
     std::int64_t value = 0;
     /// Only OK calls it.
     NumberCallback onOk;
@@ -43,6 +43,7 @@ public:
     void destroy() { bar.remove(); }
 
 private:
+    void showValue();
     void addStepButton(const char* picture, Point at, int direction);
 
     Kit& kit;

@@ -1,0 +1,105 @@
+#include "journeys/Tour.h"
+#include "model/data/UnitID.h"
+#include "model/screens/IBuildingView.h"
+#include "model/screens/IInfoView.h"
+
+namespace vantrel {
+namespace {
+
+using namespace UnitID;
+
+constexpr std::string_view backButton = "res/ui/back_button.png";
+constexpr std::string_view overviewButton = "res/ui/info_overview_icon.png";
+constexpr std::string_view closePopup = "res/ui/small_close.png";
+
+void seePanel(Tour& tour, int buildingId, const std::string& name) {
+    tour.game().screens.buildingView->showMe(buildingId);
+    tour.see(name);
+}
+
+const TourLeg buildings("buildings", "veteran", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    seePanel(tour, METAL_MINE, "mine");
+    tour.press(lang.word_degrade);
+    tour.see("demolish");
+    tour.press(lang.word_cancel);
+    seePanel(tour, CRYSTAL_STORAGE, "queued");
+    tour.press(lang.word_instant);
+    tour.see("price");
+    tour.back();
+    seePanel(tour, FUSION_REACTOR, "reactor");
+    seePanel(tour, MISSILE_SILO, "silo");
+    seePanel(tour, DETECT_RADAR, "radar");
+    tour.pressImage(overviewButton);
+    tour.see("detectable");
+    seePanel(tour, SHIPYARD, "shipyard");
+    tour.pressImage(overviewButton);
+    tour.see("ships");
+    tour.pressImage(closePopup);
+    tour.press(lang.word_close);
+    tour.openBuilding(ALLIANCE_DEPOT);
+    tour.see("depot");
+    tour.press(lang.word_close);
+
+    tour.enterPlanet("Forge");
+    seePanel(tour, HEADQUARTER, "headquarters");
+    seePanel(tour, SHIPYARD, "order");
+    seePanel(tour, NANITE_FACTORY, "nanites");
+    tour.enterPlanet("Farpoint");
+    seePanel(tour, SHIPYARD, "short");
+    tour.enterPlanet("Selene");
+    tour.playerData().getBuildInfo(WARP_GATE)->left_time = 1500;
+    seePanel(tour, WARP_GATE, "gate");
+});
+
+const TourLeg production("production", "veteran", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    tour.openBuilding(RESEARCH_LAB);
+    tour.press(lang.word_research);
+    tour.press(lang.phrase_advance_tech);
+    tour.see("research");
+    tour.press(lang.word_close);
+    tour.press(lang.word_close);
+
+    tour.enterPlanet("Forge");
+    tour.openBuilding(SHIPYARD);
+    tour.press(lang.word_build);
+    tour.see("civil");
+    tour.press(lang.word_build);
+    tour.see("amount");
+    tour.press(lang.phrase_battle_ships);
+    tour.see("warships");
+    tour.press(lang.word_defense);
+    tour.see("defences");
+    tour.press(lang.word_close);
+    tour.press(lang.word_close);
+
+    tour.enterPlanet("Farpoint");
+    tour.openSlot(7);
+    tour.see("slot");
+    tour.press(lang.word_close);
+    tour.openSlot(7);
+    tour.press(lang.phrase_basic_building);
+    tour.see("facilities");
+});
+
+const TourLeg info("info", "veteran", [](Tour& tour) {
+    const auto& pages = tour.game().screens.infoView;
+    tour.enterPlanet("Forge");
+    pages->showMe(DEATH_STAR);
+    tour.see("tree");
+    pages->showUnit(CRUISER);
+    tour.see("ship");
+    pages->showUnit(METAL_MINE);
+    tour.see("building");
+    pages->showPlanetIntro();
+    tour.see("planets");
+    tour.playerData().alliance_researches = {
+        {.type_id = FORTRESS_HP, .buff = {{tour.lang().word_armor, "+10%", "+15%"}, {tour.lang().word_shield, {}, "+5%"}}}};
+    pages->showUnit(FORTRESS_HP);
+    tour.see("effects");
+    tour.pressImage(backButton);
+});
+
+} // namespace
+} // namespace vantrel
