@@ -1,0 +1,282 @@
+#include <algorithm>
+
+#include "journeys/Journey.h"
+#include "model/data/UnitID.h"
+#include "model/screens/IBuildingView.h"
+#include "model/screens/IProductionView.h"
+#include "model/screens/IUsingItemView.h"
+#include "util/StringUtil.h"
+
+namespace vantrel {
+namespace {
+
+using namespace UnitID;
+
+constexpr std::string_view cancelIcon = "res/ui/red_cancel.png";
+constexpr std::string_view backButton = "res/ui/back_button.png";
+constexpr std::string_view overviewButton = "res/ui/info_overview_icon.png";
+constexpr std::string_view switchOn = "res/ui/switch_on_high_light.png";
+constexpr std::string_view switchOff = "res/ui/switch_off_high_light.png";
+
+struct RecordedPicker : IUsingItemView {
+    std::optional<UsingItemContext> context;
+    std::optional<int> target;
+
+    void show(UsingItemContext chosen, std::optional<int> targetId) override {
+        context = chosen;
+        target = targetId;
+    }
+};
+
+class Economy : public testing::Test, public Journey {
+protected:
+    Economy() : Journey("veteran") { game().screens.usingItemView.attach(picker); }
+
+    bool isQueued(int buildingId) { return playerData().posInBuildQueue(buildingId) >= 0; }
+    const std::string& name(int id) { return lang().unit(id).name; }
+    std::string levelLine(int level) { return "Level: " + std::to_string(level); }
+
+    void showRow(int buildingId, int tab, int unitId) { game().screens.productionView->show(buildingId, 0, tab, unitId); }
+
+    /// Taps the button with that label in the production row of that unit.
+    void pressInRow(int id, std::string_view label) {
+        const std::vector<SeenObject> seen = look().texts;
+        const auto row = std::ranges::find(seen.rbegin(), seen.rend(), name(id), &SeenObject::content).base();
+        const auto button = std::ranges::find(row, seen.end(), label, &SeenObject::content);
+        ASSERT_TRUE(row != seen.begin() && button != seen.end()) << shows(label).message();
+        tap(button->bounds.centre());
+        wait(450);
+    }
+
+    /// Takes the offer to finish, whether it comes as one price or as a choice of steps.
+    void finishAtOnce() {
+        press(lang().word_instant);
+        press(sees(lang().sentence_plz_choose_accelerate_time) ? lang().word_instant : lang().word_ok);
+    }
+
+    RecordedPicker picker;
+};
+
+TEST_F(Economy, UpgradesCancelsAndDemolishes) {
+    enterPlanet("Forge");
+    openBuilding(METAL_MINE);
+    EXPECT_TRUE(shows("METAL MINE"));
+    EXPECT_TRUE(shows("Upgrade to level 15"));
+
+    press(lang().word_upgrade);
+    ASSERT_TRUE(isQueued(METAL_MINE));
+    EXPECT_FALSE(sees(lang().word_degrade));
+    wait(3000);
+    EXPECT_TRUE(shows(game().stringUtil.formatTime(playerData().getBuildInfo(METAL_MINE)->left_time + 1)));
+    press(lang().word_speedup);
+    EXPECT_EQ(picker.context, UsingItemContext::INSTANT_BUILDING_CONSTRUCT);
+    EXPECT_EQ(picker.target, METAL_MINE);
+
+    pressImage(cancelIcon);
+    press(lang().word_cancel);
+    EXPECT_TRUE(isQueued(METAL_MINE));
+    pressImage(cancelIcon);
+    press(lang().word_ok);
+    EXPECT_FALSE(isQueued(METAL_MINE));
+
+    press(lang().word_upgrade);
+    finishAtOnce();
+    EXPECT_TRUE(shows(levelLine(15)));
+
+    press(lang().word_degrade);
+    press(lang().word_ok);
+    wait(playerData().getBuildInfo(METAL_MINE)->left_time * 1000 + 2000);
+    EXPECT_TRUE(shows(levelLine(14)));
+    EXPECT_TRUE(shows(lang().word_upgrade));
+}
+
+TEST_F(Economy, MarksWhatBlocksAnUpgrade) {
+    constexpr std::string_view shortage = "res/ui/require_resource_red_panel.png";
+    BuildingRecord& mine = *playerData().getBuildInfo(METAL_MINE);
+    const auto& panel = game().screens.buildingView;
+    playerData().planetInfo.metal = mine.upgrade_cost.metal;
+    panel->showMe(METAL_MINE);
+    EXPECT_FALSE(seesImage(shortage));
+
+    playerData().planetInfo.metal -= 1;
+    mine.maxLevel = mine.level;
+    mine.require_list = {{SOLAR_PLANT, 19, 19}, {ROBOTICS_FACTORY, 10, 12}, {SHIPYARD, 10, 11}};
+    panel->refresh();
+    EXPECT_TRUE(seesImage(shortage));
+    EXPECT_TRUE(shows(lang().sentence_max_level_reached));
+    EXPECT_TRUE(seesImage("res/ui/disabled_resource_building_upgrade.png"));
+    EXPECT_FALSE(showsPart("Lv.11"));
+
+    press("Lv.12 " + name(ROBOTICS_FACTORY) + " ");
+    EXPECT_EQ(panel->buildingID(), ROBOTICS_FACTORY);
+    press(lang().word_close);
+    EXPECT_TRUE(shows("METAL MINE"));
+    press(lang().word_close);
+    EXPECT_FALSE(panel->isShown());
+
+    std::erase_if(playerData().buildings, [](const BuildingRecord& b) { return b.type_id == METAL_MINE; });
+    panel->showMe(METAL_MINE);
+    EXPECT_FALSE(sees(lang().word_upgrade));
+    press(lang().word_close);
+}
+
+TEST_F(Economy, BuildsOnAFreeSlotAndOffersResourcesWhenShort) {
+    enterPlanet("Forge");
+    openSlot(2);
+    pressInRow(DEUTERIUM_MINE, lang().word_build);
+    EXPECT_TRUE(isQueued(DEUTERIUM_MINE));
+    EXPECT_EQ(playerData().getBuildInfo(DEUTERIUM_MINE)->pos_index, 2);
+    EXPECT_FALSE(sees(lang().phrase_basic_building));
+
+    enterPlanet("Farpoint");
+    openBuilding(METAL_MINE);
+    press(lang().word_upgrade);
+    EXPECT_FALSE(isQueued(METAL_MINE));
+    press(lang().word_store);
+    EXPECT_EQ(picker.context, UsingItemContext::ADD_RES);
+}
+
+TEST_F(Economy, AMoonTakesItsBaseFirst) {
+    enterPlanet("Anvil");
+    playerData().getBuildInfo(MOON_BASE)->level = 0;
+    playerData().getBuildInfo(ARRAY_RADAR)->enable = true;
+    playerData().getBuildInfo(ARRAY_RADAR)->upgrade_cost = {};
+    openSlot(4);
+    pressInRow(ARRAY_RADAR, lang().word_build);
+    EXPECT_TRUE(shows(lang().sentence_should_build_moonbase_first));
+    EXPECT_FALSE(isQueued(ARRAY_RADAR));
+}
+
+TEST_F(Economy, ResearchesAndReturnsToTheLab) {
+    const int before = playerData().getItemInfo(ENERGY_TECH)->level;
+    const std::string target = "Next level: " + std::to_string(before + 1);
+    showRow(RESEARCH_LAB, 1, ENERGY_TECH);
+    pressInRow(ENERGY_TECH, lang().word_research);
+    EXPECT_TRUE(shows(target));
+    pressImage(cancelIcon);
+    press(lang().word_ok);
+    EXPECT_FALSE(sees(target));
+    pressInRow(ENERGY_TECH, lang().word_research);
+    press(lang().word_close);
+
+    openBuilding(RESEARCH_LAB);
+    press(lang().word_research);
+    press(lang().word_close);
+    EXPECT_TRUE(shows(target));
+    EXPECT_FALSE(sees(lang().word_upgrade));
+    finishAtOnce();
+    EXPECT_EQ(playerData().getItemInfo(ENERGY_TECH)->level, before + 1);
+    EXPECT_TRUE(shows(lang().word_upgrade));
+}
+
+TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
+    enterPlanet("Forge");
+    playerData().getItemInfo(DEATH_STAR)->require_list = {
+        {SHIPYARD, 6, 12}, {IMPULSE_DRIVE, 2, 3}, {ENERGY_TECH, 3, 3}, {FUSION_REACTOR, 0, 1}, {999, 0, 1}};
+    showRow(SHIPYARD, 2, DEATH_STAR);
+    pressInRow(DEATH_STAR, lang().word_techtree);
+
+    press("Level: 3/3");
+    EXPECT_TRUE(shows(lang().sentence_meet_requirement));
+    press(lang().word_ok);
+    press("Level: 0/1");
+    EXPECT_TRUE(shows(lang().sentence_build_first + " " + name(FUSION_REACTOR)));
+    press(lang().word_ok);
+
+    press("Level: 6/12");
+    pressImage("res/ui/resource_building_info.png");
+    pressImage(backButton);
+    EXPECT_EQ(playerData().viewStack.size(), 2u) << "a page of text pops nothing";
+    press(lang().word_close);
+
+    press("Level: 2/3");
+    EXPECT_EQ(game().screens.productionView->buildingID(), RESEARCH_LAB);
+    pressInRow(IMPULSE_DRIVE, lang().word_techtree);
+    pressImage(backButton);
+    press(lang().word_close);
+    EXPECT_TRUE(shows("Level: 6/12"));
+
+    pressImage(backButton);
+    EXPECT_EQ(game().screens.productionView->buildingID(), SHIPYARD);
+    EXPECT_TRUE(shows(name(DEATH_STAR)));
+    EXPECT_EQ(playerData().viewStack.size(), 0u);
+}
+
+TEST_F(Economy, OrdersShipsAndDefences) {
+    showRow(SHIPYARD, 2, CRUISER);
+    pressImage(playerData().getShipImgSrc(CRUISER));
+    EXPECT_TRUE(showsPart("Against " + name(LIGHT_FIGHTER) + ": "));
+    EXPECT_TRUE(showsPart("Base speed: "));
+    pressImage(backButton);
+
+    playerData().getItemInfo(CRUISER)->build_time = 1200;
+    pressInRow(CRUISER, lang().word_build);
+    pressImage("res/ui/plus_button.png");
+    pressImage("res/ui/plus_button.png");
+    press(lang().word_ok);
+    EXPECT_TRUE(showsPart(lang().sentence_building_time_needed));
+    press(lang().word_ok);
+    EXPECT_TRUE(shows("Building: 3"));
+
+    press(lang().word_defense);
+    pressInRow(ROCKET_LAUNCHER, lang().word_build);
+    press(lang().word_ok);
+    EXPECT_TRUE(shows("Queued: 1"));
+    pressImage(cancelIcon);
+    press(lang().word_ok);
+    EXPECT_EQ(playerData().fleetsBuildQueue.size(), 1u);
+
+    press(lang().phrase_battle_ships);
+    press(lang().word_speedup);
+    EXPECT_EQ(picker.context, UsingItemContext::INSTANT_SHIPS_CONSTRUCT);
+    finishAtOnce();
+    EXPECT_TRUE(shows("Qty: 183"));
+}
+
+TEST_F(Economy, AnOrderThatTakesNoTimeHasOneUnitLeft) {
+    enterPlanet("Forge");
+    playerData().getItemInfo(CRUISER)->build_time = 0;
+    showRow(SHIPYARD, 2, CRUISER);
+    EXPECT_TRUE(shows("Building: 1"));
+    press(lang().word_close);
+    game().screens.buildingView->showMe(SHIPYARD);
+    EXPECT_TRUE(shows("Building: 1"));
+}
+
+TEST_F(Economy, ACostItemCannotNameAPictureOutsideItsFolder) {
+    playerData().getItemInfo(CRUISER)->costItem = CostItem{1, 0, 1, "../ui/shield.png"};
+    showRow(SHIPYARD, 2, CRUISER);
+    EXPECT_TRUE(seesImage("res/store_item/unknown_default.png"));
+    EXPECT_TRUE(shows("0/1"));
+    pressInRow(CRUISER, lang().word_build);
+    EXPECT_FALSE(sees(lang().word_ok)) << "the item is short";
+}
+
+TEST_F(Economy, SwitchesRadarAndDepotAndOpensTheOverviews) {
+    for (const int building : {DETECT_RADAR, ALLIANCE_DEPOT}) {
+        openBuilding(building);
+        pressImage(switchOn);
+        pressImage(switchOff);
+        EXPECT_TRUE(seesImage(switchOn));
+        press(lang().word_close);
+    }
+
+    playerData().getBuildInfo(DETECT_RADAR)->level = 3;
+    game().screens.buildingView->showMe(DETECT_RADAR);
+    pressImage(overviewButton);
+    game().screens.buildingView->refresh();
+    const std::vector<std::string> seen = texts();
+    EXPECT_EQ(std::vector(seen.end() - 4, seen.end()),
+              (std::vector{lang().phrase_detectable_ships, name(LIGHT_FIGHTER), name(SPY_PROBE), name(COLONY_SHIP)}));
+
+    game().screens.buildingView->showMe(SHIPYARD);
+    pressImage(overviewButton);
+    EXPECT_TRUE(shows("Qty: 120"));
+    pressImage("res/ui/small_close.png");
+    playerData().fleets.clear();
+    pressImage(overviewButton);
+    EXPECT_TRUE(shows(lang().sentence_no_ships_on_planet));
+}
+
+} // namespace
+} // namespace vantrel
