@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/data/Buildings.h"
+#include "model/net/User.h"
 
 namespace vantrel {
 namespace {
@@ -77,6 +78,13 @@ void Journey::openSlot(int posIndex) {
              contentCentre + Point{atLeast(contentCentre.x - at.x), atLeast(contentCentre.y - at.y)});
     }
     tap(onScreen());
+    wait(restTime);
+}
+
+void Journey::enterPlanet(std::string_view name) {
+    const auto planet = std::ranges::find(playerData().my_planets, name, &OwnPlanet::name);
+    ASSERT_NE(planet, playerData().my_planets.end()) << "no planet " << name;
+    game().user.enterPlanet(planet->id);
     wait(restTime);
 }
 

@@ -35,6 +35,8 @@ public:
     void openBuilding(int buildingId);
     /// The same for a slot, counted from 1, whatever stands on it.
     void openSlot(int posIndex);
+    /// Goes to the own planet or moon of that name, without the planet list.
+    void enterPlanet(std::string_view name);
     /// Restarts the game and waits out the splash.
     void relaunch();
 
