@@ -36,7 +36,9 @@ protected:
     const std::string& name(int id) { return lang().unit(id).name; }
     std::string levelLine(int level) { return "Level: " + std::to_string(level); }
 
-    void showRow(int buildingId, int tab, int unitId) { game().screens.productionView->show(buildingId, 0, tab, unitId); }
+    void showRow(int buildingId, int tab, int unitId) {
+        game().screens.productionView->show(buildingId, 0, tab, unitId);
+    }
 
     /// Taps the button with that label in the production row of that unit.
     void pressInRow(int id, std::string_view label) {
@@ -105,7 +107,7 @@ TEST_F(Economy, MarksWhatBlocksAnUpgrade) {
     EXPECT_TRUE(seesImage(shortage));
     EXPECT_TRUE(shows(lang().sentence_max_level_reached));
     EXPECT_TRUE(seesImage("res/ui/disabled_resource_building_upgrade.png"));
-    EXPECT_FALSE(showsPart("Lv.11"));
+    EXPECT_FALSE(showsPart("Lv.11 "));
 
     press("Lv.12 " + name(ROBOTICS_FACTORY) + " ");
     EXPECT_EQ(panel->buildingID(), ROBOTICS_FACTORY);
@@ -267,7 +269,8 @@ TEST_F(Economy, SwitchesRadarAndDepotAndOpensTheOverviews) {
     game().screens.buildingView->refresh();
     const std::vector<std::string> seen = texts();
     EXPECT_EQ(std::vector(seen.end() - 4, seen.end()),
-              (std::vector{lang().phrase_detectable_ships, name(LIGHT_FIGHTER), name(SPY_PROBE), name(COLONY_SHIP)}));
+              (std::vector{lang().phrase_detectable_ships, name(LIGHT_FIGHTER), name(SPY_PROBE),
+                           name(COLONY_SHIP)}));
 
     game().screens.buildingView->showMe(SHIPYARD);
     pressImage(overviewButton);

@@ -31,6 +31,7 @@ public:
     virtual void showTitle(const TitleDscpPayload& /*page*/) {}
     /// What planets are like, by their position.
     virtual void showPlanetIntro() {}
+    virtual void showRepairIntro() {}
 };
 
 } // namespace vantrel

@@ -13,7 +13,8 @@ bool tutorialPointsAt(const PlayerData& playerData, const BuildingRecord& buildi
     switch (building.type_id) {
     case SHIPYARD: return tutorial.wantedUnit() != 0;
     case RESEARCH_LAB:
-        return (building.level <= 2 && tutorial.wantsFighterResearch()) || tutorial.wantsResearch(EXPEDITION_TECH);
+        return (building.level <= 2 && tutorial.wantsFighterResearch()) ||
+               tutorial.wantsResearch(EXPEDITION_TECH);
     default: return tutorial.wantsUpgrade(building);
     }
 }

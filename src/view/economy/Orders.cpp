@@ -34,7 +34,8 @@ Seconds totalTime(const UnitRecord& unit) {
 std::string describe(const Lang& lang, const UnitRecord& unit, const QueuedOrder& order) {
     const bool waiting = order.position > 1;
     if (!isResearch(unit))
-        return (waiting ? lang.word_in_waiting : lang.word_in_building) + ": " + std::to_string(unitsLeft(unit));
+        return (waiting ? lang.word_in_waiting : lang.word_in_building) + ": " +
+               std::to_string(unitsLeft(unit));
     const std::string level = std::to_string(order.amount);
     return waiting ? lang.word_in_waiting + ": " + lang.word_level + " " + level
                    : lang.phrase_next_level + ": " + level;

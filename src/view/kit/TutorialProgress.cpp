@@ -16,9 +16,9 @@ struct WantedLevel {
 };
 
 constexpr WantedLevel wantedLevels[] = {
-    {3, METAL_MINE, 2},       {4, SOLAR_PLANT, 2},      {HintView::TUTORIAL_DEFENSE_ID, ROBOTICS_FACTORY, 2},
-    {11, RESEARCH_LAB, 2},    {11, ENERGY_TECH, 1},     {11, COMBUSTION_DRIVE, 1},
-    {13, RESEARCH_LAB, 3},    {13, EXPEDITION_TECH, 1}, {14, EXPEDITION_TECH, 2},
+    {3, METAL_MINE, 2},    {4, SOLAR_PLANT, 2},      {HintView::TUTORIAL_DEFENSE_ID, ROBOTICS_FACTORY, 2},
+    {11, RESEARCH_LAB, 2}, {11, ENERGY_TECH, 1},     {11, COMBUSTION_DRIVE, 1},
+    {13, RESEARCH_LAB, 3}, {13, EXPEDITION_TECH, 1}, {14, EXPEDITION_TECH, 2},
 };
 
 int wantedLevel(int task, int id) {

@@ -95,7 +95,8 @@ const TourLeg info("info", "veteran", [](Tour& tour) {
     pages->showPlanetIntro();
     tour.see("planets");
     tour.playerData().alliance_researches = {
-        {.type_id = FORTRESS_HP, .buff = {{tour.lang().word_armor, "+10%", "+15%"}, {tour.lang().word_shield, {}, "+5%"}}}};
+        {.type_id = FORTRESS_HP,
+         .buff = {{tour.lang().word_armor, "+10%", "+15%"}, {tour.lang().word_shield, {}, "+5%"}}}};
     pages->showUnit(FORTRESS_HP);
     tour.see("effects");
     tour.pressImage(backButton);

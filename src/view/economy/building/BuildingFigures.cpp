@@ -20,7 +20,8 @@ using namespace UnitID;
 constexpr std::string_view energyIcon = "res/ui/energy_icon.png";
 constexpr std::string_view deuteriumIcon = "res/ui/deuterium_icon.png";
 /// In the order of the mines' ids, and of the storages'.
-constexpr std::string_view resourceIcons[] = {"res/ui/metal_icon.png", "res/ui/crystal_icon.png", deuteriumIcon};
+constexpr std::string_view resourceIcons[] = {"res/ui/metal_icon.png", "res/ui/crystal_icon.png",
+                                              deuteriumIcon};
 constexpr Color nextLevelColor{120, 230, 120};
 constexpr double rowMargin = 14, iconSide = 26, iconGap = 6;
 constexpr double valueShare = 0.5;
@@ -93,7 +94,8 @@ std::optional<FigureRow> presentFigure(const Game& game, const BuildingRecord& b
     case CRYSTAL_MINE:
     case DEUTERIUM_MINE: return mineOutput(lang, building);
     case SOLAR_PLANT:
-    case FUSION_REACTOR: return rate(lang, lang.phrase_energy_produce, building.info_energy.current, energyIcon);
+    case FUSION_REACTOR:
+        return rate(lang, lang.phrase_energy_produce, building.info_energy.current, energyIcon);
     case METAL_STORAGE:
     case CRYSTAL_STORAGE:
     case DEUTERIUM_STORAGE: return storageFill(lang, planet, building.type_id);
@@ -126,9 +128,9 @@ std::vector<FigureRow> upgradeFigures(const Game& game, const BuildingRecord& bu
     case SHIPYARD:
         if (!game.playerData.flagship_mode)
             return {};
-        return {growingLimit(lang,
-                             lang.phase_battle_fleet + ": " + std::to_string(building.buff.fleet_size.value_or(0)),
-                             std::to_string(building.buff.next_fleet_size.value_or(0)))};
+        return {growingLimit(
+            lang, lang.phase_battle_fleet + ": " + std::to_string(building.buff.fleet_size.value_or(0)),
+            std::to_string(building.buff.next_fleet_size.value_or(0)))};
     default: return {};
     }
 }
@@ -139,8 +141,8 @@ void drawFigure(const Group& parent, const FigureRow& row, Rect area) {
         parent.addImage("res/ui/unit_limit_bg.png", area);
     const double y = area.centre().y;
     const double left = area.x + rowMargin, right = area.right() - rowMargin;
-    const Text value = DisplayUtil::addFittedText(parent, row.value, {right, y}, valueStyle.colored(row.valueColor),
-                                                  area.width * valueShare);
+    const Text value = DisplayUtil::addFittedText(
+        parent, row.value, {right, y}, valueStyle.colored(row.valueColor), area.width * valueShare);
     const double iconX = right - value.width() - iconGap - iconSide / 2;
     if (!row.icon.empty())
         parent.addImage(row.icon, {iconX, y}, Size{iconSide, iconSide});

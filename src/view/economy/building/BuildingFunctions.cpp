@@ -53,7 +53,8 @@ bool tutorialPointsAtFunction(const PlayerData& playerData, const BuildingRecord
 
 bool BuildingView::hasFunctionControls() const {
     const int id = buildingID_;
-    return id == RESEARCH_LAB || id == SHIPYARD || id == WARP_GATE || id == ALLIANCE_DEPOT || id == DETECT_RADAR;
+    return id == RESEARCH_LAB || id == SHIPYARD || id == WARP_GATE || id == ALLIANCE_DEPOT ||
+           id == DETECT_RADAR;
 }
 
 void BuildingView::drawFunctionControls(const BuildingRecord& building) {
@@ -64,7 +65,8 @@ void BuildingView::drawFunctionControls(const BuildingRecord& building) {
     case ALLIANCE_DEPOT: drawFunctionButton(functionButton, functionAt, "ACS", true); break;
     case DETECT_RADAR: drawRadarControls(building); break;
     case WARP_GATE:
-        drawFunctionButton(functionButton, functionAt, lang.word_teleport, working && playerData.isTeleportAvailable());
+        drawFunctionButton(functionButton, functionAt, lang.word_teleport,
+                           working && playerData.isTeleportAvailable());
         if (!playerData.isTeleportAvailable())
             kit.button(changeableLayer, boostButton, place(cornerAt),
                        [this] { game.screens.usingItemView->show(UsingItemContext::INSTANT_WARP_GATE_CD); });
@@ -75,8 +77,10 @@ void BuildingView::drawFunctionControls(const BuildingRecord& building) {
                           place(buildingID_ == SHIPYARD ? buildAt : functionAt) + orders::arrowOffset);
 }
 
-void BuildingView::drawFunctionButton(const ButtonStyle& style, Point at, std::string_view label, bool enabled) {
-    kit.button(changeableLayer, style, place(at), label, [this] { showBuildingFunction(); }).setEnabled(enabled);
+void BuildingView::drawFunctionButton(const ButtonStyle& style, Point at, std::string_view label,
+                                      bool enabled) {
+    kit.button(changeableLayer, style, place(at), label, [this] { showBuildingFunction(); })
+        .setEnabled(enabled);
 }
 
 void BuildingView::drawShipyardControls(bool working) {
@@ -99,22 +103,26 @@ void BuildingView::drawRadarControls(const BuildingRecord& radar) {
 
 void BuildingView::drawStorageBoost(Point at) {
     using enum UsingItemContext;
-    const auto context = buildingID_ == METAL_STORAGE ? ADD_METAL_RES : buildingID_ == CRYSTAL_STORAGE ? ADD_CRY_RES : ADD_DEU_RES;
-    kit.pictureButton(changeableLayer,
-                      PlayerData::isBuildingBuffed(buildingID_) ? boostButton.picture : "res/ui/boost_inactive.png",
-                      boostButton, at, [this, context] { game.screens.usingItemView->show(context); });
+    const auto context = buildingID_ == METAL_STORAGE     ? ADD_METAL_RES
+                         : buildingID_ == CRYSTAL_STORAGE ? ADD_CRY_RES
+                                                          : ADD_DEU_RES;
+    kit.pictureButton(
+        changeableLayer,
+        PlayerData::isBuildingBuffed(buildingID_) ? boostButton.picture : "res/ui/boost_inactive.png",
+        boostButton, at, [this, context] { game.screens.usingItemView->show(context); });
 }
 
 void BuildingView::drawGateCoolDown(const BuildingRecord& gate, Point at) {
-    kit.countDowns.show(changeableLayer, gate.left_time, at, CountDownStyle::WARP_GATE_STYLE, {.maxWidth = noteWidth})
+    kit.countDowns
+        .show(changeableLayer, gate.left_time, at, CountDownStyle::WARP_GATE_STYLE, {.maxWidth = noteWidth})
         .setAnchor(anchor::left);
 }
 
 void BuildingView::drawDeploySwitch(Point at) {
     changeableLayer.addText("Allow Deploy Status", at, captionStyle);
     allianceDeploySwitchBtn =
-        kit.pictureButton(changeableLayer, switchPicture(playerData.enableAllianceDeploy == true), switchButton,
-                          {deploySwitchX, at.y}, [this] { allianceDeploySwtichCallback(); });
+        kit.pictureButton(changeableLayer, switchPicture(playerData.enableAllianceDeploy == true),
+                          switchButton, {deploySwitchX, at.y}, [this] { allianceDeploySwtichCallback(); });
 }
 
 void BuildingView::showAllianceDeployStatus(bool allowed) {

@@ -36,7 +36,9 @@ constexpr double figureHeight = 44;
 constexpr double boostRoom = 48;
 
 Size pictureSize(int buildingId) {
-    const int side = buildingId == SHIPYARD ? 160 : buildingId == WARP_GATE || buildingId == DETECT_RADAR ? 180 : 200;
+    const int side = buildingId == SHIPYARD                                  ? 160
+                     : buildingId == WARP_GATE || buildingId == DETECT_RADAR ? 180
+                                                                             : 200;
     return {side, side};
 }
 
@@ -52,7 +54,8 @@ std::optional<QueuedOrder> orderInProgress(const PlayerData& playerData, int bui
 
 } // namespace
 
-void BuildingView::setBuilding(const std::string& name, int buildingId, int posIndex, const std::string& picture) {
+void BuildingView::setBuilding(const std::string& name, int buildingId, int posIndex,
+                               const std::string& picture) {
     buildingName = name;
     buildingID_ = buildingId;
     buildingPosIndex = posIndex;
@@ -105,7 +108,8 @@ void BuildingView::showUnchangeablePart() {
                                                           .bottom = "res/ui/resource_building_bottom.png"});
     layer = panel.layer;
     if (playerData.getBuildInfo(buildingID_))
-        kit.button(layer, infoButton, {infoButtonX, panel.headY}, [this] { game.screens.infoView->showUnit(buildingID_); });
+        kit.button(layer, infoButton, {infoButtonX, panel.headY},
+                   [this] { game.screens.infoView->showUnit(buildingID_); });
 }
 
 void BuildingView::showChangeablePart() {
@@ -113,9 +117,10 @@ void BuildingView::showChangeablePart() {
     if (!building)
         return;
     drawPortrait(*building);
-    DisplayUtil::addParagraph(changeableLayer, lang.unit(buildingID_).dscp,
-                              {descriptionAt.x, place(descriptionAt).y, descriptionSize.width, descriptionSize.height},
-                              descriptionStyle);
+    DisplayUtil::addParagraph(
+        changeableLayer, lang.unit(buildingID_).dscp,
+        {descriptionAt.x, place(descriptionAt).y, descriptionSize.width, descriptionSize.height},
+        descriptionStyle);
 
     if (const auto figure = presentFigure(game, *building)) {
         Rect area = Rect::around(place({columnX, figureY}), {columnWidth, figureHeight});
@@ -139,12 +144,13 @@ void BuildingView::drawPortrait(const BuildingRecord& building) {
     const double lift = hasFunctionControls() ? controlsLift : 0;
     changeableLayer.addImage("res/ui/building_portrait_bg.png", systemInfo.stretched(portraitArea));
     if (!buildingImgSrc.empty())
-        changeableLayer.addImage(buildingImgSrc, place({portraitX, pictureY - lift}), pictureSize(buildingID_));
+        changeableLayer.addImage(buildingImgSrc, place({portraitX, pictureY - lift}),
+                                 pictureSize(buildingID_));
 
     const Point levelAt = place({portraitX, levelY - lift});
     changeableLayer.addImage("res/ui/desc_bg.png", levelAt, levelPlate);
-    DisplayUtil::addFittedText(changeableLayer, lang.word_level + ": " + std::to_string(building.level), levelAt,
-                               levelStyle, levelWidth);
+    DisplayUtil::addFittedText(changeableLayer, lang.word_level + ": " + std::to_string(building.level),
+                               levelAt, levelStyle, levelWidth);
 }
 
 void BuildingView::closeButtonCallback() {

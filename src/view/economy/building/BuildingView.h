@@ -18,7 +18,8 @@ class BuildingView final : public Screen, public IBuildingView {
 public:
     explicit BuildingView(Kit& kit) : Screen(kit) {}
 
-    void setBuilding(const std::string& name, int buildingId, int posIndex, const std::string& picture) override;
+    void setBuilding(const std::string& name, int buildingId, int posIndex,
+                     const std::string& picture) override;
     void show() override;
     void showMe(int buildingId) override;
     bool isShown() const override { return layer.exists(); }

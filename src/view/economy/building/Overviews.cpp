@@ -36,7 +36,8 @@ ScrollView openList(Kit& kit, const Group& parent, std::string_view title) {
     const Group overviewLayer = kit.contentView.show(title, parent);
     const Rect frame = kit.contentView.listArea();
     return overviewLayer.addScrollView(
-        Rect::around(frame.centre(), {frame.width - 2 * listMarginX, frame.height - 2 * listMarginY}), scrolling);
+        Rect::around(frame.centre(), {frame.width - 2 * listMarginX, frame.height - 2 * listMarginY}),
+        scrolling);
 }
 
 Group addRow(const Game& game, const ScrollView& list, int unitId) {
@@ -56,8 +57,8 @@ void showShipOverview(Kit& kit, const Group& parent) {
         for (const UnitEntry& entry : *units) {
             if (const UnitRecord* unit = game.playerData.getItemInfo(entry.id); unit && unit->available > 0)
                 DisplayUtil::addFittedText(addRow(game, list, entry.id),
-                                           game.lang.word_num + ": " + std::to_string(unit->available), countAt,
-                                           countStyle, countWidth);
+                                           game.lang.word_num + ": " + std::to_string(unit->available),
+                                           countAt, countStyle, countWidth);
         }
     }
     if (list.content().childCount() == 0)

@@ -34,8 +34,10 @@ constexpr double costPitch = 159, costIconX = -48, costTextX = -27, costTextWidt
 constexpr double upperLineY = 354, lowerLineY = 387;
 constexpr double captionWidth = 170, captionGap = 10;
 constexpr Size clockSize{24, 22};
-constexpr ButtonStyle requirementButton{
-    .picture = "res/ui/tech_jump_btn.png", .size = {180, 32}, .label = type::bold(16, COLOR_RED), .labelWidth = 162};
+constexpr ButtonStyle requirementButton{.picture = "res/ui/tech_jump_btn.png",
+                                        .size = {180, 32},
+                                        .label = type::bold(16, COLOR_RED),
+                                        .labelWidth = 162};
 
 constexpr Point barAt{columnLeft - 9, lowerLineY};
 constexpr Size barSize{columnWidth - 6, 24};
@@ -70,21 +72,25 @@ void BuildingView::drawUpgradeSection(const BuildingRecord& building) {
     double y = lastRowY - rowPitch * static_cast<double>(rows.size());
     const bool atMax = building.level >= building.maxLevel;
     DisplayUtil::addFittedText(
-        changeableLayer, atMax ? lang.sentence_max_level_reached : fillIn(lang.sentence_upgrade_info, building.level + 1),
+        changeableLayer,
+        atMax ? lang.sentence_max_level_reached : fillIn(lang.sentence_upgrade_info, building.level + 1),
         place({textLeft, y}), headingStyle.colored(atMax ? COLOR_RED : COLOR_WHITE), textWidth);
     for (const FigureRow& row : rows)
-        drawFigure(changeableLayer, row, Rect::around(place({columnX, y += rowPitch}), {columnWidth, rowHeight}));
+        drawFigure(changeableLayer, row,
+                   Rect::around(place({columnX, y += rowPitch}), {columnWidth, rowHeight}));
 
     const Point noteAt = place({textLeft, figureY});
     if (buildingID_ == DETECT_RADAR && playerData.isDetectRadarLowEnergy())
-        DisplayUtil::addFittedText(changeableLayer, lang.phrase_not_enough_energy, noteAt, warningStyle, textWidth);
+        DisplayUtil::addFittedText(changeableLayer, lang.phrase_not_enough_energy, noteAt, warningStyle,
+                                   textWidth);
     if (coolingDown)
         drawGateCoolDown(building, noteAt);
     if (hasSwitch)
         drawDeploySwitch(noteAt);
 
     drawCosts(building);
-    const Seconds totalTime = isQueued() && building.destroy ? building.downgrade_time : building.upgrade_time;
+    const Seconds totalTime =
+        isQueued() && building.destroy ? building.downgrade_time : building.upgrade_time;
     if (isQueued()) {
         leftTimeText = drawTime(lang.phrase_time_upgrade, building.left_time, {textLeft, upperLineY});
         drawProgress(buildingID_, building.left_time, totalTime, [this] {
@@ -110,7 +116,8 @@ void BuildingView::drawCosts(const BuildingRecord& building) {
         changeableLayer.addImage(resource.picture, at + Point{costIconX, 0}, resource.size);
         DisplayUtil::addFittedText(
             changeableLayer, StringUtil::shortenNumber(cost), at + Point{costTextX, 0},
-            valueStyle.anchored(anchor::left).colored(enoughForUpgrade ? COLOR_LIGHT_BLUE : COLOR_ORANGE), costTextWidth);
+            valueStyle.anchored(anchor::left).colored(enoughForUpgrade ? COLOR_LIGHT_BLUE : COLOR_ORANGE),
+            costTextWidth);
         at.x += costPitch;
     }
 }
@@ -120,8 +127,9 @@ bool BuildingView::drawRequirement(const BuildingRecord& building) {
     if (missing == building.require_list.end())
         return false;
     const Point at = place({textLeft, upperLineY});
-    const Text caption = DisplayUtil::addFittedText(changeableLayer, lang.word_requirement + ": ", at,
-                                                    type::bold(17, COLOR_LIGHT_CYAN, anchor::left), captionWidth);
+    const Text caption =
+        DisplayUtil::addFittedText(changeableLayer, lang.word_requirement + ": ", at,
+                                   type::bold(17, COLOR_LIGHT_CYAN, anchor::left), captionWidth);
     kit.button(changeableLayer, requirementButton,
                at + Point{caption.width() + captionGap + requirementButton.size.width / 2, 0},
                "Lv." + std::to_string(missing->count) + " " + lang.unit(missing->id).name + " ",
@@ -140,7 +148,8 @@ void BuildingView::drawUpgradeButtons(const BuildingRecord& building) {
                [this, level = building.level] { upgradeButtonCallback(level); })
         .setEnabled(building.enable && building.level < building.maxLevel);
     if (TutorialProgress(playerData).wantsUpgrade(building))
-        kit.hintView.show(changeableLayer, HintKey::TUTORIAL_BUILDINGVIEW_UPGRADE_HINT, upgradeAt + orders::arrowOffset);
+        kit.hintView.show(changeableLayer, HintKey::TUTORIAL_BUILDINGVIEW_UPGRADE_HINT,
+                          upgradeAt + orders::arrowOffset);
 }
 
 void BuildingView::drawOrder(const QueuedOrder& order) {
@@ -151,8 +160,8 @@ void BuildingView::drawOrder(const QueuedOrder& order) {
     changeableLayer.addImage("res/ui/ship_bg.png", place(orderPictureAt), orderTile);
     if (const auto found = game.units.g_find_item_info(id))
         changeableLayer.addImage(found->imageSrc, place(orderPictureAt), orderPicture);
-    DisplayUtil::addFittedText(changeableLayer, lang.unit(id).name, place(orderNameAt), headingStyle.sized(24),
-                               orderTextWidth);
+    DisplayUtil::addFittedText(changeableLayer, lang.unit(id).name, place(orderNameAt),
+                               headingStyle.sized(24), orderTextWidth);
     DisplayUtil::addFittedText(changeableLayer, orders::describe(lang, *unit, order), place(orderLineAt),
                                captionStyle.sized(19).colored(COLOR_YELLOW), orderTextWidth);
 
@@ -168,18 +177,21 @@ void BuildingView::drawOrder(const QueuedOrder& order) {
 
 Text BuildingView::drawTime(const std::string& caption, Seconds time, Point at) {
     at = place(at);
-    at.x += DisplayUtil::addFittedText(changeableLayer, caption, at, captionStyle, captionWidth).width() + captionGap;
+    at.x += DisplayUtil::addFittedText(changeableLayer, caption, at, captionStyle, captionWidth).width() +
+            captionGap;
     changeableLayer.addImage(orders::timerIcon, at, clockSize, anchor::left);
     at.x += clockSize.width + captionGap / 2;
-    return changeableLayer.addText(stringUtil.formatTime(time), at, captionStyle.sized(19).colored(COLOR_WHITE));
+    return changeableLayer.addText(stringUtil.formatTime(time), at,
+                                   captionStyle.sized(19).colored(COLOR_WHITE));
 }
 
 void BuildingView::drawProgress(int id, Seconds left, Seconds total, Action cancel) {
     ProgressBar::newProgressBar(changeableLayer, left, total, place(barAt), barSize);
     kit.button(changeableLayer, instantButton, place({instantX, buttonsY}), lang.word_instant,
                [this, id] { orders::askInstantPrice(game, id); });
-    kit.button(changeableLayer, actionButton.sounding(SoundName::speedupSound), place({mainButtonX, buttonsY}),
-               lang.word_speedup, [this, id] { orders::offerSpeedUp(game, id); });
+    kit.button(changeableLayer, actionButton.sounding(SoundName::speedupSound),
+               place({mainButtonX, buttonsY}), lang.word_speedup,
+               [this, id] { orders::offerSpeedUp(game, id); });
     if (cancel)
         kit.button(changeableLayer, orders::cancelButton, place({cancelX, buttonsY}), std::move(cancel));
 }
@@ -208,10 +220,11 @@ void BuildingView::degradeButtonCallback() {
         playerData.showWaitingCursor();
         user.degradeBuilding(buildingID_);
     };
-    playerData.showNotice({lang.word_notice,
-                           lang.sentence_downgrade_notice_1of2 + " " + lang.sentence_downgrade_notice_2of2 + " ",
-                           NoticeStyle::STYLE_RICH, doDegrade,
-                           RichCostTable{building->downgrade_cost, building->downgrade_time}});
+    playerData.showNotice(
+        {lang.word_notice,
+         lang.sentence_downgrade_notice_1of2 + " " + lang.sentence_downgrade_notice_2of2 + " ",
+         NoticeStyle::STYLE_RICH, doDegrade,
+         RichCostTable{building->downgrade_cost, building->downgrade_time}});
 }
 
 } // namespace vantrel

@@ -37,7 +37,8 @@ void InfoView::showItem(const InfoItemPayload& page) {
 }
 
 void InfoView::showPlanetIntro() {
-    showInfoPage(lang.word_planet_intro_name, "res/ui/solar_system/planet_7.png", lang.sentence_planet_intro_dscp);
+    showInfoPage(lang.word_planet_intro_name, "res/ui/solar_system/planet_7.png",
+                 lang.sentence_planet_intro_dscp);
 }
 
 void InfoView::showRepairIntro() {
@@ -52,7 +53,8 @@ void InfoView::openPage(bool isTechTree) {
     layer.remove();
     isTechTreeShown = isTechTree;
     const Panel panel = kit.loadUnchangeablePart(
-        parent, {.title = isTechTree ? lang.word_techtree : lang.word_info, .topBar = "res/ui/back_title_bar.png"});
+        parent,
+        {.title = isTechTree ? lang.word_techtree : lang.word_info, .topBar = "res/ui/back_title_bar.png"});
     layer = panel.layer;
     panel.closeButton.destroy();
     kit.button(layer, backButton, {backButtonX, panel.headY}, [this] { backButtonCallback(); });
@@ -62,7 +64,8 @@ void InfoView::openPage(bool isTechTree) {
 void InfoView::drawHeader(const std::string& title, const Picture& picture, Color color) {
     const Group header = layer.addGroup({0, systemInfo.offsetY});
     header.addImage("res/ui/item_frame.png", pictureAt, tileSize);
-    for (const Picture& source : {picture, Picture(picture.path), Picture(picture.path, Folder::temporary), Picture(placeholder)})
+    for (const Picture& source :
+         {picture, Picture(picture.path), Picture(picture.path, Folder::temporary), Picture(placeholder)})
         if (header.tryImage(source, pictureAt, pictureSize))
             break;
     DisplayUtil::addFittedText(header, title, titleAt, titleStyle.colored(color), titleWidth);
@@ -72,7 +75,8 @@ ScrollView InfoView::addScrollArea(bool showBar) {
     return layer.addScrollView(systemInfo.stretched(scrollArea), {.friction = 0.9, .showBar = showBar});
 }
 
-void InfoView::showInfoPage(const std::string& title, const Picture& picture, const std::string& text, int unitId) {
+void InfoView::showInfoPage(const std::string& title, const Picture& picture, const std::string& text,
+                            int unitId) {
     openPage(false);
     if (title.empty() || picture.path.empty())
         return;

@@ -28,7 +28,8 @@ private:
     void drawHeader(const std::string& title, const Picture& picture, Color color);
     ScrollView addScrollArea(bool showBar);
     /// With a `unitId`, that unit's facts come before the text.
-    void showInfoPage(const std::string& title, const Picture& picture, const std::string& text, int unitId = 0);
+    void showInfoPage(const std::string& title, const Picture& picture, const std::string& text,
+                      int unitId = 0);
     void backButtonCallback();
 
     // TechTree.cpp

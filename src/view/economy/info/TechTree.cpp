@@ -66,12 +66,14 @@ void InfoView::addTechNode(const ScrollView& list, const RequireEntry& needed, i
     if (!unit)
         return;
     const Point at = firstNodeAt + Point{column * gridPitch.width, row * gridPitch.height};
-    const Group node =
-        kit.button(list.content(), nodeButton, at, [this, needed] { onClickTechNode(needed); }).setDraggableLayer(list).layer();
+    const Group node = kit.button(list.content(), nodeButton, at, [this, needed] { onClickTechNode(needed); })
+                           .setDraggableLayer(list)
+                           .layer();
     node.addImage(unit->imageSrc, pictureAt, pictureSize);
     DisplayUtil::addFittedText(node, unit->name, nameAt, nameStyle, textWidth);
-    DisplayUtil::addFittedText(node, lang.word_level + ": " + std::to_string(needed.own) + "/" + std::to_string(needed.count),
-                               levelAt, needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
+    DisplayUtil::addFittedText(
+        node, lang.word_level + ": " + std::to_string(needed.own) + "/" + std::to_string(needed.count),
+        levelAt, needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
     if (needed.isOpen() && TutorialProgress(playerData).task() == TutorialProgress::expeditionTask)
         kit.hintView.show(list.content(), HintKey::TUTORIAL_13_TECHTREE_HINT, at + arrowAt);
 }
@@ -82,7 +84,8 @@ void InfoView::onClickTechNode(const RequireEntry& needed) {
     if (!needed.isOpen())
         return playerData.showNotice(lang.word_notice, lang.sentence_meet_requirement);
     if (!isBuilt(playerData, producer))
-        return playerData.showNotice(lang.word_notice, lang.sentence_build_first + " " + lang.unit(producer).name);
+        return playerData.showNotice(lang.word_notice,
+                                     lang.sentence_build_first + " " + lang.unit(producer).name);
     if (!isBuilding && playerData.planetInfo.planet_type != PLANET_TYPE)
         return playerData.showNotice(lang.word_notice, lang.sentence_update_tech_on_main_planet);
 

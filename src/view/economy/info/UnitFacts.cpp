@@ -68,7 +68,8 @@ double drawColumn(const Group& page, double x, const std::string& heading, const
     double y = headingY + factsDrop;
     DisplayUtil::addFittedText(page, heading, {x, y}, headingStyle, columnWidth);
     for (const Fact& fact : facts)
-        DisplayUtil::addFittedText(page, fact.text, {x, y += linePitch}, lineStyle.colored(fact.color), columnWidth);
+        DisplayUtil::addFittedText(page, fact.text, {x, y += linePitch}, lineStyle.colored(fact.color),
+                                   columnWidth);
     return y;
 }
 
@@ -85,7 +86,8 @@ void drawStrip(const Group& page, int index, const std::array<std::string, 3>& c
     strip.addImage(isHead ? "res/ui/tech_buff_top_bg.png" : "res/ui/tech_buff_row_bg.png", {}, stripSize);
     for (std::size_t i = 0; i < cells.size(); ++i)
         DisplayUtil::addFittedText(strip, cells[i], {tableColumns[i].x, 0},
-                                   isHead || i == 0 ? cellStyle : cellStyle.colored(effectColor), tableColumns[i].width);
+                                   isHead || i == 0 ? cellStyle : cellStyle.colored(effectColor),
+                                   tableColumns[i].width);
 }
 
 double drawEffects(const Lang& lang, const std::vector<TechBuff>& effects, const Group& page) {
@@ -104,7 +106,8 @@ std::optional<double> drawUnitFacts(const Game& game, const Group& page, int uni
         return getShipInfoPage(game.lang, ships.at(unitId), page) + gapBelowFacts;
 
     const UnitRecord* tech = game.playerData.getItemInfo(unitId);
-    if (unitId >= UnitID::ALLIANCE_STORE_TECH && unitId <= UnitID::ALLIANCE_SHIELD_TECH && tech && !tech->buff.empty())
+    if (unitId >= UnitID::ALLIANCE_STORE_TECH && unitId <= UnitID::ALLIANCE_SHIELD_TECH && tech &&
+        !tech->buff.empty())
         return drawEffects(game.lang, tech->buff, page);
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ bool lacksEither(const PlayerData& playerData, int building, int other) {
 }
 
 bool wantsDefenseFacilities(const PlayerData& playerData) {
-    return TutorialProgress(playerData).task() == defenseTask && lacksEither(playerData, ROBOTICS_FACTORY, DEFENSE_CENTER);
+    return TutorialProgress(playerData).task() == defenseTask &&
+           lacksEither(playerData, ROBOTICS_FACTORY, DEFENSE_CENTER);
 }
 
 std::optional<TabHint> shipyardHint(const TutorialProgress& tutorial, int activeTab) {
@@ -80,7 +81,8 @@ bool tutorialWantsNew(const PlayerData& playerData, int buildingId) {
     case SOLAR_PLANT: return task == 4;
     case DEUTERIUM_MINE: return task == 5;
     case ROBOTICS_FACTORY: return task == defenseTask;
-    case SHIPYARD: return (task == defenseTask && playerData.isBuildingExist(ROBOTICS_FACTORY)) || task == fighterTask;
+    case SHIPYARD:
+        return (task == defenseTask && playerData.isBuildingExist(ROBOTICS_FACTORY)) || task == fighterTask;
     case RESEARCH_LAB: return task == fighterTask && playerData.isBuildingExist(SHIPYARD);
     default: return false;
     }

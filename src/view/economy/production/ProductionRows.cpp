@@ -41,10 +41,14 @@ constexpr double timeWidth = 140, secondLineWidth = 165;
 constexpr Size costItemSize{30, 30};
 
 constexpr TextStyle buttonLabel = type::medium(17);
-constexpr ButtonStyle buildButton{
-    .picture = "res/ui/listview_build.png", .size = {120, 40}, .label = buttonLabel, .soundType = SoundName::buildSound};
-constexpr ButtonStyle treeButton{
-    .picture = "res/ui/listview_techtree.png", .size = {120, 40}, .label = buttonLabel, .soundType = SoundName::infoSound};
+constexpr ButtonStyle buildButton{.picture = "res/ui/listview_build.png",
+                                  .size = {120, 40},
+                                  .label = buttonLabel,
+                                  .soundType = SoundName::buildSound};
+constexpr ButtonStyle treeButton{.picture = "res/ui/listview_techtree.png",
+                                 .size = {120, 40},
+                                 .label = buttonLabel,
+                                 .soundType = SoundName::infoSound};
 constexpr Point mainButtonAt{680, 98}, sideButtonAt{554, 98}, cancelAt{468, 98};
 constexpr double cancelGap = 32;
 constexpr Point barAt{textLeft - 8, lowerY};
@@ -104,8 +108,9 @@ void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
         drawCostItem(row, *unit.costItem);
         affordable = affordable && unit.costItem->num >= unit.costItem->need;
     }
-    addButton(row, buildButton, mainButtonAt, lang.word_build, [this, row] { askAmount(row); })
-        .setEnabled(unit.enable && affordable && !unit.AlreadyBuild);
+    addButton(row, buildButton, mainButtonAt, lang.word_build, [this, row] {
+        askAmount(row);
+    }).setEnabled(unit.enable && affordable && !unit.AlreadyBuild);
     if (tutorial.wantedUnit() == id)
         pointAt(row, mainButtonAt);
 }
@@ -126,7 +131,8 @@ void ProductionView::drawInProgress(const Row& row, const UnitRecord& unit, cons
 }
 
 void ProductionView::drawWaiting(const Row& row, const UnitRecord& unit, const QueuedOrder& order) {
-    const Text line = row.group.addText(orders::describe(lang, unit, order), secondLineAt, figureStyle.colored(COLOR_YELLOW));
+    const Text line = row.group.addText(orders::describe(lang, unit, order), secondLineAt,
+                                        figureStyle.colored(COLOR_YELLOW));
     drawCosts(row, unit.cost);
     drawCancelButton(row, secondLineAt + Point{line.width() + cancelGap, 0});
 }
@@ -140,8 +146,9 @@ void ProductionView::drawBuildingItemRow(const Row& row, const BuildingRecord& b
     const bool affordable = drawCosts(row, building.upgrade_cost);
     if (!building.require_list.empty())
         drawTechTreeButton(row);
-    addButton(row, buildButton, mainButtonAt, lang.word_build, [this, id] { constuctBuilding(id); })
-        .setEnabled(affordable && building.enable);
+    addButton(row, buildButton, mainButtonAt, lang.word_build, [this, id] {
+        constuctBuilding(id);
+    }).setEnabled(affordable && building.enable);
     if (tutorialWantsNew(playerData, id))
         pointAt(row, mainButtonAt);
 }
@@ -149,10 +156,11 @@ void ProductionView::drawBuildingItemRow(const Row& row, const BuildingRecord& b
 Text ProductionView::drawHead(const Row& row, Seconds time) {
     row.group.addImage("res/ui/listview_row_bg.png", rowArea);
     row.group.addImage("res/ui/item_frame.png", pictureAt, tileSize);
-    DisplayUtil::addFittedText(row.group, lang.unit(row.detail->id).name, {textLeft, upperY}, nameStyle, nameWidth);
+    DisplayUtil::addFittedText(row.group, lang.unit(row.detail->id).name, {textLeft, upperY}, nameStyle,
+                               nameWidth);
     row.group.addImage(orders::timerIcon, {iconX, middleY}, clockSize);
-    return DisplayUtil::addFittedText(row.group, stringUtil.formatTime(time), {iconX + figureGap, middleY}, figureStyle,
-                                      timeWidth);
+    return DisplayUtil::addFittedText(row.group, stringUtil.formatTime(time), {iconX + figureGap, middleY},
+                                      figureStyle, timeWidth);
 }
 
 bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
@@ -162,8 +170,8 @@ bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
         const bool lacking = cost[resource.id] > playerData.planetInfo[resource.id];
         row.group.addImage(resource.picture, at, resource.size);
         DisplayUtil::addFittedText(row.group, std::to_string(MathUtil::getNumIntPart(cost[resource.id])),
-                                   at + Point{figureGap, 0}, lacking ? figureStyle.colored(COLOR_RED) : figureStyle,
-                                   costWidth);
+                                   at + Point{figureGap, 0},
+                                   lacking ? figureStyle.colored(COLOR_RED) : figureStyle, costWidth);
         covered = covered && !lacking;
         at.x += costPitch;
     }
@@ -174,26 +182,31 @@ void ProductionView::drawCostItem(const Row& row, const CostItem& item) {
     const Point at{iconX + 2 * costPitch, middleY};
     const std::string file = isPlainFileName(item.img) ? item.img : "unknown_default.png";
     if (row.group.tryImage("res/store_item/" + file, at, costItemSize))
-        DisplayUtil::addFittedText(row.group, std::to_string(item.num) + "/" + std::to_string(item.need),
-                                   at + Point{figureGap, 0},
-                                   item.num < item.need ? figureStyle.colored(COLOR_RED) : figureStyle, costWidth);
+        DisplayUtil::addFittedText(
+            row.group, std::to_string(item.num) + "/" + std::to_string(item.need), at + Point{figureGap, 0},
+            item.num < item.need ? figureStyle.colored(COLOR_RED) : figureStyle, costWidth);
 }
 
 void ProductionView::drawCancelButton(const Row& row, Point at) {
     const int id = row.detail->id;
-    kit.button(row.group, orders::cancelButton.sized({36, 36}), at, [this, id] {
-           if (buildingID_ == RESEARCH_LAB)
-               orders::confirm(game, lang.sentence_cancel_upgrade, [this, id] { user.cancelResearch(id); });
-           else
-               orders::confirm(game, lang.sentence_cancel_plan, [this] { user.cancelShipPlan(); });
-       }).setDraggableLayer(row.list);
+    kit.button(row.group, orders::cancelButton.sized({36, 36}), at,
+               [this, id] {
+                   if (buildingID_ == RESEARCH_LAB)
+                       orders::confirm(game, lang.sentence_cancel_upgrade,
+                                       [this, id] { user.cancelResearch(id); });
+                   else
+                       orders::confirm(game, lang.sentence_cancel_plan, [this] { user.cancelShipPlan(); });
+               })
+        .setDraggableLayer(row.list);
 }
 
 void ProductionView::drawTechTreeButton(const Row& row) {
-    addButton(row, treeButton, sideButtonAt, lang.word_techtree, [this, id = row.detail->id] { showTechTree(id); });
+    addButton(row, treeButton, sideButtonAt, lang.word_techtree,
+              [this, id = row.detail->id] { showTechTree(id); });
 }
 
-Button ProductionView::addButton(const Row& row, const ButtonStyle& style, Point at, std::string_view label, Action action) {
+Button ProductionView::addButton(const Row& row, const ButtonStyle& style, Point at, std::string_view label,
+                                 Action action) {
     return kit.button(row.group, style, at, label, std::move(action)).setDraggableLayer(row.list);
 }
 

@@ -40,7 +40,8 @@ void ProductionView::show(int buildingId, int slot, int tab, int unitId) {
     destroy();
     buildingID_ = buildingId;
     posIndex = slot;
-    layer = kit.loadUnchangeablePart(parent, {.title = buildingId == emptySlot ? lang.word_building : lang.unit(buildingId).name,
+    layer = kit.loadUnchangeablePart(parent, {.title = buildingId == emptySlot ? lang.word_building
+                                                                               : lang.unit(buildingId).name,
                                               .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
                                               .onCornerButton = [this] { closeButtonCallback(); },
                                               .topBar = "res/ui/production_view_top.png"})
@@ -50,7 +51,9 @@ void ProductionView::show(int buildingId, int slot, int tab, int unitId) {
     std::vector<std::string> labels;
     for (const Column& column : tabs)
         labels.push_back(column.label);
-    tabview = kit.tabView(layer, TabView::row(labels, tabsAt + Point{0, systemInfo.offsetY}, tabs.size() == 3 ? threeTabs : twoTabs),
+    tabview = kit.tabView(
+        layer,
+        TabView::row(labels, tabsAt + Point{0, systemInfo.offsetY}, tabs.size() == 3 ? threeTabs : twoTabs),
         [this](int index, const Group&) { tabCallback(index); });
     // The first call came before there was a head for an arrow to point at.
     tabview.refresh();
@@ -126,7 +129,8 @@ bool ProductionView::fillTab(const Group& page, const UnitList* units, int rec_i
     }
     list.scrollTo(recommendedRow * rowHeight);
     if (rows == 0)
-        DisplayUtil::addFittedText(page, lang.sentence_buildings_are_finish, area.centre(), finishedStyle, area.width);
+        DisplayUtil::addFittedText(page, lang.sentence_buildings_are_finish, area.centre(), finishedStyle,
+                                   area.width);
     return rows > 0;
 }
 
@@ -163,7 +167,8 @@ void ProductionView::closeButtonCallback() {
 
 void ProductionView::showTechTree(int id) {
     game.screens.infoView->showMe(id);
-    playerData.addIntoViewStack({ViewStackEntry::Kind::itemView, buildingID_, id, tabview.currentVisibleIndex(), posIndex});
+    playerData.addIntoViewStack(
+        {ViewStackEntry::Kind::itemView, buildingID_, id, tabview.currentVisibleIndex(), posIndex});
 }
 
 void ProductionView::askAmount(const Row& row) {
@@ -184,7 +189,8 @@ void ProductionView::orderUnits(int id, std::int64_t amount) {
     const UnitRecord* unit = playerData.getItemInfo(id);
     if (!unit || amount <= 0)
         return;
-    const Seconds total = MathUtil::getNumIntPart(static_cast<double>(unit->build_time) * static_cast<double>(amount));
+    const Seconds total =
+        MathUtil::getNumIntPart(static_cast<double>(unit->build_time) * static_cast<double>(amount));
     if (total >= longOrder) {
         orders::confirm(game, stringUtil.formatTime(total) + " " + lang.sentence_building_time_needed,
                         [this, id, amount] { user.buildFleet(id, amount); });
@@ -196,7 +202,8 @@ void ProductionView::orderUnits(int id, std::int64_t amount) {
 
 void ProductionView::constuctBuilding(int id) {
     const BuildingRecord* moonBase = playerData.getBuildInfo(MOON_BASE);
-    const bool isBareMoon = playerData.planetInfo.planet_type == MOON_TYPE && !(moonBase && moonBase->level > 0);
+    const bool isBareMoon =
+        playerData.planetInfo.planet_type == MOON_TYPE && !(moonBase && moonBase->level > 0);
     if (isBareMoon && id != MOON_BASE)
         return playerData.showNotice(lang.word_sorry, lang.sentence_should_build_moonbase_first);
     user.upgradeBuilding(id, posIndex);

@@ -72,7 +72,8 @@ private:
     void drawCostItem(const Row& row, const CostItem& item);
     void drawCancelButton(const Row& row, Point at);
     void drawTechTreeButton(const Row& row);
-    Button addButton(const Row& row, const ButtonStyle& style, Point at, std::string_view label, Action action);
+    Button addButton(const Row& row, const ButtonStyle& style, Point at, std::string_view label,
+                     Action action);
     void pointAt(const Row& row, Point button);
 
     int buildingID_ = 0;
