@@ -56,6 +56,14 @@ protected:
         press(sees(lang().sentence_plz_choose_accelerate_time) ? lang().word_instant : lang().word_ok);
     }
 
+    /// Taps what the topmost tutorial arrow points at.
+    void followArrow() {
+        const std::vector<SeenObject> seen = look().images;
+        const auto arrow = std::ranges::find(seen.rbegin(), seen.rend(), "res/ui/task_arrow.png", &SeenObject::content);
+        ASSERT_NE(arrow, seen.rend());
+        tap({arrow->bounds.centre().x, arrow->bounds.bottom() + 4});
+    }
+
     RecordedPicker picker;
 };
 
@@ -233,6 +241,44 @@ TEST_F(Economy, OrdersShipsAndDefences) {
     EXPECT_EQ(picker.context, UsingItemContext::INSTANT_SHIPS_CONSTRUCT);
     finishAtOnce();
     EXPECT_TRUE(shows("Qty: 183"));
+}
+
+TEST_F(Economy, ArrowsLeadFromThePanelToTheTutorialsOrder) {
+    struct Case {
+        int task, building, unit, taps;
+    };
+    for (const auto [task, building, unit, taps] :
+         {Case{7, SHIPYARD, ROCKET_LAUNCHER, 4}, Case{11, SHIPYARD, LIGHT_FIGHTER, 4},
+          Case{11, RESEARCH_LAB, COMBUSTION_DRIVE, 3}, Case{14, RESEARCH_LAB, EXPEDITION_TECH, 3}}) {
+        playerData().current_task_info = TaskInfo{.id = task};
+        playerData().researchBuildQueue.clear();
+        playerData().getItemInfo(unit)->level = 0;
+        game().screens.buildingView->showMe(building);
+        for (int i = 0; i < taps; ++i) {
+            // The arrows bob, and are back at rest after a whole second.
+            wait(1000);
+            followArrow();
+        }
+        EXPECT_TRUE(playerData().infoInItemBuildQueue(unit)) << name(unit);
+        press(lang().word_close);
+    }
+}
+
+TEST_F(Economy, TheWarpGateNeedsRestAndAShipyard) {
+    enterPlanet("Selene");
+    playerData().getBuildInfo(WARP_GATE)->left_time = 2;
+    playerData().getBuildInfo(SHIPYARD)->level = 0;
+    game().screens.buildingView->showMe(WARP_GATE);
+    EXPECT_TRUE(shows("Gate ready in: 2s"));
+    press(lang().word_teleport);
+    EXPECT_FALSE(sees(lang().sentence_build_shipyard_first));
+    pressImage("res/ui/boost_active.png");
+    EXPECT_EQ(picker.context, UsingItemContext::INSTANT_WARP_GATE_CD);
+
+    wait(2000);
+    game().screens.buildingView->refresh();
+    press(lang().word_teleport);
+    EXPECT_TRUE(shows(lang().sentence_build_shipyard_first));
 }
 
 TEST_F(Economy, AnOrderThatTakesNoTimeHasOneUnitLeft) {

@@ -67,4 +67,8 @@ void confirm(Game& game, const std::string& question, Action send) {
                                });
 }
 
+void cancelResearch(Game& game, int techId) {
+    confirm(game, game.lang.sentence_cancel_upgrade, [&game, techId] { game.user.cancelResearch(techId); });
+}
+
 } // namespace vantrel::orders

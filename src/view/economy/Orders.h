@@ -48,6 +48,8 @@ void askInstantPrice(Game& game, int id);
 void offerSpeedUp(Game& game, int id);
 /// On the player's yes, shows the waiting cursor and runs `send`.
 void confirm(Game& game, const std::string& question, Action send);
+/// Asks first.
+void cancelResearch(Game& game, int techId);
 
 } // namespace orders
 } // namespace vantrel

@@ -58,7 +58,11 @@ const TourLeg production("production", "veteran", [](Tour& tour) {
     tour.press(lang.word_research);
     tour.press(lang.phrase_advance_tech);
     tour.see("research");
+    tour.press(lang.word_research);
+    tour.drag({400, 300}, {400, 240});
+    tour.see("researching");
     tour.press(lang.word_close);
+    tour.see("lab");
     tour.press(lang.word_close);
 
     tour.enterPlanet("Forge");

@@ -33,7 +33,6 @@ constexpr Size repairMarkSize{18, 18};
 /// For the overview and boost buttons, in the portrait's upper right corner.
 constexpr Point cornerAt{230, 106};
 
-constexpr double noteWidth = 460;
 constexpr double deploySwitchX = columnRight - 56;
 
 const char* switchPicture(bool on) {
@@ -114,7 +113,7 @@ void BuildingView::drawStorageBoost(Point at) {
 
 void BuildingView::drawGateCoolDown(const BuildingRecord& gate, Point at) {
     kit.countDowns
-        .show(changeableLayer, gate.left_time, at, CountDownStyle::WARP_GATE_STYLE, {.maxWidth = noteWidth})
+        .show(changeableLayer, gate.left_time, at, CountDownStyle::WARP_GATE_STYLE, {.maxWidth = textWidth})
         .setAnchor(anchor::left);
 }
 

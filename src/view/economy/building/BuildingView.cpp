@@ -29,10 +29,10 @@ constexpr Size levelPlate{187, 32};
 constexpr TextStyle levelStyle = type::medium(19, COLOR_LIGHT_CYAN);
 constexpr double levelWidth = 160;
 
-constexpr Point descriptionAt{columnLeft + 2, 80};
-constexpr Size descriptionSize{columnWidth - 4, 42};
-constexpr TextStyle descriptionStyle = type::body(15, {150, 190, 212});
-constexpr double figureHeight = 44;
+constexpr double descriptionY = 82, descriptionHeight = 42;
+constexpr TextStyle descriptionStyle = type::body(15, {176, 214, 232});
+/// Where no figures follow it.
+constexpr double roomyDescriptionHeight = 90, roomyDescriptionSize = 19;
 constexpr double boostRoom = 48;
 
 Size pictureSize(int buildingId) {
@@ -117,23 +117,21 @@ void BuildingView::showChangeablePart() {
     if (!building)
         return;
     drawPortrait(*building);
-    DisplayUtil::addParagraph(
-        changeableLayer, lang.unit(buildingID_).dscp,
-        {descriptionAt.x, place(descriptionAt).y, descriptionSize.width, descriptionSize.height},
-        descriptionStyle);
-
-    if (const auto figure = presentFigure(game, *building)) {
-        Rect area = Rect::around(place({columnX, figureY}), {columnWidth, figureHeight});
+    const auto figure = presentFigure(game, *building);
+    const auto order = orderInProgress(playerData, buildingID_);
+    drawDescription(!figure && !order && !hasNote(*building));
+    if (figure) {
+        Rect area = Rect::around(place({columnX, figureY}), figureSize);
         if (isStorage(buildingID_)) {
             area.width -= boostRoom;
             drawStorageBoost({area.right() + boostRoom / 2 + 4, area.centre().y});
         }
         if (!figure->isLimit)
-            changeableLayer.addImage("res/ui/shipoverview_row_bg.png", area);
+            changeableLayer.addImage(figureBacking, area);
         drawFigure(changeableLayer, *figure, area);
     }
 
-    if (const auto order = orderInProgress(playerData, buildingID_))
+    if (order)
         drawOrder(*order);
     else
         drawUpgradeSection(*building);
@@ -151,6 +149,12 @@ void BuildingView::drawPortrait(const BuildingRecord& building) {
     changeableLayer.addImage("res/ui/desc_bg.png", levelAt, levelPlate);
     DisplayUtil::addFittedText(changeableLayer, lang.word_level + ": " + std::to_string(building.level),
                                levelAt, levelStyle, levelWidth);
+}
+
+void BuildingView::drawDescription(bool roomy) {
+    const Rect area{textLeft, place({0, descriptionY}).y, textWidth, roomy ? roomyDescriptionHeight : descriptionHeight};
+    DisplayUtil::addParagraph(changeableLayer, lang.unit(buildingID_).dscp, area,
+                              roomy ? descriptionStyle.sized(roomyDescriptionSize) : descriptionStyle);
 }
 
 void BuildingView::closeButtonCallback() {

@@ -37,12 +37,16 @@ private:
     void showUnchangeablePart();
     void showChangeablePart();
     void drawPortrait(const BuildingRecord& building);
+    void drawDescription(bool roomy);
     void closeButtonCallback();
     /// Makes the next screen that closes bring this panel back.
     void markWayBack();
 
     // UpgradeSection.cpp
     void drawUpgradeSection(const BuildingRecord& building);
+    /// Whether a warning, a count-down or a switch takes the line of the figures.
+    bool hasNote(const BuildingRecord& building) const;
+    void drawNote(const BuildingRecord& building);
     void drawCosts(const BuildingRecord& building);
     bool drawRequirement(const BuildingRecord& building);
     void drawUpgradeButtons(const BuildingRecord& building);

@@ -24,7 +24,6 @@ using namespace UnitID;
 /// The heading and its rows rest on the cost panel.
 constexpr double lastRowY = 259, rowPitch = 32, rowHeight = 30;
 constexpr TextStyle headingStyle = type::medium(20, COLOR_WHITE, anchor::left);
-constexpr double textLeft = columnLeft + 14, textWidth = columnWidth - 28;
 constexpr TextStyle warningStyle = type::bold(18, COLOR_RED, anchor::left);
 
 constexpr double costY = 305;
@@ -48,10 +47,10 @@ constexpr ButtonStyle instantButton = button::amber.sized({130, 45}).labelled(ty
 constexpr double mainButtonX = columnRight - 70, instantX = mainButtonX - 147;
 constexpr double degradeX = columnLeft + 70, cancelX = columnLeft + 20;
 
-constexpr Point orderPictureAt{columnLeft + 90, 230};
+constexpr Point orderPictureAt{columnLeft + 104, 232};
 constexpr Size orderTile{180, 170}, orderPicture{140, 140};
-constexpr Point orderNameAt{columnLeft + 200, 210}, orderLineAt{columnLeft + 200, 248};
-constexpr double orderTextWidth = columnWidth - 200;
+constexpr Point orderNameAt{columnLeft + 214, 210}, orderLineAt{columnLeft + 214, 248};
+constexpr double orderTextWidth = columnWidth - 214;
 
 constexpr int reportedHeadquarterLevels[] = {5, 10, 15, 20};
 
@@ -66,9 +65,6 @@ void reportLevel(Game& game, int level) {
 
 void BuildingView::drawUpgradeSection(const BuildingRecord& building) {
     const std::vector<FigureRow> rows = upgradeFigures(game, building);
-    const bool coolingDown = buildingID_ == WARP_GATE && building.left_time > 0 && !isQueued();
-    const bool hasSwitch = buildingID_ == ALLIANCE_DEPOT && playerData.enableAllianceDeploy.has_value();
-
     double y = lastRowY - rowPitch * static_cast<double>(rows.size());
     const bool atMax = building.level >= building.maxLevel;
     DisplayUtil::addFittedText(
@@ -79,15 +75,8 @@ void BuildingView::drawUpgradeSection(const BuildingRecord& building) {
         drawFigure(changeableLayer, row,
                    Rect::around(place({columnX, y += rowPitch}), {columnWidth, rowHeight}));
 
-    const Point noteAt = place({textLeft, figureY});
-    if (buildingID_ == DETECT_RADAR && playerData.isDetectRadarLowEnergy())
-        DisplayUtil::addFittedText(changeableLayer, lang.phrase_not_enough_energy, noteAt, warningStyle,
-                                   textWidth);
-    if (coolingDown)
-        drawGateCoolDown(building, noteAt);
-    if (hasSwitch)
-        drawDeploySwitch(noteAt);
-
+    if (hasNote(building))
+        drawNote(building);
     drawCosts(building);
     const Seconds totalTime =
         isQueued() && building.destroy ? building.downgrade_time : building.upgrade_time;
@@ -102,6 +91,26 @@ void BuildingView::drawUpgradeSection(const BuildingRecord& building) {
         drawTime(lang.phrase_upgrade_time, totalTime, {textLeft, timeY});
         drawUpgradeButtons(building);
     }
+}
+
+bool BuildingView::hasNote(const BuildingRecord& building) const {
+    switch (buildingID_) {
+    case DETECT_RADAR: return playerData.isDetectRadarLowEnergy();
+    case WARP_GATE: return building.left_time > 0 && !isQueued();
+    case ALLIANCE_DEPOT: return playerData.enableAllianceDeploy.has_value();
+    default: return false;
+    }
+}
+
+void BuildingView::drawNote(const BuildingRecord& building) {
+    changeableLayer.addImage(figureBacking, place({columnX, figureY}), figureSize);
+    const Point at = place({textLeft, figureY});
+    if (buildingID_ == WARP_GATE)
+        drawGateCoolDown(building, at);
+    else if (buildingID_ == ALLIANCE_DEPOT)
+        drawDeploySwitch(at);
+    else
+        DisplayUtil::addFittedText(changeableLayer, lang.phrase_not_enough_energy, at, warningStyle, textWidth);
 }
 
 void BuildingView::drawCosts(const BuildingRecord& building) {
@@ -167,11 +176,8 @@ void BuildingView::drawOrder(const QueuedOrder& order) {
 
     itemLeftTimeText = drawTime(lang.phrase_time_upgrade, unit->left_time, {textLeft, upperLineY});
     Action cancelResearchCallback;
-    if (buildingID_ == RESEARCH_LAB) {
-        cancelResearchCallback = [this, id] {
-            orders::confirm(game, lang.sentence_cancel_upgrade, [this, id] { user.cancelResearch(id); });
-        };
-    }
+    if (buildingID_ == RESEARCH_LAB)
+ cancelResearchCallback = [this, id] { orders::cancelResearch(game, id); };
     drawProgress(id, unit->left_time, orders::totalTime(*unit), cancelResearchCallback);
 }
 

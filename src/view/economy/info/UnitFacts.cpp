@@ -17,7 +17,7 @@ constexpr double headingY = 12, linePitch = 23, columnWidth = 340, gapBelowFacts
 /// Keeps the headings off the edge of the page.
 constexpr double factsDrop = 12;
 constexpr TextStyle headingStyle = type::medium(18, COLOR_LIGHT_BLUE, anchor::left);
-constexpr TextStyle lineStyle = type::body(16, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle lineStyle{font::helvetica, 17, COLOR_LIGHT_CYAN, anchor::left};
 constexpr Color threatColor{255, 138, 74};
 
 struct TableColumn {

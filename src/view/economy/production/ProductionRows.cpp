@@ -32,7 +32,7 @@ constexpr double nameWidth = 380;
 constexpr Point statusAt{738, upperY};
 constexpr TextStyle statusStyle = type::medium(19, COLOR_GREEN, anchor::right);
 constexpr double statusWidth = 200;
-constexpr TextStyle figureStyle = type::body(17, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle figureStyle = type::medium(17, COLOR_LIGHT_CYAN, anchor::left);
 constexpr double iconX = textLeft + 13, figureGap = 19;
 constexpr Size clockSize{24, 22};
 constexpr double costPitch = 116, costWidth = 80;
@@ -192,8 +192,7 @@ void ProductionView::drawCancelButton(const Row& row, Point at) {
     kit.button(row.group, orders::cancelButton.sized({36, 36}), at,
                [this, id] {
                    if (buildingID_ == RESEARCH_LAB)
-                       orders::confirm(game, lang.sentence_cancel_upgrade,
-                                       [this, id] { user.cancelResearch(id); });
+                       orders::cancelResearch(game, id);
                    else
                        orders::confirm(game, lang.sentence_cancel_plan, [this] { user.cancelShipPlan(); });
                })
