@@ -59,7 +59,8 @@ protected:
     /// Taps what the topmost tutorial arrow points at.
     void followArrow() {
         const std::vector<SeenObject> seen = look().images;
-        const auto arrow = std::ranges::find(seen.rbegin(), seen.rend(), "res/ui/task_arrow.png", &SeenObject::content);
+        const auto arrow =
+            std::ranges::find(seen.rbegin(), seen.rend(), "res/ui/task_arrow.png", &SeenObject::content);
         ASSERT_NE(arrow, seen.rend());
         tap({arrow->bounds.centre().x, arrow->bounds.bottom() + 4});
     }
@@ -247,11 +248,11 @@ TEST_F(Economy, ArrowsLeadFromThePanelToTheTutorialsOrder) {
     struct Case {
         int task, building, unit, taps;
     };
+    // The slowest orders come first, since the end of one would fetch the real task again.
     for (const auto [task, building, unit, taps] :
-         {Case{7, SHIPYARD, ROCKET_LAUNCHER, 4}, Case{11, SHIPYARD, LIGHT_FIGHTER, 4},
-          Case{11, RESEARCH_LAB, COMBUSTION_DRIVE, 3}, Case{14, RESEARCH_LAB, EXPEDITION_TECH, 3}}) {
+         {Case{11, RESEARCH_LAB, COMBUSTION_DRIVE, 3}, Case{14, RESEARCH_LAB, EXPEDITION_TECH, 3},
+          Case{11, SHIPYARD, LIGHT_FIGHTER, 4}, Case{7, SHIPYARD, ROCKET_LAUNCHER, 4}}) {
         playerData().current_task_info = TaskInfo{.id = task};
-        playerData().researchBuildQueue.clear();
         playerData().getItemInfo(unit)->level = 0;
         game().screens.buildingView->showMe(building);
         for (int i = 0; i < taps; ++i) {

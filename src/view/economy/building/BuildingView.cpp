@@ -152,7 +152,8 @@ void BuildingView::drawPortrait(const BuildingRecord& building) {
 }
 
 void BuildingView::drawDescription(bool roomy) {
-    const Rect area{textLeft, place({0, descriptionY}).y, textWidth, roomy ? roomyDescriptionHeight : descriptionHeight};
+    const Rect area{textLeft, place({0, descriptionY}).y, textWidth,
+                    roomy ? roomyDescriptionHeight : descriptionHeight};
     DisplayUtil::addParagraph(changeableLayer, lang.unit(buildingID_).dscp, area,
                               roomy ? descriptionStyle.sized(roomyDescriptionSize) : descriptionStyle);
 }

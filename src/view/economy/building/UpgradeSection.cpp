@@ -110,7 +110,8 @@ void BuildingView::drawNote(const BuildingRecord& building) {
     else if (buildingID_ == ALLIANCE_DEPOT)
         drawDeploySwitch(at);
     else
-        DisplayUtil::addFittedText(changeableLayer, lang.phrase_not_enough_energy, at, warningStyle, textWidth);
+        DisplayUtil::addFittedText(changeableLayer, lang.phrase_not_enough_energy, at, warningStyle,
+                                   textWidth);
 }
 
 void BuildingView::drawCosts(const BuildingRecord& building) {
@@ -177,7 +178,7 @@ void BuildingView::drawOrder(const QueuedOrder& order) {
     itemLeftTimeText = drawTime(lang.phrase_time_upgrade, unit->left_time, {textLeft, upperLineY});
     Action cancelResearchCallback;
     if (buildingID_ == RESEARCH_LAB)
- cancelResearchCallback = [this, id] { orders::cancelResearch(game, id); };
+        cancelResearchCallback = [this, id] { orders::cancelResearch(game, id); };
     drawProgress(id, unit->left_time, orders::totalTime(*unit), cancelResearchCallback);
 }
 
