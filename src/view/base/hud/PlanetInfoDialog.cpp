@@ -7,6 +7,7 @@
 #include "util/StringUtil.h"
 #include "view/base/hud/HudParts.h"
 #include "view/kit/Kit.h"
+#include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
@@ -57,9 +58,7 @@ void PlanetInfoDialog::refresh() {
     drawRow(0, lang.phrase_planet_name, planet.name);
     drawRow(1, lang.word_field, to_string(planet.field_current) + '/' + to_string(planet.field_max));
     drawRow(2, lang.word_temp, to_string(planet.temp_min) + "℃ to " + to_string(planet.temp_max) + "℃");
-    drawRow(3, lang.word_position,
-            '[' + to_string(planet.galaxy) + ':' + to_string(planet.system) + ':' + to_string(planet.planet) +
-                ']');
+    drawRow(3, lang.word_position, coordsText(planet.galaxy, planet.system, planet.planet));
 
     if (hud::isTaskOpen(kit, renameTask))
         kit.hintView.show(planetInfoLayer, HintKey::TUTORIAL_9_EDIT_BTN_HINT, editAt + aboveEditButton);

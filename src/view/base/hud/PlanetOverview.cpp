@@ -4,7 +4,6 @@
 
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
-#include "model/net/ImageFetcher.h"
 #include "model/screens/IInfoView.h"
 #include "model/screens/IStoreView.h"
 #include "model/services/Music.h"
@@ -16,6 +15,7 @@
 #include "util/SystemInfo.h"
 #include "util/Utf8.h"
 #include "view/base/hud/HudParts.h"
+#include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -55,7 +55,6 @@ constexpr double listWidth = 535, listBottomMargin = 10;
 
 constexpr Point pictureAt{48, hud::rowSize.height / 2};
 constexpr Size pictureSize{74, 74};
-constexpr std::string_view placeholder = "res/store_item/unknown_default.png";
 
 constexpr double textX = 98, nameY = 26, detailY = 60;
 constexpr double textWidth = 400;
@@ -102,12 +101,6 @@ void addStory(const Group& row, std::string_view story) {
         story = utf8::truncated(story, story.size() * 19 / 20);
         box.setText(std::string(story) + "...");
     }
-}
-
-Image addItemPicture(const Game& game, const Group& row, std::string_view icon_src) {
-    const std::optional<Picture> own = game.imageFetcher.findLocal(icon_src);
-    const Image image = own ? row.tryImage(*own, pictureAt, pictureSize) : Image();
-    return image ? image : row.addImage(placeholder, pictureAt, pictureSize);
 }
 
 std::string usesLeft(const Lang& lang, std::int64_t times) {
@@ -230,7 +223,7 @@ void PlanetOverview::drawOutput(const Group& row, const ResourceBuilding& mine) 
 }
 
 void PlanetOverview::drawBuff(const Group& row, const BuffEntry& buff) const {
-    addItemPicture(kit.game, row, buff.icon_src);
+    row.addImage(itemPicture(kit.game, buff.icon_src), pictureAt, pictureSize);
     if (buff.rate) {
         DisplayUtil::addFittedText(row, "Effect: " + numberText(*buff.rate) + " %", {textX, nameY}, nameStyle,
                                    textWidth);
@@ -240,7 +233,7 @@ void PlanetOverview::drawBuff(const Group& row, const BuffEntry& buff) const {
 
 void PlanetOverview::drawItem(const Group& row, const StoreItem& item) const {
     Game& game = kit.game;
-    const Image icon = addItemPicture(game, row, item.icon_src);
+    const Image icon = row.addImage(itemPicture(game, item.icon_src), pictureAt, pictureSize);
     icon.onTap([&game, page = InfoItemPayload{item.name, icon.picture(), describe(game, item)}] {
         game.music.playSound(SoundName::infoSound);
         game.screens.infoView->showItem(page);
