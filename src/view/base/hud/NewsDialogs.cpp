@@ -10,14 +10,14 @@
 namespace vantrel::hud {
 namespace {
 
-constexpr Size newsSize{519, 389}, rateSize{480, 360};
+constexpr Size newsSize{500, 340}, rateSize{480, 360};
 constexpr double textMargin = 30;
 constexpr TextStyle textStyle = type::body(18, COLOR_LIGHT_CYAN, anchor::topLeft);
 constexpr ButtonStyle mainButton{"res/ui/box_ok.png", {150, 45}, type::medium(18)};
 constexpr ButtonStyle laterButton{"res/ui/silver_ok.png", {150, 45}, type::medium(14)};
 
-constexpr Rect newsArea{400 - newsSize.width / 2 + textMargin, 120, newsSize.width - 2 * textMargin, 226};
-constexpr Point laterAt{305, 383}, confirmAt{495, 383};
+constexpr Rect newsArea{400 - newsSize.width / 2 + textMargin, 140, newsSize.width - 2 * textMargin, 184};
+constexpr Point laterAt{305, 359}, confirmAt{495, 359};
 
 constexpr Rect rateArea{400 - rateSize.width / 2 + textMargin, 136, rateSize.width - 2 * textMargin, 112};
 constexpr Point rewardIconAt{366, 284}, rewardAt{396, 284};

@@ -18,7 +18,8 @@ constexpr double rowPitch = 51;
 constexpr double labelX = 186, labelWidth = 150;
 constexpr double valueX = 574, valueWidth = 226;
 constexpr TextStyle labelStyle = type::medium(18, COLOR_LIGHT_BLUE, anchor::left);
-constexpr TextStyle valueStyle = type::medium(18, COLOR_LIGHT_CYAN, anchor::right);
+/// Not the display face, which has no sign for degrees Celsius.
+constexpr TextStyle valueStyle = type::bold(18, COLOR_LIGHT_CYAN, anchor::right);
 
 constexpr Point editAt{607, 144}, addFieldsAt{607, 195}, boostAt{336, 384}, okAt{432, 384};
 constexpr ButtonStyle editButton{"res/ui/settingview_rename_button.png", {38, 38}};
@@ -28,6 +29,8 @@ constexpr Point aboveEditButton{0, -14};
 constexpr int renameTask = 9;
 
 constexpr Rect fieldArea{342, 127, 240, 34};
+/// Covers the name that is being replaced.
+constexpr Color fieldBacking{4, 14, 28};
 constexpr double keyboardLift = -10;
 constexpr Millis pickerWatchPeriod = 200;
 /// In bytes, as the server counts.
@@ -90,6 +93,7 @@ void PlanetInfoDialog::editName() {
     };
     editor.remove();
     editor = planetInfoLayer.addGroup();
+    editor.addRect(fieldArea, fieldBacking);
     editPlanetNameField = kit.textField(editor, fieldArea,
                                         {.text = kit.game.playerData.planetInfo.name,
                                          .placeholder = kit.game.lang.sentence_click_edit,

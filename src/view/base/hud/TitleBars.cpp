@@ -57,19 +57,6 @@ constexpr ButtonStyle officerButton{.size = {30, 30}};
 constexpr Point titleIconAt{100, 30};
 constexpr ButtonStyle titleButton{.size = {60, 60}};
 
-struct ResValue {
-    double value;
-    double cap;
-
-    bool isWarning() const { return value < 0 || cap <= value; }
-};
-
-ResValue getResValue(const PlanetInfo& planet, int id) {
-    if (id == UnitID::ENERGY || id == UnitID::DARK_MATTER)
-        return {planet[id], capWithoutStorage};
-    return {std::max(planet[id], 0.0), planet[id - UnitID::METAL + UnitID::METAL_STORAGE]};
-}
-
 std::string clockFace(const CalendarTime& now) {
     using std::to_string;
     return to_string(now.year) + '-' + to_string(now.month) + '-' + to_string(now.day) + ' ' +
@@ -88,6 +75,12 @@ void onRelease(const Node& bar, std::function<void(Point)> action) {
 }
 
 } // namespace
+
+ResValue getResValue(const PlanetInfo& planet, int id) {
+    if (id == UnitID::ENERGY || id == UnitID::DARK_MATTER)
+        return {planet[id], capWithoutStorage};
+    return {std::max(planet[id], 0.0), planet[id - UnitID::METAL + UnitID::METAL_STORAGE]};
+}
 
 void TitleBars::build(const Group& parent) {
     layer = parent.addGroup({0, kit.game.systemInfo.offsetY});

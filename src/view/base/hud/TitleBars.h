@@ -7,6 +7,17 @@
 namespace vantrel {
 
 class OperationView;
+struct PlanetInfo;
+
+/// A stock as the title bar shows it, and the amount at which it turns red.
+struct ResValue {
+    double value;
+    double cap;
+
+    bool isWarning() const { return value < 0 || cap <= value; }
+};
+
+ResValue getResValue(const PlanetInfo& planet, int id);
 
 /// The top of the heads-up display: the five stocks, the clock, the planet's name, the officers and the
 /// player's title.
