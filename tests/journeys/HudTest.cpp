@@ -37,13 +37,13 @@ struct Hud : Journey, testing::Test {
         return topmost;
     }
 
-    /// The server turns down every request whose address has that in it.
-    void refuse(std::string urlPart) {
-        platform().http.setFilter([urlPart](const HttpRequest& request, HttpResponse& response) {
-            if (request.url.find(urlPart) != std::string::npos)
-                response.body = R"({"status":"error","err_code":9999,"err_msg":"Refused"})";
+    void refuseRequests() {
+        platform().http.setResponder([](const HttpRequest&) {
+            return HttpResponse{.status = 200,
+                                .body = R"({"status":"error","err_code":9999,"err_msg":"Refused"})"};
         });
     }
+    void acceptRequests() { platform().http.setResponder({}); }
 
     void rename(const std::string& name) {
         pressImage("res/ui/settingview_rename_button.png");
@@ -208,7 +208,7 @@ TEST_F(Hud, ThePlanetIsRenamedWithinItsLimits) {
 }
 
 TEST_F(Hud, ARefusedNameCanBeCorrectedButIsNeverApplied) {
-    refuse("editName");
+    refuseRequests();
     pressImage("res/ui/title_bar_2.png");
     rename(" II");
     EXPECT_TRUE(shows("Refused"));
@@ -217,6 +217,7 @@ TEST_F(Hud, ARefusedNameCanBeCorrectedButIsNeverApplied) {
     game().screens.operationView->refreshPlanetInfoView();
     EXPECT_EQ(look().fields.at(0).content, "Aurelia II");
 
+    acceptRequests();
     logInAgain();
     game().screens.operationView->refreshPlanetName();
     EXPECT_EQ(textAt({400, 50}), "Aurelia");
@@ -253,14 +254,14 @@ TEST_F(Hud, NewsStaysUntilTheServerHearsItWasRead) {
     press(lang().phrase_read_later);
     EXPECT_FALSE(sees(first));
 
-    refuse("page=news");
+    refuseRequests();
     pressImage(newsIcon);
     press(lang().phrase_i_know);
     press(lang().word_ok);
     EXPECT_FALSE(seesImage(newsIcon));
     wait(10'000);
 
-    platform().http.setFilter({});
+    acceptRequests();
     for (const bool isFirst : {true, false}) {
         pressImage(newsIcon);
         EXPECT_EQ(sees(first), isFirst);

@@ -14,7 +14,8 @@ const TourLeg tips("tips", "veteran", [](Tour& tour) {
     player.fleetsBuildQueue = {{UnitID::HEAVY_FIGHTER, 1200, 80, 96'000}};
     player.getItemInfo(UnitID::HEAVY_FIGHTER)->left_time = 96'000;
     tour.wait(1000);
-    for (const char* icon : {"res/ui/shield.png", "res/ui/research_tip_icon.png", "res/ui/build_tip_icon.png"})
+    for (const char* icon :
+         {"res/ui/shield.png", "res/ui/research_tip_icon.png", "res/ui/build_tip_icon.png"})
         tour.pressImage(icon);
     tour.see("strips");
 });
