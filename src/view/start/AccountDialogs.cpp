@@ -26,12 +26,16 @@ constexpr double renameLift = -90;
 constexpr Point costAt{200, 186};
 constexpr int renameCost = 20;
 
-/// The frame of both dialogs. `submit` gives the message of a failed check, or sends and gives "".
-void showEditLayer(Kit& kit, const Group& layer, const std::string& title,
-                   std::function<std::string()> submit) {
+Group showEditLayer(Kit& kit, const Group& parent, const std::string& title) {
+    const Group layer = kit.modalLayer(parent);
     layer.addImage(picture::dialogFrame, contentCentre, frameSize);
     DisplayUtil::addFittedText(layer, title, titleAt, titleStyle, titleWidth);
     kit.cancelButton(layer, cancelAt, [layer] { layer.remove(); });
+    return layer;
+}
+
+/// `submit` gives the message of a failed check, or sends and gives "".
+void addOkButton(Kit& kit, const Group& layer, std::function<std::string()> submit) {
     kit.okButton(layer, okAt, [messages = layer.addGroup(), submit = std::move(submit)] {
         messages.clear();
         const std::string failure = submit();
@@ -53,7 +57,7 @@ FieldOptions fieldOptions(const std::string& hint, double size) {
 
 void showSignUpDialog(Kit& kit, const Group& parent) {
     Game& game = kit.game;
-    const Group layer = kit.modalLayer(parent);
+    const Group layer = showEditLayer(kit, parent, game.lang.phrase_account_create);
     const auto addField = [&](double y, const std::string& hint, InputType type, bool masked) {
         FieldOptions options = fieldOptions(hint, 20);
         options.type = type;
@@ -64,7 +68,7 @@ void showSignUpDialog(Kit& kit, const Group& parent) {
     const TextField password = addField(passwordY, game.lang.sentence_new_psw, InputType::text, true);
     const TextField again = addField(passwordAgainY, game.lang.sentence_reenter_psw, InputType::text, true);
 
-    showEditLayer(kit, layer, game.lang.phrase_account_create, [&game, email, password, again] {
+    addOkButton(kit, layer, [&game, email, password, again] {
         std::string failure = checkAccountValidity(game.lang, email.text(), password.text(), again.text());
         if (failure.empty()) {
             // They would draw over the waiting cursor; closing an error's notice brings them back.
@@ -78,10 +82,10 @@ void showSignUpDialog(Kit& kit, const Group& parent) {
 
 void showRenameDialog(Kit& kit, const Group& parent) {
     Game& game = kit.game;
-    const Group layer = kit.modalLayer(parent);
+    const Group layer = showEditLayer(kit, parent, game.lang.phrase_change_name);
     const TextField name =
         kit.textField(layer, nameArea, fieldOptions(game.lang.sentence_new_name, 22), renameLift);
-    showEditLayer(kit, layer, game.lang.phrase_change_name, [&game, name] {
+    addOkButton(kit, layer, [&game, name] {
         std::string failure = checkNicknameValidity(game.lang, name.text());
         if (failure.empty()) {
             name.setVisible(false);
