@@ -22,6 +22,11 @@ private:
     Action body;
 };
 
+std::vector<TourLeg>& legs() {
+    static std::vector<TourLeg> defined;
+    return defined;
+}
+
 std::string shotPrefixFor(const std::string& folder, const std::string& leg) {
     const char* root = std::getenv("VANTREL_SHOTS");
     if (!root)
@@ -51,9 +56,17 @@ void Tour::see(const std::string& name) {
     ++sights;
     if (!shotPrefix.empty())
         shot(shotPrefix + (sights < 10 ? "-0" : "-") + std::to_string(sights) + "-" + name + ".png");
+    if (onSight)
+        onSight();
 }
 
-TourLeg::TourLeg(const char* name, const char* scenario, void (*walk)(Tour&)) {
+const std::vector<TourLeg>& TourLeg::all() {
+    return legs();
+}
+
+TourLeg::TourLeg(const char* name, const char* scenario, void (*walk)(Tour&))
+    : name(name), scenario(scenario), walk(walk) {
+    legs().push_back(*this);
     for (const std::string_view code : LangType::all) {
         for (const auto& [device, shape] : devices) {
             const std::string language(code);

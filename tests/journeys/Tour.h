@@ -25,6 +25,9 @@ public:
     /// Fails on anything missing so far, and on fixed text that leaves the screen.
     void see(const std::string& name);
 
+    /// Runs at each sight, for tests that use the tour to get somewhere.
+    Action onSight;
+
 private:
     std::string shotPrefix;
     int sights = 0;
@@ -33,6 +36,12 @@ private:
 /// Adds a leg to the tour; define one at namespace scope in tours/.
 struct TourLeg {
     TourLeg(const char* name, const char* scenario, void (*walk)(Tour&));
+
+    static const std::vector<TourLeg>& all();
+
+    const char* name;
+    const char* scenario;
+    void (*walk)(Tour&);
 };
 
 } // namespace vantrel
