@@ -8,7 +8,11 @@
 #include "view/base/hud/OperationView.h"
 #include "view/economy/building/BuildingView.h"
 #include "view/economy/info/InfoView.h"
+#include "view/economy/luck/LuckBoxView.h"
+#include "view/economy/picker/UsingItemView.h"
 #include "view/economy/production/ProductionView.h"
+#include "view/economy/repair/RepairShipView.h"
+#include "view/economy/store/StoreView.h"
 #include "view/kit/Kit.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
@@ -21,6 +25,10 @@ void wireScreens(Game& game) {
     game.screens.buildingView.attach(game.own<BuildingView>(kit));
     game.screens.productionView.attach(game.own<ProductionView>(kit));
     game.screens.infoView.attach(game.own<InfoView>(kit));
+    game.screens.usingItemView.attach(game.own<UsingItemView>(kit));
+    game.screens.storeView.attach(game.own<StoreView>(kit));
+    game.screens.luckBoxView.attach(game.own<LuckBoxView>(kit));
+    game.screens.repairShipView.attach(game.own<RepairShipView>(kit));
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "util/Utf8.h"
+
 namespace vantrel::DisplayUtil {
 namespace {
 
 constexpr double smallestSize = 6;
 constexpr double smallestParagraphSize = 10;
+/// In bytes; more than any line of the screen holds.
+constexpr std::size_t longestLine = 512;
 constexpr Color shadow{0, 0, 0, 128};
 
 } // namespace
@@ -29,6 +33,22 @@ void setFittedText(const Text& label, std::string_view text, const TextStyle& st
     label.setText(text);
     label.setFontSize(style.size);
     shortenText(label, maxWidth);
+}
+
+Text addCutText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
+                double maxWidth) {
+    std::string line(utf8::truncated(text, longestLine));
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const Text label = parent.addText(line, at, style);
+    while (label.width() > maxWidth && !line.empty()) {
+        // By the share that is too much, so that a few steps are enough.
+        const auto fitting =
+            static_cast<std::size_t>(static_cast<double>(line.size()) * maxWidth / label.width());
+        line.resize(utf8::truncated(line, std::min(fitting, line.size() - 1)).size());
+        label.setText(line + "...");
+    }
+    return label;
 }
 
 Text addParagraph(const Group& parent, std::string_view text, Rect area, const TextStyle& style) {

@@ -16,6 +16,10 @@ Text addFittedText(const Group& parent, std::string_view text, Point at, const T
 /// Changes a text made by `addFittedText`, starting again from the style's own size.
 void setFittedText(const Text& label, std::string_view text, const TextStyle& style, double maxWidth);
 
+/// A text on one line at the style's own size, cut to `maxWidth` and ended with "..." where it is longer.
+Text addCutText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
+                double maxWidth);
+
 /// A wrapped text from the top of `area`, shrunk as far as stays readable until all of it shows.
 Text addParagraph(const Group& parent, std::string_view text, Rect area, const TextStyle& style);
 

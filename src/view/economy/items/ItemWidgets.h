@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "view/kit/AdjustBar.h"
+#include "view/kit/ItemPicture.h"
+
+namespace vantrel {
+
+struct StoreItem;
+
+inline constexpr std::string_view darkMatterIcon = "res/ui/darkmatter_icon.png";
+inline constexpr std::string_view priceTag = "res/ui/price_tag.png";
+inline constexpr ButtonStyle purchaseButton{
+    .picture = "res/ui/store_view_purchase.png", .size = {120, 42}, .soundType = SoundName::purchaseSound};
+
+/// The player's dark matter as an icon at `at` with the amount after it.
+class DarkMatterCount {
+public:
+    DarkMatterCount() = default;
+    DarkMatterCount(const Game& game, const Group& parent, Point at);
+
+    void refresh(const Game& game) const;
+
+    Group layer;
+
+private:
+    Text amount;
+};
+
+/// A list of item rows, as the picker and the store show them.
+class ItemList {
+public:
+    /// A row's own plane begins at its panel's left edge, halfway up.
+    static constexpr double textX = 92;
+
+    ItemList(Kit& kit, const Group& parent, Rect area, double rowHeight);
+
+    /// A row with its panel and the item's picture, which opens the item's page.
+    Group addRow(const StoreItem& item);
+    /// Downloads the pictures that the rows lack.
+    void fetchPictures() const;
+
+    const ScrollView view;
+
+private:
+    Kit& kit;
+    Size rowSize;
+    std::vector<ImageFetcher::Entry> picDownloadQueue;
+};
+
+/// The bar that asks how many of an item, from 1, to buy or use.
+AdjustBarOptions askItemAmount(const std::string& verb, const StoreItem& item, std::int64_t most,
+                               NumberCallback onOk);
+
+} // namespace vantrel

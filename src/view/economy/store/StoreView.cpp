@@ -1,0 +1,238 @@
+#include "view/economy/store/StoreView.h"
+
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/state/PlayerData.h"
+#include "util/LangType.h"
+#include "util/SystemInfo.h"
+#include "view/kit/TutorialProgress.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int useItemTask = 6;
+constexpr int tutorialItemId = 3000001;
+
+constexpr double titleWidth = 220;
+constexpr double tabsX = 655;
+constexpr Size tabSize{132, 38};
+constexpr Point tabArrowOffset{0, 38};
+constexpr ArrowOptions pointingUp{.rotate = 180};
+
+constexpr double listX = 158, listWidth = 626, listMargin = 9;
+constexpr double rowHeight = 90;
+constexpr Point actionAt{550, 0}, actionArrowAt{496, 0};
+constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
+constexpr double emptyWidth = 610;
+
+constexpr double columnX = 85, columnMargin = 12;
+constexpr Size categorySize{126, 60};
+constexpr TextStyle idleCategory = type::medium(17, {140, 156, 170});
+constexpr TextStyle currentCategory = idleCategory.sized(idleCategory.size + 4).colored(COLOR_LIGHT_BLUE);
+constexpr double categoryWidth = 100;
+constexpr Color separator = COLOR_CYAN.withAlpha(70), highlight = COLOR_CYAN.withAlpha(42);
+constexpr double markerWidth = 3;
+
+/// From the foot of the column.
+constexpr Point ownLabelOffset{0, -62}, darkMatterOffset{-42, -33};
+constexpr TextStyle ownLabel = type::light(15, COLOR_LIGHT_BLUE);
+
+const std::string& labelOf(const Lang& lang, StoreCategory category) {
+    switch (category) {
+    case StoreCategory::recommended: return lang.word_store_star;
+    case StoreCategory::speedUp: return lang.word_store_accel;
+    case StoreCategory::resources: return lang.word_store_res;
+    case StoreCategory::functions: return lang.word_store_func;
+    case StoreCategory::officers: return lang.word_store_officer;
+    case StoreCategory::all: break;
+    }
+    return lang.word_store_all;
+}
+
+Group addCategoryCell(const Group& page, const std::string& label, Point at, bool isCurrent) {
+    const Group cell = page.addGroup(at);
+    const Rect area = Rect::around({}, categorySize);
+    const Shape plate = cell.addRect(area, highlight);
+    plate.setVisible(isCurrent);
+    plate.setHitTestable(true);
+    if (isCurrent)
+        cell.addRect(Rect{area.x, area.y, markerWidth, area.height}, COLOR_LIGHT_BLUE);
+    cell.addLine({{area.x, area.bottom()}, {area.right(), area.bottom()}}, separator);
+    DisplayUtil::addFittedText(cell, label, {}, isCurrent ? currentCategory : idleCategory, categoryWidth);
+    return cell;
+}
+
+} // namespace
+
+void StoreView::getStoreItem() {
+    isWaitingForItems = true;
+    user.getStoreItem();
+}
+
+void StoreView::show() {
+    isWaitingForItems = false;
+    lastTimeMyItemCategory = StoreCategory::recommended;
+    closeButtonCallback();
+
+    const Panel panel = kit.loadUnchangeablePart(parent, {.title = lang.phrase_space_store,
+                                                          .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
+                                                          .onCornerButton = [this] { closeButtonCallback(); },
+                                                          .topBar = "res/ui/store_top_bg.png"});
+    DisplayUtil::shortenText(panel.title, titleWidth);
+    layer = panel.layer;
+    body = panel.body;
+    tabview = kit.tabView(
+        layer, TabView::row({lang.word_selling, lang.word_inventory}, {tabsX, panel.headY}, tabSize),
+        [this](int tab, const Group& page) { tabCallback(static_cast<Tab>(tab), page); });
+    showTabHint(selling);
+}
+
+void StoreView::closeButtonCallback() {
+    layer.remove();
+    rec_item_id.reset();
+    ownedCounts.clear();
+    game.screens.usingItemView->refreshDarkMatter();
+}
+
+void StoreView::tabCallback(Tab tab, const Group& page) {
+    adjustBar.destroy();
+    showTabHint(tab);
+    if (page.childCount() == 0)
+        drawTab(tab, page);
+}
+
+void StoreView::showTabHint(Tab tab) {
+    constexpr HintKey key = HintKey::TUTORIAL_6_USE_ITEM_STORE_TAB_HINT;
+    if (tab == selling && tabview && TutorialProgress(playerData).isOpen(useItemTask))
+        kit.hintView.show(layer, key, tabview.tabButton(inventory).layer().position() + tabArrowOffset,
+                          pointingUp);
+    else
+        kit.hintView.hide(key);
+}
+
+void StoreView::drawTab(Tab tab, const Group& page) {
+    StoreCategory category = lastTimeMyItemCategory;
+    if (tab == inventory && category == StoreCategory::recommended)
+        category = StoreCategory::all;
+    drawCategories(tab, page, category);
+    drawDarkMatter(tab, page);
+    drawRows(tab, page, category);
+}
+
+void StoreView::drawRows(Tab tab, const Group& page, StoreCategory category) {
+    const Rect area{listX, body.y + listMargin, listWidth, body.height - 2 * listMargin};
+    ItemList list(kit, page, area, rowHeight);
+    int rowCount = 0;
+    int topRow = 0;
+    for (const StoreItem& item : tab == selling ? playerData.sellingItem : playerData.holdItem) {
+        if (!isInCategory(item, category))
+            continue;
+        if (item.id == rec_item_id)
+            topRow = rowCount;
+        drawRow(tab, list, item, category);
+        ++rowCount;
+    }
+    if (rowCount == 0)
+        DisplayUtil::addFittedText(page, lang.sentence_no_item_in_tab, area.centre(), emptyStyle, emptyWidth);
+    list.view.scrollTo(topRow * rowHeight);
+    list.fetchPictures();
+}
+
+void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCategory category) {
+    const Group row = list.addRow(item);
+    const auto addAction = [&](const std::string& verb, double size, Action action) {
+        kit.button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb, std::move(action))
+            .setDraggableLayer(list.view);
+    };
+    if (tab == selling) {
+        ownedCounts[item.id] = StoreRow::drawOnSale(kit, row, item);
+        ownedCounts[item.id].set(ownedText(item));
+        addAction(lang.word_purchase, 18, [this, item, category] { askToBuy(item, category); });
+    } else {
+        StoreRow::drawHeld(kit, row, item);
+        addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23, [this, item] { askToUse(item); });
+    }
+    if (TutorialProgress(playerData).isOpen(useItemTask))
+        kit.hintView.show(row, HintKey::TUTORIAL_6_USE_ITEM_STORE_ROW_HINT, actionArrowAt);
+}
+
+void StoreView::drawCategories(Tab tab, const Group& page, StoreCategory current) {
+    using enum StoreCategory;
+    Point at{columnX, body.y + columnMargin + categorySize.height / 2};
+    for (const StoreCategory category :
+         {tab == selling ? recommended : all, speedUp, resources, functions, officers}) {
+        const Group cell = addCategoryCell(page, labelOf(lang, category), at, category == current);
+        cell.onTouch([this, tab, page, category](const TouchEvent& touch) {
+            if (touch.phase == TouchPhase::began)
+                chooseCategory(tab, page, category);
+            return true;
+        });
+        at.y += categorySize.height;
+    }
+}
+
+void StoreView::drawDarkMatter(Tab tab, const Group& page) {
+    const Point foot{columnX, body.bottom()};
+    DisplayUtil::addFittedText(page, lang.word_own + ":", foot + ownLabelOffset, ownLabel, categoryWidth);
+    dmNum[tab] = DarkMatterCount(game, page, foot + darkMatterOffset);
+}
+
+void StoreView::chooseCategory(Tab tab, const Group& page, StoreCategory category) {
+    adjustBar.destroy();
+    lastTimeMyItemCategory = category;
+    page.clear();
+    drawTab(tab, page);
+}
+
+std::string StoreView::ownedText(const StoreItem& onSale) const {
+    // A purchase brings the held items anew but not those on sale, whose own counts then lag behind.
+    const StoreItem* held = findHeld(playerData, onSale.id);
+    return StoreRow::num(held ? *held : onSale);
+}
+
+void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
+    adjustBar.destroy();
+    if (item.id == 0)
+        return;
+    const std::int64_t most = purchaseBound(playerData.planetInfo.darkmatter, StoreRow::price(item));
+    adjustBar.show(layer, askItemAmount(lang.word_purchase, item, most,
+                                        [this, id = item.id, category](std::int64_t count) {
+                                            lastBoughtId = id;
+                                            lastTimeMyItemCategory = category;
+                                            user.buyItem(id, count);
+                                        }));
+}
+
+void StoreView::askToUse(const StoreItem& item) {
+    adjustBar.destroy();
+    if (item.id == 0)
+        return;
+    rec_item_id = item.id;
+    AdjustBarOptions options =
+        askItemAmount(lang.word_use, item, item.num,
+                      [this, id = item.id](std::int64_t count) { user.useItemInStore(id, count); });
+    options.isHintOk = item.id == tutorialItemId && TutorialProgress(playerData).isOpen(useItemTask);
+    adjustBar.show(layer, std::move(options));
+}
+
+void StoreView::refreshSellingTabItemNum(const std::string& count) {
+    ownedCounts[lastBoughtId].set(count);
+}
+
+void StoreView::refreshAfterPurchase() {
+    tabview.view(inventory).clear();
+    for (const auto& [tab, count] : dmNum)
+        count.refresh(game);
+}
+
+void StoreView::refreshInventory() {
+    for (const StoreItem& item : playerData.sellingItem)
+        ownedCounts[item.id].set(ownedText(item));
+    dmNum[selling].refresh(game);
+    if (const Group page = tabview.view(inventory)) {
+        page.clear();
+        tabCallback(inventory, page);
+    }
+}
+
+} // namespace vantrel
