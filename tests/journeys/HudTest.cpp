@@ -99,10 +99,7 @@ TEST_F(Hud, StocksAndMarksFollowTheStateWithoutNewNodes) {
 }
 
 TEST_F(Hud, AColonyHasItsOwnTipsAndNoSideIcons) {
-    const int home = playerData().current_planet_id;
-    const auto forge = std::ranges::find(playerData().my_planets, "Forge", &OwnPlanet::name);
-    game().user.enterPlanet(forge->id);
-    wait(1000);
+    enterPlanet("Forge");
     EXPECT_EQ(textAt({400, 50}), "Forge");
     EXPECT_FALSE(seesImage("res/ui/todo_icon.png"));
 
@@ -116,8 +113,7 @@ TEST_F(Hud, AColonyHasItsOwnTipsAndNoSideIcons) {
     wait(1000);
     EXPECT_NE(textAt(strip), before);
 
-    game().user.enterPlanet(home);
-    wait(1000);
+    enterPlanet("Aurelia");
     EXPECT_TRUE(seesImage("res/ui/todo_icon.png"));
     EXPECT_FALSE(seesImage("res/ui/build_tip_icon.png"));
 }

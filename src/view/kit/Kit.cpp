@@ -22,6 +22,7 @@ constexpr double bodyWidth = 780;
 constexpr double bodyBottomMargin = 10;
 /// The bottom panel is as high as the screen less the top bar and this.
 constexpr double bodyShortfall = 8;
+constexpr double maskOverhang = 240;
 
 } // namespace
 
@@ -106,7 +107,9 @@ Group Kit::layer(const Group& parent) {
 
 Group Kit::modalLayer(const Group& parent) {
     const Group made = layer(parent);
-    backdrop(made, picture::mask);
+    // It reaches below the screen, which the keyboard may lift.
+    const Rect screen = game.systemInfo.actualArea();
+    made.addImage(picture::mask, Rect{screen.x, screen.y, screen.width, screen.height + maskOverhang});
     return made;
 }
 

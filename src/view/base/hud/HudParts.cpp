@@ -1,6 +1,5 @@
 #include "view/base/hud/HudParts.h"
 
-#include "model/state/PlayerData.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel::hud {
@@ -30,11 +29,6 @@ Window drawWindow(const Group& layer, Size size, std::string_view title) {
                                size.width - 2 * titleInset);
     return {{frame.x + rim, bodyTop, size.width - 2 * rim, frame.bottom() - rim - bodyTop},
             {frame.x + closeInset, titleY}};
-}
-
-bool isTaskOpen(const Kit& kit, int taskId) {
-    const auto& task = kit.game.playerData.current_task_info;
-    return task && task->id == taskId && task->task_status != 1;
 }
 
 } // namespace vantrel::hud

@@ -10,6 +10,9 @@ inline constexpr Size badgeSize{29, 29};
 inline constexpr std::string_view mailPicture = "res/ui/mail_op_btn.png";
 inline constexpr std::string_view alertBadgePicture = "res/ui/opertion_bar_mail_noti_bg.png";
 
+/// Light enough to be read on blue.
+inline constexpr Color softRed{255, 110, 100};
+
 /// A row of the overview and of the event list, and the distance from one to the next.
 inline constexpr Size rowSize{509.2, 87.1};
 inline constexpr double rowPitch = 97.1;
@@ -26,8 +29,5 @@ struct Window {
 };
 
 Window drawWindow(const Group& layer, Size size, std::string_view title);
-
-/// Whether the tutorial is at that task, and its goals are still to be met.
-bool isTaskOpen(const Kit& kit, int taskId);
 
 } // namespace vantrel::hud

@@ -8,6 +8,7 @@
 #include "view/base/hud/HudParts.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
+#include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
 namespace {
@@ -37,7 +38,7 @@ constexpr Millis pickerWatchPeriod = 200;
 constexpr std::size_t shortestName = 3, longestName = 20;
 
 constexpr Point errorAt{400, 340};
-constexpr TextStyle errorStyle = type::bold(16, COLOR_RED);
+constexpr TextStyle errorStyle = type::bold(16, hud::softRed);
 constexpr Millis errorTime = 3500;
 
 } // namespace
@@ -63,7 +64,7 @@ void PlanetInfoDialog::refresh() {
     drawRow(2, lang.word_temp, to_string(planet.temp_min) + "℃ to " + to_string(planet.temp_max) + "℃");
     drawRow(3, lang.word_position, coordsText(planet.galaxy, planet.system, planet.planet));
 
-    if (hud::isTaskOpen(kit, renameTask))
+    if (TutorialProgress(kit.game.playerData).isOpen(renameTask))
         kit.hintView.show(planetInfoLayer, HintKey::TUTORIAL_9_EDIT_BTN_HINT, editAt + aboveEditButton);
     else
         kit.hintView.hide(HintKey::TUTORIAL_9_EDIT_BTN_HINT);

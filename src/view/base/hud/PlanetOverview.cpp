@@ -193,7 +193,8 @@ void PlanetOverview::drawBuilding(const Group& row, const ResourceBuilding& buil
     if (!thisBuildingExist(player, building.id)) {
         const std::string absent = lang.sentence_no_building_this_planet_1of2 + ' ' + name + ' ' +
                                    lang.sentence_no_building_this_planet_2of2;
-        DisplayUtil::addFittedText(row, absent, {textX, detailY}, figureStyle.colored(COLOR_RED), textWidth);
+        DisplayUtil::addFittedText(row, absent, {textX, detailY}, figureStyle.colored(hud::softRed),
+                                   textWidth);
         return;
     }
     drawEnergy(

@@ -34,6 +34,8 @@ constexpr double notchWidth = 44, safeAreaOverhang = 20;
 constexpr double tipFlagStartX = -110, tipFlagX = 320, tipFlagY = 27;
 constexpr double hiddenBelowX = tipFlagStartX + 150;
 constexpr Rect flagArea{-277, -12, 277, 24};
+/// The buildings' name plates would show through the strip's own picture.
+constexpr Color flagBacking{12, 48, 84, 215};
 constexpr Size flagEdge{2, 24};
 constexpr Point flagTextAt{-268, 0};
 constexpr TextStyle flagStyle = type::light(14, COLOR_WHITE, anchor::left);
@@ -59,6 +61,7 @@ void TipColumn::drawTipIcons(const Group& parent) {
 
 void TipColumn::addFlag(Tip& tip) const {
     tip.flag = tip.group.addGroup({tipFlagStartX, tipFlagY});
+    tip.flag.addRect(flagArea, flagBacking);
     tip.flag.addImage(picture::mask, flagArea);
     tip.flag.addRect({}, flagEdge, COLOR_LIGHT_BLUE);
     tip.text = tip.flag.addText("", flagTextAt, flagStyle);

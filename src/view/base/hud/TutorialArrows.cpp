@@ -2,10 +2,10 @@
 
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
-#include "view/base/hud/HudParts.h"
 #include "view/base/hud/SideColumn.h"
 #include "view/base/hud/TitleBars.h"
 #include "view/kit/Kit.h"
+#include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
 namespace {
@@ -72,13 +72,14 @@ void TutorialArrows::refresh(const TitleBars& titleBars, const FootBar& footBar,
                              const SideColumn& sideColumn) {
     using enum HintKey;
     const PlayerData& player = kit.game.playerData;
+    const TutorialProgress progress(player);
     const std::optional<FootIndex> button = footButtonForTask(player);
 
-    point(TUTORIAL_6_USE_ITEM_OPERATIONVIEW_HINT, hud::isTaskOpen(kit, useItemTask),
+    point(TUTORIAL_6_USE_ITEM_OPERATIONVIEW_HINT, progress.isOpen(useItemTask),
           footBar.buttonPlace(STORE_IDX), aboveFootButton);
-    point(TUTORIAL_10_ALLIANCE_HINT, hud::isTaskOpen(kit, allianceTask), footBar.buttonPlace(ALLIANCE_IDX),
+    point(TUTORIAL_10_ALLIANCE_HINT, progress.isOpen(allianceTask), footBar.buttonPlace(ALLIANCE_IDX),
           aboveFootButton);
-    point(TUTORIAL_9_PLANET_NAME_HINT, hud::isTaskOpen(kit, renameTask), titleBars.planetNamePlace(),
+    point(TUTORIAL_9_PLANET_NAME_HINT, progress.isOpen(renameTask), titleBars.planetNamePlace(),
           belowPlanetName);
     point(TUTORIAL_OPERATION_BOTTOM_HINT, button.has_value(), footBar.buttonPlace(button.value_or(SHIP_IDX)),
           aboveFootButton);
