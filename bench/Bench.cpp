@@ -1,0 +1,69 @@
+#include "Bench.h"
+
+#include <ctime>
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "platform/scene/Canvas.h"
+#include "platform/scene/StageCore.h"
+#include "util/Json.h"
+
+namespace vantrel::bench {
+
+namespace {
+
+constexpr QSize largePixels{1920, 1152};
+/// Fills the caches, as the first second of play does.
+constexpr int warmUpRounds = 30;
+
+double secondsOf(const Action& action) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    action();
+    return now() - start;
+}
+
+} // namespace
+
+Device largeScreen() {
+    return Device::profile(DeviceShape::phone, OperatingSystem::android, "en", largePixels.width() / contentSize.width);
+}
+
+void nextFrame(Platform& platform) {
+    platform.advance(detail::frameTime);
+    detail::Canvas& canvas = platform.stage.core().canvas();
+    canvas.present();
+    canvas.show();
+    QCoreApplication::processEvents();
+}
+
+Action fullScreenBlit() {
+    QImage screen(largePixels, QImage::Format_RGB32);
+    screen.fill(Qt::darkBlue);
+    QImage glass(largePixels, QImage::Format_ARGB32_Premultiplied);
+    glass.fill(QColor(60, 160, 210, 128));
+    return [screen, glass]() mutable { QPainter(&screen).drawImage(0, 0, glass); };
+}
+
+void compare(benchmark::State& state, const Action& work, const Action& reference, double limit) {
+    for (int round = 0; round < warmUpRounds; ++round) {
+        reference();
+        work();
+    }
+    double worked = 0, referred = 0;
+    for (auto _ : state) {
+        referred += secondsOf(reference);
+        worked += secondsOf(work);
+    }
+    state.counters["work_ms"] = benchmark::Counter(worked * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["reference_ms"] = benchmark::Counter(referred * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = worked / referred;
+    state.SetLabel((worked <= limit * referred ? "within " : "OVER ") + numberText(limit));
+}
+
+} // namespace vantrel::bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "platform/Platform.h"
+
+/// Times differ from machine to machine, so every benchmark reports its work as a ratio to a
+/// reference that is measured in the same run, turn and turn about.
+namespace vantrel::bench {
+
+/// The phone at 1920 by 1152 pixels.
+Device largeScreen();
+
+/// Lets one frame of game time pass, and draws what changed into a window, as the game does.
+void nextFrame(Platform& platform);
+
+/// One translucent picture over the whole large screen: the unit that frames are counted in.
+Action fullScreenBlit();
+
+/// Runs the benchmark's loop. Reports the processor time of `work` divided by that of `reference`
+/// as "ratio", and says whether it is within `limit`.
+void compare(benchmark::State& state, const Action& work, const Action& reference, double limit);
+
+} // namespace vantrel::bench

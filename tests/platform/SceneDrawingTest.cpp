@@ -1,0 +1,242 @@
+#include <limits>
+
+#include <QPainter>
+
+#include "support/SceneFixture.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Conversions.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/StageCore.h"
+
+namespace vantrel {
+
+void PrintTo(Color c, std::ostream* out) {
+    *out << detail::toQt(c).name().toStdString();
+}
+
+namespace {
+
+struct SceneDrawing : SceneFixture {
+    using SceneFixture::SceneFixture;
+
+    /// A downloaded picture of 80 by 40 pixels, in two halves.
+    Picture halves(Color left, Color right) {
+        QImage image(80, 40, QImage::Format_RGB32);
+        image.fill(detail::toQt(left));
+        QPainter(&image).fillRect(40, 0, 40, 40, detail::toQt(right));
+        const Picture picture(std::to_string(++pictureCount) + ".png", Folder::temporary);
+        image.save(QString::fromStdString(*platform.files.locate(picture.folder, picture.path)));
+        return picture;
+    }
+    /// Red, then blue trimmed to the right half of a wider frame.
+    Sprite addSprite(const Group& parent, Point at) {
+        const std::vector<SpriteFrame> frames{{.area = {0, 0, 20, 20}}, {{20, 0, 20, 20}, {20, 0}, Size{40, 20}}};
+        return parent.addSprite(std::make_shared<SpriteSheet>(SpriteSheet{halves(red, blue), {40, 20}, frames}), at);
+    }
+
+    Color pixel(int x, int y) {
+        renderer.update();
+        const QRgb rgb = renderer.frame().pixel(x, y);
+        const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+        return {byte(qRed(rgb)), byte(qGreen(rgb)), byte(qBlue(rgb))};
+    }
+
+    detail::Renderer& renderer = stage.core().renderer();
+    int pictureCount = 0;
+};
+
+TEST_F(SceneDrawing, PicturesAreMirroredTurnedTintedAndMasked) {
+    const Picture picture = halves(red, blue);
+    EXPECT_EQ(root.addImage(picture, {50, 50}).size(), Size(40, 20));
+    root.addImage(picture, {150, 50}).setScale(-1, 1);
+    root.addImage(picture, {250, 50}).setRotation(90);
+    root.addImage(halves(white, white), {350, 50}).setTint(green);
+    root.addImage(picture, {450, 50}).setGreyscale(true);
+    EXPECT_EQ(pixel(40, 50), red);
+    EXPECT_EQ(pixel(140, 50), blue);
+    EXPECT_EQ(pixel(250, 35), red);
+    EXPECT_EQ(pixel(350, 50), green);
+    EXPECT_EQ(pixel(440, 50), (Color{87, 87, 87}));
+
+    const Group group = root.addGroup({150, 150});
+    group.addImage(picture, Point{});
+    for (const Node& masked : {Node(root.addImage(picture, {50, 150})), Node(group)}) {
+        masked.setMask(halves(black, white));
+        masked.onTouch(listener("hit"));
+        const int x = static_cast<int>(masked.x());
+        EXPECT_EQ(pixel(x - 10, 150), black);
+        EXPECT_EQ(pixel(x + 10, 150), blue);
+        tap({x - 10, 150});
+        EXPECT_EQ(heard(), "");
+        tap({x + 10, 150});
+        EXPECT_EQ(heard(), "hit hit");
+    }
+}
+
+TEST_F(SceneDrawing, AFailedLoadIsAValueAndADownloadIsSeenWhenItArrives) {
+    const Picture next("1.png", Folder::temporary), cut("cut.png", Folder::temporary);
+    EXPECT_FALSE(root.tryImage(next, {}));
+    const Image image = root.addImage(halves(red, red), {50, 50});
+    EXPECT_EQ(image.picture(), next);
+
+    platform.files.write(cut.folder, cut.path, platform.files.read(next.folder, next.path)->substr(0, 80));
+    EXPECT_FALSE(image.setPicture(cut));
+    EXPECT_FALSE(root.addImage("res/none.png", Point{}));
+    EXPECT_EQ(pixel(50, 50), red);
+    EXPECT_THAT(platform.missing.names(), testing::ElementsAre("cut.png", "res/none.png"));
+}
+
+TEST_F(SceneDrawing, SpritesPlayTrimmedFramesAndStopOnTheLast) {
+    const Sprite sprite = addSprite(root, {50, 50});
+    sprite.play({{1, 1, 2}, 300, 2}, note("ended"));
+    platform.advance(499);
+    EXPECT_EQ(pixel(45, 50), red);
+    platform.advance(1);
+    EXPECT_EQ(pixel(45, 50), black);
+    EXPECT_EQ(pixel(65, 50), blue);
+    platform.advance(5000);
+    EXPECT_EQ(heard(), "ended");
+    EXPECT_EQ(sprite.frame(), 2);
+}
+
+TEST_F(SceneDrawing, ASnapshotBlursAndFollowsItsContent) {
+    const Shape dot = root.addSnapshot({50, 50}, {100, 100}, 9).addRect({0, 0}, {40, 40}, red);
+    EXPECT_EQ(pixel(50, 50), red);
+    EXPECT_GT(pixel(73, 50).r, 0);
+    EXPECT_EQ(pixel(80, 50), black);
+    dot.setFill(blue);
+    EXPECT_EQ(pixel(73, 50).r, 0);
+}
+
+TEST_F(SceneDrawing, ZoomedTilesLeaveNoSeam) {
+    const Group map = root.addGroup();
+    const Picture tile = halves(white, white);
+    for (int i = 0; i < 10; ++i)
+        map.addImage(tile, Rect{i * 51, 0, 51, 51});
+    for (int step = 0; step < 20; ++step) {
+        map.setScale(0.7 + step / 2 * 0.013);
+        map.setX(-0.37 * step);
+        platform.advance(200);
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(pixel(x, 10), white) << step << " at " << x;
+    }
+}
+
+TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
+    stage.core().watched = true;
+    const Group hidden = root.addGroup();
+    hidden.setVisible(false);
+    addSprite(hidden, {50, 50}).play({{1, 2}, 100});
+    addSprite(root, {5000, 50}).play({{1, 2}, 100});
+    const Text label = root.addText("00:59", {400, 240}, {});
+    renderer.update();
+    label.setText("00:59");
+    platform.advance(50);
+    EXPECT_EQ(stage.nextChange(), std::nullopt);
+    EXPECT_TRUE(renderer.update().empty());
+
+    label.setText("00:58");
+    const auto drawn = renderer.update();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(QRect(360, 220, 80, 40).contains(drawn[0]));
+
+    addSprite(root, {50, 50}).play({{1, 2}, 1000});
+    EXPECT_NEAR(*stage.nextChange() - platform.clock.ticks(), 500 + 16, 17);
+}
+
+struct TabletDrawing : SceneDrawing {
+    TabletDrawing() : SceneDrawing(Device::profile(DeviceShape::tablet)) {}
+};
+
+TEST_F(TabletDrawing, TheMarginsAreDrawnAndTouched) {
+    root.addRect({0, -60, 800, 60}, red).onTouch(listener("margin"));
+    EXPECT_EQ(pixel(10, 10), red);
+    press(stage.core().canvas().toContent({10, 10}));
+    EXPECT_EQ(heard(), "margin");
+}
+
+TEST_F(TabletDrawing, PartialRepaintsAddUpToTheWholePicture) {
+    Random& random = platform.random;
+    random.seed(3);
+    const auto somewhere = [&] { return Point{random.fraction() * 300, random.fraction() * 200}; };
+    const auto anyOf = [&](const auto& list) { return list[random.between(0, static_cast<int>(list.size()) - 1)]; };
+    const Picture picture = halves(red, blue);
+    const ScrollView list = root.addScrollView({100, 100, 300, 200});
+    const std::vector<Group> groups{root.addGroup(), list.content(), root.addGroup({200, 100}).addGroup(),
+                                    root.addSnapshot({500, 300}, {300, 200}, 4)};
+    std::vector<Node> nodes(groups.begin(), groups.end() - 1);
+    std::vector<Text> texts;
+    for (int i = 0; i < 8; ++i) {
+        nodes.push_back(anyOf(groups).addImage(picture, somewhere()));
+        nodes.push_back(anyOf(groups).addRect(somewhere(), {30, 20}, green.withAlpha(100)));
+        nodes.push_back(texts.emplace_back(anyOf(groups).addText("Ågj", somewhere(), {})));
+    }
+
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change < 4; ++change) {
+            const Node node = anyOf(nodes);
+            switch (random.between(0, 7)) {
+            case 0: node.setVisible(!node.isVisible()); break;
+            case 1: node.setScale(0.5 + random.fraction(), 1); break;
+            case 2: node.toFront(); break;
+            case 3: anyOf(groups).insert(anyOf(texts)); break;
+            case 4: anyOf(texts).setText(std::string(random.between(0, 9), 'W')); break;
+            case 5: list.scrollTo(random.between(0, 100)); break;
+            case 6: anyOf(texts).setRotation(random.between(0, 360)); break;
+            default: node.setPosition(somewhere());
+            }
+        }
+        if (round % 10 == 9)
+            anyOf(texts).remove();
+        renderer.update();
+        platform.advance(1000);
+        renderer.update();
+        EXPECT_EQ(renderer.nextUpdate(), std::nullopt);
+        const QImage patched = renderer.frame().copy();
+        ASSERT_TRUE(patched == renderer.finished()) << "round " << round;
+    }
+}
+
+TEST_F(SceneDrawing, AbsurdFiguresNeitherCrashNorFillTheMemory) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const Picture picture = halves(red, blue);
+    const std::string novel = std::string(200'000, 'W') + "\xFF\n";
+    for (const double bad : {std::nan(""), infinity, -infinity, 1e300, 240'000.0, -1.0, 0.0, 1e-300}) {
+        SCOPED_TRACE(bad);
+        const Group group = root.addGroup({400, 240});
+        const Rect area{0, 0, bad, bad};
+        group.addImage(picture, area).setMask(picture, area.size());
+        group.addImage(picture, {}, Size{bad, 10}, {bad, 0.5}).setRotation(bad);
+        group.addText(novel, {}, {.size = bad});
+        group.addText(novel, {}, {.box = {bad, 0}});
+        group.addCircle({}, bad, red).setStroke(red, bad);
+        group.addLine({{0, 0}, {bad, bad}}, red, 2);
+        group.addRoundedRect({bad, 0}, area.size(), bad, red);
+        group.addSnapshot({}, area.size(), bad).addRect(area, red);
+        group.addProgress({}, bad).setProgress(bad);
+        group.addTableView(area, {.rowCount = 2'000'000'000, .rowExtent = bad}).scrollTo(bad);
+        group.addTextField(area, {.style = {.size = bad}});
+        addSprite(group, {}).play({{-5, 99}, std::numeric_limits<Millis>::max(), -1});
+        group.animate({.time = 100, .xScale = bad, .yScale = bad, .rotation = bad});
+        for (int frame = 0; frame < 3; ++frame) {
+            stage.core().canvas().present();
+            stage.look();
+            tap({bad, 240});
+            platform.advance(50);
+        }
+        EXPECT_LT(renderer.cachedBytes(), 40u << 20);
+        group.remove();
+    }
+}
+
+TEST_F(SceneDrawing, TheRasterCacheIsBounded) {
+    const Image image = root.addImage(halves(red, blue), {400, 240});
+    for (int i = 0; i < 50; ++i) {
+        image.setSize({800 + i, 480});
+        renderer.update();
+    }
+    EXPECT_LT(renderer.cachedBytes(), 40u << 20);
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,32 @@
+# Shared by ./run and ./test, which set `root` to the project's folder first.
+
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
+# Installs those of packages.txt that are missing.
+install_packages() {
+    local wanted installed missing sudo=()
+    wanted=$(grep -v -e '^#' -e '^$' "$root/packages.txt")
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p') || true
+    missing=$(grep -vxF "$installed" <<<"$wanted") || return 0
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || fail "install these packages as root first:" $missing
+        sudo=(sudo)
+    fi
+    echo "Installing" $missing >&2
+    "${sudo[@]}" apt-get update >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing >&2
+}
+
+# build PRESET FOLDER [TARGET]...
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    (
+        cd "$root"
+        [ "$folder/build.ninja" -nt CMakePresets.json ] || cmake --preset "$preset"
+        cmake --build --preset "$preset" ${1:+--target "$@"}
+    ) >&2
+}
