@@ -1,9 +1,8 @@
 #include "Bench.h"
 
-#include <ctime>
-
 #include <QCoreApplication>
 #include <QPainter>
+#include <ctime>
 
 #include "platform/scene/Canvas.h"
 #include "platform/scene/StageCore.h"
@@ -31,7 +30,8 @@ double secondsOf(const Action& action) {
 } // namespace
 
 Device largeScreen() {
-    return Device::profile(DeviceShape::phone, OperatingSystem::android, "en", largePixels.width() / contentSize.width);
+    return Device::profile(DeviceShape::phone, OperatingSystem::android, "en",
+                           largePixels.width() / contentSize.width);
 }
 
 void nextFrame(Platform& platform) {

@@ -1,11 +1,10 @@
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QPixmapCache>
+#include <cmath>
 
 #include "Bench.h"
 #include "platform/scene/Typesetter.h"
@@ -18,7 +17,8 @@ constexpr int spriteCount = 300;
 constexpr int textCount = 100;
 constexpr double spriteAlpha = 0.8;
 constexpr int fontSize = 16;
-constexpr const char* pictures[] = {"res/ui/platform_res.png", "res/ui/platform_normal.png", "res/ui/planet_moon.png"};
+constexpr const char* pictures[] = {"res/ui/platform_res.png", "res/ui/platform_normal.png",
+                                    "res/ui/planet_moon.png"};
 
 /// One object of the crowd that both renderers draw. A text has no side.
 struct Actor {
@@ -67,8 +67,9 @@ QGraphicsItem* addActor(QGraphicsScene& scene, const Actor& actor) {
     image->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     image->setTransformationMode(Qt::SmoothTransformation);
     image->setOffset(-QRectF(picture.rect()).center());
-    image->setTransform(
-        QTransform().rotate(actor.rotation).scale(actor.side / picture.width(), actor.side / picture.height()));
+    image->setTransform(QTransform()
+                            .rotate(actor.rotation)
+                            .scale(actor.side / picture.width(), actor.side / picture.height()));
     image->setOpacity(spriteAlpha);
     return image;
 }
@@ -138,17 +139,20 @@ private:
 void CrowdAgainstGraphicsView(benchmark::State& state) {
     StageCrowd ours;
     GraphicsViewCrowd theirs(largeScreen());
-    compare(state, [&] { ours.nextFrame(); }, [&] { theirs.nextFrame(); }, 0.7);
+    compare(
+        state, [&] { ours.nextFrame(); }, [&] { theirs.nextFrame(); }, 0.7);
 }
 
 void OneMovingAgainstAllMoving(benchmark::State& state) {
     StageCrowd one, all;
-    compare(state, [&] { one.nextFrame(1); }, [&] { all.nextFrame(); }, 0.15);
+    compare(
+        state, [&] { one.nextFrame(1); }, [&] { all.nextFrame(); }, 0.15);
 }
 
 void StillSceneInBlits(benchmark::State& state) {
     StageCrowd still;
-    compare(state, [&] { still.nextFrame(0); }, fullScreenBlit(), 0.05);
+    compare(
+        state, [&] { still.nextFrame(0); }, fullScreenBlit(), 0.05);
 }
 
 /// A map of 2,000 objects that reaches to 240,000 is dragged along behind the crowd.
@@ -157,12 +161,14 @@ void OffScreenMapAgainstNone(benchmark::State& state) {
     const Group map = withMap.root.addGroup();
     const std::vector<Actor> actors = crowd();
     for (int i = 0; i < 2000; ++i)
-        addActor(map, actors[i % actors.size()]).setPosition({(i % 50 - 24.5) * 4800, (i / 50 - 19.5) * 6000});
+        addActor(map, actors[i % actors.size()])
+            .setPosition({(i % 50 - 24.5) * 4800, (i / 50 - 19.5) * 6000});
     const auto dragged = [&] {
         map.setX(map.x() == 0 ? 5 : 0);
         withMap.nextFrame();
     };
-    compare(state, dragged, [&] { without.nextFrame(); }, 1.1);
+    compare(
+        state, dragged, [&] { without.nextFrame(); }, 1.1);
 }
 
 BENCHMARK(CrowdAgainstGraphicsView)->Iterations(60);

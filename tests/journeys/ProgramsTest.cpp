@@ -19,7 +19,7 @@ Point quitButton() {
     player.back();
     player.wait(1000);
     const auto texts = player.look().texts;
-    const auto button = std::ranges::find(texts, player.lang().word_confirm, &SeenObject::content);
+    const auto button = std::ranges::find(texts, player.lang().word_ok, &SeenObject::content);
     return button == texts.end() ? Point{} : button->bounds.centre();
 }
 
@@ -38,7 +38,8 @@ TEST(Programs, TheRealGameQuitsOnARealKeyPressAndClick) {
     // The key does nothing until the splash is over, so the player keeps trying.
     const std::string x = numberText(std::round(button.x)), y = numberText(std::round(button.y));
     for (const Clock clock; !game.wait(500) && clock.ticks() < patience;)
-        Process({"xdotool", "mousemove", x, y, "key", "Escape", "sleep", "0.5", "click", "1"}, {display}).wait(patience);
+        Process({"xdotool", "mousemove", x, y, "key", "Escape", "sleep", "0.5", "click", "1"}, {display})
+            .wait(patience);
     EXPECT_EQ(game.wait(0), 0);
 }
 
@@ -62,14 +63,17 @@ TEST(DriverCommands, AnswerEachLineAndRefuseWhatCannotBeDone) {
     const TempFolder folder;
     Driver driver;
     EXPECT_EQ(runCommand(driver, "wait 3500").dump(), R"({"ok":true})");
-    for (const char* line : {"", "jump", "tap 1", "tap 1 x", "wait -1", "pinch 1 1 0", "type x", "submit",
-                             "tap-text nowhere to be seen", "tap-image res/none.png", "shot /no/such/folder.png"}) {
+    for (const char* line :
+         {"", "jump", "tap 1", "tap 1 x", "wait -1", "pinch 1 1 0", "type x", "submit",
+          "tap-text nowhere to be seen", "tap-image res/none.png", "shot /no/such/folder.png"}) {
         const Json answer = runCommand(driver, line);
         EXPECT_FALSE(answer["ok"].present()) << line;
         EXPECT_NE(answer["error"].textOr(), "") << line;
     }
 
-    driver.platform().stage.root().addText("two  words", {100, 50}, {}).onTap([&] { driver.platform().openUrl("x"); });
+    driver.platform().stage.root().addText("two  words", {100, 50}, {}).onTap([&] {
+        driver.platform().openUrl("x");
+    });
     const Json top = runCommand(driver, "look")["texts"].values().back();
     EXPECT_EQ(top["x"], Json(100));
     EXPECT_TRUE(runCommand(driver, "tap-text " + top["text"].textOr())["ok"].present());

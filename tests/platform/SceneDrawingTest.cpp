@@ -1,12 +1,11 @@
+#include <QPainter>
 #include <limits>
 
-#include <QPainter>
-
-#include "support/SceneFixture.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Conversions.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/StageCore.h"
+#include "support/SceneFixture.h"
 
 namespace vantrel {
 
@@ -30,8 +29,10 @@ struct SceneDrawing : SceneFixture {
     }
     /// Red, then blue trimmed to the right half of a wider frame.
     Sprite addSprite(const Group& parent, Point at) {
-        const std::vector<SpriteFrame> frames{{.area = {0, 0, 20, 20}}, {{20, 0, 20, 20}, {20, 0}, Size{40, 20}}};
-        return parent.addSprite(std::make_shared<SpriteSheet>(SpriteSheet{halves(red, blue), {40, 20}, frames}), at);
+        const std::vector<SpriteFrame> frames{{.area = {0, 0, 20, 20}},
+                                              {{20, 0, 20, 20}, {20, 0}, Size{40, 20}}};
+        return parent.addSprite(
+            std::make_shared<SpriteSheet>(SpriteSheet{halves(red, blue), {40, 20}, frames}), at);
     }
 
     Color pixel(int x, int y) {
@@ -159,7 +160,9 @@ TEST_F(TabletDrawing, PartialRepaintsAddUpToTheWholePicture) {
     Random& random = platform.random;
     random.seed(3);
     const auto somewhere = [&] { return Point{random.fraction() * 300, random.fraction() * 200}; };
-    const auto anyOf = [&](const auto& list) { return list[random.between(0, static_cast<int>(list.size()) - 1)]; };
+    const auto anyOf = [&](const auto& list) {
+        return list[random.between(0, static_cast<int>(list.size()) - 1)];
+    };
     const Picture picture = halves(red, blue);
     const ScrollView list = root.addScrollView({100, 100, 300, 200});
     const std::vector<Group> groups{root.addGroup(), list.content(), root.addGroup({200, 100}).addGroup(),

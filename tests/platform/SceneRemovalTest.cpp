@@ -21,10 +21,11 @@ const std::map<std::string, Hook> hooks{
          g.addRect(square, red).onTouch([=](const TouchEvent&) { return action(), false; });
      }},
     {"tap", [](const Group& g, const Action& action) { g.addRect(square, red).onTap(action); }},
-    {"wheel",
-     [](const Group& g, const Action& action) { g.addRect(square, red).onWheel([=](Point, double) { action(); }); }},
+    {"wheel", [](const Group& g,
+                 const Action& action) { g.addRect(square, red).onWheel([=](Point, double) { action(); }); }},
     {"timer", [](const Group& g, const Action& action) { g.addGroup().every(50, action); }},
-    {"tween", [](const Group& g, const Action& action) { g.addGroup().animate({.x = 5, .onComplete = action}); }},
+    {"tween",
+     [](const Group& g, const Action& action) { g.addGroup().animate({.x = 5, .onComplete = action}); }},
     {"sprite",
      [](const Group& g, const Action& action) {
          g.addSprite(someSheet(), inside).play(SpriteSequence::run(1, 2, 100, 1), action);
@@ -37,9 +38,11 @@ const std::map<std::string, Hook> hooks{
      }},
     {"row",
      [](const Group& g, const Action& action) {
-         g.addTableView(square, {.rowCount = 50, .drawRow = [=](Group, int index) { index > 3 ? action() : void(); }});
+         g.addTableView(
+             square, {.rowCount = 50, .drawRow = [=](Group, int index) { index > 3 ? action() : void(); }});
      }},
-    {"line", [](const Group& g, const Action& action) { g.addTextField(square, {}).onInput([=](auto) { action(); }); }},
+    {"line", [](const Group& g,
+                const Action& action) { g.addTextField(square, {}).onInput([=](auto) { action(); }); }},
     {"box",
      [](const Group& g, const Action& action) {
          g.addTextField(square, {.multiline = true}).onInput([=](InputPhase phase) {
@@ -142,12 +145,15 @@ TEST_F(SceneRemoval, SurvivesCallbacksThatRearrangeTheTreeAtRandom) {
     random.seed(7);
     std::vector<Node> known{root};
     std::vector<Group> groups{root};
-    const auto anyOf = [&](const auto& list) { return list[random.between(0, static_cast<int>(list.size()) - 1)]; };
+    const auto anyOf = [&](const auto& list) {
+        return list[random.between(0, static_cast<int>(list.size()) - 1)];
+    };
     int calls = 0, depth = 0;
     Action meddle;
     const auto grow = [&] {
         const Group group = groups.emplace_back(anyOf(groups).addGroup());
-        std::next(hooks.begin(), random.between(0, static_cast<int>(hooks.size()) - 1))->second(group, meddle);
+        std::next(hooks.begin(), random.between(0, static_cast<int>(hooks.size()) - 1))
+            ->second(group, meddle);
         known.push_back(group);
         for (const Node& child : group.children())
             known.push_back(child);

@@ -55,7 +55,8 @@ TEST_F(SceneTree, TextKnowsItsSizeAfterEveryChange) {
 
     const TextStyle style{.size = 20, .anchor = anchor::topLeft};
     EXPECT_EQ(root.addText("Metal mine", {}, style.wrapped(line.width)).size(), line);
-    EXPECT_NEAR(root.addText("Metal mine", {}, style.wrapped(line.width - 5)).height(), 2 * line.height, 0.01);
+    EXPECT_NEAR(root.addText("Metal mine", {}, style.wrapped(line.width - 5)).height(), 2 * line.height,
+                0.01);
     const Text boxed = root.addText("Metal mine", {}, style.wrapped(line.width - 5, 10));
     EXPECT_EQ(boxed.height(), 10);
     EXPECT_NEAR(boxed.neededHeight(), 2 * line.height, 0.01);
@@ -82,7 +83,8 @@ TEST_F(SceneTree, LookShowsOnlyWhatCanBeSeen) {
 
 TEST_F(SceneTree, TweenWaitsThenStartsFromThePresentValueAndLandsExactly) {
     const Shape box = root.addRect({0, 0}, {10, 10}, red);
-    const Animation flight = box.animate({.time = 300, .delay = 100, .x = 0.7, .width = 40, .onComplete = note("done")});
+    const Animation flight =
+        box.animate({.time = 300, .delay = 100, .x = 0.7, .width = 40, .onComplete = note("done")});
     box.setX(0.1);
     box.after(250, [&] { EXPECT_DOUBLE_EQ(box.x(), 0.4); });
     platform.advance(399);
@@ -110,8 +112,8 @@ TEST_F(SceneTree, TweenTakesItsTimeWithoutChangeAndStaysWhereCancelled) {
 
 TEST_F(SceneTree, EasingsHaveTheirShapes) {
     const std::tuple<Easing, double, double> atQuarters[] = {
-        {Easing::linear, 25, 75},          {Easing::inQuad, 6.25, 56.25},   {Easing::outQuad, 43.75, 93.75},
-        {Easing::inOutQuad, 12.5, 87.5},   {Easing::inOutSine, 14.6, 85.4}, {Easing::outExpo, 82.3, 99.4},
+        {Easing::linear, 25, 75},         {Easing::inQuad, 6.25, 56.25},   {Easing::outQuad, 43.75, 93.75},
+        {Easing::inOutQuad, 12.5, 87.5},  {Easing::inOutSine, 14.6, 85.4}, {Easing::outExpo, 82.3, 99.4},
         {Easing::inOutExpo, 1.56, 98.44}, {Easing::inOutCirc, 6.7, 93.3},
     };
     for (const auto& [easing, first, third] : atQuarters) {

@@ -44,6 +44,8 @@ void ensureApplication(Display display) {
     qInstallMessageHandler(logMessage);
     prepareForWebPages();
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    // The Chinese face has no bold, and thickened strokes run together at a phone's sizes.
+    qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     // The Chinese face has no bold, and a made-up one clogs its finer characters.
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     QApplication::setDesktopSettingsAware(false);
