@@ -20,17 +20,21 @@ struct Box {
     Time coolDown;
     int draws;
     Error withoutKey;
-    Chance chances[7];
+    Chance chances[13];
 };
 
 // clang-format off
 constexpr Box boxes[] = {
     {item::silverKey, "silver", 5, 5 * minute, 1, Error::needsSilverKey,
-     {{item::metal, 2, 25}, {item::crystal, 2, 20}, {item::deuterium, 1, 15}, {item::smallSpeedUp, 3, 20},
-      {item::crewTraining, 1, 10}, {item::pilotShard, 1, 7}, {item::blueprint, 1, 3}}},
+     {{item::metal, 2, 18}, {item::crystal, 2, 15}, {item::deuterium, 1, 12}, {item::smallSpeedUp, 3, 15},
+      {item::mediumSpeedUp, 1, 6}, {item::fuel, 1, 4}, {item::cargo, 1, 4}, {item::spying, 1, 4},
+      {item::supplies, 1, 4}, {item::crewTraining, 1, 8}, {item::pilotShard, 1, 4}, {item::gunnerShard, 1, 3},
+      {item::blueprint, 1, 3}}},
     {item::goldenKey, "gold", 1, day, 3, Error::needsGoldenKey,
-     {{item::bulkMetal, 1, 20}, {item::bulkCrystal, 1, 15}, {item::mediumSpeedUp, 2, 20}, {item::largeSpeedUp, 1, 10},
-      {item::pilotShard, 3, 12}, {item::gunnerShard, 3, 12}, {item::blueprint, 2, 11}}},
+     {{item::bulkMetal, 1, 15}, {item::bulkCrystal, 1, 12}, {item::bulkDeuterium, 1, 8}, {item::mediumSpeedUp, 2, 15},
+      {item::largeSpeedUp, 1, 8}, {item::protector, 1, 5}, {item::storage, 1, 5}, {item::geologist, 1, 3},
+      {item::fields, 1, 2}, {item::pilotShard, 3, 9}, {item::gunnerShard, 3, 9}, {item::blueprint, 2, 7},
+      {item::blueprintPack, 1, 2}}},
 };
 // clang-format on
 

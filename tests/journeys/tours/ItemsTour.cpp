@@ -1,5 +1,6 @@
 #include "journeys/Tour.h"
 #include "model/data/UnitID.h"
+#include "model/net/User.h"
 #include "model/screens/ILuckBoxView.h"
 #include "model/screens/IUsingItemView.h"
 
@@ -38,6 +39,29 @@ const TourLeg picker("picker", "veteran", [](Tour& tour) {
     view->show(UsingItemContext::GOLDEN_KEY);
     tour.wait(100);
     tour.see("key");
+});
+
+const TourLeg arrows("item_arrows", "veteran", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    PlayerData& data = tour.playerData();
+    data.setTutorialHintStatus(true);
+    data.current_task_info = {.id = 6};
+    tour.press(lang.word_store);
+    tour.see("tab");
+    std::erase_if(data.holdItem, [](const StoreItem& item) { return item.id != 3000001; });
+    tour.press(lang.word_inventory);
+    tour.see("row");
+    tour.press(lang.word_use);
+    tour.see("amount");
+    tour.press(lang.word_close);
+
+    tour.game().user.buildFleet(UnitID::ROCKET_LAUNCHER, 500);
+    tour.wait(100);
+    data.current_task_info = {.id = 7};
+    tour.game().screens.usingItemView->show(UsingItemContext::INSTANT_SHIPS_CONSTRUCT);
+    tour.wait(100);
+    EXPECT_TRUE(tour.seesImage("res/ui/task_arrow.png") && tour.sees(lang.phrase_using_item));
+    tour.see("picker");
 });
 
 const TourLeg luck("luck", "veteran", [](Tour& tour) {

@@ -35,8 +35,8 @@ constexpr ItemPictureStyle prizeStyle{.side = 80, .shardInset = 20};
 constexpr Point prizeNameAt{0, 68};
 constexpr TextStyle prizeName = type::medium(16, COLOR_LIGHT_CYAN);
 constexpr double prizeNameWidth = 170;
-constexpr Point openedBoxAt{400, 326}, okAt{400, 442};
-constexpr Size openedBoxSize{285, 190};
+constexpr Point openedBoxAt{400, 332}, okAt{400, 442};
+constexpr Size openedBoxSize{258, 172};
 constexpr ButtonStyle okButton{.picture = "res/ui/box_ok.png",
                                .size = {150, 45},
                                .label = type::medium(22),

@@ -34,13 +34,13 @@ constexpr TextStyle priceStyle = type::medium(18, COLOR_YELLOW, anchor::left);
 constexpr Size priceIconSize{26, 26};
 constexpr double priceIndent = 31;
 
-constexpr Point multiAt{322, 0}, oneAt{438, 0};
+constexpr Point multiAt{330, 0}, oneAt{446, 0};
 constexpr ButtonStyle multiButton{.picture = priceTag,
                                   .size = {90, 42},
                                   .label = type::medium(19, COLOR_YELLOW),
                                   .soundType = SoundName::purchaseSound};
 /// The arrow lies beside the button, since above it the list would cut it off.
-constexpr Point arrowAt{384, 0};
+constexpr Point arrowAt{392, 0};
 constexpr ArrowOptions pointingRight{.rotate = 270};
 
 } // namespace

@@ -20,6 +20,7 @@ constexpr double dscpWidth = 280;
 constexpr Point ownedAt{382, -15};
 constexpr TextStyle ownedLabel = type::light(13, COLOR_LIGHT_BLUE, anchor::right);
 constexpr TextStyle ownedFigure = type::medium(16, COLOR_WHITE, anchor::right);
+constexpr Color ownedGreen{72, 224, 104};
 constexpr double ownedLabelWidth = 64, ownedFigureWidth = 40, ownedGap = 5;
 
 constexpr Point tagAt{438, 0};
@@ -71,7 +72,7 @@ OwnedCount::OwnedCount(const Kit& kit, const Group& row)
 
 void OwnedCount::set(const std::string& count) const {
     DisplayUtil::setFittedText(ownNumValueText, count, ownedFigure, ownedFigureWidth);
-    ownNumValueText.setColor(count == "0" ? COLOR_ORANGE : COLOR_GREEN);
+    ownNumValueText.setColor(count == "0" ? COLOR_ORANGE : ownedGreen);
     ownDscpText.setX(ownedAt.x - ownNumValueText.width() - ownedGap);
 }
 
