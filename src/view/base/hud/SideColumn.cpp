@@ -34,14 +34,11 @@ constexpr Size countSize{24, 24};
 constexpr TextStyle countStyle = type::bold(13);
 constexpr double countWidth = 17;
 
-constexpr Millis pulseTime = 200;
-constexpr double pulseLow = 0.98, pulseHigh = 1.02;
+/// An icon's edge moves by a single point, so steps look the same as a glide, which would keep an idle
+/// base drawing every frame.
+constexpr double pulseScales[] = {1, 0.98, 1, 1.02};
+constexpr Millis pulseStepTime = 100;
 constexpr Millis newsDismissalTime = 10'000;
-
-void pulse(const Node& icon) {
-    const auto to = [](double scale) { return Tween{.time = pulseTime, .xScale = scale, .yScale = scale}; };
-    DisplayUtil::swing(icon, to(pulseLow), to(pulseHigh));
-}
 
 } // namespace
 
@@ -61,9 +58,18 @@ void SideColumn::refresh() {
                 icon.setNoActiveImg();
             if (slot.kind == event)
                 addEventCount(icon.layer());
-            pulse(icon.layer());
         }
     }
+    if (!onMainPlanet)
+        pulse.cancel();
+    else if (!pulse.isRunning())
+        pulse = layer.every(pulseStepTime, [this] { stepPulse(); });
+}
+
+void SideColumn::stepPulse() {
+    pulseStep = (pulseStep + 1) % std::size(pulseScales);
+    for (const auto& [kind, icon] : icons)
+        icon.layer().setScale(pulseScales[pulseStep]);
 }
 
 bool SideColumn::isDue(SideButton kind) const {

@@ -27,11 +27,14 @@ public:
 private:
     bool isDue(SideButton kind) const;
     void addEventCount(const Group& icon) const;
+    void stepPulse();
 
     Kit& kit;
     OperationView& hud;
     Group layer;
     std::map<SideButton, Button> icons;
+    TimerHandle pulse;
+    std::size_t pulseStep = 0;
     int dismissedNews = 0;
     TimerHandle dismissal;
 };
