@@ -12,6 +12,8 @@ public:
     virtual ~IDetectRadarFleetView() = default;
 
     virtual void show(const std::vector<DetectedFleet>& /*fleets*/) {}
+    /// For an answer without a list: an empty panel, which leaves the alarm as it is.
+    virtual void showBlank() {}
 };
 
 } // namespace vantrel

@@ -13,6 +13,8 @@ public:
 
     /// Opens it at the current planet's system.
     virtual void showSpace() {}
+    /// Asks for that system, or for the same one afresh, if the map is open.
+    virtual void gotoGalaxy(int /*galaxy*/, int /*system*/) {}
     /// Draws the system's positions from the game state, if the map is open.
     virtual void show() {}
     virtual void closeSystem() {}

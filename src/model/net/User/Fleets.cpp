@@ -176,8 +176,12 @@ void User::getDetectFleetList() {
 }
 
 void User::getDetectFleetListResponse(const Json& answer) {
-    if (accept(answer) && isOk(answer))
+    if (!accept(answer) || !isOk(answer))
+        return;
+    if (answer["result"].isTable())
         game.screens.detectRadarFleetView->show(listOf(answer["result"], detectedFleet));
+    else
+        game.screens.detectRadarFleetView->showBlank();
 }
 
 } // namespace vantrel
