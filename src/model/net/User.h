@@ -164,7 +164,7 @@ public:
     void upgradeAllianceName(const std::string& name);
     void upgradeSlogan(const std::string& text);
     void upgradeAllyText(const std::string& text);
-    void sendAllyMail(const std::string& subject, const std::string& text);
+    void sendAllyMail(const std::optional<std::string>& subject, const std::string& text);
     void upgradeAllianceResearch(int techId);
     void cancelAllianceResearch(int techId);
     void claimAllianceDailyRes();
@@ -175,8 +175,8 @@ public:
     void deleteSharedMail(int entryId);
     void shareMailToAlly(int mailId);
     void getAllianceMsgBoard(int page = 1);
-    void sendAllianceBoardMsg(const std::string& subject, const std::string& text);
-    void editAllianceBoardMsg(int noteId, const std::string& subject, const std::string& text);
+    void sendAllianceBoardMsg(const std::optional<std::string>& subject, const std::string& text);
+    void editAllianceBoardMsg(int noteId, const std::optional<std::string>& subject, const std::string& text);
     void deleteBoardMsg(int noteId);
 
     // Its relations.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +13,9 @@ namespace vantrel {
 /// What a battle replay shows: the outcome from the report, and the rounds from the server.
 struct WarSceneData {
     /// Metal, crystal and deuterium. An amount that is not known is empty.
-    std::optional<double> steal[3];
+    std::array<std::optional<double>, 3> steal;
     /// Metal and crystal, likewise. Both are 0 where the battle left no debris.
-    std::optional<double> debris[2];
+    std::array<std::optional<double>, 2> debris;
     std::string attackerName;
     std::string defenderName;
     std::optional<double> battlePoints;

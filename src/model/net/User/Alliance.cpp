@@ -154,8 +154,8 @@ void User::cancelAllianceResearch(int techId) {
          &User::loadAllianceResponse);
 }
 
-void User::sendAllyMail(const std::string& subject, const std::string& text) {
-    postDraft(allianceEndpoint("&mode=circular&action=send"), {{"subject", subject}, {"text", text}},
+void User::sendAllyMail(const std::optional<std::string>& subject, const std::string& text) {
+    postDraft(allianceEndpoint("&mode=circular&action=send"), {{"subject", orNull(subject)}, {"text", text}},
               &User::sendAllyMailResponse);
 }
 

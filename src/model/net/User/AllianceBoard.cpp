@@ -54,14 +54,14 @@ void User::loadGetAllianceMsgBoard(const Json& answer) {
         game.screens.allianceView->showMsgBoardList(boardPage(answer["result"]));
 }
 
-void User::sendAllianceBoardMsg(const std::string& subject, const std::string& text) {
-    postDraft("game.php?page=messages&mode=send&type=300", {{"subject", subject}, {"text", text}},
+void User::sendAllianceBoardMsg(const std::optional<std::string>& subject, const std::string& text) {
+    postDraft("game.php?page=messages&mode=send&type=300", {{"subject", orNull(subject)}, {"text", text}},
               &User::sendMailResponse);
 }
 
-void User::editAllianceBoardMsg(int noteId, const std::string& subject, const std::string& text) {
+void User::editAllianceBoardMsg(int noteId, const std::optional<std::string>& subject, const std::string& text) {
     postDraft(allianceEndpoint("&mode=messageBoard&action=2"),
-              {{"mid", noteId}, {"subject", subject}, {"text", text}}, &User::editAllianceBoardMsgResponse);
+              {{"mid", noteId}, {"subject", orNull(subject)}, {"text", text}}, &User::editAllianceBoardMsgResponse);
 }
 
 void User::editAllianceBoardMsgResponse(const Json& answer) {

@@ -1,0 +1,96 @@
+#include "view/mail/MailFrame.h"
+
+#include <algorithm>
+
+#include "model/data/Lang.h"
+#include "model/data/UnitID.h"
+#include "util/StringUtil.h"
+#include "util/SystemInfo.h"
+#include "util/Utf8.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double topBarHeight = 64, headLine = 27;
+constexpr Rect panelArea{10, 62, 780, 408}, contentArea{20, 69, 760, MailFrame::contentHeight};
+constexpr double footLine = 442;
+constexpr ButtonStyle backButton{"res/ui/back_button.png", {80, 36}};
+constexpr double backX = 56;
+
+constexpr double iconX = 130, headX = 160, headRight = 784, headLineGap = 11;
+constexpr double subjectWidth = 480, fromWidth = 320, timeWidth = 130, placeWidth = 290;
+constexpr TextStyle subjectStyle = type::bold(16, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle fromStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::left);
+constexpr TextStyle timeStyle = type::body(14, COLOR_LIGHT_BLUE, anchor::right);
+constexpr TextStyle placeStyle = type::body(15, COLOR_YELLOW, anchor::right);
+
+constexpr double smallestLineSize = 12;
+/// More than the widest line can show.
+constexpr std::size_t longestLine = 300;
+
+std::string targetWord(const Lang& lang, int bodyType) {
+    switch (bodyType) {
+    case UnitID::OUTPOST_TYPE: return "Outpost";
+    case UnitID::FORTRESS_TYPE: return "Fortress";
+    case UnitID::MOON_TYPE: return lang.word_moon_noun;
+    default: return lang.word_planet_noun;
+    }
+}
+
+} // namespace
+
+MailFrame::MailFrame(Kit& kit, const Group& parent, Action onBack) : layer(kit.layer(parent)) {
+    const SystemInfo& systemInfo = kit.game.systemInfo;
+    const Rect screen = systemInfo.actualArea();
+    content = systemInfo.stretched(contentArea);
+    headY = screen.y + headLine;
+    footY = footLine - systemInfo.offsetY;
+
+    kit.backdrop(layer, "res/ui/resource_building_bg.png");
+    layer.addImage(panelPicture, systemInfo.stretched(panelArea));
+    layer.addImage("res/ui/back_title_bar.png", Rect{screen.x, screen.y, screen.width, topBarHeight});
+    kit.button(layer, backButton, {backX, headY}, std::move(onBack));
+    buttons = layer.addGroup();
+}
+
+void MailFrame::showHead(const Lang& lang, std::string_view subject, std::string_view from,
+                         std::string_view time) const {
+    layer.addImage("res/ui/read_mail.png", Point{iconX, headY});
+    addOneLine(layer, lang.word_subject + ": " + StringUtil::formatHtmlString(subject),
+               {headX, headY - headLineGap}, subjectStyle, subjectWidth);
+    addOneLine(layer, lang.word_from + ": " + std::string(from), {headX, headY + headLineGap}, fromStyle,
+               fromWidth);
+    addOneLine(layer, time, {headRight, headY - headLineGap}, timeStyle, timeWidth);
+}
+
+void MailFrame::showPlace(const Lang& lang, const std::string& label, const std::string& coords,
+                          int bodyType) const {
+    const std::string place = coords.empty() ? "" : coords + " " + targetWord(lang, bodyType);
+    addOneLine(layer, label + ": " + place, {headRight, headY + headLineGap}, placeStyle, placeWidth);
+}
+
+std::string reportCoordsText(const ReportCoords& coords, char separator) {
+    if (!coords)
+        return "";
+    const auto [galaxy, system, position] = *coords;
+    return "[" + std::to_string(galaxy) + separator + std::to_string(system) + separator +
+           std::to_string(position) + "]";
+}
+
+Text addOneLine(const Group& parent, std::string_view text, Point at, const TextStyle& style,
+                double maxWidth) {
+    std::string line(utf8::truncated(text, longestLine));
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const Text label = parent.addText(line, at, style);
+    while (label.width() > maxWidth && label.fontSize() > smallestLineSize)
+        label.setFontSize(label.fontSize() - 1);
+    while (label.width() > maxWidth && !line.empty()) {
+        const double fitting = static_cast<double>(line.size() - 1) * maxWidth / label.width();
+        line.resize(utf8::truncated(line, static_cast<std::size_t>(fitting)).size());
+        label.setText(line + "…");
+    }
+    return label;
+}
+
+} // namespace vantrel
