@@ -14,6 +14,7 @@
 #include "view/economy/repair/RepairShipView.h"
 #include "view/economy/store/StoreView.h"
 #include "view/kit/Kit.h"
+#include "view/mail/MailView.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
 
@@ -39,6 +40,8 @@ void wireScreens(Game& game) {
     OperationBar& operationBar = game.own<OperationBar>(kit);
     game.screens.operationBar.attach(operationBar);
     game.screens.operationView.attach(game.own<OperationView>(kit, operationBar));
+
+    game.screens.mailView.attach(game.own<MailView>(kit));
 }
 
 } // namespace vantrel

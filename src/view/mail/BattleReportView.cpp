@@ -106,7 +106,8 @@ private:
 
     void drawName(const BattleReportSide& player, int side) const {
         addOneLine(page, player.name, {side * sideX, nameY}, nameStyle, nameWidth);
-        addOneLine(page, reportCoordsText(player.koords, '.'), {side * sideX, coordsY}, coordsStyle, nameWidth);
+        addOneLine(page, reportCoordsText(player.koords, '.'), {side * sideX, coordsY}, coordsStyle,
+                   nameWidth);
     }
 
     bool drawFlagship(const ShipBuffInfo::Flagships& flagships, int side) const {
@@ -154,7 +155,8 @@ private:
                      figure(report.honor))
                 .setColor(gained ? gainColor : lossColor);
         }
-        const double top = resultTop + (report.battle_points || report.honor ? scoreLineHeight : gapAboveCards);
+        const double top =
+            resultTop + (report.battle_points || report.honor ? scoreLineHeight : gapAboveCards);
         drawAmounts({-cardX, top}, lang.word_resources, report.steal);
         drawAmounts({cardX, top}, lang.word_debris, report.debris);
     }

@@ -25,7 +25,7 @@ constexpr ButtonStyle doneButton = button::dialog.sized({96, 42});
 constexpr Point doneAt{728, bodyArea.y + 21};
 constexpr ButtonStyle sendButton{"res/ui/golden_ok.png", {150, 42}, type::medium(20)};
 
-constexpr Color dimColor{46, 117, 158}, typedColor{91, 199, 237};
+constexpr Color dimColor{46, 117, 158}, typedColor{91, 199, 237}, belowScreen{4, 10, 20};
 constexpr TextStyle fieldStyle = type::body(18, dimColor);
 constexpr std::size_t longestSubject = 70;
 /// The player who receives reports of chat lines.
@@ -49,6 +49,10 @@ void Composer::open(const Group& parent, const std::string& heading, ComposeMail
     options = std::move(draft);
     frame = MailFrame(kit, parent, std::move(onBack));
     frame.layer.addText(lang.word_mail, {contentCentre.x, frame.headY}, titleStyle);
+
+    // Lifting uncovers what lies below the screen, and not every keyboard is there to hide that.
+    const Rect screen = kit.game.systemInfo.actualArea();
+    frame.layer.addRect(Rect{screen.x, screen.bottom(), screen.width, screen.height}, belowScreen);
 
     // Only half way up on a tablet, so that the box's first line stays in sight when it is lifted.
     form = frame.layer.addGroup({0, kit.game.systemInfo.offsetY / 2});
@@ -74,7 +78,8 @@ void Composer::close() {
 
 void Composer::drawSubjectField() {
     const Lang& lang = kit.game.lang;
-    DisplayUtil::addFittedText(form, lang.word_subject + ":", {left, subjectY}, labelStyle, subjectLabelWidth);
+    DisplayUtil::addFittedText(form, lang.word_subject + ":", {left, subjectY}, labelStyle,
+                               subjectLabelWidth);
     form.addImage("res/ui/mail_subject_bg.png", subjectArea);
     mailSubjectInput = kit.textField(form, inside(subjectArea, 2),
                                      {.text = options.subject.value_or(""),
@@ -85,8 +90,8 @@ void Composer::drawSubjectField() {
 
 void Composer::drawReportedLine() {
     DisplayUtil::addParagraph(form, options.badText, reportedArea, reportedStyle);
-    DisplayUtil::addFittedText(form, kit.game.lang.phrase_additional_words + ":", {left, commentY}, labelStyle,
-                               width);
+    DisplayUtil::addFittedText(form, kit.game.lang.phrase_additional_words + ":", {left, commentY},
+                               labelStyle, width);
 }
 
 void Composer::drawBodyBox() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color shades[] = {COLOR_LIGHT_CYAN, COLOR_LIGHT_BLUE};
 constexpr Color stripe = COLOR_CYAN.withAlpha(24);
-constexpr double margin = 7, valueGap = 3;
+constexpr double margin = 10, valueGap = 3;
 
 void drawEntry(const Group& row, const Entry& entry, int index, double width, const EntryListStyle& style) {
     const double y = style.rowHeight / 2;

@@ -121,7 +121,7 @@ void MailView::showBattleContent(const std::string& reportText, const MailFrame&
 
 void MailView::showNormalContent() {
     const Rect area = mailDetail.content;
-    mailDetail.layer.addImage("res/ui/inside_fortress_btm_bg.png", area);
+    mailDetail.layer.addImage("res/ui/mail_text_bg.png", area);
     const ScrollView list = mailDetail.layer.addScrollView(
         Rect::around(area.centre(), {area.width, area.height - 2 * textInset}), {.padding = textPadding});
     const Text body =
@@ -141,7 +141,9 @@ void MailView::drawMailButtons(int kind) {
         at.x -= buttonStep;
         return added;
     };
-    const auto addShare = [&] { addLeftwards("res/ui/mail_view_share.png", [this] { shareButtonCallback(); }); };
+    const auto addShare = [&] {
+        addLeftwards("res/ui/mail_view_share.png", [this] { shareButtonCallback(); });
+    };
 
     if (kind == SystemMailTypes::battleReport)
         addShare();

@@ -1,12 +1,9 @@
 #include "view/mail/MailFrame.h"
 
-#include <algorithm>
-
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
-#include "util/Utf8.h"
 
 namespace vantrel {
 namespace {
@@ -25,8 +22,6 @@ constexpr TextStyle timeStyle = type::body(14, COLOR_LIGHT_BLUE, anchor::right);
 constexpr TextStyle placeStyle = type::body(15, COLOR_YELLOW, anchor::right);
 
 constexpr double smallestLineSize = 12;
-/// More than the widest line can show.
-constexpr std::size_t longestLine = 300;
 
 std::string targetWord(const Lang& lang, int bodyType) {
     switch (bodyType) {
@@ -79,17 +74,9 @@ std::string reportCoordsText(const ReportCoords& coords, char separator) {
 
 Text addOneLine(const Group& parent, std::string_view text, Point at, const TextStyle& style,
                 double maxWidth) {
-    std::string line(utf8::truncated(text, longestLine));
-    std::ranges::replace_if(
-        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    const Text label = parent.addText(line, at, style);
-    while (label.width() > maxWidth && label.fontSize() > smallestLineSize)
-        label.setFontSize(label.fontSize() - 1);
-    while (label.width() > maxWidth && !line.empty()) {
-        const double fitting = static_cast<double>(line.size() - 1) * maxWidth / label.width();
-        line.resize(utf8::truncated(line, static_cast<std::size_t>(fitting)).size());
-        label.setText(line + "…");
-    }
+    const Text label =
+        DisplayUtil::addCutText(parent, text, at, style, maxWidth * style.size / smallestLineSize);
+    DisplayUtil::shortenText(label, maxWidth);
     return label;
 }
 

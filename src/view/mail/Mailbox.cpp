@@ -69,10 +69,11 @@ void Mailbox::showMailBox(std::optional<int> tab) {
     const Rect body = panel.body;
     mailBoxLayer = panel.layer;
     drawFoot(body.bottom() - footLine);
-    tabview = kit.tabView(mailBoxLayer,
-                          TabView::row({lang.phrase_system_mail, lang.phrase_user_mail, lang.phrase_marked_mail},
-                                       {contentCentre.x, body.y + tabLine}, tabSize),
-                          [this](int index, const Group&) { refreshPageNum(index); });
+    tabview =
+        kit.tabView(mailBoxLayer,
+                    TabView::row({lang.phrase_system_mail, lang.phrase_user_mail, lang.phrase_marked_mail},
+                                 {contentCentre.x, body.y + tabLine}, tabSize),
+                    [this](int index, const Group&) { refreshPageNum(index); });
     for (int index = 1; index <= tabCount; ++index)
         drawList(index, {contentCentre.x - listWidth / 2, body.y + listTop, listWidth,
                          body.height - listTop - footHeight});

@@ -59,9 +59,11 @@ void User::sendAllianceBoardMsg(const std::optional<std::string>& subject, const
               &User::sendMailResponse);
 }
 
-void User::editAllianceBoardMsg(int noteId, const std::optional<std::string>& subject, const std::string& text) {
+void User::editAllianceBoardMsg(int noteId, const std::optional<std::string>& subject,
+                                const std::string& text) {
     postDraft(allianceEndpoint("&mode=messageBoard&action=2"),
-              {{"mid", noteId}, {"subject", orNull(subject)}, {"text", text}}, &User::editAllianceBoardMsgResponse);
+              {{"mid", noteId}, {"subject", orNull(subject)}, {"text", text}},
+              &User::editAllianceBoardMsgResponse);
 }
 
 void User::editAllianceBoardMsgResponse(const Json& answer) {

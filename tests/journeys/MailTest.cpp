@@ -1,0 +1,295 @@
+#include <gmock/gmock.h>
+
+#include "journeys/Journey.h"
+#include "model/net/NetHandler.h"
+#include "model/net/User.h"
+#include "model/screens/IMailView.h"
+#include "model/screens/IWarScene.h"
+#include "model/screens/WarSceneData.h"
+#include "model/state/MailTypes.h"
+
+namespace vantrel {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr const char* backButton = "res/ui/back_button.png";
+constexpr const char* nextPage = "res/ui/mail_view_next.png";
+constexpr const char* deleteButton = "res/ui/mail_view_delete.png";
+constexpr const char* webButton = "res/ui/battle_detail.png";
+constexpr const char* replayButton = "res/ui/battle_replay.png";
+
+const Json battle = *Json::parse(R"({
+    "attacker": {"name": "Ada", "koords": [1, 234, 5], "units": 120, "losts": "7", "tech": [10, 20, 30]},
+    "defender": {"name": "Bo", "koords": [2, 3, 4, 3], "units": 80, "losts": 79, "tech": [40, 50, 60]},
+    "koords": [2, 3, 4, 5], "result": "w", "steal": [900.9, 800, 700], "debris": [1500.7, 20.2],
+    "honor": "-3", "url": "report.php?id=5&v=2"})");
+
+struct RecordedReplay : IWarScene {
+    std::optional<WarSceneData> data;
+
+    void start(const Group&, const WarSceneData& given) override { data = given; }
+};
+
+/// A veteran in the mailbox, whose requests are noted.
+struct Mail : testing::Test, Journey {
+    Mail() : Journey("veteran") {
+        platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
+            requests.push_back(request.url + " " + request.body);
+            if (isGarbling)
+                response.body = "<html>";
+        });
+        pressImage("res/ui/mail_op_btn.png");
+    }
+    ~Mail() override { platform().http.setFilter({}); }
+
+    IMailView& view() { return *game().screens.mailView.operator->(); }
+    void openRow(int row) { tap({400, 141 + 54 * row}); }
+    void confirm(std::string_view picture) {
+        pressImage(picture);
+        press(lang().word_ok);
+    }
+    /// Opens a mail that the server never sent.
+    void open(MailRecord mail) {
+        view().backButtonCallback();
+        mail.id = 9000;
+        playerData().messages = {mail};
+        view().refreshMailBox(1);
+        openRow(0);
+    }
+    void openBattle(const Json& report) {
+        open({.type = SystemMailTypes::battleReport, .text = report.dump()});
+    }
+    std::vector<std::string> sent(std::string_view mode) const {
+        std::vector<std::string> found = requests;
+        std::erase_if(found,
+                      [mode](const std::string& request) { return request.find(mode) == request.npos; });
+        return found;
+    }
+    auto seesAll(std::initializer_list<std::string> wanted) {
+        return testing::AssertionResult(testing::Value(texts(), IsSupersetOf(wanted)))
+               << testing::PrintToString(texts());
+    }
+
+    std::vector<std::string> requests;
+    bool isGarbling = false;
+    RecordedReplay replay;
+};
+
+TEST_F(Mail, PagesTurnOnlyWithinRangeAndOnSuccess) {
+    pressImage("res/ui/mail_view_prev.png");
+    EXPECT_EQ(sent("getMessages2").size(), 1u);
+    isGarbling = true;
+    pressImage(nextPage);
+    EXPECT_TRUE(shows("Page: 1/3"));
+    isGarbling = false;
+    for (int turn = 0; turn < 5; ++turn)
+        pressImage(nextPage);
+    EXPECT_TRUE(shows("Page: 3/3"));
+    EXPECT_EQ(sent("getMessages2").size(), 4u);
+
+    confirm(deleteButton);
+    EXPECT_TRUE(seesAll({"Page: 1/1", lang().sentence_no_mail}));
+    press(lang().phrase_user_mail);
+    EXPECT_FALSE(sees(lang().sentence_no_mail));
+}
+
+TEST_F(Mail, APageThatIsGoneFallsBackToTheLastOne) {
+    game().user.fetchMoreMail(MailCategory::system, 9, 1, 1);
+    wait(100);
+    EXPECT_TRUE(shows("Page: 3/3"));
+    EXPECT_FALSE(sees(lang().sentence_no_mail));
+}
+
+TEST_F(Mail, ReadingIsSentOnceAndClearsTheTabsIcon) {
+    for (int visit = 0; visit < 2; ++visit) {
+        openRow(0);
+        pressImage(backButton);
+    }
+    EXPECT_EQ(sent("setMessageState").size(), 1u);
+    EXPECT_FALSE(playerData().messages.at(0).unread);
+
+    for (const std::string& tab : {lang().phrase_system_mail, lang().phrase_user_mail}) {
+        EXPECT_TRUE(seesImage("res/ui/new_mail_icon.png"));
+        press(tab);
+        press(lang().phrase_mark_all_read);
+        press(lang().word_ok);
+        EXPECT_FALSE(seesImage("res/ui/unread_mail_bg.png"));
+    }
+    EXPECT_FALSE(seesImage("res/ui/new_mail_icon.png"));
+}
+
+TEST_F(Mail, AMarkIsSentOnLeavingAndSurvivesARefresh) {
+    const int id = playerData().messages.at(0).id;
+    openRow(0);
+    pressImage("res/ui/mail_view_unmarked.png");
+    pressImage("res/ui/mail_view_marked.png");
+    pressImage(backButton);
+    EXPECT_TRUE(sent("markMessage").empty());
+
+    openRow(0);
+    pressImage("res/ui/mail_view_unmarked.png");
+    game().user.getBuildings();
+    wait(100);
+    pressImage(backButton);
+    EXPECT_THAT(sent("markMessage"), testing::ElementsAre(HasSubstr("status=1&rid=" + std::to_string(id))));
+
+    press(lang().phrase_marked_mail);
+    openRow(0);
+    EXPECT_TRUE(shows("buff"));
+    confirm("res/ui/mail_view_share.png");
+    EXPECT_TRUE(shows(lang().phrase_shared_succeed));
+    pressImage("res/ui/mail_view_marked.png");
+    confirm(deleteButton);
+    EXPECT_TRUE(shows(lang().phrase_mark_all_read));
+    EXPECT_THAT(playerData().messages, Not(Contains(testing::Field(&MailRecord::id, id))));
+    EXPECT_EQ(sent("markMessage").size(), 1u);
+}
+
+TEST_F(Mail, ALetterIsTranslatedAndAnswered) {
+    press(lang().phrase_user_mail);
+    openRow(1);
+    const std::string foreign = texts().at(texts().size() - 1);
+    pressImage("res/ui/trans_actived.png");
+    EXPECT_FALSE(sees(foreign));
+
+    press(lang().word_reply);
+    fill(1, "  ");
+    press(lang().word_send);
+    EXPECT_TRUE(sent("mode=send").empty());
+
+    fill(1, "Agreed");
+    isGarbling = true;
+    press(lang().word_send);
+    ASSERT_EQ(look().fields.size(), 2u);
+    isGarbling = false;
+    press(lang().word_send);
+    EXPECT_THAT(sent("mode=send").back(), testing::AllOf(HasSubstr("subject=Re"), HasSubstr("Agreed")));
+    EXPECT_TRUE(look().fields.empty());
+    EXPECT_TRUE(shows(lang().word_reply));
+}
+
+TEST_F(Mail, TheComposerSendsEachKindOfMessage) {
+    const auto send = [this](std::size_t bodyField) {
+        fill(bodyField, "Why");
+        press(lang().word_send);
+        view().closeComposeMail();
+        tapText(lang().word_ok);
+        return sent("Why").back();
+    };
+    const auto field = [](const std::string& name, const std::string& value) {
+        return HasSubstr(name + "=" + NetHandler::urlencode(value) + "&");
+    };
+    view().composeMail({});
+    EXPECT_FALSE(view().isComposing());
+
+    view().composeMail({.toName = "Support", .toId = 1});
+    EXPECT_THAT(send(1), Not(HasSubstr("subject")));
+
+    view().composeMail({.toName = "Support", .toId = 1});
+    fill(0, " ");
+    EXPECT_THAT(send(1), field("subject", lang().phrase_no_subject));
+
+    view().composeMail({.toName = "All", .isAllyMail = true});
+    fill(0, std::string(69, 'a') + "я");
+    EXPECT_THAT(send(1), testing::AllOf(HasSubstr("circular"), field("subject", std::string(69, 'a'))));
+
+    view().composeAllianceMsg({.subj = "Plan", .messageID = 8});
+    EXPECT_THAT(send(1), testing::AllOf(field("mid", "8"), field("subject", "Plan")));
+
+    view().composeMail({.badGuyName = "Bo", .badGuyId = 77, .badText = "Boo"});
+    EXPECT_THAT(send(0), field("text", "Bad guy id is 77.  \" Boo \"  Reason: Why."));
+}
+
+TEST_F(Mail, ABattleLeadsToItsPageAndItsReplay) {
+    game().screens.warScene.attach(replay);
+    openRow(2);
+    pressImage(webButton);
+    ASSERT_EQ(look().pages.size(), 1u);
+    EXPECT_THAT(look().pages[0].content, testing::EndsWith("&sess_id=" + game().user.sess_id));
+    EXPECT_FALSE(seesImage(replayButton));
+    pressImage(backButton);
+    EXPECT_TRUE(look().pages.empty());
+
+    pressImage(replayButton);
+    ASSERT_TRUE(replay.data);
+    EXPECT_EQ(replay.data->attackerName, playerData().current_user_name);
+    EXPECT_EQ(replay.data->items.size(), 3u);
+    EXPECT_FALSE(replay.data->rounds["result"]["Raport"]["rounds"].empty());
+
+    const std::string prize = replay.data->items.at(2).name;
+    pressImage("res/store_item/silver_key.png");
+    EXPECT_TRUE(shows(prize));
+    tap({400, 200});
+    EXPECT_FALSE(sees(prize));
+}
+
+TEST_F(Mail, ABattleReportShowsItsFiguresAndBuffs) {
+    openBattle(battle);
+    EXPECT_TRUE(seesAll({"Battlefield: [2.3.4] Fortress", "[1.234.5]", "Winner : Draw", "7", "60%",
+                         "Honor lost: ", "-3", "900", "1500", "20"}));
+
+    openBattle(Json(battle).set("items", Json::array()).set("ship_buff_info", *Json::parse(R"({"att": [
+        {"fs_type": 0, "name": "Hulk", "troops": []},
+        {"fs_type": 305, "name": "Dawn", "troops": {"777": {"shield": 0.07}}}]})")));
+    EXPECT_TRUE(shows("Items won:"));
+    EXPECT_FALSE(sees("900"));
+    press("buff");
+    EXPECT_TRUE(seesAll({"Attacker", "Hulk", "No buff.", "Dawn", "777 Shield", "+7%"}));
+    EXPECT_FALSE(sees("Defender"));
+}
+
+TEST_F(Mail, BrokenAndHostileReportsAreHarmless) {
+    for (const Json& broken : {Json("<b>"), Json(battle).set("steal", {}),
+                               Json(battle).set("defender", Json(battle["defender"]).set("units", "0"))}) {
+        openBattle(broken);
+        EXPECT_TRUE(seesImage(backButton));
+        EXPECT_TRUE(seesImage("res/ui/disabled_battle_replay.png"));
+    }
+    const Json items = *Json::parse(R"([{"img": "../ui/radar.png", "num": 2}, {"num": 5}])");
+    openBattle(Json(battle).set("url", "//evil.example/?id=1").set("items", items));
+    EXPECT_TRUE(seesImage("res/store_item/unknown_default.png"));
+    EXPECT_FALSE(sees("x5"));
+    pressImage(webButton);
+    pressImage(replayButton);
+    EXPECT_TRUE(look().pages.empty());
+    EXPECT_TRUE(sent("evil").empty());
+}
+
+TEST_F(Mail, ASpyReportTellsTheUnknownFromTheEmpty) {
+    const Json spy = *Json::parse(R"({"galaxy": 1, "system": "2", "planet": 3, "is_moon": 1, "outpost": 5,
+        "fleet": {"204": 12345}, "tech": [], "building": {"1": 9}, "resource": {"901": 77777}})");
+    open({.type = SystemMailTypes::spy, .spy_data = spy});
+    EXPECT_TRUE(seesAll({"Spy: [1:2:3] Fortress", lang().phrase_defense_unknown, "X 12 K",
+                         lang().sentence_no_tech, "Lv 9", "77 K"}));
+    open(
+        {.type = SystemMailTypes::spy, .spy_data = Json(spy).set("defense", 0).set("fleet", Json::object())});
+    EXPECT_TRUE(shows(lang().sentence_no_unit));
+    open({.type = SystemMailTypes::spy, .text = "&quot;Lost&quot;<br>"});
+    EXPECT_TRUE(shows("\"Lost\""));
+    EXPECT_TRUE(seesImage("res/ui/mail_view_share.png"));
+}
+
+TEST_F(Mail, ASharedReportReplaysInTheLayerItWasShownIn) {
+    game().screens.warScene.attach(replay);
+    const std::string url = "report.php?id=" + std::to_string(playerData().messages.at(0).id);
+    press(lang().word_close);
+    view().showSharedMailDetail(
+        {.type = 201,
+         .name = "Lyra",
+         .mail_detail = Json(battle).set("items", Json::array()).set("url", url).dump()},
+        platform().stage.root().addGroup());
+    EXPECT_TRUE(seesAll({"From: Lyra", "Battlefield: [2.3.4] Moon", "900"}));
+    EXPECT_FALSE(seesImage(deleteButton));
+    pressImage(replayButton);
+    ASSERT_TRUE(replay.data);
+    EXPECT_EQ(replay.data->defenderName, "Bo");
+    pressImage(backButton);
+    EXPECT_FALSE(sees("From: Lyra"));
+}
+
+} // namespace
+} // namespace vantrel
