@@ -13,6 +13,8 @@
 #include "view/economy/production/ProductionView.h"
 #include "view/economy/repair/RepairShipView.h"
 #include "view/economy/store/StoreView.h"
+#include "view/galaxy/DetectRadarFleetView.h"
+#include "view/galaxy/GalaxyView.h"
 #include "view/kit/Kit.h"
 #include "view/mail/MailView.h"
 #include "view/start/SettingView.h"
@@ -33,6 +35,9 @@ void wireScreens(Game& game) {
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));
+
+    game.screens.galaxyView.attach(game.own<GalaxyView>(kit));
+    game.screens.detectRadarFleetView.attach(game.own<DetectRadarFleetView>(kit));
 
     game.screens.mainView.attach(game.own<MainView>(kit));
     game.screens.planetView.attach(game.own<PlanetView>(kit));

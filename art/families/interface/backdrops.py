@@ -2,7 +2,7 @@
 
 import random
 
-from .canvas import AMBER, CYAN, INK, WHITE, Picture, element, ellipse, template
+from .canvas import AMBER, CYAN, INK, WHITE, Picture, element, ellipse, polar, polygon, star, template
 from .materials import honeycomb
 
 STAR_COLOURS = (WHITE, WHITE, CYAN.light, "#9fc4ff", "#ffe2b8")
@@ -59,6 +59,39 @@ def _planet_limb(c, x, y, radius):
     c.stroke(globe, c.linear((0, CYAN.light), (.3, CYAN.mid, 0), to=(.5, 1)), 1.6, filter=c.blur(1))
 
 
+def _asteroid_belt(c, x, y, radius):
+    """Rocks on a circle around a sun, each lit on the side that faces it."""
+    chance = random.Random(5)
+    c.stroke(ellipse(x, y, radius), "#c9a27a", 46, .1, filter=c.blur(14))
+    rock = c.linear((0, "#e8c39a"), (.45, "#7d6857"), (1, "#1b1c26"), to=(1, .35))
+    for _ in range(1100):
+        at = polar(x, y, chance.gauss(radius, 17), chance.uniform(55, 180))
+        size = .45 + chance.random() ** 14 * 5
+        radii = [size * chance.uniform(.7, 1.1) for _ in range(7)]
+        c.fill(star(*at, radii, 7, chance.uniform(0, 60)), rock, min(1, .35 + size / 3))
+
+
+@template
+def sun(c, x, y, radius, belt):
+    """A star with its corona and its asteroid belt, on a clear ground."""
+    chance = random.Random(9)
+    _asteroid_belt(c, x, y, belt)
+    c.haze(x, y, radius * 4.4, radius * 4.4, "#ff7a2a", .5)
+    with c.group(filter=c.blur(5)):
+        for _ in range(70):
+            bearing, reach = chance.uniform(0, 200), radius * chance.uniform(1.4, 3)
+            c.fill(polygon(polar(x, y, radius, bearing - 4), polar(x, y, reach, bearing),
+                           polar(x, y, radius, bearing + 4)), "#ffb65c", .12)
+    c.haze(x, y, radius * 2.3, radius * 2.3, "#ffab3d", 1)
+    with c.group(filter=_clouds(c, 3, .035, 3, .36)):
+        c.fill(ellipse(x, y, radius + 9), "#ffd166", filter=c.blur(8))
+    disc = ellipse(x, y, radius)
+    c.fill(disc, c.radial((.45, WHITE), (.75, "#fff3b0"), (.93, "#ffd257"), (1, "#ffab2e")))
+    c.fill(disc, "#ff9a1f", .4, filter=_clouds(c, 8, .11, 3, .45))
+    c.haze(x, y, radius * 1.5, radius * 1.5, WHITE, 1)
+    c.stroke(disc, AMBER.light, 3, .9, filter=c.blur(2.2))
+
+
 @template
 def space(c, seed, pools, planet=None, brightness=1):
     c.fill(c.bounds(), c.linear((0, "#071226"), (1, "#030710"), to=(.4, 1)))
@@ -80,6 +113,7 @@ PICTURES = [
     Picture("settingview_bg", 800, 480, deck(8)),
     Picture("galaxy_bg", 800, 480, space(21, (
         (.12, .72, .42, "#1c6fb4", .85), (.5, .45, .4, "#2a58b8", .7), (.88, .22, .4, "#7a3fb8", .75)))),
+    Picture("ui/solar_system/sun.png", 520, 600, sun(-50, 165, 112, belt=410)),
     Picture("starview_bg", 800, 480, space(34, (
         (.2, .25, .45, "#14709c", .6), (.78, .75, .48, "#39419f", .65)), brightness=.8)),
     Picture("warscene_bg", 800, 480, space(55, (

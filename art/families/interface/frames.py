@@ -207,7 +207,7 @@ PICTURES = [
     Picture("settingview_panel_bg", 624, 429, panel(opacity=.8)),
     Picture("spy_item_bg", 248, 346, panel(header=32, cut=8)),
     Picture("tab_bg2", 780, 408, panel(opacity=.92)),
-    Picture("target_bg", 280, 190, panel(opacity=.95, header=36)),
+    Picture("target_bg", 330, 190, panel(opacity=.95, header=36)),
     Picture("target_bg_npc", 280, 190, panel(VIOLET, .95, header=36)),
     Picture("alliance_search_textbox_bg", 300, 40, field()),
     Picture("mail_subject_bg", 530, 40, field()),
