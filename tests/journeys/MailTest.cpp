@@ -152,9 +152,13 @@ TEST_F(Mail, AMarkIsSentOnLeavingAndSurvivesARefresh) {
 TEST_F(Mail, ALetterIsTranslatedAndAnswered) {
     press(lang().phrase_user_mail);
     openRow(1);
-    const std::string foreign = texts().at(texts().size() - 1);
+    const std::string foreign = texts().back();
     pressImage("res/ui/trans_actived.png");
     EXPECT_FALSE(sees(foreign));
+    pressImage(backButton);
+    openRow(0);
+    view().showTranslation("Of the other letter");
+    EXPECT_FALSE(sees("Of the other letter"));
 
     press(lang().word_reply);
     fill(1, "  ");
