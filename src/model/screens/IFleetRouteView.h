@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "model/state/CommonRecords.h"
+
 namespace vantrel {
 
+class Group;
 struct AcsStatus;
 
 /// The player's fleets in flight, and their joint attacks.
@@ -15,6 +18,8 @@ public:
     virtual bool isShowing() const { return false; }
     /// Redraws the list if it is open.
     virtual void refresh() {}
+    /// Opens the popup that lists a fleet's ships, over any screen.
+    virtual void showFleetListBtnCallback(const UnitCounts& /*ships*/, const Group& /*host*/) {}
     /// True while its invitations button waits for the answer.
     virtual bool invitationBtnCall() const { return false; }
     virtual void showAcsInvitationsList() {}

@@ -17,6 +17,14 @@ struct MissionTarget {
     std::optional<Seconds> last_refresh_time;
     /// The joint attack to join.
     std::optional<int> acsID;
+    /// The level of the pirates to fight at once.
+    std::optional<int> targlv;
+};
+
+/// How the wizard's ship page ends.
+enum class FleetMode {
+    MODE_NEXT = 1, ///< In the mission page.
+    MODE_SEND = 2, ///< In a battle that is fought at once.
 };
 
 /// The wizard that sends a fleet.
@@ -26,7 +34,9 @@ public:
 
     /// Prepares a mission for `show`.
     virtual void setMissionInfo(const MissionTarget& /*target*/) {}
-    virtual void show() {}
+    /// As `show`, after checking that the planet has what the mission needs.
+    virtual void start(FleetMode /*mode*/ = FleetMode::MODE_NEXT) {}
+    virtual void show(FleetMode /*mode*/ = FleetMode::MODE_NEXT) {}
     /// The server has worked out the flight.
     virtual void showNextStepPage() {}
     /// Asks for the flight again if the second page is open.

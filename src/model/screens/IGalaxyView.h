@@ -18,6 +18,8 @@ public:
     /// Draws the system's positions from the game state, if the map is open.
     virtual void show() {}
     virtual void closeSystem() {}
+    /// Asks for its current system again, if the map is open.
+    virtual void reloadSystem() {}
     /// True once the player has chosen here to go to another of their planets.
     virtual bool isSwitchingPlanet() const { return false; }
     /// Once a second, from the main timer.
