@@ -13,6 +13,8 @@
 #include "view/economy/production/ProductionView.h"
 #include "view/economy/repair/RepairShipView.h"
 #include "view/economy/store/StoreView.h"
+#include "view/fleet/FleetRouteView.h"
+#include "view/fleet/FleetView.h"
 #include "view/galaxy/DetectRadarFleetView.h"
 #include "view/galaxy/GalaxyView.h"
 #include "view/kit/Kit.h"
@@ -32,6 +34,9 @@ void wireScreens(Game& game) {
     game.screens.storeView.attach(game.own<StoreView>(kit));
     game.screens.luckBoxView.attach(game.own<LuckBoxView>(kit));
     game.screens.repairShipView.attach(game.own<RepairShipView>(kit));
+
+    game.screens.fleetView.attach(game.own<FleetView>(kit));
+    game.screens.fleetRouteView.attach(game.own<FleetRouteView>(kit));
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "view/kit/Kit.h"
+
+namespace vantrel {
+
+/// The buttons at the foot of the wizard's pages.
+inline constexpr ButtonStyle wizardButton{"res/ui/next_button.png", {150, 42}, type::medium(18)};
+
+/// The frame that the wizard's two pages share.
+Panel addWizardPage(Kit& kit, const Group& wizard, Action onBack);
+
+/// Where a page's buttons stand: the one that leads on at the right, another at the left.
+Point rightFoot(const Panel& page);
+Point leftFoot(const Panel& page);
+
+/// Points a tutorial arrow at `at` if it is wanted, and takes it away if not.
+void setHint(Kit& kit, bool wanted, const Group& parent, HintKey key, Point at);
+
+/// The tutorial's spy task is open, and no probe is on its way.
+bool tutorialWantsSpy(const PlayerData& playerData);
+
+} // namespace vantrel
