@@ -6,6 +6,8 @@
 #include "view/base/TaskView.h"
 #include "view/base/hud/OperationBar.h"
 #include "view/base/hud/OperationView.h"
+#include "view/chat/ChatBar.h"
+#include "view/chat/ChatView.h"
 #include "view/economy/building/BuildingView.h"
 #include "view/economy/info/InfoView.h"
 #include "view/economy/luck/LuckBoxView.h"
@@ -37,6 +39,8 @@ void wireScreens(Game& game) {
 
     game.screens.fleetView.attach(game.own<FleetView>(kit));
     game.screens.fleetRouteView.attach(game.own<FleetRouteView>(kit));
+    game.screens.chatView.attach(game.own<ChatView>(kit));
+    game.screens.chatBar.attach(game.own<ChatBar>(kit));
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));

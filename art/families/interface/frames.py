@@ -195,9 +195,11 @@ PICTURES = [
     Picture("config_bg", 520, 400, window(header=60)),
     Picture("warscene_result_bg", 700, 400, window(header=64)),
     Picture("pop_bar_bg", 656, 143, window()),
+    Picture("chat_operation_bg", 700, 310, window()),
 
     Picture("bookmark_bg", 280, 320, panel(opacity=.97)),
     Picture("infoview_bg2", 760, 260, recess(opacity=.5)),
+    Picture("chat_quote_bg", 632, 104, recess(opacity=.5)),
     Picture("inside_fortress_btm_bg", 480, 300, recess()),
     Picture("production_view_bottom", 780, 408, panel(opacity=.8)),
     Picture("require_resource_panel_bg", 480, 50, recess(opacity=.85)),
