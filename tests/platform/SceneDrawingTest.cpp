@@ -109,18 +109,39 @@ TEST_F(SceneDrawing, ASnapshotBlursAndFollowsItsContent) {
     EXPECT_EQ(pixel(73, 50).r, 0);
 }
 
-TEST_F(SceneDrawing, ZoomedTilesLeaveNoSeam) {
+TEST_F(SceneDrawing, ZoomedTilesLeaveNoSeamInMotionOrAtRest) {
     const Group map = root.addGroup();
     const Picture tile = halves(white, white);
-    for (int i = 0; i < 10; ++i)
-        map.addImage(tile, Rect{i * 51, 0, 51, 51});
-    for (int step = 0; step < 20; ++step) {
-        map.setScale(0.7 + step / 2 * 0.013);
-        map.setX(-0.37 * step);
-        platform.advance(200);
-        for (int x = 0; x < 300; ++x)
-            ASSERT_EQ(pixel(x, 10), white) << step << " at " << x;
+    for (int i = 0; i < 18; ++i)
+        map.addImage(tile, Rect{i % 6 * 201, i / 6 * 201, 201, 201});
+    for (const QSize screen : {QSize(800, 480), QSize(1920, 1152)}) {
+        renderer.resize(screen);
+        for (int step = 0; step < 40; ++step) {
+            map.setScale(0.85 + step / 2 * 0.013);
+            map.setPosition(Point{-0.37, -0.21} * step);
+            platform.advance(200);
+            for (int i = 0; i < screen.height(); ++i)
+                ASSERT_EQ(pixel(i, i), white) << step << " at " << i;
+        }
     }
+}
+
+TEST_F(SceneDrawing, NothingBehindAFullScreenPanelCausesFramesUntilItGivesWay) {
+    stage.core().watched = true;
+    const Group base = root.addGroup(), panel = root.addGroup();
+    addSprite(base, {50, 50}).play({{1, 1}, 100});
+    const Shape dot = base.addRect({100, 100}, {10, 10}, red);
+    panel.addImage(halves(green, green), Rect{0, 0, 800, 480});
+    renderer.update();
+    dot.setX(200);
+    EXPECT_TRUE(renderer.update().empty());
+    EXPECT_EQ(stage.nextChange(), std::nullopt);
+
+    root.insert(dot);
+    EXPECT_EQ(pixel(200, 100), red);
+    panel.setAlpha(0.5);
+    renderer.update();
+    EXPECT_NE(stage.nextChange(), std::nullopt);
 }
 
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/scene/Leaves.h"
+#include "platform/scene/StageCore.h"
 
 namespace vantrel {
 
@@ -72,8 +73,9 @@ struct AnimationState {
 
     bool mayShow() const {
         const auto moves = [&](const Channel& channel) { return (tween.*channel.target).has_value(); };
+        // A node that is fading in is not shown yet.
         return node->visible && (!node->parent || node->parent->isShown()) &&
-               std::any_of(channels.begin(), channels.end(), moves);
+               !node->stage.damage.isCovered(*node) && std::any_of(channels.begin(), channels.end(), moves);
     }
 
     void moveTo(Millis now) {
@@ -173,7 +175,7 @@ std::optional<Millis> Animator::nextChange(bool watched) const {
         if (!sprite->isPlaying())
             continue;
         keepEarlier(next, sprite->endsAt());
-        if (watched && sprite->isShown() &&
+        if (watched && sprite->isExposed() &&
             !isEmpty(sprite->onScreen(*sprite->boundsUnder(sprite->toParent()))))
             keepEarlier(next, frameAtOrAfter(sprite->nextFrameAt(now)));
     }

@@ -57,7 +57,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& margin : event->region().subtracted(view))
         painter.fillRect(margin, Qt::black);
-    painter.drawImage(view, stage.renderer().frame());
+    // Under a clip of several rectangles the toolkit would wake a thread pool to copy line by line.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(view, stage.renderer().frame());
+    }
 }
 
 } // namespace vantrel::detail

@@ -38,13 +38,34 @@ std::vector<Rect> Damage::take() {
         }
     }
     changed.clear();
-    if (std::exchange(everything, false))
+    if (std::exchange(everything, false)) {
         areas = {screen};
+        cover.reset();
+    }
     return std::exchange(areas, {});
 }
 
+bool Damage::isCovered(const SceneNode& node) const {
+    const auto front = cover.lock();
+    if (!front || everything)
+        return false;
+    // In the nearest group that holds both, the order of their two branches decides.
+    for (const SceneNode* own = &node; own->parent; own = own->parent) {
+        for (const SceneNode* other = front.get(); other->parent; other = other->parent) {
+            if (own->parent != other->parent)
+                continue;
+            const auto& siblings = own->parent->children;
+            const auto lower = std::find_if(siblings.begin(), siblings.end(), [&](const auto& child) {
+                return child.get() == own || child.get() == other;
+            });
+            return lower->get() != other;
+        }
+    }
+    return false;
+}
+
 void Damage::addPlaceOf(const SceneNode& node) {
-    if (everything || !node.isShown())
+    if (everything || !node.isExposed())
         return;
     // A snapshot is drawn anew as a whole, and its blur spreads what changed.
     const SceneNode* drawn = &node;

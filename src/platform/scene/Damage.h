@@ -21,6 +21,11 @@ public:
     void noteArrival(SceneNode& node);
     void noteEverything() { everything = true; }
 
+    /// A node that was drawn opaque over the whole screen, as the back of a panel is. What lies behind
+    /// it causes no damage. Any change to it damages everything, and so finds the next cover.
+    void setCover(std::weak_ptr<const SceneNode> node) { cover = std::move(node); }
+    bool isCovered(const SceneNode& node) const;
+
     /// Rectangles that do not overlap. Starts afresh.
     std::vector<Rect> take();
 
@@ -30,6 +35,7 @@ private:
 
     Rect screen;
     bool everything = true;
+    std::weak_ptr<const SceneNode> cover;
     std::vector<Rect> areas;
     std::vector<std::weak_ptr<SceneNode>> changed;
 };

@@ -14,6 +14,9 @@ constexpr Millis restingTime = 150;
 /// A raster stands in for sizes within these factors of its own.
 constexpr double mostEnlargement = 1.5;
 constexpr double mostReduction = 0.5;
+/// In pixels a point, and in pixels.
+constexpr double denseScreen = 2;
+constexpr int largestSmoothedInMotion = 200 * 200;
 constexpr double screensInLargestRaster = 4;
 constexpr double longestRasterSide = 16'000;
 /// What is scaled beyond these cannot be made out, and would overflow the rasteriser.
@@ -194,14 +197,14 @@ void Painter::drawRaster(const SceneNode& node, const Rect& box, CacheKey conten
     const QPoint at(nearestPixel(corner.x), nearestPixel(corner.y));
     const Rect reach = transform.map(box);
     if (!atRest || shrink < 1 || reach.width * reach.height > largestRaster()) {
-        const Raster raster = upright();
-        prepare(transform *
-                    Affine::placing(box.origin(), box.width / size.width(), box.height / size.height(), 0),
-                placing.opacity, true);
-        painter.setRenderHint(QPainter::Antialiasing, !transform.isUpright());
-        painter.drawImage(raster.offset, raster.image);
+        const Affine toBox =
+            Affine::placing(box.origin(), box.width / size.width(), box.height / size.height(), 0);
+        stretch(upright(), transform * toBox, placing.opacity, !atRest && shrink == 1);
     } else if (transform.isUpright() && transform.a > 0 && transform.d > 0) {
-        copy(upright(), at, placing.opacity);
+        const Raster raster = upright();
+        copy(raster, at, placing.opacity);
+        if (!raster.image.hasAlphaChannel())
+            noteOpaque(node, {at + raster.offset, raster.image.size()}, placing);
     } else {
         const Affine turn = transform.linear() * Affine{1 / node.pose.xScale, 0, 0, 1 / node.pose.yScale};
         const auto make = [&] {
@@ -219,11 +222,29 @@ Raster Painter::cached(CacheKey key, const std::function<Raster()>& make) {
     return renderer.rasters.insert(key, made, static_cast<std::size_t>(made.image.sizeInBytes()));
 }
 
+void Painter::noteOpaque(const SceneNode& node, const QRect& area, const Placing& placing) {
+    const QImage& frame = renderer.frame();
+    if (painter.device() == &frame && placing.opacity == 1 && (area & placing.window) == frame.rect())
+        stage.damage.setCover(node.weak_from_this());
+}
+
 void Painter::prepare(const Affine& transform, double opacity, bool smooth) {
     // The smoothing hints slow down even plain copies, so they are on only where they show.
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing, smooth);
     painter.setTransform(toQt(transform));
     painter.setOpacity(opacity);
+}
+
+void Painter::stretch(const Raster& raster, const Affine& transform, double opacity, bool inMotion) {
+    // Smoothing is most of the cost of a zooming map, and on a dense screen nobody sees it missing.
+    const bool rough = inMotion && transform.isUpright() &&
+                       raster.image.width() * raster.image.height() > largestSmoothedInMotion &&
+                       renderer.frame().width() >= denseScreen * stage.visibleArea.width;
+    prepare(transform, opacity, !rough);
+    painter.setRenderHint(QPainter::Antialiasing, !transform.isUpright());
+    // The rough way may drop a last row or column, which would part opaque tiles.
+    const double bleed = rough && !raster.image.hasAlphaChannel() ? 1 : 0;
+    painter.drawImage(toQt(inflated(fromQt(QRect(raster.offset, raster.image.size())), bleed)), raster.image);
 }
 
 void Painter::copy(const Raster& raster, QPoint at, double opacity) {

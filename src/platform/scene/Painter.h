@@ -51,7 +51,10 @@ private:
     double largestRaster() const;
     void applyMask(QImage& image, const Mask& mask, const Affine& transform);
 
+    /// The node has just filled `area` with opaque pixels.
+    void noteOpaque(const SceneNode& node, const QRect& area, const Placing& placing);
     void prepare(const Affine& transform, double opacity, bool smooth);
+    void stretch(const Raster& raster, const Affine& transform, double opacity, bool inMotion);
     void copy(const Raster& raster, QPoint at, double opacity);
 
     Renderer& renderer;

@@ -114,6 +114,8 @@ void Painter::drawShape(const ShapeNode& shape, const Placing& placing) {
         pixels.setSize(pixels.size().expandedTo({1, 1}));
         prepare({}, placing.opacity, false);
         painter.fillRect(pixels & placing.window, toQt(shape.fill));
+        if (shape.fill.a == 255)
+            noteOpaque(shape, pixels, placing);
         return;
     }
 

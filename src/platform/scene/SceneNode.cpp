@@ -35,6 +35,10 @@ bool SceneNode::isShown() const {
     return !removed && isOpen() && (!parent || parent->isShown());
 }
 
+bool SceneNode::isExposed() const {
+    return isShown() && !stage.damage.isCovered(*this);
+}
+
 const Affine& SceneNode::toParent() const {
     if (!toParent_)
         toParent_ = Affine::placing(position, xScale, yScale, rotation);

@@ -58,6 +58,8 @@ public:
     bool isOpen() const { return visible && alpha > 0; }
     /// Open, and so are all its ancestors.
     bool isShown() const;
+    /// Shown, and not behind a panel that fills the screen.
+    bool isExposed() const;
     const Affine& toParent() const;
     Affine toContent() const;
     /// `paintBox` in the parent's plane.

@@ -40,6 +40,23 @@ std::size_t faceIndex(std::string_view name) {
     return found == faces.end() ? 0 : static_cast<std::size_t>(found - faces.begin());
 }
 
+/// The toolkit takes quadratic time to wrap one endless word, so such a word is given places to break.
+QString withBreaks(const QString& text) {
+    constexpr int longestWord = 200;
+    constexpr QChar zeroWidthSpace(0x200B);
+    QString broken;
+    int run = 0;
+    for (const QChar character : text) {
+        run = character == u' ' || character == QChar::LineSeparator ? 0 : run + 1;
+        if (run > longestWord && !character.isLowSurrogate()) {
+            broken += zeroWidthSpace;
+            run = 0;
+        }
+        broken += character;
+    }
+    return broken;
+}
+
 QString prepared(std::string_view text) {
     text = text.substr(0, mostBytes);
     return QString::fromUtf8(text.data(), std::ssize(text))
@@ -80,7 +97,7 @@ struct Typesetter::Impl {
     const QTextLayout& layOut(std::string_view text, const TextStyle& style, CacheKey key) {
         if (const auto* known = layouts.find(key))
             return **known;
-        auto layout = std::make_unique<QTextLayout>(prepared(text), face(style.font).font);
+        auto layout = std::make_unique<QTextLayout>(withBreaks(prepared(text)), face(style.font).font);
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
         option.setUseDesignMetrics(true);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
