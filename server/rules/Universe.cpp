@@ -164,7 +164,9 @@ int outlawLevel(const Coords& at) {
 }
 
 std::string bodyName(const Coords& at, bool moon) {
-    return std::string(nameStems[pick(at, Trait::stem, std::size(nameStems))]) +
+    // The positions of a system take the stems in turn, so that no two neighbours share a name.
+    const std::size_t first = pick({at.galaxy, at.system, 0}, Trait::stem, std::size(nameStems));
+    return std::string(nameStems[(first + static_cast<std::size_t>(at.position)) % std::size(nameStems)]) +
            nameEndings[pick(at, Trait::ending, std::size(nameEndings))] + (moon ? " II" : "");
 }
 

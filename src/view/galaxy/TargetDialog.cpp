@@ -35,8 +35,9 @@ constexpr Color coolDownColor{255, 84, 72};
 constexpr double factPitch = 18;
 
 constexpr Size iconSize{52, 52}, forbiddenSize{44, 44};
-constexpr double tightPitch = 64, loosePitch = 96;
+constexpr double tightPitch = 66, loosePitch = 96;
 constexpr Point captionAt{0, 37};
+constexpr double captionGap = 6;
 constexpr TextStyle captionStyle = type::body(13, COLOR_WHITE);
 
 struct IconLook {
@@ -111,7 +112,6 @@ void TargetDialog::showDialog(const Group& strip, const Target& target) {
     dialog.remove();
     dialog = strip.addGroup();
     shown = target;
-    const Group frame = addFrame(target.slot.side);
 
     const std::vector<ActionIcon> icons = actions.iconsFor(target);
     const double count = static_cast<double>(icons.size());
@@ -131,22 +131,28 @@ void TargetDialog::showDialog(const Group& strip, const Target& target) {
 
     pulse(panel, pulseStep);
     panel.setVisible(false);
-    last_dlg = target.slot.at;
-    frame.animate({.time = flightTime,
-                   .easing = Easing::outQuad,
-                   .x = last_dlg.x,
-                   .y = last_dlg.y,
-                   .onComplete = [panel] { panel.setVisible(true); }});
+    flyFrame(strip, target.slot, [panel] { panel.setVisible(true); });
 }
 
-Group TargetDialog::addFrame(double side) {
-    const Group frame = dialog.addGroup(last_dlg);
+void TargetDialog::flyFrame(const Group& strip, const Slot& slot, Action onArrival) {
+    // Lines and ring pass behind the slots, where they cross no name.
+    sights.remove();
+    sights = strip.addGroup(last_dlg);
+    strip.insert(sights, 1);
     for (const double turn : {0, 90})
-        frame.addImage("res/ui/line.png", {}, sightLine).setRotation(turn);
-    frame.addImage("res/ui/target.png", {}, Size{side * ringScale, side * ringScale});
-    DisplayUtil::spin(frame.addImage("res/ui/scan.png", {}, Size{side * scannerScale, side * scannerScale}),
-                      scannerTurnTime);
-    return frame;
+        sights.addImage("res/ui/line.png", {}, sightLine).setRotation(turn);
+    sights.addImage("res/ui/target.png", {}, Size{slot.side * ringScale, slot.side * ringScale});
+
+    const double scannerSide = slot.side * scannerScale;
+    const Image scanner = dialog.addImage("res/ui/scan.png", last_dlg, Size{scannerSide, scannerSide});
+    scanner.toBack();
+    DisplayUtil::spin(scanner, scannerTurnTime);
+
+    Tween flight{.time = flightTime, .easing = Easing::outQuad, .x = slot.at.x, .y = slot.at.y};
+    scanner.animate(flight);
+    flight.onComplete = std::move(onArrival);
+    sights.animate(flight);
+    last_dlg = slot.at;
 }
 
 void TargetDialog::addFacts(const Group& panel, double width, const Target& target) {
@@ -185,7 +191,7 @@ void TargetDialog::addIcon(const Group& panel, Point at, double width, const Act
     const Group group = panel.addGroup(at);
     const Image picture = group.addImage(look.picture, {}, iconSize);
     DisplayUtil::addFittedText(group, look.caption ? lang.*look.caption : look.literal, captionAt,
-                               captionStyle, width - 3);
+                               captionStyle, width - captionGap);
     if (icon.forbidden_reason) {
         picture.setGreyscale(true);
         group.addImage("res/ui/forbidden.png", {}, forbiddenSize);

@@ -21,13 +21,14 @@ public:
     void reset() override { last_dlg = {}; }
 
 private:
-    Group addFrame(double side);
+    void flyFrame(const Group& strip, const Slot& slot, Action onArrival);
     void addFacts(const Group& panel, double width, const Target& target);
     void addIcon(const Group& panel, Point at, double width, const ActionIcon& icon, const Target& target);
 
     const MapTouches& touches;
     TargetActions& actions;
     Group dialog;
+    Group sights;
     std::optional<Target> shown;
     Text time_left_label;
     double factWidth = 0;
