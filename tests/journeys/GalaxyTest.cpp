@@ -17,7 +17,7 @@ constexpr int polluted = 253, pirates = 254, nebula = 255;
 /// Takes the place of the fleet wizard.
 struct Wizard : IFleetView {
     void setMissionInfo(const MissionTarget& target) override { prepared = target; }
-    void show() override { opened = prepared; }
+    void show(FleetMode) override { opened = prepared; }
 
     MissionTarget prepared;
     std::optional<MissionTarget> opened;

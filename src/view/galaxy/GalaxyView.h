@@ -16,6 +16,7 @@ public:
 
     void showSpace() override;
     void gotoGalaxy(int galaxy, int system) override;
+    void reloadSystem() override { gotoGalaxy(current.galaxy, current.system); }
     void show() override;
     void closeSystem() override;
     bool isSwitchingPlanet() const override { return actions.lastAction; }

@@ -15,8 +15,8 @@ constexpr double dragThreshold = 100;
 constexpr Millis slideTime = 1000, flyOutTime = 800;
 
 /// As high as a tablet's screen.
-constexpr Rect sunArea{0, -60, 520, 600};
-/// Where that picture has the middle of its sun.
+constexpr Rect skyArea{0, -60, 1280, 600}, sunArea{0, -60, 520, 600};
+/// Where the picture has the middle of its sun.
 constexpr Point sunCentre{-50, 105};
 constexpr Color orbitColor = COLOR_LIGHT_BLUE.withAlpha(52);
 constexpr int orbitSegments = 40;
@@ -32,7 +32,7 @@ std::vector<Point> orbitThrough(Point planet) {
     const auto angleAt = [radius](double y) {
         return std::asin(std::clamp((y - sunCentre.y) / radius, -1.0, 1.0));
     };
-    const double first = angleAt(sunArea.y), last = angleAt(sunArea.bottom());
+    const double first = angleAt(skyArea.y), last = angleAt(skyArea.bottom());
     std::vector<Point> points;
     for (int step = 0; step <= orbitSegments; ++step) {
         const double angle = first + (last - first) * step / orbitSegments;
@@ -65,13 +65,15 @@ void SystemStrip::draw(const Group& parent, SystemCoord system,
 }
 
 void SystemStrip::addSunAndOrbits() {
-    const Group sky = starLayer.addGroup();
+    // Long smooth lines are slow to draw, so they are kept as pixels.
+    const Group snapshot = starLayer.addSnapshot(skyArea.centre(), skyArea.size());
+    const Group sky = snapshot.addGroup(skyArea.centre() * -1);
     for (const Slot& slot : g_planets)
         if (slot.isForPlanet())
             sky.addLine(orbitThrough(slot.at), orbitColor);
     sky.addImage("res/ui/solar_system/sun.png", sunArea);
-    sky.setAlpha(0);
-    sky.animate({.time = flyOutTime / 2, .alpha = 1});
+    snapshot.setAlpha(0);
+    snapshot.animate({.time = flyOutTime / 2, .alpha = 1});
 }
 
 void SystemStrip::follow(const TouchEvent& event) {
