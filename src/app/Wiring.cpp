@@ -8,6 +8,7 @@
 #include "view/base/hud/OperationView.h"
 #include "view/chat/ChatBar.h"
 #include "view/chat/ChatView.h"
+#include "view/battle/WarScene.h"
 #include "view/economy/building/BuildingView.h"
 #include "view/economy/info/InfoView.h"
 #include "view/economy/luck/LuckBoxView.h"
@@ -41,6 +42,7 @@ void wireScreens(Game& game) {
     game.screens.fleetRouteView.attach(game.own<FleetRouteView>(kit));
     game.screens.chatView.attach(game.own<ChatView>(kit));
     game.screens.chatBar.attach(game.own<ChatBar>(kit));
+    game.screens.warScene.attach(game.own<WarScene>(kit));
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));
