@@ -116,9 +116,6 @@ PICTURES = [
     Picture("ui/solar_system/sun.png", 520, 600, sun(-50, 165, 112, belt=410)),
     Picture("starview_bg", 800, 480, space(34, (
         (.2, .25, .45, "#14709c", .6), (.78, .75, .48, "#39419f", .65)), brightness=.8)),
-    Picture("warscene_bg", 800, 480, space(55, (
-        (.1, .35, .45, "#1c6fb4", .8), (.92, .35, .45, "#b0402e", .75), (.55, .2, .3, "#5b3596", .5)),
-        planet=(470, 1010, 640))),
     Picture("ui/gameevent_row_bg.jpg", 509, 87, space(13, (
         (.3, .9, .45, "#2a58b8", .9), (.72, .2, .3, "#8a3fb8", .9), (.8, .45, .1, AMBER.bright, .9)),
         planet=(470, 210, 190))),

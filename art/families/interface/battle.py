@@ -39,6 +39,9 @@ def header(c):
     _gauge(c, ARMOUR, RED, axis=401)
     _gauge(c, FIREPOWER, AMBER)
     _gauge(c, FIREPOWER, AMBER, axis=400)
+    for side in (-1, 1):
+        pictogram(c, "shield", middle + side * 355, 41, 15, STEEL)
+        pictogram(c, "crosshair", middle + side * 327, 71, 13, AMBER)
     pictogram(c, "swords", middle, 34, 46, STEEL)
     glass(c, polygon((middle - 56, 87), (middle + 56, 87), (middle + 38, 117), (middle - 38, 117)), mesh=0)
 

@@ -32,8 +32,9 @@ Image addFlare(const Group& parent, Point at, double side) {
 }
 
 void fadeAway(const Node& node, Millis time, Easing easing, Millis delay = 0) {
-    node.animate(
-        {.time = time, .delay = delay, .easing = easing, .alpha = 0, .onComplete = [node] { node.remove(); }});
+    node.animate({.time = time, .delay = delay, .easing = easing, .alpha = 0, .onComplete = [node] {
+                      node.remove();
+                  }});
 }
 
 } // namespace

@@ -34,7 +34,8 @@ int litCells(double percent, int cells) {
 }
 
 std::string barPicture(double percent) {
-    return "res/ui/health_bar_" + std::to_string(std::clamp(litCells(percent, barCells), 0, barCells)) + ".png";
+    return "res/ui/health_bar_" + std::to_string(std::clamp(litCells(percent, barCells), 0, barCells)) +
+           ".png";
 }
 
 } // namespace
@@ -74,7 +75,8 @@ void TotalHealthBar::setHealth(BattleSide side, Kind kind, double percent) {
     Shape& shading = shadings[kind][side];
     shading.remove();
     if (spent > 0)
-        shading = layer.addPolygon({gauge.outerX[side], gauge.top}, {{}, slant, slant + length, length}, shade);
+        shading =
+            layer.addPolygon({gauge.outerX[side], gauge.top}, {{}, slant, slant + length, length}, shade);
 }
 
 } // namespace vantrel

@@ -26,7 +26,8 @@ constexpr double titleWidth = 620;
 
 constexpr BySide<Rect> columns{{72, 138, 322, 220}, {406, 138, 322, 220}};
 constexpr double captionY = 122;
-constexpr BySide<TextStyle> captionText{type::medium(17, COLOR_LIGHT_BLUE), type::medium(17, {255, 140, 120})};
+constexpr BySide<TextStyle> captionText{type::medium(17, COLOR_LIGHT_BLUE),
+                                        type::medium(17, {255, 140, 120})};
 constexpr Color columnFill{3, 10, 22, 130};
 constexpr Color rowFill{63, 159, 214, 26};
 constexpr double rowHeight = 40;
@@ -84,7 +85,8 @@ void drawLossRow(const Game& game, const Group& row, BattleSide side, int unitId
     const bool attacker = side == BattleSide::ATTACK_SIDE;
     const double width = columns[side].width;
     const auto at = [&](double inset) { return Point{attacker ? width - inset : inset, rowHeight / 2}; };
-    const Anchor inner = attacker ? anchor::right : anchor::left, outer = attacker ? anchor::left : anchor::right;
+    const Anchor inner = attacker ? anchor::right : anchor::left,
+                 outer = attacker ? anchor::left : anchor::right;
 
     if (const std::string picture = game.playerData.getShipImgSrc(unitId); !picture.empty())
         row.addImage(picture, at(unitPictureInset), unitPictureSize);
@@ -106,20 +108,21 @@ void drawLosses(const Game& game, const Group& panel, BattleSide side, const std
         addFittedText(panel, game.lang.phrase_no_unit_loss, column.centre(), noLossText, column.width);
         return;
     }
-    const auto drawRow = [&game, side, rows = std::vector(losses.begin(), losses.end())](Group row, int index) {
+    const auto drawRow = [&game, side, rows = std::vector(losses.begin(), losses.end())](Group row,
+                                                                                         int index) {
         if (index % 2 == 0)
             row.addRect({0, 0, columns[side].width, rowHeight}, rowFill);
         drawLossRow(game, row, side, rows[index].first, rows[index].second);
     };
-    panel.addTableView(column,
-                       {.rowCount = static_cast<int>(losses.size()), .rowExtent = rowHeight, .drawRow = drawRow});
+    panel.addTableView(
+        column, {.rowCount = static_cast<int>(losses.size()), .rowExtent = rowHeight, .drawRow = drawRow});
 }
 
 void drawAmounts(const Group& panel, Point at, std::span<const std::optional<double>> amounts) {
     for (std::size_t i = 0; i < amounts.size(); ++i, at.x += amountPitch) {
         panel.addImage(resourceIcons[i], at, iconSize, anchor::left);
-        addFittedText(panel, StringUtil::shortenNumber(amounts[i]), at + Point{iconSize.width + 4, 0}, amountText,
-                      amountWidth);
+        addFittedText(panel, StringUtil::shortenNumber(amounts[i]), at + Point{iconSize.width + 4, 0},
+                      amountText, amountWidth);
     }
 }
 
@@ -153,10 +156,11 @@ Group addResultPanel(Kit& kit, const Group& scene, const WarSceneData& data, con
     const Group panel = kit.layer(scene);
     kit.backdrop(panel, picture::mask).setAlpha(maskAlpha);
     game.music.playSound(SoundName::missionOpenSound);
-    panel.addImage("res/ui/warscene_result_bg.png", contentCentre, panelSize).onTouch([&kit](const TouchEvent&) {
-        kit.toolsView.destroyTooltip();
-        return true;
-    });
+    panel.addImage("res/ui/warscene_result_bg.png", contentCentre, panelSize)
+        .onTouch([&kit](const TouchEvent&) {
+            kit.toolsView.destroyTooltip();
+            return true;
+        });
     kit.button(panel, playAgainButton, playAgainPlace, std::move(actions.playAgain));
     kit.button(panel, okButton, okPlace, std::move(actions.ok));
 

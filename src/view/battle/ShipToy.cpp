@@ -111,10 +111,9 @@ void ShipToy::addWake() const {
         layer.addImage("res/ui/warscene_wake.png", {}, Size{wakeLength, shipImg.height()}, anchor::right);
     wake.setScale(facing(), 1);
     wake.toBack();
-    wake.animate({.time = enterSceneTime * 3 / 2,
-                  .easing = Easing::inQuad,
-                  .alpha = 0,
-                  .onComplete = [wake] { wake.remove(); }});
+    wake.animate({.time = enterSceneTime * 3 / 2, .easing = Easing::inQuad, .alpha = 0, .onComplete = [wake] {
+                      wake.remove();
+                  }});
 }
 
 void ShipToy::swing(bool needUpPos) {
@@ -154,7 +153,8 @@ void ShipToy::die() {
     layer.animate({.time = wreckFadingTime, .delay = wreckTime, .alpha = 0});
 }
 
-void ShipToy::playEffect(Sprite& effect, const Battlefield::Sheet& sheet, double xScale, double yScale) const {
+void ShipToy::playEffect(Sprite& effect, const Battlefield::Sheet& sheet, double xScale,
+                         double yScale) const {
     effect.remove();
     effect = gotHitLayer.addSprite(sheet, {});
     effect.setScale(xScale, yScale);
