@@ -60,10 +60,10 @@ def _surface(normal):
     ground = mix(ground * (1 - .5 * np.roll(clouds, (3, 4), (0, 1)))[..., None], rgb("f0f6ff"), clouds * .9)
 
     facing = normal @ SUN
-    day = step(.18, .95, facing) ** 1.5
+    day = step(.42, 1.02, facing) ** 2.2
     towns = step(.6, .95, fractal(normal * 230, 2, 3)) * step(.5, .72, fractal(normal * 26, 5, 3))
-    lamps = towns * land * (1 - clouds) * step(.62, .4, facing)
-    return ground * (day[..., None] * .85 + (.035, .05, .1)) + lamps[..., None] * rgb("ffb458") * 1.2
+    lamps = towns * land * (1 - clouds) * step(.8, .62, facing)
+    return ground * (day[..., None] * .85 + (.06, .09, .19)) + lamps[..., None] * rgb("ffb458") * .8
 
 
 def _with_world(sky, x, y):

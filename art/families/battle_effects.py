@@ -17,6 +17,8 @@ from .planets import fractal, step
 FRAMES = 20
 SPARKS = 26
 PLATES = 18
+# A rotation that hides the lattice of the noise.
+ASKEW = np.array([[0, .8, .6], [-.8, .36, -.48], [-.6, -.48, .64]])
 
 # Red, green, blue and opacity evenly from cold to hot, or from shaded to lit.
 FIRE = ((40, 30, 34, 0), (70, 36, 32, 150), (190, 56, 20, 225), (255, 140, 36, 250),
@@ -36,8 +38,11 @@ def _grid(width, height):
 
 def _billows(x, y, age, seed):
     """Rounded lumps with sharp creases between them, about 0 to 1, that roll as they age."""
-    points = np.stack([x, y, np.full_like(x, age * .55)], -1)
-    return sum(abs(fractal(points * 2.3 * 2.1 ** i, seed + i, 1) - .5) * 3.2 * .52 ** i for i in range(4))
+    points, total = np.stack([x, y, np.full_like(x, age * .55)], -1) * 2.1, 0
+    for octave in range(4):
+        points = points @ ASKEW
+        total = total + abs(fractal(points * 2.1 ** octave, seed + octave, 1) - .5) * 3.2 * .5 ** octave
+    return total
 
 
 def _fireball(x, y, age, radius, seed):
@@ -46,8 +51,8 @@ def _fireball(x, y, age, radius, seed):
         return _paint(np.zeros_like(x), FIRE)
     reach = radius * (.12 + .88 * (1 - (1 - age) ** 4))
     lumps, distance = _billows(x / reach, y / reach, age, seed), np.hypot(x, y) / reach
-    depth = .72 - distance + lumps * .36
-    heat = np.sqrt(np.clip(depth, 0, 1)) * (1.05 + lumps * .75) * (1 - age) ** 1.25 + .22 * (1 - age) - age * .1
+    depth = .76 - distance + lumps * .27
+    heat = np.sqrt(np.clip(depth, 0, 1)) * (.85 + lumps * .7) * (1 - age) ** 1.25 + .22 * (1 - age) - age * .1
     relief = sum(np.gradient(lumps)) * reach * .2
     smoke = _paint(np.clip(.45 + relief, 0, 1), SMOKE, step(0, .2 + age * .5, depth) * (1 - age ** 2.5))
     return _over(smoke, _paint(heat + relief * .07, FIRE, step(0, .09 + age * .2, depth)))
