@@ -20,7 +20,8 @@ void GalaxyDragInBlits(benchmark::State& state) {
         player.platform().stage.touch(TouchPhase::moved, 0, grip - Point{20 + 7 * (++frame % 30), 20});
         nextFrame(player.platform());
     };
-    compare(state, drag, fullScreenBlit(), 20);
+    // Thirty blits of about a millisecond fit into a frame.
+    compare(state, drag, fullScreenBlit(), 30);
 }
 
 BENCHMARK(GalaxyDragInBlits)->Iterations(120);
