@@ -13,13 +13,13 @@ namespace {
 using DisplayUtil::addFittedText;
 using DisplayUtil::addParagraph;
 
-constexpr Point cornerFromButton{-75, -346};
+constexpr Point cornerFromButton{-75, -334};
 // From the panel's top-left corner.
-constexpr Rect frame{0, 0, 290, 320};
-constexpr Point titleAt{18, 28}, closeAt{246, 28}, saveAt{78, 288}, resetAt{212, 288};
+constexpr Rect frame{0, 0, 290, 308};
+constexpr Point titleAt{18, 28}, closeAt{246, 28}, saveAt{78, 277}, resetAt{212, 277};
 constexpr TextStyle titleStyle = type::medium(18, COLOR_LIGHT_BLUE, anchor::left);
 constexpr double titleWidth = 185;
-constexpr Rect listArea{12, 52, 266, 210};
+constexpr Rect listArea{12, 52, 266, 200};
 constexpr double rowHeight = 42;
 constexpr ButtonStyle rowButton{"res/ui/bookmark_row_bg.png", {194, 36}, type::body(16, COLOR_LIGHT_CYAN)};
 constexpr ButtonStyle deleteButton{"res/ui/delete_account.png", {60, 30}};

@@ -17,9 +17,9 @@ using DisplayUtil::addFittedText;
 constexpr double listX = 25, listTop = 10, listFoot = 36;
 constexpr Point invitationsOffset{60, 24};
 constexpr double invitationsRoom = 34;
-constexpr Point emptyDecoAt{400, 240};
-constexpr Size emptyDecoSize{260, 260};
-constexpr double emptyDecoAlpha = 0.4, emptyTextWidth = 700;
+constexpr Point emptyDecoAt{400, 160};
+constexpr Size emptyDecoSize{116, 116};
+constexpr double emptyTextWidth = 700;
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_CYAN);
 constexpr Size slotIconSize{26, 26};
 constexpr TextStyle slotStyle = type::medium(16, COLOR_LIGHT_CYAN);
@@ -56,7 +56,7 @@ constexpr const char* outlyingPictures[] = {"res/ui/solar_system/secret_area2.pn
                                             "res/ui/solar_system/pirate.png", "res/ui/solar_system/npc1.png"};
 
 // The popup of a fleet's ships.
-constexpr Rect detailFrame{104, 36, 592, 408}, detailList{132, 130, 536, 288};
+constexpr Rect detailFrame{104, 23, 592, 408}, detailList{132, 114, 536, 288};
 constexpr double detailTitleShare = 0.126, detailCloseX = 166, detailTitleWidth = 380;
 constexpr TextStyle detailTitle = type::medium(22, COLOR_LIGHT_BLUE);
 constexpr double detailPadding = 4, shipRowPitch = 54;
@@ -154,8 +154,7 @@ void FleetRouteView::showFleetRoutesList() {
     fleetID2BtnTable.clear();
     noFleetLayer.clear();
     if (playerData.routes.empty()) {
-        noFleetLayer.addImage("res/ui/send_fleet_deco_bg.png", emptyDecoAt, emptyDecoSize)
-            .setAlpha(emptyDecoAlpha);
+        noFleetLayer.addImage("res/ui/send_fleet_deco_bg.png", emptyDecoAt, emptyDecoSize);
         addFittedText(noFleetLayer, lang.sentence_no_fleet_current, contentCentre, emptyStyle,
                       emptyTextWidth);
     }

@@ -16,14 +16,14 @@ using DisplayUtil::addFittedText;
 using DisplayUtil::setFittedText;
 
 constexpr int columns = 4;
-constexpr Size cellPitch{188, 146};
+constexpr Size cellPitch{188, 136};
 constexpr double listTop = 10, listFoot = 62, listPadding = 4;
-constexpr Size cellSize{180, 140};
+constexpr Size cellSize{182, 130};
 constexpr char cellPicture[] = "res/ui/ship_bg.png", highlightedCellPicture[] = "res/ui/ship_hl_bg.png";
 
 // From a cell's centre.
-constexpr Point nameAt{0, -54}, shipAt{0, -3}, availableAt{-78, 50}, selectAt{37, 50}, cellHintAt{0, 45};
-constexpr Size shipSize{108, 108}, selectBoxSize{90, 26};
+constexpr Point nameAt{0, -50}, shipAt{0, -3}, availableAt{-78, 46}, selectAt{37, 46}, cellHintAt{0, 45};
+constexpr Size shipSize{96, 96}, selectBoxSize{90, 26};
 constexpr TextStyle nameStyle = type::medium(15, COLOR_LIGHT_CYAN);
 constexpr TextStyle availableStyle = type::light(17, COLOR_LIGHT_BLUE, anchor::left);
 constexpr TextStyle selectStyle = type::medium(17);
@@ -167,6 +167,7 @@ void ShipPage::showFleetSize() {
 }
 
 void ShipPage::onSelectShip(int shipId) {
+    kit.toolsView.destroyTooltip();
     for (const auto& [id, cell] : shipInfo)
         cell.background.setPicture(id == shipId ? highlightedCellPicture : cellPicture);
 

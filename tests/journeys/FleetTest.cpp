@@ -1,0 +1,526 @@
+#include <algorithm>
+
+#include "journeys/FleetSteps.h"
+#include "journeys/GalaxySteps.h"
+#include "model/data/UnitID.h"
+#include "model/net/User.h"
+#include "model/screens/IFleetRouteView.h"
+#include "model/screens/IGalaxyView.h"
+#include "util/Json.h"
+#include "util/StringUtil.h"
+
+namespace vantrel {
+namespace {
+
+using namespace UnitID;
+using namespace UnitID::mission;
+
+constexpr std::string_view closePopup = "res/ui/small_close.png";
+constexpr std::string_view contentsButton = "res/ui/info_overview_icon.png";
+constexpr std::string_view tutorialArrow = "res/ui/task_arrow.png";
+constexpr int pirates = 254, nebula = 255;
+constexpr std::size_t fleetsAtStart = 3;
+constexpr MissionTarget toForge{.mission = TRANSPORT, .galaxy = 1, .system = 13, .planet = 5};
+
+class Fleets : public testing::Test, public Journey {
+protected:
+    Fleets() : Journey("veteran") {
+        platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.find("fleet") != std::string::npos || request.url.find("sandbox") != std::string::npos)
+                lastForm = "&" + request.body + "&";
+            if (request.url.find("my_fleet1") != std::string::npos && !preview.empty())
+                response.body = R"({"status":"ok","result":{"token":"t","maxspeed":1000,)" + preview + "}}";
+        });
+    }
+
+    std::int64_t atHome(int shipId) { return playerData().getItemInfo(shipId)->available; }
+    bool wizardIsOpen() { return sees(lang().phrase_next_step) || sees(lang().word_send); }
+
+    testing::AssertionResult sent(const std::string& field) {
+        return testing::AssertionResult(lastForm.find("&" + field + "&") != lastForm.npos) << lastForm;
+    }
+
+    void startFromMap(int slot, const std::string& icon) {
+        openGalaxy(*this);
+        aimAt(*this, slot);
+        pressImage("res/ui/" + icon + ".png");
+    }
+
+    void goOnWith(const UnitCounts& ships) {
+        chooseShips(*this, ships);
+        press(lang().phrase_next_step);
+    }
+
+    /// Expects that notice, and confirms it.
+    void confirm(const std::string& text) {
+        EXPECT_TRUE(showsPart(text));
+        press(lang().word_ok);
+    }
+
+    /// Opens the bar's far end, takes it, and so shows its maximum.
+    void takeMost() {
+        press(lang().word_max);
+        press(lang().word_ok);
+    }
+
+    /// Sends from the mission page, which leads to the list of routes.
+    void send() {
+        mailBefore = playerData().sys_mail_total;
+        press(lang().word_send);
+        ASSERT_EQ(playerData().routes.size(), fleetsAtStart + 1) << shows("").message();
+        EXPECT_TRUE(game().screens.fleetRouteView->isShowing());
+    }
+
+    const FleetRoute& newest() { return playerData().routes.back(); }
+
+    void waitForArrival() {
+        ASSERT_EQ(newest().state, FleetState::outbound);
+        wait(static_cast<Millis>(newest().reachtime + 3) * 1000);
+    }
+
+    /// Lets the newest fleet come home, which leaves the fleets of the start.
+    void waitForReturn() {
+        ASSERT_EQ(playerData().routes.size(), fleetsAtStart + 1);
+        wait(static_cast<Millis>(newest().backtime + 5) * 1000);
+        EXPECT_EQ(playerData().routes.size(), fleetsAtStart);
+    }
+
+    /// The whole round trip of a mission that reports once.
+    void fly() {
+        ASSERT_NO_FATAL_FAILURE(send());
+        waitForArrival();
+        EXPECT_EQ(newest().state, FleetState::returning);
+        waitForReturn();
+        expectOneReport();
+    }
+
+    void expectOneReport() { EXPECT_EQ(playerData().sys_mail_total, mailBefore + 1); }
+
+    std::string lastForm;
+    /// Fields that take the place of the server's preview.
+    std::string preview;
+    int mailBefore = 0;
+};
+
+TEST_F(Fleets, ProbesAloneSpyOnAMoonAndReturn) {
+    startFromMap(1, "spy_icon");
+    const auto next = [this] {
+        press(lang().phrase_next_step);
+        press("Moon");
+    };
+    next();
+    confirm(lang().sentence_no_ship_selected);
+    chooseShips(*this, {{SMALL_CARGO, 1}});
+    next();
+    confirm(lang().sentence_atleast_onespy);
+    chooseShips(*this, {{SPY_PROBE, 3}});
+    next();
+    confirm(lang().sentence_only_probe_can_do);
+    chooseShips(*this, {{SMALL_CARGO, 0}});
+    next();
+    EXPECT_TRUE(sent("type=3"));
+    EXPECT_TRUE(shows("N/A"));
+
+    send();
+    EXPECT_EQ(atHome(SPY_PROBE), 72);
+    waitForArrival();
+    waitForReturn();
+    expectOneReport();
+    EXPECT_EQ(atHome(SPY_PROBE), 75);
+}
+
+TEST_F(Fleets, AFlagshipLeadsAnAttackThatBringsLootHome) {
+    startFromMap(pirates, "attack_icon");
+    press(lang().word_skip);
+    EXPECT_TRUE(showsPart(": 0/1500  -1 "));
+    chooseShips(*this, {{CRUISER, 10}});
+    press(lang().word_back);
+    press(lang().word_select);
+    EXPECT_TRUE(showsPart(": 0/1900  -1 "));
+    goOnWith({{LARGE_CARGO, 10}, {CRUISER, 100}});
+    fly();
+    EXPECT_TRUE(sent("flagship=1"));
+    EXPECT_EQ(atHome(CRUISER), 180);
+}
+
+TEST_F(Fleets, TheFleetSizeBoundsTheBarButNotABookmark) {
+    openWizard(*this, toForge);
+    chooseShips(*this, {{LIGHT_FIGHTER, 300}});
+    press(lang().phrase_my_fleets);
+    press(lang().word_save);
+    fill(0, "Swarm");
+    press(lang().word_ok);
+
+    playerData().planetInfo.shipyard_fleetsize = 100;
+    openWizard(*this, {.mission = ATTACK, .galaxy = 1, .system = 12, .planet = 6});
+    press(lang().word_skip);
+    chooseShips(*this, {{LIGHT_FIGHTER, 60}});
+    tapShip(*this, CRUISER);
+    takeMost();
+    EXPECT_TRUE(showsPart(": 100/100 "));
+    EXPECT_TRUE(shows("40"));
+    press(lang().phrase_my_fleets);
+    press("Swarm");
+    EXPECT_TRUE(showsPart(": 300/100 "));
+}
+
+TEST_F(Fleets, ATransportAtHalfSpeedDeliversItsCargo) {
+    openWizard(*this, {.mission = TRANSPORT, .galaxy = 2, .system = 40, .planet = 2});
+    goOnWith({{LARGE_CARGO, 4}});
+    press(lang().word_send);
+    confirm(lang().sentence_no_goods_trans);
+
+    tapCargo(*this, DEU);
+    setBar(*this, 7000);
+    const Seconds atFullSpeed = playerData().missionInfo.duration;
+    press("100%");
+    for (int i = 0; i < 5; ++i)
+        pressImage("res/ui/minus_button.png");
+    press(lang().word_ok);
+    EXPECT_NEAR(playerData().missionInfo.duration, 2 * atFullSpeed, 1);
+    press("50%");
+    EXPECT_TRUE(shows("100%")) << "the bar opens at full speed";
+    press(lang().word_cancel);
+
+    const double left = playerData().planetInfo.deuterium - 7000 - playerData().missionInfo.consumption;
+    send();
+    EXPECT_TRUE(sent("speed=5"));
+    EXPECT_NEAR(playerData().planetInfo.deuterium, left, 50);
+    waitForArrival();
+    waitForReturn();
+    expectOneReport();
+    EXPECT_EQ(atHome(LARGE_CARGO), 64);
+    enterPlanet("Farpoint");
+    EXPECT_NEAR(playerData().planetInfo.deuterium, 7000, 100);
+}
+
+TEST_F(Fleets, ShipsDeployedToTheOwnMoonStayThere) {
+    startFromMap(3, "deploy_icon2");
+    goOnWith({{CRUISER, 25}});
+    press("Planet");
+    EXPECT_TRUE(shows(lang().phrase_choose_fleet_target)) << "the fleet is on the planet already";
+    press("Moon");
+    send();
+    waitForArrival();
+    EXPECT_EQ(playerData().routes.size(), fleetsAtStart);
+    expectOneReport();
+    EXPECT_EQ(atHome(CRUISER), 155);
+    enterPlanet("Selene");
+    EXPECT_EQ(atHome(CRUISER), 55);
+}
+
+TEST_F(Fleets, AColonyShipFoundsTheLastPlanetThatResearchAllows) {
+    const std::size_t bodies = playerData().my_planets.size();
+    startFromMap(5, "colony_icon");
+    goOnWith({{SMALL_CARGO, 1}});
+    confirm(lang().sentence_atleast_onecolony);
+    goOnWith({{COLONY_SHIP, 1}});
+    fly();
+    EXPECT_EQ(playerData().my_planets.size(), bodies + 1);
+    EXPECT_EQ(atHome(COLONY_SHIP), 1);
+
+    openWizard(*this, {.mission = COLONIZE, .galaxy = 1, .system = 14, .planet = 5});
+    goOnWith({{COLONY_SHIP, 1}});
+    confirm(lang().sentence_need_upgrade_expedition);
+}
+
+TEST_F(Fleets, RecyclersClearTheDebrisWithoutBeingAskedForTheMoon) {
+    startFromMap(1, "recycle_icon");
+    goOnWith({{SMALL_CARGO, 1}});
+    confirm(lang().sentence_atleast_onerecycle);
+    goOnWith({{RECYCLER_SHIP, 40}});
+    const double metal = playerData().planetInfo.metal;
+    fly();
+    EXPECT_GT(playerData().planetInfo.metal, metal + 10'000);
+    EXPECT_EQ(atHome(RECYCLER_SHIP), 40);
+}
+
+TEST_F(Fleets, ExplorersStayAsLongAsChosen) {
+    startFromMap(nebula, "explore_icon");
+    goOnWith({{LARGE_CARGO, 2}});
+    press("1 H");
+    setBar(*this, 5);
+    press(lang().word_back);
+    press(lang().phrase_next_step);
+    press("1 H");
+    setBar(*this, 3);
+    press("3 H");
+    setBar(*this, 2);
+    send();
+    EXPECT_TRUE(sent("staytime=3")) << "a stay is only ever raised";
+    waitForArrival();
+    EXPECT_EQ(newest().state, FleetState::staying);
+    waitForReturn();
+    expectOneReport();
+    EXPECT_EQ(atHome(LARGE_CARGO), 64);
+}
+
+TEST_F(Fleets, AFleetStationedWithAnAllyComesBack) {
+    startFromMap(4, "deploy_icon2");
+    press(lang().word_skip);
+    goOnWith({{CRUISER, 5}});
+    send();
+    waitForArrival();
+    EXPECT_EQ(newest().state, FleetState::staying);
+    waitForReturn();
+    EXPECT_EQ(atHome(CRUISER), 180);
+}
+
+TEST_F(Fleets, MissilesCannotBeRecalled) {
+    startFromMap(6, "nuclear_icon");
+    chooseShips(*this, {{CRUISER, 4}});
+    press(lang().phrase_next_step);
+    if (sees("Planet") && sees("Moon"))
+        press("Planet");
+    send();
+    drag({400, 380}, {400, 200});
+    wait(600);
+    press(lang().word_cancel);
+    EXPECT_FALSE(sees(lang().sentence_sure_cancel_fleet));
+    waitForArrival();
+    waitForReturn();
+    expectOneReport();
+    EXPECT_EQ(atHome(NUCLEAR_MISSILE), 8);
+}
+
+TEST_F(Fleets, ATeleportArrivesAtOnceAndCostsNoFuel) {
+    enterPlanet("Selene");
+    const double fuel = playerData().planetInfo.deuterium;
+    openWizard(*this, {.mission = TELEPORT, .galaxy = 1, .system = 13, .planet = 5, .type = MOON_TYPE});
+    goOnWith({{CRUISER, 12}});
+    EXPECT_TRUE(shows("Warp"));
+    game().screens.fleetView->refreshAfterUserItem();
+    wait(100);
+    EXPECT_EQ(lastForm, "") << "its preview would be the jump itself";
+
+    press(lang().word_send);
+    confirm(lang().phase_teleport_done);
+    EXPECT_FALSE(wizardIsOpen());
+    EXPECT_EQ(atHome(CRUISER), 18);
+    EXPECT_EQ(playerData().planetInfo.deuterium, fuel);
+    EXPECT_FALSE(playerData().isTeleportAvailable());
+    enterPlanet("Anvil");
+    EXPECT_EQ(atHome(CRUISER), 12);
+}
+
+TEST_F(Fleets, FuelTakesCargoRoomAndStock) {
+    preview = R"("fleetroom":1000,"consumption":300,"duration":900,"pirate_refresh_cd":600)";
+    openWizard(*this, toForge);
+    goOnWith({{SMALL_CARGO, 1}});
+    playerData().planetInfo.deuterium = 500;
+    playerData().buildings.clear(); // No mine adds to it meanwhile.
+    tapCargo(*this, DEU);
+    takeMost();
+    tapCargo(*this, METAL);
+    takeMost();
+
+    press(lang().word_send);
+    confirm("likely to change after " + game().stringUtil.formatTime(600));
+    EXPECT_TRUE(sent("deuterium=200"));
+    EXPECT_TRUE(sent("metal=500"));
+    EXPECT_TRUE(wizardIsOpen()) << "the server's refusal of the token is still being read";
+    press(lang().word_ok);
+    EXPECT_FALSE(wizardIsOpen());
+
+    preview = R"("fleetroom":200,"consumption":300)";
+    openWizard(*this, toForge);
+    goOnWith({{SMALL_CARGO, 1}});
+    press(lang().word_send);
+    confirm(lang().sentence_no_storage);
+}
+
+TEST_F(Fleets, StartRefusesWhatThePlanetCannotDo) {
+    const auto refuses = [this](const MissionTarget& target, const std::string& reason) {
+        game().screens.fleetView->setMissionInfo(target);
+        game().screens.fleetView->start();
+        confirm(reason);
+        EXPECT_FALSE(wizardIsOpen());
+    };
+    enterPlanet("Farpoint");
+    refuses(toForge, lang().sentence_build_shipyard_first);
+    enterPlanet("Forge");
+    refuses({.mission = SPY}, lang().sentence_build_probe_first);
+    refuses({.mission = COLONIZE}, lang().sentence_build_colony_first);
+    playerData().alliance_info.reset();
+    refuses({.mission = ATTACK, .galaxy = 50, .system = 50}, lang().sentence_join_alliance_first);
+}
+
+TEST_F(Fleets, APirateFightIsSentFromTheShipPage) {
+    playerData().pirate.cost_mv = 3;
+    game().screens.fleetView->setMissionInfo(
+        {.mission = ATTACK, .galaxy = 299, .system = 299, .planet = 8, .targlv = 4});
+    game().screens.fleetView->start(FleetMode::MODE_SEND);
+    press(lang().word_skip);
+    EXPECT_TRUE(showsPart("  -3 "));
+    chooseShips(*this, {{CRUISER, 7}});
+    press(lang().word_send);
+    confirm(lang().sentence_confirm_send);
+    EXPECT_TRUE(sent("targlv=4"));
+    EXPECT_TRUE(sent("ship206=7"));
+    EXPECT_TRUE(sent("ship207=0"));
+}
+
+TEST_F(Fleets, BookmarksOutliveARestartAndAreCutToWhatThePlanetHas) {
+    openWizard(*this, toForge);
+    press(lang().phrase_my_fleets);
+    press(lang().word_save);
+    confirm(lang().sentence_no_ship_select);
+    press(lang().phrase_my_fleets);
+    chooseShips(*this, {{LIGHT_FIGHTER, 100}});
+    press(lang().phrase_my_fleets);
+    for (int time = 0; time < 2; ++time) {
+        press(lang().word_save);
+        fill(0, "Raiders");
+        press(lang().word_ok);
+    }
+    EXPECT_TRUE(showsPart(lang().sentence_fleet_name_exist));
+    game().accountCache.addFleetBookmark("Damaged", {{ROCKET_LAUNCHER, 5}});
+
+    relaunch();
+    enterPlanet("Forge");
+    openWizard(*this, {.mission = DEPLOY, .galaxy = 1, .system = 12, .planet = 3});
+    press(lang().phrase_my_fleets);
+    EXPECT_FALSE(sees("Damaged"));
+    press("Raiders");
+    confirm("40 " + lang().unit(LIGHT_FIGHTER).name);
+    pressImage("res/ui/delete_account.png");
+    confirm(lang().sentence_sure_remove_fleet_config);
+    EXPECT_TRUE(shows(lang().sentence_save_ships_words));
+    press(lang().phrase_next_step);
+    send();
+    EXPECT_EQ(newest().fleetList, (UnitCounts{{LIGHT_FIGHTER, 60}}));
+}
+
+TEST_F(Fleets, TheTutorialLeadsFromTheProbeToSend) {
+    playerData().current_task_info = TaskInfo{.id = 12};
+    openWizard(*this, {.mission = SPY, .galaxy = 1, .system = 12, .planet = 9});
+    const auto arrowsOver = [this](const std::string& text) {
+        const StageContents seen = look();
+        const auto aim = std::ranges::find(seen.texts, text, &SeenObject::content);
+        return aim != seen.texts.end() && std::ranges::any_of(seen.images, [&](const SeenObject& image) {
+                   return image.content == tutorialArrow &&
+                          std::abs(image.bounds.centre().x - aim->bounds.centre().x) < 1;
+               });
+    };
+    EXPECT_TRUE(arrowsOver(lang().unit(SPY_PROBE).name));
+    EXPECT_FALSE(arrowsOver(lang().phrase_next_step));
+    chooseShips(*this, {{SPY_PROBE, 1}});
+    EXPECT_TRUE(arrowsOver(lang().phrase_next_step));
+    press(lang().phrase_next_step);
+    EXPECT_TRUE(arrowsOver(lang().word_send));
+}
+
+TEST_F(Fleets, ARecalledFleetTurnsRound) {
+    openRoutes(*this);
+    EXPECT_TRUE(shows(lang().word_fleets + ": [ 3/8 ] "));
+    pressImage(contentsButton);
+    EXPECT_TRUE(shows(lang().unit(HEAVY_FIGHTER).name));
+    EXPECT_TRUE(shows(lang().word_num + ": 50"));
+    pressImage(closePopup);
+
+    press(lang().word_cancel);
+    confirm(lang().sentence_sure_cancel_fleet);
+    EXPECT_EQ(newest().state, FleetState::returning);
+    press(lang().word_cancel);
+    EXPECT_FALSE(sees(lang().sentence_sure_cancel_fleet));
+
+    playerData().routes.front().reachtime = 0;
+    game().screens.fleetRouteView->refresh();
+    EXPECT_TRUE(shows("LOCKED"));
+    EXPECT_FALSE(seesImage("res/ui/inactive_acs_btn_icon.png"));
+}
+
+class JointAttack : public Fleets {
+protected:
+    void create() {
+        openRoutes(*this);
+        pressImage("res/ui/inactive_acs_btn_icon.png");
+        confirm(lang().sentence_gonna_create_acs);
+    }
+};
+
+TEST_F(JointAttack, ItsCreatorInvitesAnAllyAndBuysASlot) {
+    create();
+    fill(0, "Ly_ra");
+    press(lang().word_invite);
+    EXPECT_TRUE(shows(lang().sentence_only_alphanum_nickname));
+    pressImage(closePopup);
+
+    pressImage("res/ui/acs_btn_icon.png");
+    fill(0, "Lyra");
+    press(lang().word_invite);
+    EXPECT_TRUE(shows(lang().word_invited));
+    EXPECT_TRUE(shows(lang().word_slots + ": 2/3"));
+    pressImage(contentsButton);
+    EXPECT_TRUE(look().fields.empty());
+    pressImage(closePopup);
+    EXPECT_EQ(look().fields.size(), 1u);
+
+    wait(6000);
+    pressImage("res/ui/boost_active.png");
+    EXPECT_TRUE(look().fields.empty());
+    press(lang().word_use);
+    if (sees(lang().word_ok))
+        press(lang().word_ok);
+    EXPECT_TRUE(shows(lang().word_slots + ": 2/4"));
+    EXPECT_FALSE(sees(lang().word_invited));
+    EXPECT_EQ(look().fields.size(), 1u);
+}
+
+TEST_F(JointAttack, APastedNameIsCutAtAWholeCharacter) {
+    create();
+    std::string pasted;
+    for (int i = 0; i < 50; ++i)
+        pasted += "星";
+    // The player's own name has 8 of the 100 bytes.
+    fill(0, pasted);
+    EXPECT_EQ(look().fields.at(0).content, pasted.substr(0, 90));
+}
+
+TEST_F(JointAttack, AnInvitedPlayerJoinsAnAttackOnAMoon) {
+    openRoutes(*this);
+    press("ACS");
+    game().screens.fleetRouteView->refresh();
+    const int invitation = playerData().acsInvitations.back().id;
+    press(lang().word_join);
+    press(lang().word_skip);
+    goOnWith({{CRUISER, 100}, {BATTLESHIP, 90}});
+    send();
+    EXPECT_TRUE(sent("mission=2"));
+    EXPECT_TRUE(sent("type=3"));
+    EXPECT_EQ(newest().acsID, invitation);
+
+    drag({400, 380}, {400, 200});
+    wait(600);
+    pressImage("res/ui/acs_btn_icon.png");
+    EXPECT_TRUE(shows("Volkov"));
+    EXPECT_TRUE(look().fields.empty()) << "only the creator invites";
+    waitForArrival();
+    waitForReturn();
+    expectOneReport();
+}
+
+TEST_F(JointAttack, WithoutAnIdItFoundsANewOne) {
+    openWizard(*this, {.mission = ACS, .galaxy = 1, .system = 12, .planet = 6, .acsID = 0});
+    press(lang().word_skip);
+    goOnWith({{CRUISER, 1}});
+    send();
+    EXPECT_EQ(newest().mission, ATTACK);
+    EXPECT_TRUE(newest().isCreator);
+}
+
+TEST_F(JointAttack, ARefusedListDoesNotClaimTheNextAnswer) {
+    openRoutes(*this);
+    platform().http.setFilter([](const HttpRequest&, HttpResponse& response) {
+        response.body = R"({"status":"error","err_msg":"Busy"})";
+    });
+    press("ACS");
+    confirm("Busy");
+    platform().http.setFilter({});
+    game().user.getAcsInvitations();
+    wait(100);
+    EXPECT_FALSE(sees(lang().word_leader));
+}
+
+} // namespace
+} // namespace vantrel
