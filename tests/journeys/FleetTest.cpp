@@ -5,7 +5,6 @@
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IFleetRouteView.h"
-#include "model/screens/IGalaxyView.h"
 #include "util/Json.h"
 #include "util/StringUtil.h"
 
@@ -57,7 +56,7 @@ protected:
         press(lang().word_ok);
     }
 
-    /// Opens the bar's far end, takes it, and so shows its maximum.
+    /// On the open count bar.
     void takeMost() {
         press(lang().word_max);
         press(lang().word_ok);
@@ -138,7 +137,9 @@ TEST_F(Fleets, AFlagshipLeadsAnAttackThatBringsLootHome) {
     press(lang().word_select);
     EXPECT_TRUE(showsPart(": 0/1900  -1 "));
     goOnWith({{LARGE_CARGO, 10}, {CRUISER, 100}});
+    const double metal = playerData().planetInfo.metal;
     fly();
+    EXPECT_GT(playerData().planetInfo.metal, metal + 2000);
     EXPECT_TRUE(sent("flagship=1"));
     EXPECT_EQ(atHome(CRUISER), 180);
 }
@@ -268,10 +269,7 @@ TEST_F(Fleets, AFleetStationedWithAnAllyComesBack) {
 
 TEST_F(Fleets, MissilesCannotBeRecalled) {
     startFromMap(6, "nuclear_icon");
-    chooseShips(*this, {{CRUISER, 4}});
-    press(lang().phrase_next_step);
-    if (sees("Planet") && sees("Moon"))
-        press("Planet");
+    goOnWith({{CRUISER, 4}});
     send();
     drag({400, 380}, {400, 200});
     wait(600);
@@ -286,7 +284,8 @@ TEST_F(Fleets, MissilesCannotBeRecalled) {
 TEST_F(Fleets, ATeleportArrivesAtOnceAndCostsNoFuel) {
     enterPlanet("Selene");
     const double fuel = playerData().planetInfo.deuterium;
-    openWizard(*this, {.mission = TELEPORT, .galaxy = 1, .system = 13, .planet = 5, .type = MOON_TYPE});
+    press(lang().word_planets);
+    press(lang().word_teleport);
     goOnWith({{CRUISER, 12}});
     EXPECT_TRUE(shows("Warp"));
     game().screens.fleetView->refreshAfterUserItem();
@@ -329,6 +328,17 @@ TEST_F(Fleets, FuelTakesCargoRoomAndStock) {
     confirm(lang().sentence_no_storage);
 }
 
+TEST_F(Fleets, ABoostShowsInThePreviewAtOnce) {
+    openWizard(*this, toForge);
+    goOnWith({{LARGE_CARGO, 1}});
+    const double room = playerData().missionInfo.fleetroom;
+    pressImage("res/ui/boost_inactive.png");
+    press(lang().word_use);
+    EXPECT_GT(playerData().missionInfo.fleetroom, room);
+    EXPECT_TRUE(shows(numberText(playerData().missionInfo.fleetroom)));
+    EXPECT_FALSE(seesImage("res/ui/boost_inactive.png"));
+}
+
 TEST_F(Fleets, StartRefusesWhatThePlanetCannotDo) {
     const auto refuses = [this](const MissionTarget& target, const std::string& reason) {
         game().screens.fleetView->setMissionInfo(target);
@@ -365,7 +375,7 @@ TEST_F(Fleets, BookmarksOutliveARestartAndAreCutToWhatThePlanetHas) {
     press(lang().phrase_my_fleets);
     press(lang().word_save);
     confirm(lang().sentence_no_ship_select);
-    press(lang().phrase_my_fleets);
+    pressImage(closePopup);
     chooseShips(*this, {{LIGHT_FIGHTER, 100}});
     press(lang().phrase_my_fleets);
     for (int time = 0; time < 2; ++time) {
@@ -460,8 +470,6 @@ TEST_F(JointAttack, ItsCreatorInvitesAnAllyAndBuysASlot) {
     pressImage("res/ui/boost_active.png");
     EXPECT_TRUE(look().fields.empty());
     press(lang().word_use);
-    if (sees(lang().word_ok))
-        press(lang().word_ok);
     EXPECT_TRUE(shows(lang().word_slots + ": 2/4"));
     EXPECT_FALSE(sees(lang().word_invited));
     EXPECT_EQ(look().fields.size(), 1u);
