@@ -25,7 +25,8 @@ class Fleets : public testing::Test, public Journey {
 protected:
     Fleets() : Journey("veteran") {
         platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
-            if (request.url.find("fleet") != std::string::npos || request.url.find("sandbox") != std::string::npos)
+            if (request.url.find("fleet") != std::string::npos ||
+                request.url.find("sandbox") != std::string::npos)
                 lastForm = "&" + request.body + "&";
             if (request.url.find("my_fleet1") != std::string::npos && !preview.empty())
                 response.body = R"({"status":"ok","result":{"token":"t","maxspeed":1000,)" + preview + "}}";
