@@ -1,5 +1,7 @@
 #include "Bench.h"
 #include "drive/Driver.h"
+#include "model/Game.h"
+#include "model/net/User.h"
 
 namespace vantrel::bench {
 namespace {
@@ -31,22 +33,52 @@ void BaseDragInBlits(benchmark::State& state) {
     compare(state, drag, fullScreenBlit(), 8);
 }
 
+/// The base with two fingers on it.
+struct PinchedBase : Base {
+    PinchedBase() { spread(TouchPhase::began, 60); }
+
+    void spread(TouchPhase phase, double reach) {
+        touch(phase, 0, contentCentre - Point{reach, reach});
+        touch(phase, 1, contentCentre + Point{reach, reach});
+    }
+
+    void pinchOneFrame() {
+        spread(TouchPhase::moved, 40 + 70 * swing());
+        nextFrame(platform());
+    }
+};
+
 void BasePinchInBlits(benchmark::State& state) {
+    PinchedBase base;
+    compare(
+        state, [&] { base.pinchOneFrame(); }, fullScreenBlit(), 20);
+}
+
+/// From the bytes of the answer to the redrawn screen.
+void BaseRefreshInPinchFrames(benchmark::State& state) {
     Base base;
-    const auto spread = [&](TouchPhase phase, double reach) {
-        base.touch(phase, 0, contentCentre - Point{reach, reach});
-        base.touch(phase, 1, contentCentre + Point{reach, reach});
-    };
-    spread(TouchPhase::began, 60);
-    const auto pinch = [&] {
-        spread(TouchPhase::moved, 40 + 70 * base.swing());
+    Http& http = base.platform().http;
+    HttpResponse planet;
+    http.setFilter([&](const HttpRequest&, HttpResponse& answer) { planet = answer; });
+    base.game().user.getBuildings();
+    base.platform().settle();
+    http.setFilter({});
+    http.setResponder([&](const HttpRequest& request) {
+        return request.url.find("page=buildings") != std::string::npos ? planet : HttpResponse{};
+    });
+
+    const auto refresh = [&] {
+        base.game().user.getBuildings();
         nextFrame(base.platform());
     };
-    compare(state, pinch, fullScreenBlit(), 20);
+    PinchedBase pinched;
+    compare(
+        state, refresh, [&] { pinched.pinchOneFrame(); }, 1);
 }
 
 BENCHMARK(BaseDragInBlits)->Iterations(120);
 BENCHMARK(BasePinchInBlits)->Iterations(120);
+BENCHMARK(BaseRefreshInPinchFrames)->Iterations(120);
 
 } // namespace
 } // namespace vantrel::bench
