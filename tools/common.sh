@@ -27,6 +27,7 @@ build() {
     (
         cd "$root"
         [ "$folder/build.ninja" -nt CMakePresets.json ] || cmake --preset "$preset"
-        cmake --build --preset "$preset" ${1:+--target "$@"}
+        # Says nothing when there is nothing to do.
+        cmake --build --preset "$preset" ${1:+--target "$@"} | sed -u '/Re-checking globbed\|no work to do/d'
     ) >&2
 }
