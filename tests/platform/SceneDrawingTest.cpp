@@ -140,8 +140,20 @@ TEST_F(SceneDrawing, NothingBehindAFullScreenPanelCausesFramesUntilItGivesWay) {
     root.insert(dot);
     EXPECT_EQ(pixel(200, 100), red);
     panel.setAlpha(0.5);
-    renderer.update();
+    EXPECT_GT(pixel(50, 50).r, 100);
     EXPECT_NE(stage.nextChange(), std::nullopt);
+}
+
+TEST_F(SceneDrawing, AStraightLineHasItsWidthFlatEndsAndItsClip) {
+    const Group group = root.addGroup();
+    group.setClip(Rect{0, 0, 300, 480});
+    group.addLine({{100, 100}, {400, 400}}, red, 6);
+    group.addLine({{50, 20}, {50, 40}}, blue, 1);
+    EXPECT_EQ(pixel(201, 199), red);
+    for (const auto& [x, y] : {std::pair{203, 197}, {98, 98}, {301, 301}, {50, 41}})
+        EXPECT_EQ(pixel(x, y), (Color{0, 0, 0})) << x << " " << y;
+    EXPECT_NEAR(pixel(49, 30).b, 128, 1);
+    EXPECT_NEAR(pixel(50, 30).b, 128, 1);
 }
 
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {

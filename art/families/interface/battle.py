@@ -55,7 +55,14 @@ def health_bar(c, lit):
         c.fill(cut_box(1.5 + i * pitch, 1.5, pitch - 1, c.height - 3), paint)
 
 
+@template
+def loss_plate(c):
+    c.fill(cut_box(1.5, 1.5, c.width - 3, c.height - 3, (4, 0, 4, 0)), RED.dark, .88, stroke=RED.mid,
+           stroke_width=.7)
+
+
 PICTURES = [
+    Picture("warscene_loss_bg", 34, 18, loss_plate()),
     Picture("warscene_total_health", 800, 119, header()),
     *(Picture(f"health_bar_{lit}", 42, 6, health_bar(lit)) for lit in range(6)),
 ]

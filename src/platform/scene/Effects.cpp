@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,31 @@ void boxBlur(QRgb* first, int count, std::ptrdiff_t stride, int radius, std::vec
     }
 }
 
+/// `share` of 256 from `above`, the rest from `below`. Two channels go through each multiplication.
+QRgb blend(QRgb below, QRgb above, unsigned share) {
+    const auto pair = [share](QRgb under, QRgb over) {
+        return ((over & 0xFF00FF) * share + (under & 0xFF00FF) * (256 - share)) & 0xFF00FF00;
+    };
+    return pair(below, above) >> 8 | pair(below >> 8, above >> 8);
+}
+
+/// How much of a pixel lies in a band, by its distance from the band's middle.
+double coverage(double distance, double bandWidth) {
+    return std::clamp((bandWidth + 1) / 2 - std::abs(distance), 0.0, std::min(bandWidth, 1.0));
+}
+
+/// Narrows `low` to `high` to the x at which `start + slope * x` lies in a band around 0.
+void keepInBand(double& low, double& high, double start, double slope, double bandWidth) {
+    const double reach = (bandWidth + 1) / 2;
+    if (slope == 0) {
+        high = std::abs(start) < reach ? high : low - 1;
+        return;
+    }
+    const double middle = -start / slope, half = reach / std::abs(slope);
+    low = std::max(low, middle - half);
+    high = std::min(high, middle + half);
+}
+
 } // namespace
 
 QImage clearImage(QSize size) {
@@ -81,6 +107,32 @@ void blur(QImage& image, int xReach, int yReach) {
         if (const int radius = (yReach + pass) / boxPasses)
             for (int x = 0; x < width; ++x)
                 boxBlur(pixels + x, height, width, radius, line);
+    }
+}
+
+void strokeSegment(QImage& image, const QRect& window, Point from, Point to, double width, Color color,
+                   double opacity) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (!(length > 0))
+        return;
+    const Point way = (to - from) * (1 / length), middle = (from + to) * 0.5;
+    const QRgb ink = qRgb(color.r, color.g, color.b);
+    const double strength = 256 * opacity * color.a / 255;
+    const QRect area = window & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        // Where the row's first pixel lies along and across the line.
+        const Point start = Point{0.5, y + 0.5} - middle;
+        const double along = start.x * way.x + start.y * way.y, across = start.x * way.y - start.y * way.x;
+        double low = area.left(), high = area.right();
+        keepInBand(low, high, along, way.x, length);
+        keepInBand(low, high, across, way.y, width);
+        if (!(low <= high))
+            continue;
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = static_cast<int>(low); x <= high; ++x) {
+            const double cover = coverage(along + x * way.x, length) * coverage(across + x * way.y, width);
+            row[x] = blend(row[x], ink, static_cast<unsigned>(cover * strength + 0.5));
+        }
     }
 }
 

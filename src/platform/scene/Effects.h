@@ -18,6 +18,10 @@ void lightToOpacity(QImage& image);
 /// Close to a Gaussian blur that reaches so many pixels.
 void blur(QImage& image, int xReach, int yReach);
 
+/// Draws a smooth straight line with flat ends onto the `window` of an image, which may also be opaque.
+void strokeSegment(QImage& image, const QRect& window, Point from, Point to, double width, Color color,
+                   double opacity);
+
 /// The box around all that is not clear.
 QRect inkedArea(const QImage& image);
 bool isOpaque(const QImage& image);

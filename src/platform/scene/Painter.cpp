@@ -61,11 +61,27 @@ Raster turned(const Raster& upright, const Affine& turn) {
 } // namespace
 
 Painter::Painter(Renderer& renderer, QImage& target, Millis now, bool exactly)
-    : renderer(renderer), stage(renderer.stage), painter(&target), now(now), exactly(exactly) {}
+    : renderer(renderer),
+      stage(renderer.stage),
+      target(target),
+      painter(&target),
+      now(now),
+      exactly(exactly) {}
 
 void Painter::drawScene(const SceneNode& root, const Affine& toPixels, const QRect& area) {
     prepare({}, 1, false);
     painter.setClipRect(area);
+    // Betting that the last backdrop still hides all behind it costs one wasted pass when it does not.
+    if (const auto backdrop = renderer.backdrop.lock(); backdrop && !backdrop->removed) {
+        startAt = backdrop.get();
+        unfilled = area;
+        draw(root, {toPixels, 1, area});
+        startAt = nullptr;
+        if (unfilled.isEmpty())
+            return;
+        renderer.backdrop.reset();
+        prepare({}, 1, false);
+    }
     painter.fillRect(area, Qt::black);
     draw(root, {toPixels, 1, area});
 }
@@ -151,9 +167,15 @@ void Painter::drawChildren(const GroupNode& group, const Placing& placing) {
     if (!toGroup)
         return;
     const Rect window = toGroup->map(inflated(fromQt(placing.window), spill));
-    for (const auto& child : group.children)
-        if (child->isOpen() && overlap(child->extent(), window))
+    const SceneNode* first = startAt;
+    while (first && first->parent != &group)
+        first = first->parent;
+    for (const auto& child : group.children) {
+        if (child.get() == first)
+            first = nullptr;
+        if (!first && child->isOpen() && overlap(child->extent(), window))
             draw(*child, placing);
+    }
 }
 
 double Painter::largestRaster() const {
@@ -224,8 +246,15 @@ Raster Painter::cached(CacheKey key, const std::function<Raster()>& make) {
 
 void Painter::noteOpaque(const SceneNode& node, const QRect& area, const Placing& placing) {
     const QImage& frame = renderer.frame();
-    if (painter.device() == &frame && placing.opacity == 1 && (area & placing.window) == frame.rect())
+    if (painter.device() != &frame || placing.opacity != 1)
+        return;
+    const QRect filled = area & placing.window;
+    if (&node == startAt && filled.contains(unfilled))
+        unfilled = {};
+    if (filled == frame.rect()) {
         stage.damage.setCover(node.weak_from_this());
+        renderer.backdrop = node.weak_from_this();
+    }
 }
 
 void Painter::prepare(const Affine& transform, double opacity, bool smooth) {

@@ -59,9 +59,13 @@ private:
 
     Renderer& renderer;
     StageCore& stage;
+    QImage& target;
     QPainter painter;
     const Millis now;
     const bool exactly;
+    /// What lies behind this node is left out, and `unfilled` is empty once the node has hidden it.
+    const SceneNode* startAt = nullptr;
+    QRect unfilled;
 };
 
 } // namespace vantrel::detail

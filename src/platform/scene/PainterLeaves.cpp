@@ -13,6 +13,7 @@ constexpr Color progressTrack{8, 20, 36, 220};
 constexpr Color progressEdge{63, 159, 214, 200};
 constexpr Color progressFill{110, 210, 250};
 constexpr double progressInset = 1.5;
+constexpr double mostUnevenScale = 0.01;
 constexpr double furthestBlur = 200;
 constexpr double widestTextRaster = 8000;
 
@@ -118,6 +119,14 @@ void Painter::drawShape(const ShapeNode& shape, const Placing& placing) {
             noteOpaque(shape, pixels, placing);
         return;
     }
+
+    // The toolkit's general stroker is many times slower, and wakes its thread pool for a long line.
+    const Affine& transform = placing.transform;
+    if (shape.form == Form::line && shape.points.size() == 2 && stroked && transform.isUpright() &&
+        std::abs(transform.xScale() / transform.yScale() - 1) < mostUnevenScale)
+        return strokeSegment(target, placing.window, transform.map(shape.points[0]),
+                             transform.map(shape.points[1]), shape.strokeWidth * transform.xScale(),
+                             shape.stroke, placing.opacity);
 
     prepare(placing.transform, placing.opacity, true);
     painter.setBrush(shape.fill.a > 0 ? QBrush(toQt(shape.fill)) : QBrush());

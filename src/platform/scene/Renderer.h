@@ -47,6 +47,8 @@ private:
     QImage frame_;
     LruCache<Raster> rasters{0};
     std::vector<std::weak_ptr<SceneNode>> restless;
+    /// The topmost node that was last seen to fill the frame with opaque pixels.
+    std::weak_ptr<const SceneNode> backdrop;
     bool drewSinceTidy = false;
 };
 

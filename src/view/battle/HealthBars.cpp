@@ -15,6 +15,7 @@ constexpr Point barPlace{0, 15};
 constexpr int barCells = 5;
 
 constexpr Size headerSize{800, 119};
+constexpr Point headerCentre{400, 60};
 constexpr double headerScale = 0.8;
 constexpr double cellWidth = 29;
 constexpr Color shade{0, 0, 0, 128};
@@ -54,6 +55,7 @@ void TotalHealthBar::show(const Group& scene) {
     layer = scene.addGroup({contentCentre.x - headerSize.width * headerScale / 2, systemInfo.offsetY});
     layer.setScale(headerScale);
     layer.addImage("res/ui/warscene_total_health.png", {}, headerSize, anchor::topLeft);
+    shadingLayer = layer.addSnapshot(headerCentre, headerSize).addGroup(headerCentre * -1);
 }
 
 void TotalHealthBar::setHealth(BattleSide side, Kind kind, double percent) {
@@ -75,8 +77,8 @@ void TotalHealthBar::setHealth(BattleSide side, Kind kind, double percent) {
     Shape& shading = shadings[kind][side];
     shading.remove();
     if (spent > 0)
-        shading =
-            layer.addPolygon({gauge.outerX[side], gauge.top}, {{}, slant, slant + length, length}, shade);
+        shading = shadingLayer.addPolygon({gauge.outerX[side], gauge.top},
+                                          {{}, slant, slant + length, length}, shade);
 }
 
 } // namespace vantrel

@@ -38,6 +38,8 @@ private:
     const SystemInfo& systemInfo;
     const DevUtil& devUtil;
     Group layer;
+    /// Kept as one picture between rounds, while the shots below repaint the screen.
+    Group shadingLayer;
     /// By kind.
     BySide<Shape> shadings[2];
 };

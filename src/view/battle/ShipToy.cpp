@@ -42,8 +42,7 @@ constexpr Millis wreckTime = 1000;
 constexpr Millis wreckFadingTime = 1000;
 
 constexpr TextStyle lossText = type::bold(14, {255, 78, 66});
-constexpr Color lossBacking{10, 4, 10, 205};
-constexpr Size lossPadding{8, -1};
+constexpr Size lossPadding{10, 1};
 constexpr double lossRise = 15;
 constexpr Millis lossRisingTime = 500;
 constexpr Millis lossFadingTime = 1500;
@@ -174,7 +173,7 @@ void ShipToy::showLostUnitNumber() const {
     const Group tag = layer.addGroup();
     const Text number = tag.addText("-" + std::to_string(roundLostUnitNumber), {}, lossText);
     const Size backing{number.width() + lossPadding.width, number.height() + lossPadding.height};
-    tag.addRoundedRect({}, backing, backing.height / 2, lossBacking).toBack();
+    tag.addImage("res/ui/warscene_loss_bg.png", {}, backing).toBack();
     tag.animate({.time = lossRisingTime, .easing = Easing::outQuad, .y = -lossRise});
     tag.animate({.time = lossFadingTime,
                  .delay = lossRisingTime,
