@@ -35,6 +35,13 @@ struct Base : testing::Test, Journey {
     }
 };
 
+TEST_F(Base, ARedrawAsksForNoRefreshOfItsOwn) {
+    // With the device's clock ahead of the server's, each answer would bring this entry again.
+    playerData().repairQueue = {{.id = 1, .end_ts = platform().clock.now() - 1}};
+    game().screens.mainView->show();
+    EXPECT_EQ(platform().http.pending(), 0u);
+}
+
 TEST_F(Base, TheMapPansAndZoomsWithoutShowingItsEdge) {
     const Rect start = map();
     drag({400, 240}, {430, 220});

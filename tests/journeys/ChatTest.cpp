@@ -167,6 +167,19 @@ TEST_F(Chat, ALineLeadsToAReportAMailAndAMention) {
     EXPECT_EQ(input(), "Hi @Ann");
 }
 
+TEST_F(Chat, TheInputStaysBehindTheComposer) {
+    pressImage(strip);
+    fill(0, "draft");
+    room().loadLatestMsg({message(9000, "Ann", "hello")});
+    press("[Ann]: hello");
+    pressImage("res/ui/chat_mail.png");
+    ASSERT_TRUE(game().screens.mailView->isComposing());
+    EXPECT_EQ(std::ranges::count(look().fields, "draft", &SeenObject::content), 0);
+    game().screens.mailView->closeComposeMail();
+    tap(outside);
+    EXPECT_EQ(input(), "draft");
+}
+
 TEST_F(Chat, ABlockedPlayerIsSilentUntilUnblocked) {
     pressImage(strip);
     room().loadLatestMsg({message(9000, "Ann", "first")});

@@ -185,6 +185,11 @@ TEST_F(KitTest, TheAdjustBarRepeatsWhileHeldAndStaysInItsRange) {
     press(lang.word_ok);
     EXPECT_EQ(chosen, 50);
     EXPECT_FALSE(bar.isShown());
+
+    bar.show(kit.baseLayer, {.min = 1, .max = 0, .value = 1});
+    platform.advance(300);
+    tap(plus);
+    EXPECT_THAT(texts(), Contains("1")) << "with nothing in range there is no step";
 }
 
 TEST_F(KitTest, CountDownsAllowForTimeAwayAndEndAsTheirStyleSays) {
@@ -255,6 +260,23 @@ TEST_F(TabletKitTest, TheScreenIsLiftedOnlyWhileAFieldIsEdited) {
     upper.remove();
     platform.advance(200);
     EXPECT_EQ(kit.baseLayer.y(), 0);
+}
+
+TEST_F(TabletKitTest, WhatALiftLaysBareCannotBeTouched) {
+    bool touched = false;
+    kit.baseLayer.addRect({0, 0, 800, 1000}, COLOR_WHITE).onTap([&touched] { touched = true; });
+    kit.textField(kit.baseLayer, {0, 400, 200, 40}, {}, -289).focus();
+    tap({400, 400});
+    EXPECT_FALSE(touched);
+    EXPECT_EQ(kit.baseLayer.y(), 0);
+    tap({400, 400});
+    EXPECT_TRUE(touched);
+}
+
+TEST_F(KitTest, ClosingAllScreensForgetsTheWayBackToThem) {
+    game.playerData.addIntoViewStack({.buildingId = 1});
+    kit.closeAllScreens();
+    EXPECT_EQ(game.playerData.viewStack.size(), 0u);
 }
 
 TEST_F(KitTest, ClosingAllScreensNeedsNothingOfAScreen) {

@@ -158,7 +158,9 @@ public:
     // The main timer.
     /// The seconds spent suspended. Count-downs subtract it in the one tick in which it is not 0.
     Seconds pause_delta = 0;
+    /// `isRepairRunning` as of the last tick.
     bool hasShipInRepair = false;
+    bool isRepairRunning() const;
     void startMainTimer();
     void stopMainTimer() { main_timer.cancel(); }
     void addTimerCallback(Action callback) { timer_callbacks.push_back(std::move(callback)); }

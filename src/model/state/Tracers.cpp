@@ -175,10 +175,14 @@ void PlayerData::traceDeployFleetTime() {
     }
 }
 
-void PlayerData::traceRepairQueue() {
+bool PlayerData::isRepairRunning() const {
     const Seconds now = game.platform.clock.now();
-    hasShipInRepair = std::ranges::any_of(
-        repairQueue, [now](const RepairQueueEntry& repair) { return repair.end_ts > now; });
+    return std::ranges::any_of(repairQueue,
+                               [now](const RepairQueueEntry& repair) { return repair.end_ts > now; });
+}
+
+void PlayerData::traceRepairQueue() {
+    hasShipInRepair = isRepairRunning();
     if (!repairQueue.empty() && !hasShipInRepair)
         game.user.getBuildings();
 }

@@ -157,8 +157,7 @@ void MainView::showWork(const BuildingRecord& building, Point at) {
             animations.start_to_work(buildingsLayer, robot_2);
         break;
     case SHIPYARD:
-        playerData.traceRepairQueue();
-        if (playerData.itemInFleetBuildQueue() || playerData.hasShipInRepair)
+        if (playerData.itemInFleetBuildQueue() || playerData.isRepairRunning())
             animations.show(buildingsLayer, work::Shipyard_Work, at);
         break;
     case RESEARCH_LAB:

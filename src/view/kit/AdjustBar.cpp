@@ -72,7 +72,10 @@ void AdjustBar::showValue() {
 }
 
 void AdjustBar::addStepButton(const char* picture, Point at, int direction) {
-    const auto step = [this, direction] { inputNum(options.value + direction * options.factor); };
+    const auto step = [this, direction] {
+        if (direction > 0 ? options.value < options.max : options.value > options.min)
+            inputNum(options.value + direction * options.factor);
+    };
     const Button button = kit.pictureButton(bar, picture, stepButton, at, [this] { count_timer.cancel(); });
     button.onPress([this, button, step] {
         step();

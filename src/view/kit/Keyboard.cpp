@@ -9,6 +9,7 @@ namespace {
 
 constexpr double extraIpadLift = -15;
 constexpr Millis watchPeriod = 100;
+constexpr Color coverColor{2, 6, 13};
 
 } // namespace
 
@@ -16,6 +17,10 @@ void AutoFitKeyboard::beginInput(const TextField& field, double offsetY) {
     if (game.systemInfo.isNormalAndroidPhone || watch.isRunning() || !field)
         return;
     baseLayer.setY(offsetY + (game.systemInfo.device == "iPad" ? extraIpadLift : 0));
+    const Rect screen = game.systemInfo.actualArea();
+    cover = game.platform.stage.root().addRect(
+        {screen.x, screen.bottom() + baseLayer.y(), screen.width, -baseLayer.y()}, coverColor);
+    cover.onTap([this] { endInput(); });
     // An answer may remove the field, which then never reports the end of its editing.
     watch = game.platform.timers.every(watchPeriod, [this, field] {
         if (!field)
@@ -33,6 +38,7 @@ bool AutoFitKeyboard::endInput() {
 bool AutoFitKeyboard::dropScreen() {
     const bool wasLifted = watch.isRunning();
     watch.cancel();
+    cover.remove();
     baseLayer.setY(0);
     return wasLifted;
 }

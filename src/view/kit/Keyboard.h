@@ -27,6 +27,8 @@ private:
     Group baseLayer;
     /// Runs while a lift is in effect.
     Timer watch;
+    /// Covers the band that a lift lays bare, which shows wherever the keyboard is lower or absent.
+    Shape cover;
 };
 
 /// Native views draw above everything, so the marked ones are hidden while a notice lies over them.

@@ -4,6 +4,7 @@
 
 #include "model/data/Lang.h"
 #include "model/data/LangController.h"
+#include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Screen.h"
@@ -22,7 +23,6 @@ constexpr double bodyWidth = 780;
 constexpr double bodyBottomMargin = 10;
 /// The bottom panel is as high as the screen less the top bar and this.
 constexpr double bodyShortfall = 8;
-constexpr double maskOverhang = 240;
 
 } // namespace
 
@@ -107,9 +107,7 @@ Group Kit::layer(const Group& parent) {
 
 Group Kit::modalLayer(const Group& parent) {
     const Group made = layer(parent);
-    // It reaches below the screen, which the keyboard may lift.
-    const Rect screen = game.systemInfo.actualArea();
-    made.addImage(picture::mask, Rect{screen.x, screen.y, screen.width, screen.height + maskOverhang});
+    backdrop(made, picture::mask);
     return made;
 }
 
@@ -165,6 +163,7 @@ void Kit::closeAllScreens() {
     contentView.close();
     baseLayer.clear();
     autoHideInputArea.removeAllMark();
+    game.playerData.viewStack = {};
     for (Screen* screen : screens)
         screen->reset();
 }

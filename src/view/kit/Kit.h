@@ -114,7 +114,7 @@ public:
     bool languageIs(std::string_view code) const;
 
     /// Ends everything that belonged to a login. Every screen's layer goes, and with it its dialogs,
-    /// fields, pages, animations and timers; then every `Screen` is told to `reset`.
+    /// fields, pages, animations and timers, and the way back to it; then every `Screen` is told to `reset`.
     void closeAllScreens();
 
 private:
