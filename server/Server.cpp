@@ -67,11 +67,24 @@ Response Server::handle(const Request& request) {
         return fetch(request, folder.empty() ? nullptr : &state[folder], rest);
     if (const std::optional<Response> steered = steer(request))
         return *steered;
-    const Json json = answer(request, folder, rest);
     // A chat poll only lets time pass, which would pass again in the same way after a restart.
-    if (rest != "chat/" || Fields(request).has("text"))
-        file.save(state);
-    return jsonResponse(json);
+    if (folder.empty() || (rest == "chat/" && !Fields(request).has("text")))
+        return jsonResponse(answer(request, folder, rest));
+    return jsonResponse(answerAndSave(request, folder, rest));
+}
+
+/// What cannot be saved is undone: a new password or name that the client never heard of would lock
+/// the player out.
+Json Server::answerAndSave(const Request& request, const std::string& folder, std::string_view script) {
+    Realm before = state[folder];
+    Json json = answer(request, folder, script);
+    if (file.save(state))
+        return json;
+    state[folder] = std::move(before);
+    const Fields fields(request);
+    const Player* player = findId(state[folder].players, fields.number("bsl_id"));
+    return Refusal{Error::other, "unsaved"}.answer(texts,
+                                                   player ? player->account.language : fields.text("lang"));
 }
 
 /// The unsigned requests with which a journey steers a server on a manual clock.

@@ -34,6 +34,7 @@ private:
     Time now() const;
     std::optional<Response> steer(const Request& request);
     Response fetch(const Request& request, Realm* realm, std::string_view file);
+    Json answerAndSave(const Request& request, const std::string& folder, std::string_view script);
     Json answer(const Request& request, const std::string& folder, std::string_view script);
 
     Settings settings;

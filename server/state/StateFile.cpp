@@ -10,7 +10,8 @@
 
 namespace vantrel::server {
 
-#define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE
+// A field that an older file lacks keeps its default.
+#define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
 STORED(Stock, metal, crystal, deuterium)
 STORED(Coords, galaxy, system, position)
 STORED(Order, id, amount, each, left, paid, ordered)
@@ -57,7 +58,7 @@ void to_json(nlohmann::json& json, const Mail& mail) {
 }
 
 void from_json(const nlohmann::json& json, Mail& mail) {
-    eachStoredField(mail, [&json](const char* key, auto& field) { json.at(key).get_to(field); });
+    eachStoredField(mail, [&json](const char* key, auto& field) { field = json.value(key, field); });
 }
 
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
@@ -68,8 +69,12 @@ STORED(Realm, players, chat)
 
 namespace {
 
-/// Throws unless every planet that a record names exists, which the rules take for granted.
-void checkReferences(const Player& player) {
+/// Throws unless the player can log in and every planet that a record names exists, which the rules
+/// take for granted.
+void checkWhole(const Player& player) {
+    if (player.id == 0 || player.name.empty() || player.account.salt.empty() ||
+        player.account.passwordHash.empty())
+        throw std::runtime_error("an account is incomplete");
     const auto missing = [&player](int id) { return !findId(player.planets, id); };
     if (missing(player.currentPlanetId) ||
         findIf(player.fleets, [&](const Fleet& fleet) { return missing(fleet.homeId); }) ||
@@ -78,54 +83,72 @@ void checkReferences(const Player& player) {
         throw std::runtime_error("a planet is missing");
 }
 
+State read(const std::string& path) {
+    // The parser's own message would quote the file, and with it perhaps a password's digest.
+    const auto json = nlohmann::json::parse(std::ifstream(path), nullptr, false);
+    if (json.is_discarded())
+        throw std::runtime_error("it is not JSON");
+    State state = json.get<State>();
+    for (const auto& [folder, realm] : state) {
+        if (!json[folder].contains("players"))
+            throw std::runtime_error("a realm lacks its players");
+        for (const Player& player : realm.players)
+            checkWhole(player);
+    }
+    return state;
+}
+
 void setAside(const std::string& path, const char* reason) {
     std::string aside = path + ".damaged";
     for (int n = 2; std::filesystem::exists(aside); ++n)
         aside = path + ".damaged-" + std::to_string(n);
     std::filesystem::rename(path, aside);
-    std::fprintf(stderr, "vantrel-server: starting afresh; the damaged state is kept as %s (%s)\n",
-                 aside.c_str(), reason);
+    std::fprintf(stderr, "vantrel-server: a damaged state is set aside as %s (%s)\n", aside.c_str(), reason);
 }
 
-bool writeDurably(const std::string& path, const std::string& bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+enum class Sync { now, whenever };
+
+bool replace(const std::string& path, std::string_view bytes, Sync sync) {
+    const std::string draft = path + ".new";
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0)
         return false;
-    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fdatasync(file) == 0;
-    return close(file) == 0 && written;
+    for (ssize_t count; !bytes.empty() && (count = write(file, bytes.data(), bytes.size())) > 0;)
+        bytes.remove_prefix(count);
+    const bool written = bytes.empty() && (sync == Sync::whenever || fdatasync(file) == 0);
+    if (close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(draft.c_str());
+    return false;
 }
 
 } // namespace
 
-StateFile::StateFile(const std::string& folder) : path(folder + "/state.json") {
+StateFile::StateFile(const std::string& folder) : path(folder + "/state.json"), spare(path + ".spare") {
     std::filesystem::create_directories(folder);
 }
 
 State StateFile::load() const {
-    if (!std::filesystem::exists(path))
-        return {};
-    try {
-        auto state = nlohmann::json::parse(std::ifstream(path)).get<State>();
-        for (const auto& [folder, realm] : state) {
-            for (const Player& player : realm.players)
-                checkReferences(player);
+    while (std::filesystem::exists(path)) {
+        try {
+            return read(path);
+        } catch (const std::exception& failure) {
+            setAside(path, failure.what());
+            std::rename(spare.c_str(), path.c_str());
         }
-        return state;
-    } catch (const std::exception& failure) {
-        setAside(path, failure.what());
-        return {};
     }
+    return {};
 }
 
-void StateFile::save(const State& state) {
+bool StateFile::save(const State& state) {
     std::string bytes = nlohmann::json(state).dump();
     if (bytes == lastSaved)
-        return;
-    const std::string draft = path + ".new";
-    if (!writeDurably(draft, bytes))
-        throw std::runtime_error("cannot write " + draft);
-    std::filesystem::rename(draft, path);
+        return true;
+    if (!replace(path, bytes, Sync::now))
+        return false;
+    replace(spare, bytes, Sync::whenever);
     lastSaved = std::move(bytes);
+    return true;
 }
 
 } // namespace vantrel::server

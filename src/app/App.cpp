@@ -64,11 +64,13 @@ void App::prepareServerList() {
         return enterGame();
     }
     // Whatever becomes of the request, there is still the built-in server to try.
-    const auto onAnswer = [this](const Json& answer) {
-        game_.user.takeServerList(answer);
-        enterGame();
-    };
-    game_.netHandler.requestServerList(onAnswer, [this] { enterGame(); });
+    game_.netHandler.requestServerList([this](const Json& answer) { getServerListResponse(answer); },
+                                       [this] { enterGame(); });
+}
+
+void App::getServerListResponse(const Json& answer) {
+    game_.user.takeServerList(answer);
+    enterGame();
 }
 
 void App::enterGame() {

@@ -5,6 +5,8 @@
 
 namespace vantrel {
 
+class Json;
+
 /// The game from its start to its end: the splash, the first server list, the automatic login, and
 /// what happens on suspend, resume and the back key. The window, the driver and the tests each make
 /// one on a platform that outlives it.
@@ -21,6 +23,7 @@ public:
 private:
     void showSplashScreen();
     void prepareServerList();
+    void getServerListResponse(const Json& answer);
     void enterGame();
     void addTimerCallbacks();
     void startLogin();

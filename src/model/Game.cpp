@@ -27,7 +27,7 @@ Game::Game(Platform& platform)
       systemInfo(own<SystemInfo>(platform.device, platform.clock.zone())),
       langController(own<LangController>(*this)),
       lang(langController.current()),
-      units(own<Units>(lang)),
+      units(own<Units>(lang, devUtil)),
       stringUtil(
           own<StringUtil>(TimeWords{lang.word_time_d, lang.word_time_h, lang.word_time_m, lang.word_time_s},
                           platform.clock, platform.config)),

@@ -46,6 +46,22 @@ std::optional<std::string> unbox(std::string_view box, const std::optional<std::
     return secret;
 }
 
+std::optional<std::string> readKey(const std::string& path) {
+    const auto key = readFile(path);
+    return key && key->size() == keyBytes ? key : std::nullopt;
+}
+
+/// Sees to it that the file holds the key. Whatever else it held may yet be of use, and is set aside.
+bool keepKey(const std::string& path, const std::string& key) {
+    const auto held = readFile(path);
+    if (held == key)
+        return true;
+    const bool isInTheWay = ::access(path.c_str(), F_OK) == 0;
+    if (isInTheWay && (!held || std::rename(path.c_str(), (path + ".damaged-" + randomHex(4)).c_str()) != 0))
+        return false;
+    return writeFileAtomically(path, key) == WriteResult::written;
+}
+
 QKeychain::Error run(QKeychain::Job& job) {
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
@@ -58,16 +74,12 @@ QKeychain::Error run(QKeychain::Job& job) {
 
 } // namespace
 
-Vault::Vault(std::string dataRoot, bool useKeychain)
-    : keyFile(std::move(dataRoot) + "/credentials.key"), useKeychain(useKeychain) {}
+Vault::Vault(const std::string& dataRoot, bool useKeychain)
+    : keyFiles{dataRoot + "/credentials.key", dataRoot + "/credentials.key.spare"},
+      useKeychain(useKeychain) {}
 
 std::optional<std::string> Vault::seal(std::string_view secret) {
-    // Once there is a key file it stays in use, so a keychain that comes and goes strands nothing.
-    auto key = fileKey(false);
-    if (!key)
-        key = keychainKey(true);
-    if (!key)
-        key = fileKey(true);
+    const auto key = sealingKey();
     if (!key)
         return {};
 
@@ -83,8 +95,15 @@ std::optional<std::string> Vault::open(std::string_view sealed) {
     sealed.remove_prefix(sealedPrefix.size());
     const std::string box =
         QByteArray::fromBase64(QByteArray(sealed.data(), std::ssize(sealed))).toStdString();
-    if (auto secret = unbox(box, fileKey(false)))
+    if (auto secret = unbox(box, fromFile))
         return secret;
+    for (const std::string& path : keyFiles) {
+        const auto key = readKey(path);
+        if (auto secret = unbox(box, key)) {
+            fromFile = key;
+            return secret;
+        }
+    }
     return unbox(box, keychainKey(false));
 }
 
@@ -92,19 +111,22 @@ bool Vault::isSealed(std::string_view value) {
     return value.starts_with(sealedPrefix);
 }
 
-std::optional<std::string> Vault::fileKey(bool mayCreate) const {
-    if (auto key = readFile(keyFile); key && key->size() == keyBytes)
-        return key;
-    if (!mayCreate)
+std::optional<std::string> Vault::sealingKey() {
+    // Once there is a key file it stays in use, so a keychain that comes and goes strands nothing.
+    auto key = fromFile;
+    for (const std::string& path : keyFiles)
+        key = key ? key : readKey(path);
+    if (!key && keychainKey(true))
+        return fromKeychain;
+    if (!key)
+        key = randomBytes(keyBytes);
+
+    bool isKept = false;
+    for (const std::string& path : keyFiles)
+        isKept |= keepKey(path, *key);
+    if (!isKept)
         return {};
-    // A damaged key may yet be repaired by hand, so it is set aside and never replaced.
-    const std::string aside = keyFile + ".damaged-" + randomHex(4);
-    if (::access(keyFile.c_str(), F_OK) == 0 && std::rename(keyFile.c_str(), aside.c_str()) != 0)
-        return {};
-    std::string key = randomBytes(keyBytes);
-    if (writeFileAtomically(keyFile, key) != WriteResult::written)
-        return {};
-    return key;
+    return fromFile = key;
 }
 
 std::optional<std::string> Vault::keychainKey(bool mayCreate) {

@@ -54,9 +54,11 @@ TEST_F(StorageTest, ClearSecretsAreReadAndThenSealed) {
 }
 
 TEST_F(StorageTest, DamagedSettingsAreSetAsideNotOverwritten) {
+    setting.saveLoginInfo("guest", "only-copy", "s1", true);
+    platform.files.remove(Folder::documents, Setting::spareFile);
     for (const char* damaged : {"{\"accounts\":[{\"pass", "17"}) {
         game.fileUtil.write(Setting::SETTINGS_DATA, damaged);
-        EXPECT_TRUE(setting.load().music);
+        EXPECT_EQ(accounts(), "guest:only-copy@s1* ");
     }
     EXPECT_EQ(stored("qv_setting.data.damaged-1"), "{\"accounts\":[{\"pass");
     EXPECT_EQ(stored("qv_setting.data.damaged-2"), "17");

@@ -1,6 +1,9 @@
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
+#include "platform/scene/Application.h"
 #include "support/TempFolder.h"
 
 namespace vantrel {
@@ -32,6 +35,13 @@ TEST(Device, RatiosFromOneAndAHalfToBelowTwoStretchAndTheOthersLetterbox) {
     };
     for (const auto& [pixels, visible] : cases)
         EXPECT_EQ(Device{.pixels = pixels}.visibleArea(), visible) << pixels.width;
+}
+
+TEST(Platform, TheToolkitsLogShowsNoAddressesQuery) {
+    detail::ensureApplication(detail::Display::none);
+    testing::internal::CaptureStderr();
+    qWarning("Cannot load http://host/report.php?id=3&sess_id=hush - why?");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot load http://host/report.php?*** - why?\n");
 }
 
 } // namespace

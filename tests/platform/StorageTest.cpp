@@ -1,11 +1,9 @@
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "platform/Config.h"
 #include "platform/Files.h"
 #include "platform/Vault.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace vantrel {
@@ -28,13 +26,10 @@ TEST(Files, AWriteThatIsCutShortLeavesTheOldFileWhole) {
     const Files files(root.path(), root.path());
     ASSERT_EQ(files.write(Folder::documents, "f", "old"), WriteResult::written);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{8, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const WriteResult result = files.write(Folder::documents, "f", "much more than fits");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const WriteResult result = [&] {
+        const FileSizeLimit limit(8, FileSizeLimit::Then::diskIsFull);
+        return files.write(Folder::documents, "f", "much more than fits");
+    }();
 
     EXPECT_EQ(result, WriteResult::writeFailed);
     EXPECT_EQ(files.read(Folder::documents, "f"), "old");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Client.h"
+#include "support/FileSizeLimit.h"
 #include "wire/Listener.h"
 
 namespace vantrel::server {
@@ -88,9 +89,43 @@ TEST(ServerState, SurvivesARestartAndADamagedFileIsKept) {
 
     const std::string path = client.folder.path() + "/state.json";
     std::filesystem::resize_file(path, 1000);
+    std::filesystem::resize_file(path + ".spare", 500);
     client.restart();
     EXPECT_EQ(client.logInAgain()["err_code"], 114);
     EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), 1000);
+    EXPECT_EQ(std::filesystem::file_size(path + ".damaged-2"), 500);
+}
+
+TEST(ServerState, AFileMayLackNewerFieldsButNotAnAccountsOwn) {
+    Client client(Scenario::veteran);
+    const std::string path = client.folder.path() + "/state.json";
+    const auto restartWithout = [&](const std::string& record, const char* field) {
+        Answer state = Answer::parse(std::ifstream(path));
+        ASSERT_EQ(state[Answer::json_pointer(record)].erase(field), 1u);
+        std::ofstream(path) << state;
+        client.restart();
+    };
+    restartWithout("/s1/players/0", "repairSlots");
+    restartWithout("/s1/players/0/planets/0", "radarOn");
+    restartWithout("/s1/players/0/mail/0", "marked");
+    restartWithout("/s1", "chat");
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_EQ(client.logInAgain()["status"], "ok");
+
+    restartWithout("/s1/players/0/account", "salt");
+    EXPECT_EQ(client.logInAgain()["status"], "ok");
+    restartWithout("/s1", "players");
+    EXPECT_EQ(client.logInAgain()["status"], "ok");
+}
+
+TEST(ServerState, ASignUpThatCannotBeSavedIsUndone) {
+    Client client;
+    const Answer refused = [&] {
+        const FileSizeLimit limit(100, FileSizeLimit::Then::diskIsFull);
+        return client.page("registerPlayerName&email=ann%40example%2Eorg&pwd=sesame");
+    }();
+    EXPECT_EQ(refused["status"], "error");
+    EXPECT_EQ(client.logInAgain()["status"], "ok");
 }
 
 TEST(ServerOrders, CostTakeTimeAndAreRefunded) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "drive/Driver.h"
+#include "util/Guards.h"
 
 namespace vantrel {
 
@@ -49,10 +50,12 @@ Json describe(const std::vector<SeenObject>& objects, std::string_view contentKe
 }
 
 void look(Driver& driver, const Arguments&, Json& answer) {
-    const StageContents seen = driver.look();
+    StageContents seen = driver.look();
     answer.set("texts", describe(seen.texts, "text"));
     answer.set("images", describe(seen.images, "path"));
     answer.set("fields", describe(seen.fields, "text"));
+    for (SeenObject& page : seen.pages)
+        page.content = maskSecrets(page.content);
     answer.set("pages", describe(seen.pages, "url"));
     Json missing = Json::array();
     for (const std::string& name : driver.missing())

@@ -5,6 +5,7 @@
 #include "model/data/Buildings.h"
 #include "model/data/Lang.h"
 #include "model/data/ShipInfos.h"
+#include "util/DevUtil.h"
 
 namespace vantrel {
 
@@ -57,7 +58,7 @@ UnitList branch(const UnitList& tree, std::initializer_list<int> ids) {
 
 } // namespace
 
-Units::Units(const Lang& lang)
+Units::Units(const Lang& lang, const DevUtil& devUtil)
     : civilShip({
           ship(SMALL_CARGO, "small_cargo"),
           ship(LARGE_CARGO, "large_cargo"),
@@ -139,7 +140,8 @@ Units::Units(const Lang& lang)
       attackTech(branch(exploreTech, {FLEET_SPEED_TECH, ALLIANCE_WEAPON_TECH, ACS_CAP})),
       defenseTech(branch(exploreTech, {ALLIANCE_ARMOR_TECH, ALLIANCE_SHIELD_TECH, FORTRESS_HP, FORTRESS_CAP,
                                        FORTRESS_TERRITORY_CAP})),
-      lang(lang) {
+      lang(lang),
+      devUtil(devUtil) {
     LOAD_UNITS_FILE();
 }
 
@@ -149,6 +151,7 @@ void Units::LOAD_UNITS_FILE() {
 }
 
 std::optional<FoundItem> Units::g_find_item_info(int id) const {
+    devUtil.LOG("g_find_item_info ", id);
     const std::pair<const UnitList&, int> tabs[] = {
         {civilShip, 1},   {battleShip, 2},          {defenseUnit, 3},      {basicTech, 1},
         {advanceTech, 2}, {battleTech, 3},          {resourceBuilding, 0}, {basicBuilding, 0},

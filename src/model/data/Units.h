@@ -12,6 +12,7 @@
 
 namespace vantrel {
 
+class DevUtil;
 struct Lang;
 
 struct UnitEntry {
@@ -81,7 +82,7 @@ struct PlanetData {
 /// facts that hold until the server sends its own.
 class Units {
 public:
-    explicit Units(const Lang& lang);
+    Units(const Lang& lang, const DevUtil& devUtil);
 
     /// The shipyard's tabs.
     const UnitList civilShip, battleShip, defenseUnit;
@@ -105,6 +106,7 @@ public:
 
 private:
     const Lang& lang;
+    const DevUtil& devUtil;
 };
 
 // Each of these gives a picture's path, or "" where there is none.

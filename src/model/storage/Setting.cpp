@@ -12,6 +12,7 @@ namespace vantrel {
 namespace {
 
 constexpr int maxFilesSetAside = 100;
+constexpr Millis saveRetryPeriod = 5000;
 
 bool isSettings(const Json& file) {
     return file.isObject() && (file["accounts"].isTable() || file["accounts"].isNull());
@@ -35,28 +36,48 @@ std::optional<LoginInfo> firstAccount(const std::vector<AccountEntry>& accounts,
 
 } // namespace
 
-Setting::Setting(Game& game) : game(game) {
+Setting::Setting(Game& game) : config{.lastTimeLanguage = game.systemInfo.deviceLanguage}, game(game) {
     load();
 }
 
+Setting::~Setting() {
+    if (saveRetry.isRunning())
+        save();
+}
+
 const SettingConfig& Setting::load() {
-    if (unsaved)
-        return config;
-    const Json file = Json::parse(game.fileUtil.read(SETTINGS_DATA).value_or("")).value_or(Json());
-    if (isSettings(file)) {
-        decode(file);
-        return config;
+    if (saveRetry.isRunning() || !game.fileUtil.doesFileExist(SETTINGS_DATA, Folder::documents)) {
+        save();
+    } else if (!read()) {
+        recover();
+        save();
     }
-    // A damaged file may still hold the only copy of a guest's password.
-    mayWrite = !game.fileUtil.doesFileExist(SETTINGS_DATA, Folder::documents) || setAside();
-    config = {.lastTimeLanguage = game.systemInfo.deviceLanguage};
-    save();
     return config;
 }
 
 void Setting::save() {
+    const FileUtil& files = game.fileUtil;
     const std::optional<Json> file = encode();
-    unsaved = !(mayWrite && file && game.fileUtil.saveTableToFile(*file, SETTINGS_DATA));
+    if (mayWrite && file && files.saveTableToFile(*file, SETTINGS_DATA) &&
+        files.saveTableToFile(*file, spareFile))
+        saveRetry.cancel();
+    else if (!saveRetry.isRunning())
+        saveRetry = game.platform.timers.every(saveRetryPeriod, [this] { save(); });
+}
+
+bool Setting::read() {
+    const Json file = Json::parse(game.fileUtil.read(SETTINGS_DATA).value_or("")).value_or(Json());
+    if (isSettings(file))
+        decode(file);
+    return isSettings(file);
+}
+
+/// Only by renaming, which works on a full disk too. A damaged file is kept, since it may still hold
+/// the only copy of a guest's password.
+void Setting::recover() {
+    do {
+        mayWrite = setAside();
+    } while (mayWrite && game.platform.files.rename(Folder::documents, spareFile, SETTINGS_DATA) && !read());
 }
 
 bool Setting::setAside() const {

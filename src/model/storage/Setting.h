@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Timers.h"
 #include "util/Json.h"
 
 namespace vantrel {
@@ -40,15 +41,20 @@ struct SettingConfig {
 class Setting {
 public:
     static constexpr std::string_view SETTINGS_DATA = "qv_setting.data";
+    /// A second copy, written with every save.
+    static constexpr std::string_view spareFile = "qv_setting.data.spare";
 
     /// Loads the file, so `config` is always there.
     explicit Setting(Game& game);
+    ~Setting();
 
     /// Whoever changes it saves at once, since every `load` replaces it.
     SettingConfig config;
 
-    /// Makes the file where it is missing. One that cannot be understood is renamed aside first.
+    /// Makes the file where it is missing. One that cannot be understood is renamed aside, and
+    /// the spare takes its place.
     const SettingConfig& load();
+    /// When it fails it tries again until it succeeds, a last time when the game ends.
     void save();
 
     /// The account marked for automatic login.
@@ -69,6 +75,8 @@ public:
     void remove(std::string username, std::string server);
 
 private:
+    bool read();
+    void recover();
     void decode(const Json& file);
     std::optional<Json> encode() const;
     bool setAside() const;
@@ -76,8 +84,8 @@ private:
     Game& game;
     /// Keeps a file that could be neither read nor renamed from being overwritten.
     bool mayWrite = true;
-    /// The last save failed, so the file is older than `config`.
-    bool unsaved = false;
+    /// Runs while the file is older than `config`.
+    Timer saveRetry;
 };
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "platform/scene/Application.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <clocale>
 #include <cstdio>
 
@@ -33,7 +34,9 @@ void logMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
                                  "QXcbIntegration: Cannot create platform", "No suitable graphics backend"})
         if (message.startsWith(QLatin1String(expected)))
             return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    // The query of a page's address may hold the session.
+    const QRegularExpression query(R"((://[^\s?]*\?)\S+)");
+    std::fprintf(stderr, "%s\n", qPrintable(QString(message).replace(query, "\\1***")));
 }
 
 } // namespace
@@ -45,8 +48,6 @@ void ensureApplication(Display display) {
     prepareForWebPages();
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     // The Chinese face has no bold, and thickened strokes run together at a phone's sizes.
-    qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
-    // The Chinese face has no bold, and a made-up one clogs its finer characters.
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     QApplication::setDesktopSettingsAware(false);
     // The toolkit keeps referring to its arguments.

@@ -19,6 +19,10 @@ protected:
         const bool isShipped = address.isLocalFile() && (type == NavigationTypeTyped || url().isLocalFile());
         return isWebAddress(address) || isShipped || (!isMainFrame && address.scheme() == "about");
     }
+
+    /// A page knows the session from its address, so what it says stays out of the log.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
 };
 
 class EnginePage final : public QWebEngineView, public WebPage {
