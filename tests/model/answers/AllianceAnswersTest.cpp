@@ -56,6 +56,9 @@ TEST_F(AllianceAnswers, AMembersPageFillsMembersStorageAndResearch) {
     EXPECT_EQ(data.alliance_requests.at(0).coords, "[2:45:9]");
     EXPECT_EQ(data.allianceRes.value().metal, 7);
     EXPECT_EQ(data.alliance_researches.at(0).buff.at(0).next, "10");
+
+    answerWith(R"({"code":"ally_shows","info":{"iamowner":false}})");
+    EXPECT_EQ(data.alliance_iamowner, AllianceRole::member);
 }
 
 TEST_F(AllianceAnswers, FoundingAndClaimingTouchOnlyTheMainPlanet) {

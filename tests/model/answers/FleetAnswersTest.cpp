@@ -101,7 +101,10 @@ TEST_F(FleetAnswers, TheInvitationsButtonStopsWaitingWhenItsRequestFails) {
     EXPECT_EQ(data.acsInvitations.at(0).id, 4);
     EXPECT_EQ(data.allianceDeploys.at(0).backtime, 30);
     EXPECT_FALSE(data.allianceDeploys.at(0).reachtime);
-    EXPECT_TRUE(data.enableAllianceDeploy);
+    EXPECT_EQ(data.enableAllianceDeploy, true);
+
+    exchange([&] { user.getAcsInvitations(); }, ok(R"({"attack":{"4":{"id":4}}})"));
+    EXPECT_TRUE(data.acsInvitations.empty()) << "an object is no list";
 }
 
 TEST_F(FleetAnswers, EachLegOfAMovementEndsAtItsOwnTime) {

@@ -107,6 +107,11 @@ TEST_F(MapAnswers, BookmarksKeepTheServersOrder) {
     EXPECT_EQ(data.bookmarkInfo[1].name, "Home");
 }
 
+TEST_F(MapAnswers, BookmarksSentAsAListHaveIdsFromZero) {
+    exchange([&] { user.newGalaxyBookmark({}); }, ok(R"({"bookmarks":[[3,7],[1,2]]})"));
+    EXPECT_THAT(data.bookmarkInfo, ElementsAre(Field(&ServerBookmark::id, 0), Field(&ServerBookmark::id, 1)));
+}
+
 TEST_F(MapAnswers, TheWarAlwaysListsThePlayersAllianceAndItsEndClosesTheScreen) {
     struct : IFortressView {
         std::optional<FortressWarInfo> war;

@@ -215,6 +215,13 @@ TEST_F(PlanetAnswers, ReadTasksEventsAndReferenceData) {
     EXPECT_EQ(game.units.PLANET_DATA.addon, 5);
 }
 
+TEST_F(PlanetAnswers, MakeUpNoTaskOrEventOutOfAnEmptyOrMisshapenBlock) {
+    data.current_task_info = {.id = 3};
+    refresh(R"("taskInfo":)" + ok("[]") + R"(,"eventInfo":)" + ok(R"({"id":7,"title":"Raid"})"));
+    EXPECT_FALSE(data.current_task_info);
+    EXPECT_TRUE(data.gameEvents.empty());
+}
+
 TEST_F(PlanetAnswers, TellTheBaseScreenWhyItIsRedrawn) {
     struct Base : IMainView {
         const User* user = nullptr;

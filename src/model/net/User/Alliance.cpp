@@ -49,11 +49,13 @@ bool isApplying(AllianceStatus status) {
     return status == AllianceStatus::APPLY_WAIT || status == AllianceStatus::ALLY_APPLY_SEND;
 }
 
+AllianceRole ownRole(std::string_view code) {
+    return code == "1" ? AllianceRole::owner : code == "2" ? AllianceRole::senator : AllianceRole::member;
+}
+
 void takeMembership(const Json& info, ServerState& state) {
-    if (const auto role = info["iamowner"].text())
-        state.alliance_iamowner = role == "1"   ? AllianceRole::owner
-                                  : role == "2" ? AllianceRole::senator
-                                                : AllianceRole::member;
+    if (const Json& role = info["iamowner"]; !role.isNull())
+        state.alliance_iamowner = ownRole(role.textOr());
     state.alliance_members = allianceMembers(info["Memberlist"]);
     if (info["Memberlist"].present()) {
         state.enableAllianceIntelligence =

@@ -69,7 +69,7 @@ AlliancePage<Entry> alliancePage(const Json& json, Entry (*parse)(const Json&)) 
         if (json[key].isNumber())
             take(json[key], field);
     };
-    AlliancePage<Entry> page{.entries = listOf(json["list"], parse)};
+    AlliancePage<Entry> page{.entries = listOf(onlyList(json["list"]), parse)};
     takeNumber("total_page", page.totalPageNum);
     takeNumber("per_page", page.perPageNum);
     takeNumber("current_page", page.currentPageNum);

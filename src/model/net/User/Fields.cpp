@@ -46,7 +46,7 @@ bool take(const Json& value, UnitCounts& field) {
         return false;
     field.clear();
     for (const auto& [key, member] : value.members()) {
-        const auto unit = numberedKey(value, key);
+        const auto unit = numberedKey(key);
         const auto count = member.integer();
         if (unit && count)
             field[*unit] = *count;
@@ -69,9 +69,12 @@ bool hasStatus(const Json& block, std::string_view status) {
     return block["status"].textOr() == status;
 }
 
-std::optional<int> numberedKey(const Json& table, const std::string& key) {
-    const auto number = Json(key).toInt();
-    return number && table.isArray() ? *number + 1 : number;
+std::optional<int> numberedKey(const std::string& key) {
+    return Json(key).toInt();
+}
+
+Json onlyList(const Json& value) {
+    return value.isArray() ? value : Json();
 }
 
 SystemCoord systemCoord(const Json& json) {

@@ -48,8 +48,12 @@ inline bool isOk(const Json& block) {
     return hasStatus(block, "ok");
 }
 
-/// The key of a table's member as a number. Where a numbered table comes as a list, it counts from 1.
-std::optional<int> numberedKey(const Json& table, const std::string& key);
+/// The key of a table's member as a number. The server writes a table whose keys are 0, 1, 2 and so on
+/// as a list, so a list counts from 0.
+std::optional<int> numberedKey(const std::string& key);
+
+/// The value itself when it is a list, else null: for the places where an object must not pass for one.
+Json onlyList(const Json& value);
 
 /// One record for each element that is a table.
 template <class Parser>
@@ -67,7 +71,7 @@ auto listOf(const Json& list, Parser parse) {
 template <class Visitor>
 void forEachNumbered(const Json& table, Visitor visit) {
     for (const auto& [key, member] : table.members()) {
-        if (const auto number = numberedKey(table, key); number && member.isTable())
+        if (const auto number = numberedKey(key); number && member.isTable())
             visit(*number, member);
     }
 }

@@ -99,7 +99,7 @@ AcsStatus acsStatus(const Json& json) {
             .acsID = json["acsID"].toInt(),
             .used_slots = json["used_slots"].intOr(0),
             .total_slots = json["total_slots"].intOr(0),
-            .invitedUsers = listOf(json["invitedUsers"], acsInvitedUser)};
+            .invitedUsers = listOf(onlyList(json["invitedUsers"]), acsInvitedUser)};
 }
 
 AllianceDeploy allianceDeploy(const Json& json) {

@@ -84,7 +84,7 @@ void User::allianceSearchPlayerNamesResponse(const Json& answer) {
     // The answer is a bare list, without an envelope.
     game.playerData.hideWaitingCursor();
     if (!answer.isNull())
-        game.screens.fortressView->refreshSearchList(listOf(answer.isArray() ? answer : Json(), foundPlayer));
+        game.screens.fortressView->refreshSearchList(listOf(onlyList(answer), foundPlayer));
 }
 
 } // namespace vantrel

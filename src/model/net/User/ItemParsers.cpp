@@ -6,6 +6,17 @@ namespace vantrel {
 
 namespace {
 
+/// A flagship's slots or skills by their number. There is no number 0, so here a list begins at 1.
+template <class Parser>
+auto fromOne(const Json& table, Parser parse) {
+    std::map<int, std::invoke_result_t<Parser, const Json&>> records;
+    for (const auto& [key, member] : table.members()) {
+        if (const auto number = numberedKey(key); number && member.present())
+            records[table.isArray() ? *number + 1 : *number] = parse(member);
+    }
+    return records;
+}
+
 FlagshipSkill flagshipSkill(const Json& json) {
     return {json["current"].text(), json["next"].text(), json["desc"].textOr()};
 }
@@ -70,11 +81,8 @@ FlagshipRecord flagshipRecord(const Json& json) {
     take(json["open_slot"], ship.open_slot);
     take(json["fleet_size"], ship.fleet_size);
     take(json["captain"], ship.captain);
-    ship.prop = mapOf(json["prop"], flagshipSkill);
-    for (const auto& [key, crewId] : json["crew"].members()) {
-        if (const auto slot = numberedKey(json["crew"], key))
-            ship.crew[*slot] = crewId.intOr(0);
-    }
+    ship.prop = fromOne(json["prop"], flagshipSkill);
+    ship.crew = fromOne(json["crew"], [](const Json& crewId) { return crewId.intOr(0); });
     return ship;
 }
 

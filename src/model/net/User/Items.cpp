@@ -76,7 +76,6 @@ void User::takeItemBlock(const Json& block) {
         return;
     PlayerData& data = game.playerData;
     takeItemLists(block, data);
-    appointOfficers(*data.activeItem, data);
     parseBuildInfo(block["buildInfo"]);
     if (block["shipInfo"].present())
         updateShips(block["shipInfo"]);
@@ -86,6 +85,7 @@ void User::takeItemBlock(const Json& block) {
     parseCrewsInfo(block["crewInfo"]);
     parseFlagShipInfo(block["flagshipList"]);
     parseLuckBoxInfo(block["boxInfo"]);
+    appointOfficers(*data.activeItem, data);
 }
 
 void User::parseStoreItemInfo(const Json& block) {

@@ -31,8 +31,8 @@ void User::loadGetAcsInvitations(const Json& answer) {
     }
     PlayerData& data = game.playerData;
     const Json& result = answer["result"];
-    data.acsInvitations = listOf(result["attack"], acsInvitation);
-    data.allianceDeploys = listOf(result["defend"], allianceDeploy);
+    data.acsInvitations = listOf(onlyList(result["attack"]), acsInvitation);
+    data.allianceDeploys = listOf(onlyList(result["defend"]), allianceDeploy);
     data.used_slots = result["used_slots"].intOr(0);
     data.total_slots = result["total_slots"].intOr(0);
     if (bool allowed = false; take(result["allydepot_status"], allowed))

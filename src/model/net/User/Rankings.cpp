@@ -81,7 +81,7 @@ void User::getAchievement(int playerId) {
 void User::loadAchievementResponse(const Json& answer) {
     if (!accept(answer))
         return;
-    auto records = listOf(answer["result"], achievementEntry);
+    auto records = listOf(onlyList(answer["result"]), achievementEntry);
     std::ranges::stable_sort(records, std::greater{}, &AchievementEntry::TS);
     game.screens.achievementView->show(records);
 }

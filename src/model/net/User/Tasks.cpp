@@ -70,7 +70,7 @@ void User::parseTaskInfo(const Json& block) {
         return;
     PlayerData& data = game.playerData;
     if (const Json& task = block["result"]; task.isTable())
-        data.current_task_info = taskInfo(task);
+        data.current_task_info = task.empty() ? std::nullopt : std::optional(taskInfo(task));
     if (const Json& missions = block["daily_tasks"]; missions.isTable()) {
         data.daily_task_info.clear();
         forEachNumbered(
@@ -99,7 +99,7 @@ void User::parseNewsInfo(const Json& block) {
 void User::parseEventInfo(const Json& block) {
     auto& events = game.playerData.gameEvents;
     events.clear();
-    if (refused(block))
+    if (refused(block) || !block["result"].isArray())
         return;
     for (const Json& event : block["result"].values())
         events.push_back(gameEvent(event, game.platform.clock.now()));

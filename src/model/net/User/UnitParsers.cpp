@@ -54,7 +54,7 @@ std::vector<UnitRecord> queuedUnits(const Json& list, const std::vector<Entry>& 
 std::vector<ShipInfo::Shots> rapidFire(const Json& table) {
     std::vector<ShipInfo::Shots> shots;
     for (const auto& [key, count] : table.members()) {
-        if (const auto id = numberedKey(table, key))
+        if (const auto id = numberedKey(key))
             shots.push_back({*id, count.textOr()});
     }
     return shots;
@@ -92,15 +92,8 @@ std::vector<UnitRecord> unitRecords(const Json& list, const std::vector<Research
 std::optional<DarkMatterPrice> darkMatterPrice(const Json& json) {
     if (const auto price = json.integer())
         return *price;
-    // A table whose only step is 0 comes as a list, so here a list counts from 0.
     SpeedUpPriceTable steps;
-    for (const auto& [key, value] : json.members()) {
-        const auto minutes = Json(key).toInt();
-        const auto price = value.integer();
-        if (minutes && price)
-            steps[*minutes] = *price;
-    }
-    if (steps.empty())
+    if (!take(json, steps) || steps.empty())
         return {};
     return steps;
 }
