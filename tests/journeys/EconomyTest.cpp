@@ -147,6 +147,16 @@ TEST_F(Economy, BuildsOnAFreeSlotAndOffersResourcesWhenShort) {
     EXPECT_EQ(picker.context, UsingItemContext::ADD_RES);
 }
 
+TEST_F(Economy, OnlyAnOutrightRefusalBlocksTheUpgradeButton) {
+    for (const std::optional<bool> enable : {std::optional(false), std::optional<bool>()}) {
+        playerData().getBuildInfo(METAL_MINE)->enable = enable;
+        openBuilding(METAL_MINE);
+        press(lang().word_upgrade);
+        EXPECT_EQ(isQueued(METAL_MINE), !enable.has_value());
+        press(lang().word_close);
+    }
+}
+
 TEST_F(Economy, AMoonTakesItsBaseFirst) {
     enterPlanet("Anvil");
     playerData().getBuildInfo(MOON_BASE)->level = 0;

@@ -200,6 +200,10 @@ const Sender senders[] = {
     {CALL(getChatMsg(9, ChatKind::alliance, 4)), "/chat/?chat_type=brisol_ally&channelID=4&lastID=9", "", background},
     {CALL(sendChatMsg(ChatKind::world, 9, 0, "t")), "/chat/?chat_type=brisol&channelID=0", "text=t&lastID=9", waiting},
     {CALL(sendChatMsg(ChatKind::alliance, 9, 4, "t")), "/chat/?chat_type=brisol_ally&channelID=4", "text=t&lastID=9", waiting},
+    {CALL(updatePlanetName("Eden")), "editName", "planet_name=Eden", waiting},
+    {CALL(updatePlayerName("Ann")), "editPlayerName", "player_name=Ann", waiting},
+    {CALL(updatePlayerLang("de")), "setLang", "lang=de", waiting},
+    {CALL(registerAccount("p w", "a@b")), "registerPlayerName", "pwd=p+w&email=a%40b&device_id=d1&device_name=UnknownDevice", waiting},
 };
 #undef CALL
 // clang-format on
@@ -208,6 +212,13 @@ const Sender senders[] = {
 std::string urlOf(const Sender& sender) {
     const std::string& endpoint = sender.endpoint;
     return TestGame::gameUrl + (endpoint.starts_with("/") ? endpoint.substr(1) : "game.php?page=" + endpoint);
+}
+
+Device namelessDevice() {
+    Device device = Device::profile(DeviceShape::phone);
+    device.id = "d1";
+    device.model.clear();
+    return device;
 }
 
 struct Senders : testing::Test, TestGame {
@@ -219,7 +230,7 @@ struct Senders : testing::Test, TestGame {
         std::optional<int> currentACSID() const override { return 62; }
     } routes;
 
-    Senders() {
+    Senders() : TestGame(namelessDevice()) {
         game.screens.repairShipView.attach(repairs);
         game.screens.fleetRouteView.attach(routes);
         game.user.id = 42;

@@ -120,10 +120,10 @@ struct BuildingRecord {
     int type_id = 0;
     int level = 0;
     int maxLevel = 0;
-    int pos_index = 0;         ///< Its slot on the base; 0 while not placed.
-    std::optional<int> status; ///< Of a building with a switch: 1 is on.
-    bool enable = false;       ///< Requirements met.
-    bool couldBuild = false;   ///< Affordable now.
+    int pos_index = 0;          ///< Its slot on the base; 0 while not placed.
+    std::optional<int> status;  ///< Of a building with a switch: 1 is on.
+    std::optional<bool> enable; ///< Requirements met. Only an outright false blocks an upgrade.
+    bool couldBuild = false;    ///< Affordable now.
     EnergyInfo info_energy;
     std::optional<ProdInfo> prod_info; ///< Mines only.
     ResourceCost upgrade_cost;

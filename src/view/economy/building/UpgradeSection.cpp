@@ -156,7 +156,7 @@ void BuildingView::drawUpgradeButtons(const BuildingRecord& building) {
     const Point upgradeAt = place({mainButtonX, buttonsY});
     kit.button(changeableLayer, actionButton, upgradeAt, lang.word_upgrade,
                [this, level = building.level] { upgradeButtonCallback(level); })
-        .setEnabled(building.enable && building.level < building.maxLevel);
+        .setEnabled(building.enable.value_or(true) && building.level < building.maxLevel);
     if (TutorialProgress(playerData).wantsUpgrade(building))
         kit.hintView.show(changeableLayer, HintKey::TUTORIAL_BUILDINGVIEW_UPGRADE_HINT,
                           upgradeAt + orders::arrowOffset);

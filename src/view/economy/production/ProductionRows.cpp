@@ -148,7 +148,7 @@ void ProductionView::drawBuildingItemRow(const Row& row, const BuildingRecord& b
         drawTechTreeButton(row);
     addButton(row, buildButton, mainButtonAt, lang.word_build, [this, id] {
         constuctBuilding(id);
-    }).setEnabled(affordable && building.enable);
+    }).setEnabled(affordable && building.enable.value_or(false));
     if (tutorialWantsNew(playerData, id))
         pointAt(row, mainButtonAt);
 }
