@@ -35,10 +35,6 @@ constexpr Buff buffs[] = {
 /// What the field `target` of a speed-up names.
 enum class Queue { laboratory = 1, construction, shipyard, dock };
 
-std::string pictureName(const Item& kind) {
-    return std::string(kind.picture) + ".png";
-}
-
 std::string itemText(const Call& call, const Item& kind, const char* suffix = "") {
     const std::string amount =
         kind.amount >= 1000 ? std::to_string(kind.amount / 1000) + "K" : std::to_string(kind.amount);
@@ -51,7 +47,7 @@ Object itemRecord(const Call& call, const Item& kind) {
                   {"type", kind.type},
                   {"name", itemText(call, kind)},
                   {"dscp", itemText(call, kind, ".about")},
-                  {"icon_src", "pictures/" + pictureName(kind)},
+                  {"icon_src", "pictures/" + kind.pictureFile()},
                   {"num", countOf(call.player.items, kind.id)},
                   {"cd", protector ? protector->until - call.player.now : 0},
                   {"recommend", flag(kind.recommended)}};
@@ -70,7 +66,7 @@ Object effectRecord(const Call& call, const Effect& effect) {
 Object buffRecord(const Call& call, const Buff& buff) {
     const Item& kind = itemOf(buff.id);
     Object record{{"id", buff.number},
-                  {"icon_src", "pictures/" + pictureName(kind)},
+                  {"icon_src", "pictures/" + kind.pictureFile()},
                   {"dscp", itemText(call, kind, ".about")}};
     return buff.hasRate ? record.set("rate", kind.amount) : record;
 }
@@ -199,7 +195,7 @@ Object itemBlock(const Call& call) {
 
 Object prizeRecord(const Call& call, int itemId, Count count) {
     const Item& kind = itemOf(itemId);
-    return {{"img", pictureName(kind)}, {"num", count}, {"name", itemText(call, kind)}};
+    return {{"img", kind.pictureFile()}, {"num", count}, {"name", itemText(call, kind)}};
 }
 
 Json listItems(Call& call) {

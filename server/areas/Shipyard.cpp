@@ -23,8 +23,20 @@ Count room(const Planet& planet, const Craft& kind) {
     return std::max<Count>(0, (dome ? 1 : missileRoom(planet, kind.id)) - held);
 }
 
-Count affordable(const Planet& planet, const Craft& kind) {
+/// The item that each unit of a kind uses up beside its resources, or null.
+const Item* costItem(int craftId) {
+    return craftId == unit::guardian ? &itemOf(item::guardianLicense) : nullptr;
+}
+
+Json costItemRecord(const Player& player, const Item& needed) {
+    return Object{{"id", needed.id}, {"num", countOf(player.items, needed.id)}, {"need", 1}, {"img", needed.pictureFile()}};
+}
+
+Count affordable(const Call& call, const Craft& kind) {
+    const Planet& planet = call.planet();
     double most = room(planet, kind);
+    if (const Item* needed = costItem(kind.id))
+        most = std::min<double>(most, countOf(call.player.items, needed->id));
     for (const auto resource : resources) {
         if (kind.cost.*resource > 0)
             most = std::min(most, planet.stock.*resource / kind.cost.*resource);
@@ -53,6 +65,10 @@ void build(Call& call) {
     require(count <= room(planet, kind), Error::other, "noRoom");
     const Stock cost = kind.cost * count;
     require(planet.stock.covers(cost), Error::noResources);
+    if (const Item* needed = costItem(kind.id)) {
+        require(countOf(call.player.items, needed->id) >= count, Error::badQuantity);
+        add(call.player.items, {{needed->id, -count}});
+    }
     planet.stock -= cost;
     const Time each = craftTime(planet, kind);
     planet.shipyard.push_back({kind.id, count, each, each * count, cost});
@@ -68,8 +84,12 @@ void scrap(Call& call) {
 void cancelWaiting(Call& call) {
     std::vector<Order>& queue = call.planet().shipyard;
     require(queue.size() > 1, Error::other, "noOrder");
-    while (queue.size() > 1)
-        cancel(call, queue, queue.back());
+    while (queue.size() > 1) {
+        const Order& order = queue.back();
+        if (const Item* needed = costItem(order.id))
+            add(call.player.items, {{needed->id, order.amount}});
+        cancel(call, queue, order);
+    }
 }
 
 Order& runningOrder(Call& call) {
@@ -110,7 +130,9 @@ Json shipyardBlock(const Call& call) {
     for (const Craft& kind : crafts()) {
         const Order* order = findId(planet.shipyard, kind.id);
         Object record = offer(call, kind.cost, order ? order->each : craftTime(planet, kind), kind.needs);
-        record.set("available", countOf(planet.units, kind.id)).set("maxBuildable", affordable(planet, kind));
+        record.set("available", countOf(planet.units, kind.id)).set("maxBuildable", affordable(call, kind));
+        if (const Item* needed = costItem(kind.id))
+            record.set("costItem", List{costItemRecord(call.player, *needed)});
         records.set(kind.id, record.set("AlreadyBuild", room(planet, kind) == 0));
     }
     List queue;

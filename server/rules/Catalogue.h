@@ -73,6 +73,7 @@ enum : int {
     planner,
     repairSpeed,
     repairSlot,
+    guardianLicense,
     engineer = 3000301,
     technocrat,
     admiral,
@@ -95,6 +96,8 @@ struct Item {
     Count price = 0;     ///< 0 for one that is not on sale.
     Count listPrice = 0; ///< Above 0 while it is offered at a discount.
     bool recommended = false;
+
+    std::string pictureFile() const { return std::string(picture) + ".png"; }
 };
 
 std::span<const Item> catalogue();

@@ -236,7 +236,7 @@ void equipVeteran(Player& player, const Texts& texts) {
         {item::crystal, 8},       {item::bulkDeuterium, 1}, {item::fields, 1},         {item::shifter, 2},
         {item::gateCharge, 1},    {item::cargo, 3},         {item::protector, 2},      {item::supplies, 4},
         {item::jointSlot, 2},     {item::technocrat, 1},    {item::crewTraining, 5},   {item::goldenKey, 1},
-        {item::silverKey, 3},     {item::blueprintPack, 1}, {item::pilotShard, 7}};
+        {item::silverKey, 3},     {item::blueprintPack, 1}, {item::pilotShard, 7}, {item::guardianLicense, 3}};
     for (const int id : {item::navigator, item::engineer, item::commander, item::geologist, item::fuel,
                          item::fleetSlots, item::spying})
         activate(player, id);

@@ -2,9 +2,9 @@
 
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
+#include "model/net/User.h"
 #include "model/screens/IBuildingView.h"
 #include "model/screens/IProductionView.h"
-#include "model/screens/IUsingItemView.h"
 #include "util/StringUtil.h"
 
 namespace vantrel {
@@ -15,22 +15,13 @@ using namespace UnitID;
 constexpr std::string_view cancelIcon = "res/ui/red_cancel.png";
 constexpr std::string_view backButton = "res/ui/back_button.png";
 constexpr std::string_view overviewButton = "res/ui/info_overview_icon.png";
+constexpr std::string_view boostIcon = "res/ui/boost_active.png";
 constexpr std::string_view switchOn = "res/ui/switch_on_high_light.png";
 constexpr std::string_view switchOff = "res/ui/switch_off_high_light.png";
 
-struct RecordedPicker : IUsingItemView {
-    std::optional<UsingItemContext> context;
-    std::optional<int> target;
-
-    void show(UsingItemContext chosen, std::optional<int> targetId) override {
-        context = chosen;
-        target = targetId;
-    }
-};
-
 class Economy : public testing::Test, public Journey {
 protected:
-    Economy() : Journey("veteran") { game().screens.usingItemView.attach(picker); }
+    Economy() : Journey("veteran") {}
 
     bool isQueued(int buildingId) { return playerData().posInBuildQueue(buildingId) >= 0; }
     const std::string& name(int id) { return lang().unit(id).name; }
@@ -40,14 +31,11 @@ protected:
         game().screens.productionView->show(buildingId, 0, tab, unitId);
     }
 
-    /// Taps the button with that label in the production row of that unit.
-    void pressInRow(int id, std::string_view label) {
-        const std::vector<SeenObject> seen = look().texts;
-        const auto row = std::ranges::find(seen.rbegin(), seen.rend(), name(id), &SeenObject::content).base();
-        const auto button = std::ranges::find(row, seen.end(), label, &SeenObject::content);
-        ASSERT_TRUE(row != seen.begin() && button != seen.end()) << shows(label).message();
-        tap(button->bounds.centre());
-        wait(450);
+    /// Uses a five-minute speed-up through the picker.
+    void speedUp() {
+        press(lang().word_speedup);
+        pressInRow("Speed-up 5 min", lang().word_use);
+        EXPECT_FALSE(sees(lang().phrase_using_item));
     }
 
     /// Takes the offer to finish, whether it comes as one price or as a choice of steps.
@@ -64,8 +52,6 @@ protected:
         ASSERT_NE(arrow, seen.rend());
         tap({arrow->bounds.centre().x, arrow->bounds.bottom() + 4});
     }
-
-    RecordedPicker picker;
 };
 
 TEST_F(Economy, UpgradesCancelsAndDemolishes) {
@@ -79,9 +65,6 @@ TEST_F(Economy, UpgradesCancelsAndDemolishes) {
     EXPECT_FALSE(sees(lang().word_degrade));
     wait(3000);
     EXPECT_TRUE(shows(game().stringUtil.formatTime(playerData().getBuildInfo(METAL_MINE)->left_time + 1)));
-    press(lang().word_speedup);
-    EXPECT_EQ(picker.context, UsingItemContext::INSTANT_BUILDING_CONSTRUCT);
-    EXPECT_EQ(picker.target, METAL_MINE);
 
     pressImage(cancelIcon);
     press(lang().word_cancel);
@@ -99,6 +82,26 @@ TEST_F(Economy, UpgradesCancelsAndDemolishes) {
     wait(playerData().getBuildInfo(METAL_MINE)->left_time * 1000 + 2000);
     EXPECT_TRUE(shows(levelLine(14)));
     EXPECT_TRUE(shows(lang().word_upgrade));
+}
+
+TEST_F(Economy, ASpeedUpGoesToTheBuildingShown) {
+    const Seconds storageLeft = playerData().getBuildInfo(CRYSTAL_STORAGE)->left_time;
+    openBuilding(METAL_MINE);
+    press(lang().word_upgrade);
+    speedUp();
+    EXPECT_TRUE(shows(levelLine(21)));
+    EXPECT_NEAR(playerData().getBuildInfo(CRYSTAL_STORAGE)->left_time, storageLeft, 10) << "first in the queue";
+}
+
+TEST_F(Economy, AStorageOffersItsOwnResource) {
+    const double crystal = playerData().planetInfo.crystal;
+    openBuilding(CRYSTAL_STORAGE);
+    pressImage(boostIcon);
+    EXPECT_FALSE(sees("10K Metal"));
+    pressInRow("10K Crystal", lang().word_use);
+    EXPECT_NEAR(playerData().planetInfo.crystal, crystal + 10'000, 500);
+    EXPECT_FALSE(sees(lang().phrase_using_item));
+    EXPECT_TRUE(shows("CRYSTAL STORAGE"));
 }
 
 TEST_F(Economy, MarksWhatBlocksAnUpgrade) {
@@ -134,7 +137,7 @@ TEST_F(Economy, MarksWhatBlocksAnUpgrade) {
 TEST_F(Economy, BuildsOnAFreeSlotAndOffersResourcesWhenShort) {
     enterPlanet("Forge");
     openSlot(2);
-    pressInRow(DEUTERIUM_MINE, lang().word_build);
+    pressInRow(name(DEUTERIUM_MINE), lang().word_build);
     EXPECT_TRUE(isQueued(DEUTERIUM_MINE));
     EXPECT_EQ(playerData().getBuildInfo(DEUTERIUM_MINE)->pos_index, 2);
     EXPECT_FALSE(sees(lang().phrase_basic_building));
@@ -143,8 +146,14 @@ TEST_F(Economy, BuildsOnAFreeSlotAndOffersResourcesWhenShort) {
     openBuilding(METAL_MINE);
     press(lang().word_upgrade);
     EXPECT_FALSE(isQueued(METAL_MINE));
-    press(lang().word_store);
-    EXPECT_EQ(picker.context, UsingItemContext::ADD_RES);
+    for (const auto item : {"10K Metal", "10K Crystal"}) {
+        press(lang().word_store);
+        pressInRow(item, "X 1");
+        press(lang().word_max);
+        press(lang().word_ok);
+        press(lang().word_upgrade);
+    }
+    EXPECT_TRUE(isQueued(METAL_MINE));
 }
 
 TEST_F(Economy, OnlyAnOutrightRefusalBlocksTheUpgradeButton) {
@@ -163,7 +172,7 @@ TEST_F(Economy, AMoonTakesItsBaseFirst) {
     playerData().getBuildInfo(ARRAY_RADAR)->enable = true;
     playerData().getBuildInfo(ARRAY_RADAR)->upgrade_cost = {};
     openSlot(4);
-    pressInRow(ARRAY_RADAR, lang().word_build);
+    pressInRow(name(ARRAY_RADAR), lang().word_build);
     EXPECT_TRUE(shows(lang().sentence_should_build_moonbase_first));
     EXPECT_FALSE(isQueued(ARRAY_RADAR));
 }
@@ -172,12 +181,12 @@ TEST_F(Economy, ResearchesAndReturnsToTheLab) {
     const int before = playerData().getItemInfo(ENERGY_TECH)->level;
     const std::string target = "Next level: " + std::to_string(before + 1);
     showRow(RESEARCH_LAB, 1, ENERGY_TECH);
-    pressInRow(ENERGY_TECH, lang().word_research);
+    pressInRow(name(ENERGY_TECH), lang().word_research);
     EXPECT_TRUE(shows(target));
     pressImage(cancelIcon);
     press(lang().word_ok);
     EXPECT_FALSE(sees(target));
-    pressInRow(ENERGY_TECH, lang().word_research);
+    pressInRow(name(ENERGY_TECH), lang().word_research);
     press(lang().word_close);
 
     openBuilding(RESEARCH_LAB);
@@ -188,6 +197,12 @@ TEST_F(Economy, ResearchesAndReturnsToTheLab) {
     finishAtOnce();
     EXPECT_EQ(playerData().getItemInfo(ENERGY_TECH)->level, before + 1);
     EXPECT_TRUE(shows(lang().word_upgrade));
+
+    press(lang().word_research);
+    pressInRow(name(ENERGY_TECH), lang().word_research);
+    speedUp();
+    EXPECT_EQ(playerData().getItemInfo(ENERGY_TECH)->level, before + 2);
+    EXPECT_FALSE(sees(lang().word_speedup));
 }
 
 TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
@@ -195,7 +210,7 @@ TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
     playerData().getItemInfo(DEATH_STAR)->require_list = {
         {SHIPYARD, 6, 12}, {IMPULSE_DRIVE, 2, 3}, {ENERGY_TECH, 3, 3}, {FUSION_REACTOR, 0, 1}, {999, 0, 1}};
     showRow(SHIPYARD, 2, DEATH_STAR);
-    pressInRow(DEATH_STAR, lang().word_techtree);
+    pressInRow(name(DEATH_STAR), lang().word_techtree);
 
     press("Level: 3/3");
     EXPECT_TRUE(shows(lang().sentence_meet_requirement));
@@ -212,7 +227,7 @@ TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
 
     press("Level: 2/3");
     EXPECT_EQ(game().screens.productionView->buildingID(), RESEARCH_LAB);
-    pressInRow(IMPULSE_DRIVE, lang().word_techtree);
+    pressInRow(name(IMPULSE_DRIVE), lang().word_techtree);
     pressImage(backButton);
     press(lang().word_close);
     EXPECT_TRUE(shows("Level: 6/12"));
@@ -231,7 +246,7 @@ TEST_F(Economy, OrdersShipsAndDefences) {
     pressImage(backButton);
 
     playerData().getItemInfo(CRUISER)->build_time = 1200;
-    pressInRow(CRUISER, lang().word_build);
+    pressInRow(name(CRUISER), lang().word_build);
     pressImage("res/ui/plus_button.png");
     pressImage("res/ui/plus_button.png");
     press(lang().word_ok);
@@ -240,7 +255,7 @@ TEST_F(Economy, OrdersShipsAndDefences) {
     EXPECT_TRUE(shows("Building: 3"));
 
     press(lang().word_defense);
-    pressInRow(ROCKET_LAUNCHER, lang().word_build);
+    pressInRow(name(ROCKET_LAUNCHER), lang().word_build);
     press(lang().word_ok);
     EXPECT_TRUE(shows("Queued: 1"));
     pressImage(cancelIcon);
@@ -248,9 +263,7 @@ TEST_F(Economy, OrdersShipsAndDefences) {
     EXPECT_EQ(playerData().fleetsBuildQueue.size(), 1u);
 
     press(lang().phrase_battle_ships);
-    press(lang().word_speedup);
-    EXPECT_EQ(picker.context, UsingItemContext::INSTANT_SHIPS_CONSTRUCT);
-    finishAtOnce();
+    speedUp();
     EXPECT_TRUE(shows("Qty: 183"));
 }
 
@@ -283,8 +296,9 @@ TEST_F(Economy, TheWarpGateNeedsRestAndAShipyard) {
     EXPECT_TRUE(shows("Gate ready in: 2s"));
     press(lang().word_teleport);
     EXPECT_FALSE(sees(lang().sentence_build_shipyard_first));
-    pressImage("res/ui/boost_active.png");
-    EXPECT_EQ(picker.context, UsingItemContext::INSTANT_WARP_GATE_CD);
+    pressImage(boostIcon);
+    EXPECT_TRUE(shows("Gate Charge"));
+    pressImage("res/ui/small_close.png");
 
     wait(2000);
     game().screens.buildingView->refresh();
@@ -302,13 +316,41 @@ TEST_F(Economy, AnOrderThatTakesNoTimeHasOneUnitLeft) {
     EXPECT_TRUE(shows("Building: 1"));
 }
 
+TEST_F(Economy, AnOrderUsesUpItsCostItemAndACancelledOneReturnsIt) {
+    game().user.buildFleet(CRUISER, 20);
+    wait(100);
+    showRow(SHIPYARD, 2, GUARDIAN);
+    EXPECT_TRUE(shows("3/1"));
+    const auto orderAll = [this] {
+        pressInRow(name(GUARDIAN), lang().word_build);
+        press(lang().word_max);
+        press(lang().word_ok);
+    };
+    orderAll();
+    EXPECT_TRUE(shows("Queued: 3"));
+    pressImage(cancelIcon);
+    press(lang().word_ok);
+    EXPECT_TRUE(shows("3/1"));
+
+    orderAll();
+    wait(playerData().getItemInfo(CRUISER)->left_time * 1000 + 2000);
+    finishAtOnce();
+    EXPECT_TRUE(shows("Qty: 15"));
+    EXPECT_TRUE(shows("0/1"));
+}
+
 TEST_F(Economy, ACostItemCannotNameAPictureOutsideItsFolder) {
     playerData().getItemInfo(CRUISER)->costItem = CostItem{1, 0, 1, "../ui/shield.png"};
     showRow(SHIPYARD, 2, CRUISER);
     EXPECT_TRUE(seesImage("res/store_item/unknown_default.png"));
     EXPECT_TRUE(shows("0/1"));
-    pressInRow(CRUISER, lang().word_build);
+    pressInRow(name(CRUISER), lang().word_build);
     EXPECT_FALSE(sees(lang().word_ok)) << "the item is short";
+
+    playerData().getItemInfo(CRUISER)->costItem->id = 0;
+    showRow(SHIPYARD, 2, CRUISER);
+    pressInRow(name(CRUISER), lang().word_build);
+    EXPECT_TRUE(shows(lang().word_ok)) << "an entry that names no item asks for nothing";
 }
 
 TEST_F(Economy, SwitchesRadarAndDepotAndOpensTheOverviews) {

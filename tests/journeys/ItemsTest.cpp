@@ -45,14 +45,6 @@ protected:
         return joined;
     }
 
-    void pressInRow(std::string_view name, std::string_view label) {
-        const std::vector<SeenObject> seen = from(name);
-        const auto button = std::ranges::find(seen, label, &SeenObject::content);
-        ASSERT_NE(button, seen.end()) << shows(name).message();
-        tap(button->shown.centre());
-        wait(450);
-    }
-
     void openPicker(UsingItemContext context) {
         screens().usingItemView->show(context);
         wait(100);
@@ -107,7 +99,7 @@ TEST_F(Items, TheInventoryReturnsToTheItemUsedAndShowsItsCoolDown) {
 
 TEST_F(Items, ARecordWithoutFiguresShowsQuestionMarks) {
     answer("module=512", R"({"status":"ok","result":{"itemInfo":{"sellingItem":[
-        {"id":1,"name":"Odd","dscp":"two\nlines","recommend":1,"icon_src":"../.."}]}}})");
+        {"id":1,"name":"Odd","dscp":"two\nlines","recommend":1,"icon_src":"../.."}],"holdItem":[{"id":1,"num":4}]}}})");
     press(lang().word_store);
     EXPECT_EQ(row("Odd", 4), "two lines|??|Owned:|??");
     EXPECT_TRUE(seesImage(tempItemIconSrc));
@@ -115,8 +107,9 @@ TEST_F(Items, ARecordWithoutFiguresShowsQuestionMarks) {
     press(lang().word_max);
     EXPECT_TRUE(shows("1000"));
     press(lang().word_inventory);
-    EXPECT_TRUE(shows(lang().sentence_no_item_in_tab));
     EXPECT_FALSE(sees(lang().word_max));
+    press(lang().word_store_officer);
+    EXPECT_TRUE(shows(lang().sentence_no_item_in_tab));
 }
 
 TEST_F(Items, ThePickerUsesWhatIsHeldAndBuysWhatIsNot) {
@@ -133,6 +126,13 @@ TEST_F(Items, ThePickerUsesWhatIsHeldAndBuysWhatIsNot) {
     pressInRow("10K Deuterium", lang().phrase_buy_and_use);
     EXPECT_EQ(darkMatter(), 8380);
     EXPECT_NEAR(playerData().planetInfo.deuterium, deuterium + 10'000, 500);
+}
+
+TEST_F(Items, TheCatalogueHasSomethingForEveryPurpose) {
+    for (int context = 0; context <= static_cast<int>(UsingItemContext::SILVER_KEY); ++context) {
+        openPicker(static_cast<UsingItemContext>(context));
+        EXPECT_TRUE(shows("X 1")) << "context " << context;
+    }
 }
 
 TEST_F(Items, TheStoreOpensOverThePickerWhoseCountFollows) {
@@ -170,7 +170,11 @@ TEST_F(Items, APictureIsDownloadedOnceAndFoundUnderItsSavedName) {
 }
 
 TEST_F(Items, ALuckBoxOpensFreeThenWithAKeyThenOffersOne) {
-    screens().luckBoxView->show();
+    // The button that asks for a rating wears the same picture, further down.
+    const std::vector<SeenObject> seen = look().images;
+    const auto gift = std::ranges::find(seen, "res/ui/gift_icon.png", &SeenObject::content);
+    ASSERT_NE(gift, seen.end());
+    tap(gift->bounds.centre());
     EXPECT_EQ(row("Free today: 1/1", 2), "Open|2");
     for (const int keysLeft : {1, 0}) {
         pressImage(goldenOpen);

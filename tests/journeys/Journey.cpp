@@ -35,6 +35,16 @@ void Journey::pressImage(std::string_view path) {
     wait(restTime);
 }
 
+void Journey::pressInRow(std::string_view name, std::string_view label) {
+    const std::vector<SeenObject> seen = look().texts;
+    const auto row = std::ranges::find(seen.rbegin(), seen.rend(), name, &SeenObject::content);
+    const auto button = std::ranges::find(row.base(), seen.end(), label, &SeenObject::content);
+    ASSERT_TRUE(row != seen.rend() && button != seen.end())
+        << "no \"" << label << "\" after \"" << name << "\" among " << describeScreen();
+    tap(button->shown.centre());
+    wait(restTime);
+}
+
 void Journey::fill(std::size_t field, const std::string& text) {
     const std::vector<SeenObject> fields = look().fields;
     ASSERT_LT(field, fields.size()) << describeScreen();

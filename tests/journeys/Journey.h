@@ -27,6 +27,8 @@ public:
     /// Taps a text or a picture, and lets what slides or fades come to rest.
     void press(std::string_view text);
     void pressImage(std::string_view path);
+    /// Taps the first such label that is drawn after the topmost such name: a button in its row.
+    void pressInRow(std::string_view name, std::string_view label);
     /// Taps a visible field, counted from 0 at the bottom of the stack, and types into it.
     void fill(std::size_t field, const std::string& text);
     /// Types a number on the open number pad and confirms it.

@@ -20,7 +20,6 @@ constexpr double commanderX = 128;
 constexpr Point titleAt{478, 83}, closeAt{698, 83};
 constexpr TextStyle titleStyle = type::medium(20, COLOR_LIGHT_BLUE);
 constexpr double titleWidth = 360;
-constexpr ButtonStyle backButton{"res/ui/back_button.png", {71, 32}};
 constexpr ButtonStyle stepButton{"res/ui/next_button.png", {150, 42}, type::medium(18)};
 constexpr ButtonStyle rewardButton{"res/ui/golden_ok.png", {150, 42}, type::medium(18)};
 constexpr Point previousAt{410, 384}, nextAt{570, 384}, claimAt{490, 384};
@@ -76,7 +75,7 @@ void TaskView::open(Page page) {
                    anchor::bottom);
     layer.addImage("res/ui/planet_info.png", frameAt, frameSize);
     if (page == Page::dailyDetail)
-        kit.button(layer, backButton, closeAt, [this] { open(Page::dailyList); });
+        kit.button(layer, button::backArrow, closeAt, [this] { open(Page::dailyList); });
     else
         kit.button(layer, button::smallClose, closeAt, [this] { destroy(); });
 

@@ -30,6 +30,8 @@ inline constexpr ResourceIcon costIcons[] = {
     {UnitID::CRY, "res/ui/cry_resource_icon.png", {26, 23}},
 };
 
+/// The dark ground of costs and warnings, since red is hard to read on the rows' blue.
+inline constexpr std::string_view recess = "res/ui/require_resource_panel_bg.png";
 inline constexpr std::string_view timerIcon = "res/ui/timer_icon.png";
 inline constexpr ButtonStyle cancelButton{
     .picture = "res/ui/red_cancel.png", .size = {40, 40}, .soundType = SoundName::cancelSound};

@@ -49,6 +49,11 @@ inline constexpr ButtonStyle amber{"res/ui/yellow_button.png", {110, 45}, type::
 inline constexpr ButtonStyle wide{"res/ui/button_bg3.png", {170, 37}, type::medium(16)};
 inline constexpr ButtonStyle number{"res/ui/num_bg.png", {100, 45}, type::light(18)};
 inline constexpr ButtonStyle smallClose{"res/ui/small_close.png", {63, 33}};
+inline constexpr ButtonStyle backArrow{"res/ui/back_button.png", {71, 32}};
+/// Opens the picker of the items that help.
+inline constexpr ButtonStyle boost{"res/ui/boost_active.png", {40, 40}};
+/// Opens a popup list.
+inline constexpr ButtonStyle overview{"res/ui/info_overview_icon.png", {40, 40}};
 /// The two that stand in a top bar's corner, labelled `word_close` and `word_back`.
 inline constexpr ButtonStyle close{
     "res/ui/resource_building_close.png", {100, 38}, type::light(10), {-19, -5}, 58};

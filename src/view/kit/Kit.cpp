@@ -18,6 +18,9 @@ constexpr TextStyle panelTitle = type::medium(21, COLOR_LIGHT_BLUE);
 constexpr double panelTitleWidth = 400;
 constexpr ButtonStyle plainClose{"res/ui/alliance_view_close.png", {83, 38}};
 constexpr double plainCloseX = 53, labelledCloseX = 61;
+constexpr ButtonStyle infoButton{
+    .picture = "res/ui/resource_building_info.png", .size = {60, 34}, .soundType = SoundName::infoSound};
+constexpr double infoButtonX = 755;
 constexpr Size fieldInset{8, 4};
 constexpr double bodyWidth = 780;
 constexpr double bodyBottomMargin = 10;
@@ -142,10 +145,13 @@ Panel Kit::loadUnchangeablePart(const Group& parent, PanelOptions options) {
                 then();
         };
     }
-    panel.closeButton =
-        plain ? button(panel.layer, plainClose, {plainCloseX, panel.headY}, close)
-              : button(panel.layer, back ? button::back : button::close, {labelledCloseX, panel.headY},
+    if (plain || options.closeStyle == CloseStyle::ARROW_STYLE)
+        panel.closeButton = button(panel.layer, plain ? plainClose : button::backArrow, {plainCloseX, panel.headY}, close);
+    else
+        panel.closeButton = button(panel.layer, back ? button::back : button::close, {labelledCloseX, panel.headY},
                        back ? game.lang.word_back : game.lang.word_close, close);
+    if (options.onInfoButton)
+        button(panel.layer, infoButton, {infoButtonX, panel.headY}, std::move(options.onInfoButton));
     return panel;
 }
 

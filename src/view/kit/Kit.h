@@ -32,6 +32,8 @@ enum class CloseStyle {
     BACK_STYLE,
     /// As `CLOSE_STYLE`, with the word on it.
     LABELLED_CLOSE_STYLE,
+    /// As `BACK_STYLE`, without the word.
+    ARROW_STYLE,
 };
 
 struct PanelOptions {
@@ -41,6 +43,8 @@ struct PanelOptions {
     Action closeCallback;
     /// Takes the place of the corner button's whole action, for a screen that steps back first.
     Action onCornerButton;
+    /// With it, an information button stands in the other corner.
+    Action onInfoButton;
     std::string_view background = "res/ui/resource_building_bg.png";
     /// Empty means the close style's own.
     std::string_view topBar;

@@ -15,7 +15,6 @@ namespace {
 
 using namespace startLayout;
 
-constexpr ButtonStyle backButton{"res/ui/back_button.png", {71, 32}};
 constexpr Point backAt{196, 83};
 constexpr double emailY = 160, passwordY = 226, serverY = 292;
 constexpr double labelX = 310, labelWidth = 140;
@@ -35,7 +34,7 @@ void AddAccountPanel::show(const Group& dialog, Action onBack) {
     const Lang& texts = game.langController.LastTimeLang();
     close();
     layer = dialog.addGroup();
-    kit.button(layer, backButton, backAt, std::move(onBack));
+    kit.button(layer, button::backArrow, backAt, std::move(onBack));
     titleText =
         DisplayUtil::addFittedText(layer, texts.phrase_input_exist_account, titleAt, titleStyle, titleWidth);
 

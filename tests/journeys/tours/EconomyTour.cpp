@@ -2,6 +2,7 @@
 #include "model/data/UnitID.h"
 #include "model/screens/IBuildingView.h"
 #include "model/screens/IInfoView.h"
+#include "model/screens/IProductionView.h"
 
 namespace vantrel {
 namespace {
@@ -47,6 +48,10 @@ const TourLeg buildings("buildings", "veteran", [](Tour& tour) {
     seePanel(tour, NANITE_FACTORY, "nanites");
     tour.enterPlanet("Farpoint");
     seePanel(tour, SHIPYARD, "short");
+    seePanel(tour, METAL_MINE, "starved");
+    tour.press(lang.word_upgrade);
+    tour.see("refused");
+    tour.back();
     tour.enterPlanet("Selene");
     tour.playerData().getBuildInfo(WARP_GATE)->left_time = 1500;
     seePanel(tour, WARP_GATE, "gate");
@@ -63,6 +68,10 @@ const TourLeg production("production", "veteran", [](Tour& tour) {
     tour.see("researching");
     tour.press(lang.word_close);
     tour.see("lab");
+    tour.press(lang.word_close);
+
+    tour.game().screens.productionView->show(SHIPYARD, 0, 2, GUARDIAN);
+    tour.see("license");
     tour.press(lang.word_close);
 
     tour.enterPlanet("Forge");

@@ -90,6 +90,10 @@ const TourLeg repair("repair", "veteran", [](Tour& tour) {
     tour.see("waiting");
     tour.pressImage("res/ui/resource_building_info.png");
     tour.see("about");
+    tour.enterPlanet("Farpoint");
+    tour.game().user.getDamageShips(1);
+    tour.wait(100);
+    tour.see("empty");
 });
 
 } // namespace

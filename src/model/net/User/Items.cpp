@@ -69,6 +69,17 @@ void refreshPlanetOverview(Screens& screens) {
         screens.operationView->showPlanetOverview();
 }
 
+/// A purchase brings the held items anew but not those on sale, whose own counts would lag behind.
+void recountItemsOnSale(ServerState& state) {
+    for (StoreItem& onSale : state.sellingItem) {
+        const auto held = std::ranges::find(state.holdItem, onSale.id, &StoreItem::id);
+        if (held != state.holdItem.end() && held->hasNum) {
+            onSale.num = held->num;
+            onSale.hasNum = true;
+        }
+    }
+}
+
 } // namespace
 
 void User::takeItemBlock(const Json& block) {
@@ -123,8 +134,10 @@ void User::loadGetStoreItemResponse(const Json& answer) {
 void User::takePurchase(const Json& result) {
     showSuccess(game.lang.phrase_operation_succeed);
     takeDarkMatter(result["current_dm"]);
-    if (const Json& held = result["extraInfo"]["holdItem"]; held.isTable())
+    if (const Json& held = result["extraInfo"]["holdItem"]; held.isTable()) {
         game.playerData.holdItem = listOf(held, storeItem);
+        recountItemsOnSale(game.playerData);
+    }
     parseLuckBoxInfo(result["extraInfo"]["boxInfo"]);
     if (!game.accountCache.isUserPaidItemToday())
         game.accountCache.recordUserPaidItemToday();

@@ -1,14 +1,14 @@
 #include "view/economy/building/BuildingFigures.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
-#include "util/MathUtil.h"
+#include "util/Json.h"
 #include "util/StringUtil.h"
+#include "view/economy/Orders.h"
 #include "view/economy/building/BuildingLayout.h"
 #include "view/kit/DisplayUtil.h"
 
@@ -22,16 +22,13 @@ constexpr std::string_view deuteriumIcon = "res/ui/deuterium_icon.png";
 /// In the order of the mines' ids, and of the storages'.
 constexpr std::string_view resourceIcons[] = {"res/ui/metal_icon.png", "res/ui/crystal_icon.png",
                                               deuteriumIcon};
+constexpr std::string_view limitBacking = "res/ui/unit_limit_bg.png";
 constexpr Color nextLevelColor{120, 230, 120};
 constexpr double rowMargin = 14, iconSide = 26, iconGap = 6;
 constexpr double valueShare = 0.5;
 
-std::string whole(double value) {
-    return std::to_string(MathUtil::getNumIntPart(value));
-}
-
 std::string perHour(const Lang& lang, double value) {
-    return whole(value) + "/" + lang.word_time_h;
+    return numberText(value) + "/" + lang.word_time_h;
 }
 
 FigureRow rate(const Lang& lang, const std::string& caption, double value, std::string_view icon) {
@@ -39,8 +36,10 @@ FigureRow rate(const Lang& lang, const std::string& caption, double value, std::
 }
 
 FigureRow redIf(bool alarming, FigureRow row) {
-    if (alarming)
+    if (alarming) {
         row.captionColor = row.valueColor = COLOR_RED;
+        row.backing = orders::recess;
+    }
     return row;
 }
 
@@ -48,19 +47,19 @@ FigureRow growingLimit(const Lang& lang, std::string present, const std::string&
     return {.caption = std::move(present),
             .value = lang.phrase_next_level + ": " + next,
             .valueColor = nextLevelColor,
-            .isLimit = true};
+            .backing = limitBacking};
 }
 
 FigureRow missiles(const Lang& lang, const std::string& kind, std::int64_t held, std::int64_t max) {
     return {.caption = kind + " " + lang.word_num + ": " + std::to_string(held),
             .value = lang.word_max + ": " + std::to_string(max),
-            .isLimit = true};
+            .backing = limitBacking};
 }
 
 FigureRow mineOutput(const Lang& lang, const BuildingRecord& mine) {
     const ProdInfo output = mine.prod_info.value_or(ProdInfo{});
     return redIf(output.percent < 100,
-                 {lang.phrase_prod_rate + " " + whole(output.percent) + "%", perHour(lang, output.prod),
+                 {lang.phrase_prod_rate + " " + numberText(output.percent) + "%", perHour(lang, output.prod),
                   resourceIcons[mine.type_id - METAL_MINE], COLOR_LIGHT_BLUE});
 }
 
@@ -68,7 +67,7 @@ FigureRow storageFill(const Lang& lang, const PlanetInfo& planet, int storageId)
     const int kind = storageId - METAL_STORAGE;
     const double stock = planet[METAL + kind], capacity = planet[storageId];
     return redIf(capacity < stock,
-                 {lang.word_storage, whole(std::ceil(stock)) + "/" + whole(capacity), resourceIcons[kind]});
+                 {lang.word_storage, numberText(std::ceil(stock)) + "/" + numberText(capacity), resourceIcons[kind]});
 }
 
 FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {
@@ -81,7 +80,7 @@ FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {
 std::vector<FigureRow> nextCapacity(const Lang& lang, std::optional<double> capacity) {
     if (!capacity)
         return {};
-    return {{lang.phrase_next_level + " " + lang.word_storage + ": ", whole(*capacity)}};
+    return {{lang.phrase_next_level + " " + lang.word_storage + ": ", numberText(*capacity)}};
 }
 
 } // namespace
@@ -137,8 +136,8 @@ std::vector<FigureRow> upgradeFigures(const Game& game, const BuildingRecord& bu
 
 void drawFigure(const Group& parent, const FigureRow& row, Rect area) {
     using namespace buildingLayout;
-    if (row.isLimit)
-        parent.addImage("res/ui/unit_limit_bg.png", area);
+    if (!row.backing.empty())
+        parent.addImage(row.backing, area);
     const double y = area.centre().y;
     const double left = area.x + rowMargin, right = area.right() - rowMargin;
     const Text value = DisplayUtil::addFittedText(

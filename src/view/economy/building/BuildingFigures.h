@@ -21,8 +21,8 @@ struct FigureRow {
     std::string_view icon;
     Color captionColor = COLOR_LIGHT_CYAN;
     Color valueColor = COLOR_LIGHT_BLUE;
-    /// A limit stands on a backing of its own.
-    bool isLimit = false;
+    /// The picture that a limit or a warning stands on. Empty means none.
+    std::string_view backing;
 };
 
 /// What the building yields, holds or allows at its present level, if it is of a kind that does.

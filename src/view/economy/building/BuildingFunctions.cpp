@@ -22,8 +22,6 @@ constexpr TextStyle functionLabel = type::medium(19, COLOR_YELLOW);
 constexpr ButtonStyle functionButton = button::amber.sized({140, 48}).labelled(functionLabel);
 constexpr ButtonStyle buildButton{"res/ui/shipyard_func_1_btn.png", {140, 45}, functionLabel};
 constexpr ButtonStyle repairButton{"res/ui/shipyard_func_2_btn.png", {140, 45}, functionLabel};
-constexpr ButtonStyle overviewButton{"res/ui/info_overview_icon.png", {40, 40}};
-constexpr ButtonStyle boostButton{"res/ui/boost_active.png", {40, 40}};
 constexpr ButtonStyle switchButton{.size = {84, 34}};
 
 constexpr Point functionAt{portraitX, 390};
@@ -33,6 +31,8 @@ constexpr Size repairMarkSize{18, 18};
 /// For the overview and boost buttons, in the portrait's upper right corner.
 constexpr Point cornerAt{230, 106};
 
+constexpr Point radarCaptionAt{portraitX, 366}, radarSwitchAt{portraitX, 402};
+constexpr double radarCaptionWidth = 200;
 constexpr double deploySwitchX = columnRight - 56;
 
 const char* switchPicture(bool on) {
@@ -67,7 +67,7 @@ void BuildingView::drawFunctionControls(const BuildingRecord& building) {
         drawFunctionButton(functionButton, functionAt, lang.word_teleport,
                            working && playerData.isTeleportAvailable());
         if (!playerData.isTeleportAvailable())
-            kit.button(changeableLayer, boostButton, place(cornerAt),
+            kit.button(changeableLayer, button::boost, place(cornerAt),
                        [this] { game.screens.usingItemView->show(UsingItemContext::INSTANT_WARP_GATE_CD); });
         break;
     }
@@ -89,14 +89,16 @@ void BuildingView::drawShipyardControls(bool working) {
         .setEnabled(working);
     if (playerData.repairSign > 0)
         changeableLayer.addImage("res/ui/red_sign.png", place(repairAt) + repairMarkOffset, repairMarkSize);
-    kit.button(changeableLayer, overviewButton, place(cornerAt), [this] { showShipOverview(kit, layer); });
+    kit.button(changeableLayer, button::overview, place(cornerAt), [this] { showShipOverview(kit, layer); });
 }
 
 void BuildingView::drawRadarControls(const BuildingRecord& radar) {
-    kit.button(changeableLayer, overviewButton, place(cornerAt),
+    kit.button(changeableLayer, button::overview, place(cornerAt),
                [this, level = radar.level] { showRadarOverview(kit, layer, level); });
-    if (radar.status)
-        kit.pictureButton(changeableLayer, switchPicture(radar.status == 1), switchButton, place(functionAt),
+    if (!radar.status)
+        return;
+    DisplayUtil::addFittedText(changeableLayer, lang.word_status, place(radarCaptionAt), captionStyle.anchored(anchor::centre), radarCaptionWidth);
+    kit.pictureButton(changeableLayer, switchPicture(radar.status == 1), switchButton, place(radarSwitchAt),
                           [this] { detectRadarSwtichCallback(); });
 }
 
@@ -107,8 +109,8 @@ void BuildingView::drawStorageBoost(Point at) {
                                                           : ADD_DEU_RES;
     kit.pictureButton(
         changeableLayer,
-        PlayerData::isBuildingBuffed(buildingID_) ? boostButton.picture : "res/ui/boost_inactive.png",
-        boostButton, at, [this, context] { game.screens.usingItemView->show(context); });
+        PlayerData::isBuildingBuffed(buildingID_) ? button::boost.picture : "res/ui/boost_inactive.png",
+        button::boost, at, [this, context] { game.screens.usingItemView->show(context); });
 }
 
 void BuildingView::drawGateCoolDown(const BuildingRecord& gate, Point at) {

@@ -17,9 +17,6 @@ using namespace buildingLayout;
 using namespace UnitID;
 
 constexpr double bodyCentreY = 266, bodyHeight = 408;
-constexpr ButtonStyle infoButton{
-    .picture = "res/ui/resource_building_info.png", .size = {60, 34}, .soundType = SoundName::infoSound};
-constexpr double infoButtonX = 755;
 
 constexpr Rect portraitArea{24, 76, 236, 380};
 /// The picture and the level stand higher where controls lie beneath them.
@@ -34,6 +31,8 @@ constexpr TextStyle descriptionStyle = type::body(15, {176, 214, 232});
 /// Where no figures follow it.
 constexpr double roomyDescriptionHeight = 90, roomyDescriptionSize = 19;
 constexpr double boostRoom = 48;
+/// The headquarters' figure takes two lines.
+constexpr double secondLineRoom = 16;
 
 Size pictureSize(int buildingId) {
     const int side = buildingId == SHIPYARD                                  ? 160
@@ -102,14 +101,13 @@ bool BuildingView::isQueued() const {
 
 void BuildingView::showUnchangeablePart() {
     const std::string title = toUpper(buildingName);
-    const Panel panel = kit.loadUnchangeablePart(parent, {.title = title,
+    Action infoButtonCallback;
+    if (playerData.getBuildInfo(buildingID_))
+        infoButtonCallback = [this] { game.screens.infoView->showUnit(buildingID_); };
+    layer = kit.loadUnchangeablePart(parent, {.title = title,
                                                           .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
                                                           .onCornerButton = [this] { closeButtonCallback(); },
-                                                          .bottom = "res/ui/resource_building_bottom.png"});
-    layer = panel.layer;
-    if (playerData.getBuildInfo(buildingID_))
-        kit.button(layer, infoButton, {infoButtonX, panel.headY},
-                   [this] { game.screens.infoView->showUnit(buildingID_); });
+                                                          .onInfoButton = infoButtonCallback, .bottom = "res/ui/resource_building_bottom.png"}).layer;
 }
 
 void BuildingView::showChangeablePart() {
@@ -120,22 +118,26 @@ void BuildingView::showChangeablePart() {
     const auto figure = presentFigure(game, *building);
     const auto order = orderInProgress(playerData, buildingID_);
     drawDescription(!figure && !order && !hasNote(*building));
-    if (figure) {
-        Rect area = Rect::around(place({columnX, figureY}), figureSize);
-        if (isStorage(buildingID_)) {
-            area.width -= boostRoom;
-            drawStorageBoost({area.right() + boostRoom / 2 + 4, area.centre().y});
-        }
-        if (!figure->isLimit)
-            changeableLayer.addImage(figureBacking, area);
-        drawFigure(changeableLayer, *figure, area);
-    }
-
+    if (figure)
+        drawPresentFigure(*figure);
     if (order)
         drawOrder(*order);
     else
         drawUpgradeSection(*building);
     drawFunctionControls(*building);
+}
+
+void BuildingView::drawPresentFigure(const FigureRow& figure) {
+    Rect area = Rect::around(place({columnX, figureY}), figureSize);
+    if (buildingID_ == HEADQUARTER)
+        area.height += secondLineRoom;
+    if (isStorage(buildingID_)) {
+        area.width -= boostRoom;
+        drawStorageBoost({columnRight - button::boost.size.width / 2, area.centre().y});
+    }
+    if (figure.backing.empty())
+        changeableLayer.addImage(figureBacking, area);
+    drawFigure(changeableLayer, figure, area);
 }
 
 void BuildingView::drawPortrait(const BuildingRecord& building) {

@@ -8,8 +8,8 @@
 namespace vantrel {
 
 struct BuildingRecord;
+struct FigureRow;
 struct QueuedOrder;
-struct RequireEntry;
 
 /// The panel of one building. On the left stand its picture, its level and the controls of its own
 /// function; on the right its figures, and either its next level or the order it is working on.
@@ -36,6 +36,7 @@ private:
     bool isQueued() const;
     void showUnchangeablePart();
     void showChangeablePart();
+    void drawPresentFigure(const FigureRow& figure);
     void drawPortrait(const BuildingRecord& building);
     void drawDescription(bool roomy);
     void closeButtonCallback();

@@ -103,7 +103,7 @@ bool BuildingView::hasNote(const BuildingRecord& building) const {
 }
 
 void BuildingView::drawNote(const BuildingRecord& building) {
-    changeableLayer.addImage(figureBacking, place({columnX, figureY}), figureSize);
+    changeableLayer.addImage(buildingID_ == DETECT_RADAR ? orders::recess : figureBacking, place({columnX, figureY}), figureSize);
     const Point at = place({textLeft, figureY});
     if (buildingID_ == WARP_GATE)
         drawGateCoolDown(building, at);
@@ -116,7 +116,7 @@ void BuildingView::drawNote(const BuildingRecord& building) {
 
 void BuildingView::drawCosts(const BuildingRecord& building) {
     const Point centre = place({columnX, costY});
-    changeableLayer.addImage("res/ui/require_resource_panel_bg.png", centre, costPanel);
+    changeableLayer.addImage(orders::recess, centre, costPanel);
     Point at = centre - Point{costPitch, 0};
     for (const orders::ResourceIcon& resource : orders::costIcons) {
         const double cost = std::floor(building.upgrade_cost[resource.id]);

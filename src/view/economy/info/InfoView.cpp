@@ -5,19 +5,16 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/economy/info/UnitFacts.h"
+#include "view/kit/ItemPicture.h"
 
 namespace vantrel {
 namespace {
-
-constexpr ButtonStyle backButton{"res/ui/back_button.png", {71, 32}};
-constexpr double backButtonX = 53;
 
 constexpr Point pictureAt{92, 125};
 constexpr Size pictureSize{90, 90}, tileSize{102, 102};
 constexpr Point titleAt{164, 125};
 constexpr TextStyle titleStyle = type::medium(28, COLOR_LIGHT_BLUE, anchor::left);
 constexpr double titleWidth = 590;
-constexpr std::string_view placeholder = "res/store_item/unknown_default.png";
 
 constexpr Rect recessArea{20, 186, 760, 274};
 constexpr Rect scrollArea{20, 189, 760, 268};
@@ -52,12 +49,9 @@ void InfoView::showTitle(const TitleDscpPayload& page) {
 void InfoView::openPage(bool isTechTree) {
     layer.remove();
     isTechTreeShown = isTechTree;
-    const Panel panel = kit.loadUnchangeablePart(
-        parent,
-        {.title = isTechTree ? lang.word_techtree : lang.word_info, .topBar = "res/ui/back_title_bar.png"});
-    layer = panel.layer;
-    panel.closeButton.destroy();
-    kit.button(layer, backButton, {backButtonX, panel.headY}, [this] { backButtonCallback(); });
+    layer = kit.loadUnchangeablePart(parent, {.title = isTechTree ? lang.word_techtree : lang.word_info,
+        .closeStyle = CloseStyle::ARROW_STYLE, .onCornerButton = [this] { backButtonCallback(); },
+        .topBar = "res/ui/back_title_bar.png"}).layer;
     layer.addImage("res/ui/infoview_bg2.png", systemInfo.stretched(recessArea));
 }
 
@@ -65,7 +59,7 @@ void InfoView::drawHeader(const std::string& title, const Picture& picture, Colo
     const Group header = layer.addGroup({0, systemInfo.offsetY});
     header.addImage("res/ui/item_frame.png", pictureAt, tileSize);
     for (const Picture& source :
-         {picture, Picture(picture.path), Picture(picture.path, Folder::temporary), Picture(placeholder)})
+         {picture, Picture(picture.path), Picture(picture.path, Folder::temporary), Picture(tempItemIconSrc)})
         if (header.tryImage(source, pictureAt, pictureSize))
             break;
     DisplayUtil::addFittedText(header, title, titleAt, titleStyle.colored(color), titleWidth);

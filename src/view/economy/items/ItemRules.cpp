@@ -85,11 +85,6 @@ std::vector<StoreItem> getTargetItems(const ServerState& state, UsingItemContext
     return offered;
 }
 
-const StoreItem* findHeld(const ServerState& state, int itemId) {
-    const auto held = std::ranges::find(state.holdItem, itemId, &StoreItem::id);
-    return held != state.holdItem.end() ? &*held : nullptr;
-}
-
 std::int64_t purchaseBound(double darkMatter, std::optional<std::int64_t> price) {
     if (price.value_or(0) == 0)
         return boundWithoutPrice;

@@ -19,9 +19,6 @@ bool isInCategory(const StoreItem& item, StoreCategory category);
 /// Each carries the count held.
 std::vector<StoreItem> getTargetItems(const ServerState& state, UsingItemContext context);
 
-/// The player's stock of that item, or null.
-const StoreItem* findHeld(const ServerState& state, int itemId);
-
 /// How many an amount bar offers at that price. Never below 1: it is the server that refuses.
 std::int64_t purchaseBound(double darkMatter, std::optional<std::int64_t> price);
 

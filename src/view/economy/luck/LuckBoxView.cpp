@@ -14,8 +14,7 @@ namespace {
 
 constexpr Point silverAt{240, 268}, goldAt{560, 268};
 constexpr Size cardSize{264, 360};
-constexpr ButtonStyle infoButton{
-    .picture = "res/ui/info_overview_icon.png", .size = {40, 40}, .soundType = SoundName::infoSound};
+constexpr ButtonStyle infoButton = button::overview.sounding(SoundName::infoSound);
 constexpr Point infoAt{96, -144};
 constexpr Point statusAt{0, 76};
 constexpr TextStyle freeStyle = type::medium(18, COLOR_LIGHT_CYAN);

@@ -98,7 +98,7 @@ void UsingItemView::FillWithContent() {
 
 void UsingItemView::drawDarkMatter(Rect listArea) {
     dmNumText = DarkMatterCount(game, layer, Point{listArea.right(), listArea.y} + darkMatterOffset);
-    dmNumText.layer.addImage("res/ui/boost_active.png", boostAt, boostSize);
+    dmNumText.layer.addImage(button::boost.picture, boostAt, boostSize);
     dmNumText.layer.onTap([this] { game.screens.storeView->getStoreItem(); });
 }
 

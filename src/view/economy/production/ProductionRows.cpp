@@ -3,11 +3,12 @@
 #include "model/screens/IInfoView.h"
 #include "model/state/PlayerData.h"
 #include "util/Guards.h"
-#include "util/MathUtil.h"
+#include "util/Json.h"
 #include "util/StringUtil.h"
 #include "view/economy/Orders.h"
 #include "view/economy/production/ProductionHints.h"
 #include "view/economy/production/ProductionView.h"
+#include "view/kit/ItemPicture.h"
 #include "view/kit/ProgressBar.h"
 #include "view/kit/TutorialProgress.h"
 
@@ -26,7 +27,7 @@ constexpr Point infoAt{722, 28};
 /// Marks a unit's picture as the way to its page.
 constexpr Rect infoMark{106, 12, 20, 20};
 
-constexpr double textLeft = 146, upperY = 28, middleY = 65, lowerY = 101;
+constexpr double textLeft = 146, upperY = 28, middleY = 63, lowerY = 101;
 constexpr TextStyle nameStyle = type::medium(22, COLOR_LIGHT_CYAN, anchor::left);
 constexpr double nameWidth = 380;
 constexpr Point statusAt{738, upperY};
@@ -35,10 +36,11 @@ constexpr double statusWidth = 200;
 constexpr TextStyle figureStyle = type::medium(17, COLOR_LIGHT_CYAN, anchor::left);
 constexpr double iconX = textLeft + 13, figureGap = 19;
 constexpr Size clockSize{24, 22};
-constexpr double costPitch = 116, costWidth = 80;
+constexpr double costPitch = 114, costWidth = 76;
+constexpr Rect costRecess{textLeft - 7, lowerY - 17, 349, 34};
 constexpr Point secondLineAt{textLeft + 180, middleY};
 constexpr double timeWidth = 140, secondLineWidth = 165;
-constexpr Size costItemSize{30, 30};
+constexpr Size costItemSize{28, 28};
 
 constexpr TextStyle buttonLabel = type::medium(17);
 constexpr ButtonStyle buildButton{.picture = "res/ui/listview_build.png",
@@ -104,7 +106,7 @@ void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
         return;
     }
 
-    if (unit.costItem) {
+    if (unit.costItem && unit.costItem->id != 0) {
         drawCostItem(row, *unit.costItem);
         affordable = affordable && unit.costItem->num >= unit.costItem->need;
     }
@@ -164,12 +166,13 @@ Text ProductionView::drawHead(const Row& row, Seconds time) {
 }
 
 bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
+    row.group.addImage(orders::recess, costRecess);
     bool covered = true;
     Point at{iconX, lowerY};
     for (const orders::ResourceIcon& resource : orders::costIcons) {
         const bool lacking = cost[resource.id] > playerData.planetInfo[resource.id];
         row.group.addImage(resource.picture, at, resource.size);
-        DisplayUtil::addFittedText(row.group, std::to_string(MathUtil::getNumIntPart(cost[resource.id])),
+        DisplayUtil::addFittedText(row.group, numberText(cost[resource.id]),
                                    at + Point{figureGap, 0},
                                    lacking ? figureStyle.colored(COLOR_RED) : figureStyle, costWidth);
         covered = covered && !lacking;
@@ -180,8 +183,8 @@ bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
 
 void ProductionView::drawCostItem(const Row& row, const CostItem& item) {
     const Point at{iconX + 2 * costPitch, middleY};
-    const std::string file = isPlainFileName(item.img) ? item.img : "unknown_default.png";
-    if (row.group.tryImage("res/store_item/" + file, at, costItemSize))
+    const Picture picture = isPlainFileName(item.img) ? Picture("res/store_item/" + item.img) : tempItemIconSrc;
+    if (row.group.tryImage(picture, at, costItemSize))
         DisplayUtil::addFittedText(
             row.group, std::to_string(item.num) + "/" + std::to_string(item.need), at + Point{figureGap, 0},
             item.num < item.need ? figureStyle.colored(COLOR_RED) : figureStyle, costWidth);
@@ -189,7 +192,7 @@ void ProductionView::drawCostItem(const Row& row, const CostItem& item) {
 
 void ProductionView::drawCancelButton(const Row& row, Point at) {
     const int id = row.detail->id;
-    kit.button(row.group, orders::cancelButton.sized({36, 36}), at,
+    kit.button(row.group, orders::cancelButton.sized({34, 34}), at,
                [this, id] {
                    if (buildingID_ == RESEARCH_LAB)
                        orders::cancelResearch(game, id);

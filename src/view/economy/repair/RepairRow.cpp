@@ -20,7 +20,7 @@ constexpr TextStyle nameStyle = type::medium(18, COLOR_LIGHT_CYAN, anchor::left)
 constexpr TextStyle cellStyle = type::medium(18, COLOR_LIGHT_CYAN);
 constexpr double nameWidth = 160, cdWidth = 136, statusWidth = 116, outcomeWidth = 200, numWidth = 74;
 constexpr Color paleRed{255, 208, 199}, green{0, 255, 0}, red{255, 0, 0};
-constexpr ButtonStyle rowButton{.size = {40, 40}};
+constexpr ButtonStyle repairButton{"res/ui/repair_btn.png", {40, 40}};
 
 double shipsInRepair(const RepairGroup& group, Seconds left) {
     const auto ships = static_cast<double>(group.ship_num);
@@ -70,10 +70,10 @@ void RepairRow::enter(State next) {
     switch (next) {
     case State::waiting:
         drawRunning(lang.word_waiting, paleRed, group.invalid_ts);
-        return drawButton("res/ui/repair_btn.png", actions.repair);
+        return drawButton(repairButton, actions.repair);
     case State::repairing:
         drawRunning(lang.word_repairing, green, group.end_ts);
-        return drawButton("res/ui/boost_active.png", actions.speedUp);
+        return drawButton(button::boost, actions.speedUp);
     case State::completed: return drawOutcome(lang.word_completed, green);
     case State::expired: return drawOutcome(lang.word_expired, red);
     case State::unknown: return drawRunning("Unknown", cellStyle.color, now());
@@ -86,8 +86,8 @@ void RepairRow::drawRunning(const std::string& status, Color color, Seconds unti
     DisplayUtil::addFittedText(stateGroup, status, {statusTextX, 0}, cellStyle.colored(color), statusWidth);
 }
 
-void RepairRow::drawButton(const char* picture, const std::function<void(const RepairGroup&)>& action) {
-    kit.pictureButton(stateGroup, picture, rowButton, {optBtnX, 0},
+void RepairRow::drawButton(const ButtonStyle& style, const std::function<void(const RepairGroup&)>& action) {
+    kit.button(stateGroup, style, {optBtnX, 0},
                       [action, group = group] { action(group); })
         .setDraggableLayer(list);
 }

@@ -8,6 +8,7 @@
 namespace vantrel {
 
 class Kit;
+struct ButtonStyle;
 
 /// One group of damaged ships in the dock's list. It goes from waiting to repairing to completed, or
 /// from waiting to expired, and shows its count-down and its button accordingly.
@@ -36,7 +37,7 @@ public:
 private:
     void enter(State next);
     void drawRunning(const std::string& status, Color color, Seconds until);
-    void drawButton(const char* picture, const std::function<void(const RepairGroup&)>& action);
+    void drawButton(const ButtonStyle& style, const std::function<void(const RepairGroup&)>& action);
     void drawOutcome(const std::string& status, Color color);
     void showShips(double count);
     Seconds now() const;

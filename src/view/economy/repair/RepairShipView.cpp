@@ -14,10 +14,6 @@ namespace {
 
 using State = RepairRow::State;
 
-constexpr ButtonStyle infoButton{
-    .picture = "res/ui/resource_building_info.png", .size = {60, 34}, .soundType = SoundName::infoSound};
-constexpr double infoX = 755;
-
 constexpr Rect listArea{21, 104, 758, 324};
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 constexpr double emptyWidth = 524;
@@ -44,7 +40,7 @@ constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
 constexpr ButtonStyle pageButton{.size = {56, 33}};
 constexpr double slotX = 686, slotWidth = 130, boostX = listArea.x + RepairRow::optBtnX;
 constexpr TextStyle slotStyle = pageStyle.anchored(anchor::right);
-constexpr ButtonStyle boostButton{"res/ui/boost_active.png", {34, 34}};
+constexpr ButtonStyle boostButton = button::boost.sized({34, 34});
 
 std::string shareText(const std::string& label, std::int64_t part, std::int64_t whole) {
     return label + ": " + std::to_string(part) + "/" + std::to_string(whole);
@@ -61,9 +57,9 @@ void RepairShipView::fillContent(const RepairPage& page) {
     rowsDetail.clear();
     const Panel panel = kit.loadUnchangeablePart(parent, {.title = lang.phrase_fleet_repair,
                                                           .closeStyle = CloseStyle::BACK_STYLE,
-                                                          .closeCallback = [this] { closeCallback(); }});
+                                                          .closeCallback = [this] { closeCallback(); }, .onInfoButton = [this] { game.screens.infoView->showRepairIntro(); }});
     layer = panel.layer;
-    showTop(panel);
+    showTop(panel.body.y + headerDrop);
     showBottom(page, panel.body.bottom() - footRise);
     if (page.list.empty())
         DisplayUtil::addFittedText(layer, lang.sentence_no_item_repair, listArea.centre(), emptyStyle,
@@ -72,9 +68,7 @@ void RepairShipView::fillContent(const RepairPage& page) {
         showListview(page.list);
 }
 
-void RepairShipView::showTop(const Panel& panel) {
-    kit.button(layer, infoButton, {infoX, panel.headY}, [this] { game.screens.infoView->showRepairIntro(); });
-    const double y = panel.body.y + headerDrop;
+void RepairShipView::showTop(double y) {
     layer.addImage("res/ui/repair_row_title_bg.png", {listArea.centre().x, y}, headerSize);
     for (const Column& column : columns)
         DisplayUtil::addFittedText(layer, lang.*column.title, {listArea.x + column.x, y}, headerStyle,
@@ -137,14 +131,14 @@ void RepairShipView::repairStarted(Seconds end_ts) {
 }
 
 void RepairShipView::updateRow(std::optional<Seconds> end_ts) {
-    const auto row = std::ranges::find_if(rowsDetail, isOptRow());
+    const auto row = std::ranges::find(rowsDetail, optID_, &RepairRow::id);
     // A completed row has given its slot back. A server whose clock lags may still list it.
     if (row != rowsDetail.end() && row->state() != State::completed)
         row->repairUntil(end_ts.value_or(game.platform.clock.now()));
 }
 
 bool RepairShipView::isOptRowRepairing() const {
-    const auto row = std::ranges::find_if(rowsDetail, isOptRow());
+    const auto row = std::ranges::find(rowsDetail, optID_, &RepairRow::id);
     return row != rowsDetail.end() && row->state() == State::repairing;
 }
 

@@ -24,7 +24,7 @@ public:
     void reset() override;
 
 private:
-    void showTop(const Panel& panel);
+    void showTop(double y);
     void showBottom(const RepairPage& page, double y);
     void showListview(const std::vector<RepairGroup>& list);
     void showSlots();
@@ -32,9 +32,6 @@ private:
     void repairBtnCallback(const RepairGroup& group);
     void speedUpBtnCallback(const RepairGroup& group);
     void closeCallback();
-    auto isOptRow() const {
-        return [this](const RepairRow& row) { return row.id() == optID_; };
-    }
 
     Group layer;
     std::vector<RepairRow> rowsDetail;

@@ -87,7 +87,9 @@ std::string StoreRow::num(const StoreItem& item) {
 OwnedCount StoreRow::drawOnSale(Kit& kit, const Group& row, const StoreItem& item) {
     drawTexts(kit, row, item, saleNameWidth);
     drawPrice(row.addGroup(tagAt), item);
-    return {kit, row};
+    const OwnedCount owned(kit, row);
+    owned.set(num(item));
+    return owned;
 }
 
 void StoreRow::drawHeld(Kit& kit, const Group& row, const StoreItem& item) {

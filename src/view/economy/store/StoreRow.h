@@ -31,7 +31,7 @@ std::optional<std::int64_t> price(const StoreItem& item);
 /// The record's count, or question marks when it has none.
 std::string num(const StoreItem& item);
 
-/// Name, description or cool-down, and price. The count held is left for the caller to set.
+/// Name, description or cool-down, price, and the count held, which a purchase changes.
 OwnedCount drawOnSale(Kit& kit, const Group& row, const StoreItem& item);
 /// Name, description or cool-down, and count.
 void drawHeld(Kit& kit, const Group& row, const StoreItem& item);

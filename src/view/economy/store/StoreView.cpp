@@ -146,7 +146,6 @@ void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCat
     };
     if (tab == selling) {
         ownedCounts[item.id] = StoreRow::drawOnSale(kit, row, item);
-        ownedCounts[item.id].set(ownedText(item));
         addAction(lang.word_purchase, 18, [this, item, category] { askToBuy(item, category); });
     } else {
         StoreRow::drawHeld(kit, row, item);
@@ -182,12 +181,6 @@ void StoreView::chooseCategory(Tab tab, const Group& page, StoreCategory categor
     lastTimeMyItemCategory = category;
     page.clear();
     drawTab(tab, page);
-}
-
-std::string StoreView::ownedText(const StoreItem& onSale) const {
-    // A purchase brings the held items anew but not those on sale, whose own counts then lag behind.
-    const StoreItem* held = findHeld(playerData, onSale.id);
-    return StoreRow::num(held ? *held : onSale);
 }
 
 void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
@@ -227,7 +220,7 @@ void StoreView::refreshAfterPurchase() {
 
 void StoreView::refreshInventory() {
     for (const StoreItem& item : playerData.sellingItem)
-        ownedCounts[item.id].set(ownedText(item));
+        ownedCounts[item.id].set(StoreRow::num(item));
     dmNum[selling].refresh(game);
     if (const Group page = tabview.view(inventory)) {
         page.clear();

@@ -38,7 +38,6 @@ private:
     void drawCategories(Tab tab, const Group& page, StoreCategory current);
     void drawDarkMatter(Tab tab, const Group& page);
     void chooseCategory(Tab tab, const Group& page, StoreCategory category);
-    std::string ownedText(const StoreItem& onSale) const;
 
     void askToBuy(const StoreItem& item, StoreCategory category);
     void askToUse(const StoreItem& item);
