@@ -29,7 +29,10 @@ const Item* costItem(int craftId) {
 }
 
 Json costItemRecord(const Player& player, const Item& needed) {
-    return Object{{"id", needed.id}, {"num", countOf(player.items, needed.id)}, {"need", 1}, {"img", needed.pictureFile()}};
+    return Object{{"id", needed.id},
+                  {"num", countOf(player.items, needed.id)},
+                  {"need", 1},
+                  {"img", needed.pictureFile()}};
 }
 
 Count affordable(const Call& call, const Craft& kind) {

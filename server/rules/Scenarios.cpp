@@ -231,12 +231,13 @@ void equipVeteran(Player& player, const Texts& texts) {
                        {armour, 11},      {energy, 9},          {hyperspace, 6}, {combustionDrive, 10},
                        {impulseDrive, 7}, {hyperspaceDrive, 6}, {lasers, 12},    {ions, 6},
                        {plasma, 6},       {expeditions, 7},     {nuclear, 2},    {fleetRepair, 3}};
-    player.items = {
-        {item::smallSpeedUp, 24}, {item::mediumSpeedUp, 6}, {item::quantumSpeedUp, 2}, {item::metal, 15},
-        {item::crystal, 8},       {item::bulkDeuterium, 1}, {item::fields, 1},         {item::shifter, 2},
-        {item::gateCharge, 1},    {item::cargo, 3},         {item::protector, 2},      {item::supplies, 4},
-        {item::jointSlot, 2},     {item::technocrat, 1},    {item::crewTraining, 5},   {item::goldenKey, 1},
-        {item::silverKey, 3},     {item::blueprintPack, 1}, {item::pilotShard, 7}, {item::guardianLicense, 3}};
+    player.items = {{item::smallSpeedUp, 24}, {item::mediumSpeedUp, 6},  {item::quantumSpeedUp, 2},
+                    {item::metal, 15},        {item::crystal, 8},        {item::bulkDeuterium, 1},
+                    {item::fields, 1},        {item::shifter, 2},        {item::gateCharge, 1},
+                    {item::cargo, 3},         {item::protector, 2},      {item::supplies, 4},
+                    {item::jointSlot, 2},     {item::technocrat, 1},     {item::crewTraining, 5},
+                    {item::goldenKey, 1},     {item::silverKey, 3},      {item::blueprintPack, 1},
+                    {item::pilotShard, 7},    {item::guardianLicense, 3}};
     for (const int id : {item::navigator, item::engineer, item::commander, item::geologist, item::fuel,
                          item::fleetSlots, item::spying})
         activate(player, id);

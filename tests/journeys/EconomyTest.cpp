@@ -90,7 +90,8 @@ TEST_F(Economy, ASpeedUpGoesToTheBuildingShown) {
     press(lang().word_upgrade);
     speedUp();
     EXPECT_TRUE(shows(levelLine(21)));
-    EXPECT_NEAR(playerData().getBuildInfo(CRYSTAL_STORAGE)->left_time, storageLeft, 10) << "first in the queue";
+    EXPECT_NEAR(playerData().getBuildInfo(CRYSTAL_STORAGE)->left_time, storageLeft, 10)
+        << "first in the queue";
 }
 
 TEST_F(Economy, AStorageOffersItsOwnResource) {
@@ -166,12 +167,44 @@ TEST_F(Economy, OnlyAnOutrightRefusalBlocksTheUpgradeButton) {
     }
 }
 
+TEST_F(Economy, TheHeadquartersReportsEveryFifthLevel) {
+    enterPlanet("Forge");
+    for (const auto& [level, events] : {std::pair(11, 0u), std::pair(10, 2u)}) {
+        playerData().getBuildInfo(HEADQUARTER)->level = level;
+        platform().analytics.clear();
+        game().screens.buildingView->showMe(HEADQUARTER);
+        press(lang().word_upgrade);
+        ASSERT_EQ(platform().analytics.size(), events);
+        pressImage(cancelIcon);
+        press(lang().word_ok);
+    }
+    EXPECT_EQ(platform().analytics.front().name, "HQ_lv10");
+}
+
+TEST_F(Economy, AShortageBlocksShipsButNotResearch) {
+    playerData().getItemInfo(CRUISER)->cost.crystal = 1e12;
+    showRow(SHIPYARD, 2, CRUISER);
+    pressInRow(name(CRUISER), lang().word_build);
+    EXPECT_FALSE(sees(lang().word_ok));
+
+    UnitRecord& energy = *playerData().getItemInfo(ENERGY_TECH);
+    energy.cost.crystal = 1e12;
+    for (const int levelsLeft : {0, 1}) {
+        energy.maxLevel = energy.level + levelsLeft;
+        showRow(RESEARCH_LAB, 1, ENERGY_TECH);
+        EXPECT_EQ(sees("Max " + levelLine(energy.level)), levelsLeft == 0);
+        pressInRow(name(ENERGY_TECH), lang().word_research);
+        EXPECT_EQ(sees(lang().word_speedup), levelsLeft == 1);
+    }
+}
+
 TEST_F(Economy, AMoonTakesItsBaseFirst) {
     enterPlanet("Anvil");
     playerData().getBuildInfo(MOON_BASE)->level = 0;
     playerData().getBuildInfo(ARRAY_RADAR)->enable = true;
     playerData().getBuildInfo(ARRAY_RADAR)->upgrade_cost = {};
     openSlot(4);
+    EXPECT_FALSE(sees(lang().sentence_buildings_are_finish)) << "it opens on the first tab with a row";
     pressInRow(name(ARRAY_RADAR), lang().word_build);
     EXPECT_TRUE(shows(lang().sentence_should_build_moonbase_first));
     EXPECT_FALSE(isQueued(ARRAY_RADAR));

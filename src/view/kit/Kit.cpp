@@ -146,10 +146,12 @@ Panel Kit::loadUnchangeablePart(const Group& parent, PanelOptions options) {
         };
     }
     if (plain || options.closeStyle == CloseStyle::ARROW_STYLE)
-        panel.closeButton = button(panel.layer, plain ? plainClose : button::backArrow, {plainCloseX, panel.headY}, close);
+        panel.closeButton =
+            button(panel.layer, plain ? plainClose : button::backArrow, {plainCloseX, panel.headY}, close);
     else
-        panel.closeButton = button(panel.layer, back ? button::back : button::close, {labelledCloseX, panel.headY},
-                       back ? game.lang.word_back : game.lang.word_close, close);
+        panel.closeButton =
+            button(panel.layer, back ? button::back : button::close, {labelledCloseX, panel.headY},
+                   back ? game.lang.word_back : game.lang.word_close, close);
     if (options.onInfoButton)
         button(panel.layer, infoButton, {infoButtonX, panel.headY}, std::move(options.onInfoButton));
     return panel;

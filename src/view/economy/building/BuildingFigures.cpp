@@ -66,8 +66,9 @@ FigureRow mineOutput(const Lang& lang, const BuildingRecord& mine) {
 FigureRow storageFill(const Lang& lang, const PlanetInfo& planet, int storageId) {
     const int kind = storageId - METAL_STORAGE;
     const double stock = planet[METAL + kind], capacity = planet[storageId];
-    return redIf(capacity < stock,
-                 {lang.word_storage, numberText(std::ceil(stock)) + "/" + numberText(capacity), resourceIcons[kind]});
+    return redIf(
+        capacity < stock,
+        {lang.word_storage, numberText(std::ceil(stock)) + "/" + numberText(capacity), resourceIcons[kind]});
 }
 
 FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {

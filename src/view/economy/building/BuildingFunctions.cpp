@@ -97,9 +97,10 @@ void BuildingView::drawRadarControls(const BuildingRecord& radar) {
                [this, level = radar.level] { showRadarOverview(kit, layer, level); });
     if (!radar.status)
         return;
-    DisplayUtil::addFittedText(changeableLayer, lang.word_status, place(radarCaptionAt), captionStyle.anchored(anchor::centre), radarCaptionWidth);
+    DisplayUtil::addFittedText(changeableLayer, lang.word_status, place(radarCaptionAt),
+                               captionStyle.anchored(anchor::centre), radarCaptionWidth);
     kit.pictureButton(changeableLayer, switchPicture(radar.status == 1), switchButton, place(radarSwitchAt),
-                          [this] { detectRadarSwtichCallback(); });
+                      [this] { detectRadarSwtichCallback(); });
 }
 
 void BuildingView::drawStorageBoost(Point at) {

@@ -105,9 +105,11 @@ void BuildingView::showUnchangeablePart() {
     if (playerData.getBuildInfo(buildingID_))
         infoButtonCallback = [this] { game.screens.infoView->showUnit(buildingID_); };
     layer = kit.loadUnchangeablePart(parent, {.title = title,
-                                                          .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
-                                                          .onCornerButton = [this] { closeButtonCallback(); },
-                                                          .onInfoButton = infoButtonCallback, .bottom = "res/ui/resource_building_bottom.png"}).layer;
+                                              .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
+                                              .onCornerButton = [this] { closeButtonCallback(); },
+                                              .onInfoButton = infoButtonCallback,
+                                              .bottom = "res/ui/resource_building_bottom.png"})
+                .layer;
 }
 
 void BuildingView::showChangeablePart() {

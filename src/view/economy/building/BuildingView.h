@@ -56,6 +56,7 @@ private:
     void drawProgress(int id, Seconds left, Seconds total, Action cancel);
     void openRequirement(int id);
     void upgradeButtonCallback(int currentLevel);
+    void cancelButtonCallback();
     void degradeButtonCallback();
 
     // BuildingFunctions.cpp

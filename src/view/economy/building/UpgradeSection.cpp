@@ -82,10 +82,7 @@ void BuildingView::drawUpgradeSection(const BuildingRecord& building) {
         isQueued() && building.destroy ? building.downgrade_time : building.upgrade_time;
     if (isQueued()) {
         leftTimeText = drawTime(lang.phrase_time_upgrade, building.left_time, {textLeft, upperLineY});
-        drawProgress(buildingID_, building.left_time, totalTime, [this] {
-            orders::confirm(game, lang.sentence_cancel_upgrade,
-                            [this] { user.cancelBuild(buildingID_, buildingPosIndex); });
-        });
+        drawProgress(buildingID_, building.left_time, totalTime, [this] { cancelButtonCallback(); });
     } else {
         const double timeY = drawRequirement(building) ? lowerLineY : (upperLineY + lowerLineY) / 2;
         drawTime(lang.phrase_upgrade_time, totalTime, {textLeft, timeY});
@@ -103,7 +100,8 @@ bool BuildingView::hasNote(const BuildingRecord& building) const {
 }
 
 void BuildingView::drawNote(const BuildingRecord& building) {
-    changeableLayer.addImage(buildingID_ == DETECT_RADAR ? orders::recess : figureBacking, place({columnX, figureY}), figureSize);
+    changeableLayer.addImage(buildingID_ == DETECT_RADAR ? orders::recess : figureBacking,
+                             place({columnX, figureY}), figureSize);
     const Point at = place({textLeft, figureY});
     if (buildingID_ == WARP_GATE)
         drawGateCoolDown(building, at);
@@ -217,6 +215,11 @@ void BuildingView::upgradeButtonCallback(int currentLevel) {
     if (buildingID_ == HEADQUARTER && std::ranges::count(reportedHeadquarterLevels, currentLevel) > 0)
         reportLevel(game, currentLevel);
     user.upgradeBuilding(buildingID_, buildingPosIndex);
+}
+
+void BuildingView::cancelButtonCallback() {
+    const auto doCancel = [this] { user.cancelBuild(buildingID_, buildingPosIndex); };
+    orders::confirm(game, lang.sentence_cancel_upgrade, doCancel);
 }
 
 void BuildingView::degradeButtonCallback() {

@@ -50,8 +50,10 @@ void InfoView::openPage(bool isTechTree) {
     layer.remove();
     isTechTreeShown = isTechTree;
     layer = kit.loadUnchangeablePart(parent, {.title = isTechTree ? lang.word_techtree : lang.word_info,
-        .closeStyle = CloseStyle::ARROW_STYLE, .onCornerButton = [this] { backButtonCallback(); },
-        .topBar = "res/ui/back_title_bar.png"}).layer;
+                                              .closeStyle = CloseStyle::ARROW_STYLE,
+                                              .onCornerButton = [this] { backButtonCallback(); },
+                                              .topBar = "res/ui/back_title_bar.png"})
+                .layer;
     layer.addImage("res/ui/infoview_bg2.png", systemInfo.stretched(recessArea));
 }
 

@@ -33,6 +33,7 @@ private:
     void backButtonCallback();
 
     // TechTree.cpp
+    void showTechTreePage(int unitId);
     void addTechNode(const ScrollView& list, const RequireEntry& needed, int column, int row);
     void onClickTechNode(const RequireEntry& needed);
 

@@ -50,6 +50,10 @@ bool isBuilt(const PlayerData& playerData, int producer) {
 void InfoView::showMe(int unitId) {
     openPage(true);
     current_type_id = unitId;
+    showTechTreePage(unitId);
+}
+
+void InfoView::showTechTreePage(int unitId) {
     const auto* requirements = requirementsOf(playerData, unitId);
     if (!requirements)
         return;

@@ -41,10 +41,10 @@ Group ItemList::addRow(const StoreItem& item) {
     const Group row = view.addRow(rowSize.height).addGroup({0, rowSize.height / 2});
     row.addImage("res/ui/listview_row_bg.png", {}, Size{rowSize.width, rowSize.height - rowGap},
                  anchor::left);
-    const auto showPage = [&game = kit.game, item] {
+    const auto onClickItemButton = [&game = kit.game, item] {
         game.screens.infoView->showItem({item.name, itemPicture(game, item.icon_src), item.dscp});
     };
-    addItemButton(kit, row, item.icon_src, pictureAt, pictureStyle, showPage, &picDownloadQueue)
+    addItemButton(kit, row, item.icon_src, pictureAt, pictureStyle, onClickItemButton, &picDownloadQueue)
         .setDraggableLayer(view);
     return row;
 }

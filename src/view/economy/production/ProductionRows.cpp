@@ -172,8 +172,7 @@ bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
     for (const orders::ResourceIcon& resource : orders::costIcons) {
         const bool lacking = cost[resource.id] > playerData.planetInfo[resource.id];
         row.group.addImage(resource.picture, at, resource.size);
-        DisplayUtil::addFittedText(row.group, numberText(cost[resource.id]),
-                                   at + Point{figureGap, 0},
+        DisplayUtil::addFittedText(row.group, numberText(cost[resource.id]), at + Point{figureGap, 0},
                                    lacking ? figureStyle.colored(COLOR_RED) : figureStyle, costWidth);
         covered = covered && !lacking;
         at.x += costPitch;
@@ -183,7 +182,8 @@ bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
 
 void ProductionView::drawCostItem(const Row& row, const CostItem& item) {
     const Point at{iconX + 2 * costPitch, middleY};
-    const Picture picture = isPlainFileName(item.img) ? Picture("res/store_item/" + item.img) : tempItemIconSrc;
+    const Picture picture =
+        isPlainFileName(item.img) ? Picture("res/store_item/" + item.img) : tempItemIconSrc;
     if (row.group.tryImage(picture, at, costItemSize))
         DisplayUtil::addFittedText(
             row.group, std::to_string(item.num) + "/" + std::to_string(item.need), at + Point{figureGap, 0},

@@ -87,8 +87,7 @@ void RepairRow::drawRunning(const std::string& status, Color color, Seconds unti
 }
 
 void RepairRow::drawButton(const ButtonStyle& style, const std::function<void(const RepairGroup&)>& action) {
-    kit.button(stateGroup, style, {optBtnX, 0},
-                      [action, group = group] { action(group); })
+    kit.button(stateGroup, style, {optBtnX, 0}, [action, group = group] { action(group); })
         .setDraggableLayer(list);
 }
 

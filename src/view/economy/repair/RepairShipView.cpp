@@ -55,9 +55,11 @@ void RepairShipView::show() {
 void RepairShipView::fillContent(const RepairPage& page) {
     layer.remove();
     rowsDetail.clear();
-    const Panel panel = kit.loadUnchangeablePart(parent, {.title = lang.phrase_fleet_repair,
-                                                          .closeStyle = CloseStyle::BACK_STYLE,
-                                                          .closeCallback = [this] { closeCallback(); }, .onInfoButton = [this] { game.screens.infoView->showRepairIntro(); }});
+    const Panel panel = kit.loadUnchangeablePart(
+        parent, {.title = lang.phrase_fleet_repair,
+                 .closeStyle = CloseStyle::BACK_STYLE,
+                 .closeCallback = [this] { closeCallback(); },
+                 .onInfoButton = [this] { game.screens.infoView->showRepairIntro(); }});
     layer = panel.layer;
     showTop(panel.body.y + headerDrop);
     showBottom(page, panel.body.bottom() - footRise);

@@ -140,16 +140,17 @@ void StoreView::drawRows(Tab tab, const Group& page, StoreCategory category) {
 
 void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCategory category) {
     const Group row = list.addRow(item);
-    const auto addAction = [&](const std::string& verb, double size, Action action) {
-        kit.button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb, std::move(action))
+    const auto addAction = [&](const std::string& verb, double size) {
+        kit.button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb,
+                   [this, tab, item, category] { operationBtnCallback(tab, item, category); })
             .setDraggableLayer(list.view);
     };
     if (tab == selling) {
         ownedCounts[item.id] = StoreRow::drawOnSale(kit, row, item);
-        addAction(lang.word_purchase, 18, [this, item, category] { askToBuy(item, category); });
+        addAction(lang.word_purchase, 18);
     } else {
         StoreRow::drawHeld(kit, row, item);
-        addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23, [this, item] { askToUse(item); });
+        addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23);
     }
     if (TutorialProgress(playerData).isOpen(useItemTask))
         kit.hintView.show(row, HintKey::TUTORIAL_6_USE_ITEM_STORE_ROW_HINT, actionArrowAt);
@@ -183,10 +184,17 @@ void StoreView::chooseCategory(Tab tab, const Group& page, StoreCategory categor
     drawTab(tab, page);
 }
 
-void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
+void StoreView::operationBtnCallback(Tab tab, const StoreItem& item, StoreCategory category) {
     adjustBar.destroy();
     if (item.id == 0)
         return;
+    if (tab == selling)
+        askToBuy(item, category);
+    else
+        askToUse(item);
+}
+
+void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
     const std::int64_t most = purchaseBound(playerData.planetInfo.darkmatter, StoreRow::price(item));
     adjustBar.show(layer, askItemAmount(lang.word_purchase, item, most,
                                         [this, id = item.id, category](std::int64_t count) {
@@ -197,9 +205,6 @@ void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
 }
 
 void StoreView::askToUse(const StoreItem& item) {
-    adjustBar.destroy();
-    if (item.id == 0)
-        return;
     rec_item_id = item.id;
     AdjustBarOptions options =
         askItemAmount(lang.word_use, item, item.num,

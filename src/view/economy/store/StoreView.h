@@ -39,6 +39,7 @@ private:
     void drawDarkMatter(Tab tab, const Group& page);
     void chooseCategory(Tab tab, const Group& page, StoreCategory category);
 
+    void operationBtnCallback(Tab tab, const StoreItem& item, StoreCategory category);
     void askToBuy(const StoreItem& item, StoreCategory category);
     void askToUse(const StoreItem& item);
 
