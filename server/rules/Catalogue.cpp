@@ -44,7 +44,7 @@ constexpr Item itemTable[] = {
     {item::goldenKey,      goldenKey,     "goldenKey",    "golden_key",       1,      0,        100,  0,   true},
     {item::silverKey,      silverKey,     "silverKey",    "silver_key",       1,      0,        25},
     {item::blueprintPack,  blueprints,    "blueprints",   "pk_bp_pack",       3,      0,        180,  0,   true},
-    {item::guardianLicense, collectible,  "license",      "bp_304",           1,      0,        30,   0,   true},
+    {item::guardianLicense, collectible,  "license",      "guardian_license", 1,      0,        30,   0,   true},
     {item::crewTraining,   crewTraining,  "crewTraining", "crew_exp",         1},
     {item::blueprint,      collectible,   "blueprint",    "bp_301",           1},
     {item::pilotShard,     collectible,   "shard",        "sd_621",           1},

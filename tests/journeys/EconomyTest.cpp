@@ -238,10 +238,23 @@ TEST_F(Economy, ResearchesAndReturnsToTheLab) {
     EXPECT_FALSE(sees(lang().word_speedup));
 }
 
+TEST_F(Economy, ASecondResearchWaitsItsTurn) {
+    const int target = playerData().getItemInfo(ENERGY_TECH)->level + 1;
+    game().user.upgradeResearch(EXPEDITION_TECH);
+    wait(100);
+    showRow(RESEARCH_LAB, 1, ENERGY_TECH);
+    pressInRow(name(ENERGY_TECH), lang().word_research);
+    EXPECT_TRUE(shows("Queued: Level " + std::to_string(target)));
+    EXPECT_FALSE(sees(lang().word_speedup));
+
+    wait(playerData().getItemInfo(EXPEDITION_TECH)->left_time * 1000 + 2000);
+    EXPECT_TRUE(shows("Next level: " + std::to_string(target)));
+}
+
 TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
     enterPlanet("Forge");
     playerData().getItemInfo(DEATH_STAR)->require_list = {
-        {SHIPYARD, 6, 12}, {IMPULSE_DRIVE, 2, 3}, {ENERGY_TECH, 3, 3}, {FUSION_REACTOR, 0, 1}, {999, 0, 1}};
+        {SHIPYARD, 6, 12}, {IMPULSE_DRIVE, 2, 3}, {ENERGY_TECH, 3, 3}, {MOON_BASE, 0, 1}, {999, 0, 1}};
     showRow(SHIPYARD, 2, DEATH_STAR);
     pressInRow(name(DEATH_STAR), lang().word_techtree);
 
@@ -249,7 +262,7 @@ TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
     EXPECT_TRUE(shows(lang().sentence_meet_requirement));
     press(lang().word_ok);
     press("Level: 0/1");
-    EXPECT_TRUE(shows(lang().sentence_build_first + " " + name(FUSION_REACTOR)));
+    EXPECT_TRUE(shows(lang().sentence_build_first + " " + name(MOON_BASE))) << "it has no record on a planet";
     press(lang().word_ok);
 
     press("Level: 6/12");

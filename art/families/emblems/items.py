@@ -147,6 +147,15 @@ def ship_planner():
     return group(tablet("Navy"), lines, props.dart("Amber").scale(.75).turn(z=-90).at(.1, 1, -.3)).turn(z=-8)
 
 
+def guardian_license():
+    card = group(box(5, 3.7, .2, "Gold"), box(4.6, 3.3, .26, "Navy"),
+                 props.shield("Blue").scale(.55).at(-1.15, .1, -.3),
+                 box(1.8, .18, .1, "Hull").at(1.1, .1, -.18).row(3, y=.5))
+    ribbon = slab([(0, 0), (.55, 0), (.85, -1.5), (.5, -1.25), (.2, -1.55)], .1, "Red").at(z=.15).pair("x")
+    seal = group(ribbon, slab(star(12, .9, .72), .25, "Gold"), props.medal_star(.5, "Red").at(z=-.2))
+    return group(card, seal.at(1.4, -1.35, -.45)).turn(z=8)
+
+
 def repair_boost():
     return badged(group(props.gear(1.7, 9, "Steel").at(z=.5), props.wrench().turn(z=-42)), props.arrow())
 
@@ -283,7 +292,7 @@ BY_TINT = {
              ship_planner, silver_key, cargo_boost, navigator, scientist),
     "teal": (speedup_small, deuterium_small, deuterium_large, fuel_boost, spy_boost, supply_drop, repair_boost,
              repair_slot, storage_boost),
-    "steel": (metal_small, metal_large, unknown_default, acs_slot),
+    "steel": (metal_small, metal_large, unknown_default, acs_slot, guardian_license),
     "violet": (dark_matter, warp_cooldown, moon_boost, crew_exp, bp_pack),
     "amber": (speedup_large, golden_key, emperor, minister, pioneer),
     "red": (public_enemy, bully, jinx, savage),

@@ -29,6 +29,9 @@ const TourLeg buildings("buildings", "veteran", [](Tour& tour) {
     tour.see("price");
     tour.back();
     seePanel(tour, FUSION_REACTOR, "reactor");
+    BuildingRecord& plant = *tour.playerData().getBuildInfo(SOLAR_PLANT);
+    plant.maxLevel = plant.level;
+    seePanel(tour, SOLAR_PLANT, "highest");
     seePanel(tour, MISSILE_SILO, "silo");
     seePanel(tour, DETECT_RADAR, "radar");
     tour.pressImage(overviewButton);
@@ -66,6 +69,11 @@ const TourLeg production("production", "veteran", [](Tour& tour) {
     tour.press(lang.word_research);
     tour.drag({400, 300}, {400, 240});
     tour.see("researching");
+    tour.press(lang.word_research);
+    tour.see("waiting");
+    tour.pressImage("res/ui/red_cancel.png");
+    tour.see("cancel");
+    tour.back();
     tour.press(lang.word_close);
     tour.see("lab");
     tour.press(lang.word_close);

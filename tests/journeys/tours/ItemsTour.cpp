@@ -2,6 +2,7 @@
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/ILuckBoxView.h"
+#include "model/screens/IRepairShipView.h"
 #include "model/screens/IUsingItemView.h"
 
 namespace vantrel {
@@ -88,6 +89,14 @@ const TourLeg repair("repair", "veteran", [](Tour& tour) {
     tour.see("running");
     tour.pressImage("res/ui/mail_view_prev.png");
     tour.see("waiting");
+    const Seconds now = tour.platform().clock.now();
+    tour.game().screens.repairShipView->fillContent(
+        {.current_slot = 1,
+         .max_slot = 2,
+         .list = {{.id = 1, .ship_type = UnitID::CRUISER, .status = RepairGroup::repairing, .end_ts = now},
+                  {.id = 2, .ship_type = UnitID::BOMBER, .invalid_ts = now, .ship_num = 9}}});
+    tour.wait(2000);
+    tour.see("ended");
     tour.pressImage("res/ui/resource_building_info.png");
     tour.see("about");
     tour.enterPlanet("Farpoint");
