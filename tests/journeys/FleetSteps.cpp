@@ -9,6 +9,10 @@ void openWizard(Journey& player, const MissionTarget& target) {
     player.game().screens.fleetView->show();
 }
 
+bool wizardIsOpen(Journey& player) {
+    return player.seesImage("res/ui/fleet_title_bg.png");
+}
+
 void setBar(Journey& player, std::int64_t value) {
     player.pressImage("res/ui/num_bg.png");
     player.dial(value);

@@ -7,6 +7,7 @@ namespace vantrel {
 
 /// Hands a mission to the wizard as a map would.
 void openWizard(Journey& player, const MissionTarget& target);
+bool wizardIsOpen(Journey& player);
 /// On the open count bar: types a number and confirms it.
 void setBar(Journey& player, std::int64_t value);
 /// On the ship page: scrolls to a type of ship and opens its count bar.

@@ -13,11 +13,11 @@ namespace {
 
 using namespace UnitID;
 using namespace UnitID::mission;
+using namespace slot;
 
 constexpr std::string_view closePopup = "res/ui/small_close.png";
 constexpr std::string_view contentsButton = "res/ui/info_overview_icon.png";
 constexpr std::string_view tutorialArrow = "res/ui/task_arrow.png";
-constexpr int pirates = 254, nebula = 255;
 constexpr std::size_t fleetsAtStart = 3;
 constexpr MissionTarget toForge{.mission = TRANSPORT, .galaxy = 1, .system = 13, .planet = 5};
 
@@ -34,7 +34,6 @@ protected:
     }
 
     std::int64_t atHome(int shipId) { return playerData().getItemInfo(shipId)->available; }
-    bool wizardIsOpen() { return sees(lang().phrase_next_step) || sees(lang().word_send); }
 
     testing::AssertionResult sent(const std::string& field) {
         return testing::AssertionResult(lastForm.find("&" + field + "&") != lastForm.npos) << lastForm;
@@ -42,8 +41,7 @@ protected:
 
     void startFromMap(int slot, const std::string& icon) {
         openGalaxy(*this);
-        aimAt(*this, slot);
-        pressImage("res/ui/" + icon + ".png");
+        actOn(*this, slot, icon);
     }
 
     void goOnWith(const UnitCounts& ships) {
@@ -102,8 +100,36 @@ protected:
     int mailBefore = 0;
 };
 
+TEST_F(Fleets, TheMapHandsOverItsTargetAndTheOutlawsRefreshTime) {
+    const struct {
+        int slot;
+        const char* icon;
+        int ship, mission, position, type;
+        bool hasRefreshTime;
+    } cases[] = {
+        {korvath, "recycle_icon", RECYCLER_SHIP, RECYCLE, 1, DEBRIS_TYPE, false},
+        {lyra, "transport_icon2", SMALL_CARGO, TRANSPORT, 4, PLANET_TYPE, false},
+        {pirates, "spy_icon", SPY_PROBE, SPY, 9, PLANET_TYPE, false},
+        {pirates, "attack_icon", SMALL_CARGO, ATTACK, 9, PLANET_TYPE, true},
+        {polluted, "spy_icon", SPY_PROBE, SPY, 10, PLANET_TYPE, true},
+    };
+    playerData().flagship_mode = false;
+    openGalaxy(*this);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + " " + c.icon);
+        actOn(*this, c.slot, c.icon);
+        goOnWith({{c.ship, 1}});
+        EXPECT_TRUE(sent("mission=" + std::to_string(c.mission)));
+        EXPECT_TRUE(sent("planet=" + std::to_string(c.position)));
+        EXPECT_TRUE(sent("type=" + std::to_string(c.type)));
+        EXPECT_EQ(lastForm.find("&last_refresh_time=") != lastForm.npos, c.hasRefreshTime);
+        press(lang().word_back);
+        press(lang().word_back);
+    }
+}
+
 TEST_F(Fleets, ProbesAloneSpyOnAMoonAndReturn) {
-    startFromMap(1, "spy_icon");
+    startFromMap(korvath, "spy_icon");
     const auto next = [this] {
         press(lang().phrase_next_step);
         press("Moon");
@@ -197,7 +223,7 @@ TEST_F(Fleets, ATransportAtHalfSpeedDeliversItsCargo) {
 }
 
 TEST_F(Fleets, ShipsDeployedToTheOwnMoonStayThere) {
-    startFromMap(3, "deploy_icon2");
+    startFromMap(home, "deploy_icon2");
     goOnWith({{CRUISER, 25}});
     press("Planet");
     EXPECT_TRUE(shows(lang().phrase_choose_fleet_target)) << "the fleet is on the planet already";
@@ -213,7 +239,7 @@ TEST_F(Fleets, ShipsDeployedToTheOwnMoonStayThere) {
 
 TEST_F(Fleets, AColonyShipFoundsTheLastPlanetThatResearchAllows) {
     const std::size_t bodies = playerData().my_planets.size();
-    startFromMap(5, "colony_icon");
+    startFromMap(unclaimed, "colony_icon");
     goOnWith({{SMALL_CARGO, 1}});
     confirm(lang().sentence_atleast_onecolony);
     goOnWith({{COLONY_SHIP, 1}});
@@ -227,7 +253,7 @@ TEST_F(Fleets, AColonyShipFoundsTheLastPlanetThatResearchAllows) {
 }
 
 TEST_F(Fleets, RecyclersClearTheDebrisWithoutBeingAskedForTheMoon) {
-    startFromMap(1, "recycle_icon");
+    startFromMap(korvath, "recycle_icon");
     goOnWith({{SMALL_CARGO, 1}});
     confirm(lang().sentence_atleast_onerecycle);
     goOnWith({{RECYCLER_SHIP, 40}});
@@ -258,7 +284,7 @@ TEST_F(Fleets, ExplorersStayAsLongAsChosen) {
 }
 
 TEST_F(Fleets, AFleetStationedWithAnAllyComesBack) {
-    startFromMap(4, "deploy_icon2");
+    startFromMap(lyra, "deploy_icon2");
     press(lang().word_skip);
     goOnWith({{CRUISER, 5}});
     send();
@@ -269,7 +295,7 @@ TEST_F(Fleets, AFleetStationedWithAnAllyComesBack) {
 }
 
 TEST_F(Fleets, MissilesCannotBeRecalled) {
-    startFromMap(6, "nuclear_icon");
+    startFromMap(draven, "nuclear_icon");
     goOnWith({{CRUISER, 4}});
     send();
     drag({400, 380}, {400, 200});
@@ -295,7 +321,7 @@ TEST_F(Fleets, ATeleportArrivesAtOnceAndCostsNoFuel) {
 
     press(lang().word_send);
     confirm(lang().phase_teleport_done);
-    EXPECT_FALSE(wizardIsOpen());
+    EXPECT_FALSE(wizardIsOpen(*this));
     EXPECT_EQ(atHome(CRUISER), 18);
     EXPECT_EQ(playerData().planetInfo.deuterium, fuel);
     EXPECT_FALSE(playerData().isTeleportAvailable());
@@ -318,15 +344,26 @@ TEST_F(Fleets, FuelTakesCargoRoomAndStock) {
     confirm("likely to change after " + game().stringUtil.formatTime(600));
     EXPECT_TRUE(sent("deuterium=200"));
     EXPECT_TRUE(sent("metal=500"));
-    EXPECT_TRUE(wizardIsOpen()) << "the server's refusal of the token is still being read";
+    EXPECT_TRUE(wizardIsOpen(*this)) << "the server's refusal of the token is still being read";
     press(lang().word_ok);
-    EXPECT_FALSE(wizardIsOpen());
+    EXPECT_FALSE(wizardIsOpen(*this));
 
     preview = R"("fleetroom":200,"consumption":300)";
     openWizard(*this, toForge);
     goOnWith({{SMALL_CARGO, 1}});
     press(lang().word_send);
     confirm(lang().sentence_no_storage);
+}
+
+TEST_F(Fleets, BuildersStayAsLongAsTheServerSays) {
+    preview = R"("fleetroom":1000,"max_stay_time":12)";
+    openWizard(*this, {.mission = BUILD, .galaxy = 1, .system = 13, .type = OUTPOST_TYPE});
+    goOnWith({{SMALL_CARGO, 1}});
+    press("12 H");
+    setBar(*this, 3);
+    press(lang().word_send);
+    EXPECT_TRUE(sent("staytime=12"));
+    EXPECT_TRUE(sent("type=4"));
 }
 
 TEST_F(Fleets, ABoostShowsInThePreviewAtOnce) {
@@ -345,7 +382,7 @@ TEST_F(Fleets, StartRefusesWhatThePlanetCannotDo) {
         game().screens.fleetView->setMissionInfo(target);
         game().screens.fleetView->start();
         confirm(reason);
-        EXPECT_FALSE(wizardIsOpen());
+        EXPECT_FALSE(wizardIsOpen(*this));
     };
     enterPlanet("Farpoint");
     refuses(toForge, lang().sentence_build_shipyard_first);

@@ -25,4 +25,9 @@ void aimAt(Journey& player, int slotId) {
     player.wait(600);
 }
 
+void actOn(Journey& player, int slotId, const std::string& icon) {
+    aimAt(player, slotId);
+    player.pressImage("res/ui/" + icon + ".png");
+}
+
 } // namespace vantrel

@@ -1,47 +1,26 @@
 #include <algorithm>
 
+#include "journeys/FleetSteps.h"
 #include "journeys/GalaxySteps.h"
 #include "model/data/UnitID.h"
 #include "model/screens/IDetectRadarFleetView.h"
-#include "model/screens/IFleetView.h"
 #include "model/screens/IGalaxyView.h"
 
 namespace vantrel {
 namespace {
 
-namespace mission = UnitID::mission;
-
-constexpr int korvath = 1, pip = 2, home = 3, lyra = 4, unclaimed = 5, draven = 6, mirelle = 7;
-constexpr int polluted = 253, pirates = 254, nebula = 255;
-
-/// Takes the place of the fleet wizard.
-struct Wizard : IFleetView {
-    void setMissionInfo(const MissionTarget& target) override { prepared = target; }
-    void show(FleetMode) override { opened = prepared; }
-
-    MissionTarget prepared;
-    std::optional<MissionTarget> opened;
-};
+using namespace slot;
 
 class Galaxy : public testing::Test, public Journey {
 protected:
-    Galaxy() : Journey("veteran") {
-        game().screens.fleetView.attach(wizard);
-        openGalaxy(*this);
-    }
+    Galaxy() : Journey("veteran") { openGalaxy(*this); }
 
     std::optional<SystemCoord> shownSystem() { return game().screens.galaxyView->currentSystem(); }
 
-    void act(int slot, const std::string& icon) {
-        wizard.opened.reset();
-        aimAt(*this, slot);
-        pressImage("res/ui/" + icon + ".png");
-    }
-
     void expectRefusal(int slot, const std::string& icon, const std::string& reason) {
-        act(slot, icon);
+        actOn(*this, slot, icon);
         EXPECT_TRUE(shows(reason));
-        EXPECT_FALSE(wizard.opened);
+        EXPECT_FALSE(wizardIsOpen(*this));
         back();
     }
 
@@ -55,8 +34,6 @@ protected:
                 return image.bounds.centre().x;
         return 0;
     }
-
-    Wizard wizard;
 };
 
 TEST_F(Galaxy, SlidesByDragsAndFlicksButNotByALevelDrag) {
@@ -105,6 +82,20 @@ TEST_F(Galaxy, StepsPagesAndSearches) {
     EXPECT_TRUE(shows("System [8:99]"));
 }
 
+TEST_F(Galaxy, PagesRoundAUniverseOfTwoPages) {
+    playerData().planetInfo.galaxy_max = 1;
+    playerData().planetInfo.system_max = 5;
+    pressImage("res/ui/radar.png");
+    for (const char* button : {"res/ui/prev_4_system.png", "res/ui/next_4_system.png"}) {
+        for (const char* system :
+             {"Coordinates:[1:1]", "Coordinates:[1:5]", "Coordinates:[1:1]", "Coordinates:[1:5]"}) {
+            pressImage(button);
+            wait(500);
+            EXPECT_TRUE(shows(system));
+        }
+    }
+}
+
 TEST_F(Galaxy, KeepsBookmarksOverARestart) {
     press(lang().word_bookmark);
     press(lang().phrase_add_bookmark);
@@ -128,37 +119,6 @@ TEST_F(Galaxy, KeepsBookmarksOverARestart) {
     EXPECT_TRUE(shows("[1,12]"));
 }
 
-TEST_F(Galaxy, HandsEachMissionToTheWizard) {
-    const struct {
-        int slot;
-        const char* icon;
-        int mission, position, type;
-        bool hasMoon, hasRefreshTime;
-    } cases[] = {
-        {korvath, "attack_icon", mission::ATTACK, 1, 1, true, false},
-        {korvath, "nuclear_icon", mission::IPM, 1, 1, true, false},
-        {korvath, "recycle_icon", mission::RECYCLE, 1, 2, true, false},
-        {home, "deploy_icon2", mission::DEPLOY, 3, 1, true, false},
-        {lyra, "deploy_icon2", mission::ALLIANCE_DEPLOY, 4, 1, false, false},
-        {lyra, "transport_icon2", mission::TRANSPORT, 4, 1, false, false},
-        {unclaimed, "colony_icon", mission::COLONIZE, 5, 1, false, false},
-        {nebula, "explore_icon", mission::EXPLORE, 8, 1, false, false},
-        {pirates, "spy_icon", mission::SPY, 9, 1, false, false},
-        {pirates, "attack_icon", mission::ATTACK, 9, 1, false, true},
-        {polluted, "spy_icon", mission::SPY, 10, 1, false, true},
-    };
-    playerData().shield_left_time = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.slot) + " " + c.icon);
-        act(c.slot, c.icon);
-        ASSERT_TRUE(wizard.opened);
-        const MissionTarget& got = *wizard.opened;
-        EXPECT_EQ(std::tuple(got.mission, got.galaxy, got.system, got.planet, got.type, got.hasMoon,
-                             got.last_refresh_time.has_value()),
-                  std::tuple(c.mission, 1, 12, c.position, c.type, c.hasMoon, c.hasRefreshTime));
-    }
-}
-
 TEST_F(Galaxy, RefusesWhatTheRulesForbid) {
     expectRefusal(pip, "attack_icon", lang().sentence_target_tooweak);
     expectRefusal(mirelle, "attack_icon", lang().sentence_no_attack_amity_alliance);
@@ -166,17 +126,19 @@ TEST_F(Galaxy, RefusesWhatTheRulesForbid) {
 
     playerData().shield_left_time = 1000;
     planet(pip).has_moon = true;
-    act(pip, "attack_icon");
+    actOn(*this, pip, "attack_icon");
     EXPECT_TRUE(shows(lang().sentence_would_lose_shield));
     press(lang().word_ok);
-    EXPECT_TRUE(wizard.opened);
+    EXPECT_TRUE(shows(lang().phase_choose_flagship));
+    pressImage("res/ui/starview_top_close.png");
 
     // Three planets need level 6; moons do not count.
     playerData().getItemInfo(UnitID::EXPEDITION_TECH)->level = 5;
     expectRefusal(unclaimed, "colony_icon", lang().sentence_need_upgrade_expedition);
     playerData().getItemInfo(UnitID::EXPEDITION_TECH)->level = 6;
-    act(unclaimed, "colony_icon");
-    EXPECT_TRUE(wizard.opened);
+    actOn(*this, unclaimed, "colony_icon");
+    EXPECT_TRUE(wizardIsOpen(*this));
+    press(lang().word_back);
 
     playerData().daily_task_info[2001].progress = 1000;
     expectRefusal(nebula, "explore_icon", lang().sentence_max_exploration);
@@ -199,31 +161,32 @@ TEST_F(Galaxy, CountsACoolDownThroughASuspension) {
     EXPECT_TRUE(seesImage("res/ui/forbidden.png"));
 
     playerData().npcs.clear();
-    act(pirates, "attack_icon");
+    aimAt(*this, pirates);
     EXPECT_TRUE(shows(lang().phrase_galaxy_pirate));
-    EXPECT_TRUE(wizard.opened);
+    pressImage("res/ui/attack_icon.png");
+    EXPECT_TRUE(wizardIsOpen(*this));
 }
 
 TEST_F(Galaxy, ScansFromAMoonAndEntersItsPlanet) {
-    act(home, "enter_icon2");
+    actOn(*this, home, "enter_icon2");
     EXPECT_FALSE(shownSystem());
 
     enterPlanet("Selene");
     openGalaxy(*this);
     const double fuel = playerData().planetInfo.deuterium;
-    act(draven, "scan_icon");
+    actOn(*this, draven, "scan_icon");
     press(lang().word_ok);
     EXPECT_TRUE(shows(lang().sentence_scan_mail_sent));
     EXPECT_LT(playerData().planetInfo.deuterium, fuel);
     back();
 
-    act(home, "enter_icon2");
+    actOn(*this, home, "enter_icon2");
     EXPECT_FALSE(shownSystem());
     EXPECT_EQ(playerData().planetInfo.name, "Aurelia");
 }
 
 TEST_F(Galaxy, WritesToAnOwner) {
-    act(lyra, "alliance_mail_btn");
+    actOn(*this, lyra, "alliance_mail_btn");
     EXPECT_FALSE(look().fields.empty());
 }
 
@@ -232,7 +195,7 @@ TEST_F(Galaxy, MovesThePlanetToAFreePosition) {
     enterPlanet("Forge");
     openGalaxy(*this);
     game().screens.galaxyView->gotoGalaxy(1, 12);
-    act(unclaimed, "move_planet_icon");
+    actOn(*this, unclaimed, "move_planet_icon");
     EXPECT_TRUE(showsPart("[1:12:5]"));
     press(lang().word_ok);
     wait(1000);

@@ -10,6 +10,7 @@
 #include "util/StringUtil.h"
 #include "util/Utf8.h"
 #include "view/fleet/FleetRouteView.h"
+#include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -204,8 +205,7 @@ void FleetRouteView::showAcsInvitationsList() {
 }
 
 void FleetRouteView::join(const AcsInvitation& invitation) {
-    const BuildingRecord* shipyard = playerData.getBuildInfo(UnitID::SHIPYARD);
-    if (!shipyard || shipyard->level <= 0)
+    if (!hasShipyard(playerData))
         return kit.noticeView.show(lang.word_notice, lang.sentence_build_shipyard_first);
     game.screens.fleetView->setMissionInfo({.mission = UnitID::mission::ACS,
                                             .galaxy = invitation.galaxy,

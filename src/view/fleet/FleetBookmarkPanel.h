@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "model/storage/AccountCache.h"
-#include "platform/ScrollView.h"
+#include "platform/Scene.h"
 
 namespace vantrel {
 
+class Game;
 class Kit;
 class ShipPage;
 
@@ -22,12 +23,10 @@ public:
 private:
     void showBookmark();
     void hideBookmark() { panel.remove(); }
-    void drawRow(const ScrollView& list, const FleetBookmark& bookmark);
     void addBookMarkBtnCallback();
     void showBookmarkEditLayer(const std::vector<FleetBookmark::Ships>& fleet);
     void onBookmarkRowClick(const FleetBookmark& bookmark);
     void deleteBookmarkCallback(const std::string& name);
-    void apologise(const std::string& reason);
 
     Kit& kit;
     Game& game;

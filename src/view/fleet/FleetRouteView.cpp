@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Places.h"
+#include "view/kit/ShipList.h"
 
 namespace vantrel {
 namespace {
@@ -59,13 +60,6 @@ constexpr const char* outlyingPictures[] = {"res/ui/solar_system/secret_area2.pn
 constexpr Rect detailFrame{104, 23, 592, 408}, detailList{132, 114, 536, 288};
 constexpr double detailTitleShare = 0.126, detailCloseX = 166, detailTitleWidth = 380;
 constexpr TextStyle detailTitle = type::medium(22, COLOR_LIGHT_BLUE);
-constexpr double detailPadding = 4, shipRowPitch = 54;
-constexpr Rect shipRowArea{8, 2, 520, 50};
-constexpr Point shipAt{48, 27}, shipNameAt{88, 27}, shipCountAt{510, 27};
-constexpr Size shipSize{60, 60};
-constexpr TextStyle shipNameStyle = type::medium(18, COLOR_LIGHT_CYAN, anchor::left);
-constexpr TextStyle shipCountStyle = type::light(18, COLOR_YELLOW, anchor::right);
-constexpr double shipNameWidth = 250, shipCountWidth = 160;
 
 /// A route does not say what kind of body its ends are, but the player's own moons are known by name.
 std::string bodyPicture(const PlayerData& playerData, const std::string& name, int position) {
@@ -234,15 +228,7 @@ void FleetRouteView::showFleetListBtnCallback(const UnitCounts& ships, const Gro
     const Rect area{detailList.x, frame.y + (detailList.y - detailFrame.y) * stretch, detailList.width,
                     detailList.height * stretch};
     popup.addImage("res/ui/resource_overview_list_bg.png", area);
-    const ScrollView list = popup.addScrollView(area, {.padding = detailPadding});
-    for (const auto& [id, count] : ships) {
-        const Group row = list.addRow(shipRowPitch);
-        row.addImage("res/ui/shipoverview_row_bg.png", shipRowArea);
-        row.tryImage(playerData.getShipImgSrc(id), shipAt, shipSize);
-        addFittedText(row, lang.unit(id).name, shipNameAt, shipNameStyle, shipNameWidth);
-        addFittedText(row, lang.word_num + ": " + std::to_string(count), shipCountAt, shipCountStyle,
-                      shipCountWidth);
-    }
+    addShipList(game, popup, area, ships, COLOR_YELLOW);
 }
 
 } // namespace vantrel

@@ -8,19 +8,11 @@
 #include "model/screens/IGalaxyView.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Missions.h"
 
 namespace vantrel {
-namespace {
-
 using namespace UnitID;
 using namespace UnitID::mission;
-
-bool hasAny(const PlayerData& playerData, int shipId) {
-    const UnitRecord* ship = playerData.getItemInfo(shipId);
-    return ship && ship->available > 0;
-}
-
-} // namespace
 
 FleetView::FleetView(Kit& kit)
     : Screen(kit), adjustBar(kit), shipPage(kit, adjustBar), nextPage(kit, adjustBar, missionInfo) {}
@@ -54,28 +46,25 @@ bool FleetView::isEnoughShipExist() {
 
 std::string FleetView::startRefusal() const {
     const int mission = missionInfo.mission;
-    const BuildingRecord* shipyard = playerData.getBuildInfo(SHIPYARD);
     const bool atFortress = missionInfo.planet == 0 &&
                             SystemCoord{missionInfo.galaxy, missionInfo.system} == playerData.fortressPos;
     const bool hasAlliance = playerData.alliance_info && !playerData.alliance_info->name.empty();
 
-    if (!shipyard || shipyard->level <= 0)
+    if (!hasShipyard(playerData))
         return lang.sentence_build_shipyard_first;
     if (mission == ATTACK && atFortress && !hasAlliance)
         return lang.sentence_join_alliance_first;
-    if (mission == SPY && !hasAny(playerData, SPY_PROBE))
+    if (mission == SPY && !hasShip(playerData, SPY_PROBE))
         return lang.sentence_build_probe_first;
-    if (mission == COLONIZE && !hasAny(playerData, COLONY_SHIP))
+    if (mission == COLONIZE && !hasShip(playerData, COLONY_SHIP))
         return lang.sentence_build_colony_first;
-    if (mission == COLONIZE && !mayColonize())
+    if (mission == COLONIZE && !mayColonize(playerData))
         return lang.sentence_need_upgrade_expedition;
     return "";
 }
 
 std::string FleetView::selectionRefusal() const {
     const int mission = missionInfo.mission;
-    const UnitRecord* expeditions = playerData.getItemInfo(EXPEDITION_TECH);
-
     if (shipPage.troopNum() == 0)
         return lang.sentence_no_ship_selected;
     if (mission == SPY && shipPage.chosen(SPY_PROBE) == 0)
@@ -84,19 +73,13 @@ std::string FleetView::selectionRefusal() const {
         return lang.sentence_only_probe_can_do;
     if (mission == COLONIZE && shipPage.chosen(COLONY_SHIP) == 0)
         return lang.sentence_atleast_onecolony;
-    if (mission == COLONIZE && !mayColonize())
+    if (mission == COLONIZE && !mayColonize(playerData))
         return lang.sentence_need_upgrade_expedition;
     if (mission == RECYCLE && shipPage.chosen(RECYCLER_SHIP) == 0)
         return lang.sentence_atleast_onerecycle;
-    if (mission == EXPLORE && (!expeditions || expeditions->level < 1))
+    if (mission == EXPLORE && !mayExplore(playerData))
         return lang.sentence_need_exped_to_mission;
     return "";
-}
-
-bool FleetView::mayColonize() const {
-    const UnitRecord* expeditions = playerData.getItemInfo(EXPEDITION_TECH);
-    const auto planets = std::ranges::count(playerData.my_planets, false, &OwnPlanet::isMoon);
-    return expeditions && planets < 1 + expeditions->level / 2;
 }
 
 bool FleetView::isFleetSizeMode() const {

@@ -33,7 +33,6 @@ private:
     std::string startRefusal() const;
     std::string selectionRefusal() const;
     bool isEnoughShipExist();
-    bool mayColonize() const;
     bool hasFlagship() const;
     bool isFleetSizeMode() const;
 

@@ -9,7 +9,7 @@
 #include "util/MathUtil.h"
 #include "util/StringUtil.h"
 #include "view/fleet/WizardFrame.h"
-#include "view/kit/TutorialProgress.h"
+#include "view/kit/Missions.h"
 
 namespace vantrel {
 namespace {
@@ -53,7 +53,6 @@ constexpr TextStyle stripCountStyle = type::light(14, COLOR_LIGHT_CYAN);
 constexpr Point sendHintOffset{0, -14};
 constexpr int cargoOrder[] = {METAL, DEU, CRY};
 constexpr int percentPerStep = 10, fullSpeed = 100;
-constexpr int transportTask = 15;
 
 std::string percentText(int percent) {
     return std::to_string(percent) + "%";
@@ -106,8 +105,8 @@ void MissionPage::show(const Group& wizard, Action onSpeedChanged, Action onSend
 
     const Point sendAt{sideX, rightFoot(panel).y};
     kit.button(page, wizardButton, sendAt, game.lang.word_send, std::move(onSend));
-    setHint(kit, missionInfo.mission == SPY && tutorialWantsSpy(game.playerData), page,
-            HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT, sendAt + sendHintOffset);
+    if (missionInfo.mission == SPY)
+        pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT, sendAt + sendHintOffset, SPY);
 }
 
 void MissionPage::prevStep() {
@@ -206,9 +205,7 @@ void MissionPage::drawCargo() {
             addFixedBox(row, at, "N/A").setColor(COLOR_CYAN);
         }
     }
-    const PlayerData& playerData = game.playerData;
-    setHint(kit, TutorialProgress(playerData).isOpen(transportTask) && !playerData.isTransportMissionExist(),
-            row, HintKey::TUTORIAL_15_TRANSPORT_HINT, {columnX[0], 0});
+    pointAtMission(kit, row, HintKey::TUTORIAL_15_TRANSPORT_HINT, {columnX[0], 0}, TRANSPORT);
 }
 
 void MissionPage::drawFleet(Point centre) {

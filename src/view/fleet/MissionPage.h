@@ -33,9 +33,11 @@ public:
     std::int64_t room_used() const;
 
 private:
+    static constexpr int defaultStayDurationValue = 1;
+
     struct Choices {
         int currentSpeedPercent = 100;
-        int stayDurationValue = 1;
+        int stayDurationValue = defaultStayDurationValue;
         UnitCounts resValues;
     };
 

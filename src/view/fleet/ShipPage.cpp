@@ -7,7 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/fleet/WizardFrame.h"
-#include "view/kit/TutorialProgress.h"
+#include "view/kit/Missions.h"
 
 namespace vantrel {
 namespace {
@@ -38,7 +38,6 @@ constexpr Point infoOffset{222, 0}, tooltipOffset{222, 36};
 constexpr double tooltipWidth = 150;
 
 constexpr Point actionHintOffset{0, -14};
-constexpr int recycleTask = 18;
 
 std::vector<UnitEntry> prepareShipData(const Game& game) {
     std::vector<UnitEntry> ships;
@@ -117,15 +116,12 @@ void ShipPage::showCounts(const Cell& cell) {
 }
 
 void ShipPage::drawHints(const Group& list) {
-    const PlayerData& playerData = kit.game.playerData;
-    const auto pointAt = [&](int shipId, bool wanted, HintKey key) {
+    const auto pointAt = [&](int shipId, HintKey key, int mission) {
         if (const auto cell = shipInfo.find(shipId); cell != shipInfo.end())
-            setHint(kit, wanted, list, key, cell->second.at + cellHintAt);
+            pointAtMission(kit, list, key, cell->second.at + cellHintAt, mission);
     };
-    pointAt(UnitID::SPY_PROBE, tutorialWantsSpy(playerData), HintKey::TUTORIAL_12_FLEETVIEW_SPY_HINT);
-    pointAt(UnitID::RECYCLER_SHIP,
-            TutorialProgress(playerData).isOpen(recycleTask) && !playerData.isRecycleMissionExist(),
-            HintKey::TUTORIAL_18_FLEETVIEW_RECYCLE_HINT);
+    pointAt(UnitID::SPY_PROBE, HintKey::TUTORIAL_12_FLEETVIEW_SPY_HINT, UnitID::mission::SPY);
+    pointAt(UnitID::RECYCLER_SHIP, HintKey::TUTORIAL_18_FLEETVIEW_RECYCLE_HINT, UnitID::mission::RECYCLE);
 }
 
 void ShipPage::drawFleetSizeLine(const Panel& panel) {
@@ -188,8 +184,8 @@ void ShipPage::adjustFleet(std::int64_t value, int shipId) {
     cell->second.select_num = value;
     showCounts(cell->second);
     showFleetSize();
-    setHint(kit, tutorialWantsSpy(kit.game.playerData), page, HintKey::TUTORIAL_12_FLEETVIEW_NEXT_HINT,
-            actionAt + actionHintOffset);
+    pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_NEXT_HINT, actionAt + actionHintOffset,
+                   UnitID::mission::SPY);
 }
 
 void ShipPage::resetAllShipNumber() {

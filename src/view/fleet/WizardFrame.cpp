@@ -1,14 +1,11 @@
 #include "view/fleet/WizardFrame.h"
 
 #include "model/data/Lang.h"
-#include "model/state/PlayerData.h"
-#include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
 namespace {
 
 constexpr Size footInset{91, 32};
-constexpr int spyTask = 12;
 
 } // namespace
 
@@ -25,17 +22,6 @@ Point rightFoot(const Panel& page) {
 
 Point leftFoot(const Panel& page) {
     return {page.body.x + footInset.width, page.body.bottom() - footInset.height};
-}
-
-void setHint(Kit& kit, bool wanted, const Group& parent, HintKey key, Point at) {
-    if (wanted)
-        kit.hintView.show(parent, key, at);
-    else
-        kit.hintView.hide(key);
-}
-
-bool tutorialWantsSpy(const PlayerData& playerData) {
-    return TutorialProgress(playerData).isOpen(spyTask) && !playerData.isSpyMissionExist();
 }
 
 } // namespace vantrel

@@ -14,10 +14,4 @@ Panel addWizardPage(Kit& kit, const Group& wizard, Action onBack);
 Point rightFoot(const Panel& page);
 Point leftFoot(const Panel& page);
 
-/// Points a tutorial arrow at `at` if it is wanted, and takes it away if not.
-void setHint(Kit& kit, bool wanted, const Group& parent, HintKey key, Point at);
-
-/// The tutorial's spy task is open, and no probe is on its way.
-bool tutorialWantsSpy(const PlayerData& playerData);
-
 } // namespace vantrel

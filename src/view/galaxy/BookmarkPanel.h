@@ -17,12 +17,11 @@ public:
 
 private:
     void showBookmark();
+    void hideBookmark() { panel.remove(); }
     void addBookMarkBtnCallback();
     void showBookmarkEditLayer(SystemCoord system);
     void onBookmarkRowClick(const LocalGalaxyBookmark& bookmark);
     void deleteBookmarkCallback(const LocalGalaxyBookmark& bookmark);
-    /// Shows a failure as a toast.
-    bool succeeded(const SaveResult& result);
 
     Group panel;
     std::vector<LocalGalaxyBookmark> galaxyBookmark;

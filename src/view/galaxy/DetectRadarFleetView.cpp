@@ -4,6 +4,7 @@
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
 #include "view/kit/Places.h"
+#include "view/kit/ShipList.h"
 
 namespace vantrel {
 namespace {
@@ -19,17 +20,8 @@ constexpr Color startColor{255, 84, 72}, targetColor{98, 230, 138};
 constexpr Point arrivalAt{88, 0};
 constexpr double arrivalWidth = 158;
 
-constexpr Point shipAt{-220, 0}, shipNameAt{-184, 0}, countAt{240, 0};
-constexpr Size shipSize{48, 48};
-constexpr TextStyle shipName = type::bold(18, COLOR_LIGHT_CYAN, anchor::left);
-constexpr TextStyle countStyle = type::bold(18, COLOR_LIGHT_BLUE, anchor::right);
-constexpr double shipNameWidth = 240, countWidth = 170;
 constexpr Seconds imminent = 300;
 constexpr Color imminentColor{255, 120, 160};
-
-Point rowMiddle(const ScrollView& list) {
-    return {list.width() / 2, rowHeight / 2};
-}
 
 } // namespace
 
@@ -47,14 +39,11 @@ void DetectRadarFleetView::show(const std::vector<DetectedFleet>& fleets) {
                                rowButton.size.width);
 }
 
-ScrollView DetectRadarFleetView::addList() {
-    return layer.addScrollView(kit.contentView.listArea(), {.padding = listPadding});
-}
-
 void DetectRadarFleetView::showFleetsList(const std::vector<DetectedFleet>& fleets) {
-    incomingList = addList();
+    incomingList = layer.addScrollView(kit.contentView.listArea(), {.padding = listPadding});
+    const Point rowMiddle{incomingList.width() / 2, rowHeight / 2};
     for (const DetectedFleet& fleet : fleets) {
-        const Button row = kit.button(incomingList.addRow(rowHeight), rowButton, rowMiddle(incomingList),
+        const Button row = kit.button(incomingList.addRow(rowHeight), rowButton, rowMiddle,
                                       [this, fleet] { showFleetDetail(fleet); });
         row.setDraggableLayer(incomingList);
         addRoute(row.layer(), fleet);
@@ -80,23 +69,14 @@ void DetectRadarFleetView::addRoute(const Group& row, const DetectedFleet& fleet
 
 void DetectRadarFleetView::showFleetDetail(const DetectedFleet& fleet) {
     incomingList.setVisible(false);
-    const ScrollView fleetShipList = addList();
+    const ScrollView fleetShipList =
+        addShipList(game, layer, kit.contentView.listArea(), fleet.FleetList,
+                    fleet.reachtime < imminent ? imminentColor : COLOR_LIGHT_BLUE);
     kit.contentView.closeBtnCallback = [this, fleetShipList] {
         fleetShipList.remove();
         incomingList.setVisible(true);
         kit.contentView.closeBtnCallback = {};
     };
-
-    const TextStyle count = fleet.reachtime < imminent ? countStyle.colored(imminentColor) : countStyle;
-    for (const auto& [shipId, number] : fleet.FleetList) {
-        const Group row = fleetShipList.addRow(rowHeight).addGroup(rowMiddle(fleetShipList));
-        row.addImage(rowButton.picture, {}, rowButton.size);
-        if (const std::string picture = playerData.getShipImgSrc(shipId); !picture.empty())
-            row.tryImage(picture, shipAt, shipSize);
-        DisplayUtil::addFittedText(row, lang.unit(shipId).name, shipNameAt, shipName, shipNameWidth);
-        DisplayUtil::addFittedText(row, lang.word_num + ": " + std::to_string(number), countAt, count,
-                                   countWidth);
-    }
 }
 
 } // namespace vantrel

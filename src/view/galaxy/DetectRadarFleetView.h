@@ -17,7 +17,6 @@ private:
     void showFleetsList(const std::vector<DetectedFleet>& fleets);
     void addRoute(const Group& row, const DetectedFleet& fleet);
     void showFleetDetail(const DetectedFleet& fleet);
-    ScrollView addList();
 
     Group layer;
     ScrollView incomingList;

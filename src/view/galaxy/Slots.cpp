@@ -6,14 +6,13 @@
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
 #include "view/kit/Kit.h"
-#include "view/kit/TutorialProgress.h"
+#include "view/kit/Missions.h"
 
 namespace vantrel {
 namespace {
 
 namespace mission = UnitID::mission;
 
-constexpr int spyTask = 12, exploreTask = 13, attackTask = 17, recycleTask = 18;
 constexpr int lastPlanetPosition = 250;
 
 /// An ornament of a slot. Its place and side are in sides of the slot's picture.
@@ -71,25 +70,12 @@ void addName(const Group& group, const Target& target) {
         tag.addImage("res/ui/war_icon.png", {-markX, 0}, markSize);
 }
 
-bool isAskedFor(const Game& game, int missionId) {
-    const PlayerData& data = game.playerData;
-    const TutorialProgress tutorial(data);
-    switch (missionId) {
-    case mission::SPY: return tutorial.isOpen(spyTask) && !data.isSpyMissionExist();
-    case mission::ATTACK: return tutorial.isOpen(attackTask) && !data.isAttackMissionExist();
-    case mission::RECYCLE: return tutorial.isOpen(recycleTask) && !data.isRecycleMissionExist();
-    case mission::EXPLORE:
-        return tutorial.isOpen(exploreTask) && !data.isExploreMissionExist() && expeditionLevel(game) > 0;
-    default: return false;
-    }
-}
-
 void addHints(Kit& kit, const Group& group, const Target& target) {
     using enum HintKey;
     const Point top{0, -target.slot.side * 0.3};
     if (target.slot.id == GalaxyNpc::pollutedField)
         pointAtMission(kit, group, TUTORIAL_12_PIRATE_HINT, top,
-                       isAskedFor(kit.game, mission::SPY) ? mission::SPY : mission::ATTACK);
+                       tutorialWants(kit.game.playerData, mission::SPY) ? mission::SPY : mission::ATTACK);
     if (target.istaken == Occupant::nebula)
         pointAtMission(kit, group, TUTORIAL_13_SECRETAREA_HINT, top, mission::EXPLORE);
     if (target.record.derbis)
@@ -159,18 +145,6 @@ Group addSlot(Kit& kit, const Group& strip, const Target& target) {
         addName(group, target);
     addHints(kit, group, target);
     return group;
-}
-
-void pointAtMission(Kit& kit, const Group& parent, HintKey key, Point at, int mission) {
-    if (isAskedFor(kit.game, mission))
-        kit.hintView.show(parent, key, at);
-    else
-        kit.hintView.hide(key);
-}
-
-int expeditionLevel(const Game& game) {
-    const UnitRecord* research = game.playerData.getResearchInfo(UnitID::EXPEDITION_TECH);
-    return research ? research->level : 0;
 }
 
 } // namespace vantrel

@@ -9,7 +9,6 @@ namespace vantrel {
 
 class Game;
 class Kit;
-enum class HintKey;
 
 /// One of the ten fixed places on the strip of a solar system.
 struct Slot {
@@ -58,12 +57,5 @@ struct Target {
 
 /// Draws the target with its name and marks, around the origin of a new group.
 Group addSlot(Kit& kit, const Group& strip, const Target& target);
-
-/// Shows the tutorial's arrow while its task is open and waits for a fleet on that mission, and hides
-/// it otherwise.
-void pointAtMission(Kit& kit, const Group& parent, HintKey key, Point at, int mission);
-
-/// 0 without a record.
-int expeditionLevel(const Game& game);
 
 } // namespace vantrel

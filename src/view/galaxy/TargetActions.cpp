@@ -1,7 +1,5 @@
 #include "view/galaxy/TargetActions.h"
 
-#include <algorithm>
-
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
@@ -11,6 +9,7 @@
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
 #include "util/MathUtil.h"
+#include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -92,14 +91,13 @@ void TargetActions::act(const ActionIcon& icon, const Target& target) {
 }
 
 void TargetActions::handleMission(const ActionIcon& icon, const Target& target) {
-    const BuildingRecord* shipyard = playerData.getBuildInfo(UnitID::SHIPYARD);
     if (icon.kind == enter_icon)
         enter(target);
     else if (icon.forbidden_reason)
         tell(lang.*icon.forbidden_reason);
     else if (icon.kind == scan_icon)
         ask(lang.sentence_do_scan, [this, target] { scan_icon_callback(target); });
-    else if (!shipyard || shipyard->level == 0)
+    else if (!hasShipyard(playerData))
         tell(lang.sentence_build_shipyard_first);
     else if (icon.kind == move_planet_icon)
         offerMove(target);
@@ -143,23 +141,16 @@ void TargetActions::offerMove(const Target& target) {
 }
 
 const std::string* TargetActions::obstacle(int missionId) const {
-    const auto lacks = [this](int shipId) {
-        const UnitRecord* ship = playerData.getItemInfo(shipId);
-        return !ship || ship->available == 0;
-    };
-    if (missionId == mission::SPY && lacks(UnitID::SPY_PROBE))
+    if (missionId == mission::SPY && !hasShip(playerData, UnitID::SPY_PROBE))
         return &lang.sentence_build_probe_first;
-    if (missionId == mission::RECYCLE && lacks(UnitID::RECYCLER_SHIP))
+    if (missionId == mission::RECYCLE && !hasShip(playerData, UnitID::RECYCLER_SHIP))
         return &lang.sentence_atleast_onerecycle;
-    if (missionId == mission::COLONIZE) {
-        if (lacks(UnitID::COLONY_SHIP))
-            return &lang.sentence_build_colony_first;
-        const auto planets = std::ranges::count(playerData.my_planets, false, &OwnPlanet::isMoon);
-        if (1 + expeditionLevel(game) / 2 <= planets)
-            return &lang.sentence_need_upgrade_expedition;
-    }
+    if (missionId == mission::COLONIZE && !hasShip(playerData, UnitID::COLONY_SHIP))
+        return &lang.sentence_build_colony_first;
+    if (missionId == mission::COLONIZE && !mayColonize(playerData))
+        return &lang.sentence_need_upgrade_expedition;
     if (missionId == mission::EXPLORE) {
-        if (expeditionLevel(game) < 1)
+        if (!mayExplore(playerData))
             return &lang.sentence_need_exped_to_mission;
         const auto today = playerData.daily_task_info.find(explorationDailyTask);
         if (today != playerData.daily_task_info.end() && today->second.progress >= dailyExplorationLimit)

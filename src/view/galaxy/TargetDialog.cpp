@@ -7,6 +7,7 @@
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Missions.h"
 
 namespace vantrel {
 namespace {

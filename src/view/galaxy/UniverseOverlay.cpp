@@ -60,7 +60,8 @@ void UniverseOverlay::showUniverse(const Group& map, SystemCoord current) {
     kit.button(overlay, rightButton, rightButtonAt, [this] { scrollUniverse(1); });
     addMapTop(kit, overlay, [this] { closeUniverse(); });
     addSearchRow();
-    setInput(current.galaxy, current.system);
+    setGalaxyInput(current.galaxy);
+    setSystemInput(current.system);
 }
 
 void UniverseOverlay::addSearchRow() {
@@ -79,17 +80,21 @@ void UniverseOverlay::addSearchRow() {
     bar.onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::began) {
             kit.calculator.show([this, isGalaxy = event.point.x < searchBarAt.x](std::int64_t number) {
-                setInput(isGalaxy ? number : typed.galaxy, isGalaxy ? typed.system : number);
+                isGalaxy ? setGalaxyInput(number) : setSystemInput(number);
             });
         }
         return true;
     });
-    kit.button(overlay, searchButton, searchButtonAt + top, lang.word_search, [this] { choose(typed); });
+    kit.button(overlay, searchButton, searchButtonAt + top, lang.word_search, [this] { searchUniverse(); });
 }
 
-void UniverseOverlay::setInput(std::int64_t galaxy, std::int64_t system) {
-    typed = pages.clamp(galaxy, system);
+void UniverseOverlay::setGalaxyInput(std::int64_t number) {
+    typed = pages.clamp(number, typed.system);
     galaxy_input.setText(std::to_string(typed.galaxy));
+}
+
+void UniverseOverlay::setSystemInput(std::int64_t number) {
+    typed = pages.clamp(typed.galaxy, number);
     system_input.setText(std::to_string(typed.system));
 }
 
@@ -138,12 +143,16 @@ void UniverseOverlay::scrollUniverse(int direction) {
         // The layer that leaves goes a point beyond the limit, so that it is recycled.
         const double x = place * pageWidth + (place == 2 * direction ? direction : 0);
         layer.group.animate({.time = slideTime, .easing = Easing::outQuad, .x = x, .onComplete = [this] {
-                                 if (--scrolling == 0)
-                                     adjustGalaxyPos();
+                                 scrollControl();
                              }});
         ++scrolling;
         ++place;
     }
+}
+
+void UniverseOverlay::scrollControl() {
+    if (--scrolling == 0)
+        adjustGalaxyPos();
 }
 
 void UniverseOverlay::adjustGalaxyPos() {

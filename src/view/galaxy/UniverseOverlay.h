@@ -24,11 +24,15 @@ private:
     };
 
     void addSearchRow();
-    void setInput(std::int64_t galaxy, std::int64_t system);
+    void setGalaxyInput(std::int64_t number);
+    void setSystemInput(std::int64_t number);
+    void searchUniverse() { choose(typed); }
     void drawGalaxy(PageLayer& layer, UniversePages::Page page, double x);
     void follow(const TouchEvent& event);
     /// 1 moves the pages to the right, and so brings the one before.
     void scrollUniverse(int direction);
+    /// One layer has come to rest.
+    void scrollControl();
     void adjustGalaxyPos();
     void choose(SystemCoord system);
 

@@ -39,6 +39,13 @@ const TourLeg wizard("wizard", "veteran", [](Tour& tour) {
     tapCargo(tour, METAL);
     setBar(tour, 125000);
     tour.see("transport");
+    tour.press("100%");
+    tour.see("speed");
+
+    openWizard(tour, {.mission = mission::SPY, .galaxy = 1, .system = 12, .planet = 9});
+    chooseShips(tour, {{SPY_PROBE, 4}});
+    tour.press(lang.phrase_next_step);
+    tour.see("spy");
 
     openWizard(tour, {.mission = mission::EXPLORE, .galaxy = 1, .system = 12, .planet = 8});
     chooseShips(tour, {{SMALL_CARGO, 3}, {RECYCLER_SHIP, 1}});
@@ -77,6 +84,9 @@ const TourLeg routes("routes", "veteran", [](Tour& tour) {
     tour.pressImage(closePopup);
     tour.press("ACS");
     tour.see("invitations");
+    tour.playerData().acsInvitations.clear();
+    tour.game().screens.fleetRouteView->showAcsInvitationsList();
+    tour.see("no-invitations");
     tour.pressImage(closePopup);
     tour.playerData().routes.clear();
     tour.game().screens.fleetRouteView->refresh();

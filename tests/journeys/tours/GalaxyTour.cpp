@@ -5,14 +5,24 @@
 namespace vantrel {
 namespace {
 
+using namespace slot;
+
 const TourLeg galaxy("galaxy", "veteran", [](Tour& tour) {
     const Lang& lang = tour.lang();
     openGalaxy(tour);
     tour.see("system");
     tour.playerData().npcs.back().attack_left_time = 4000;
-    for (const auto& [slot, name] :
-         {std::pair{1, "rival"}, {3, "own"}, {4, "ally"}, {5, "free"}, {254, "pirates"}, {255, "nebula"}}) {
-        aimAt(tour, slot);
+    actOn(tour, unclaimed, "move_planet_icon");
+    tour.see("move");
+    tour.back();
+    for (const auto& [id, name] : {std::pair{korvath, "rival"},
+                                   {home, "own"},
+                                   {lyra, "ally"},
+                                   {unclaimed, "free"},
+                                   {draven, "enemy"},
+                                   {pirates, "pirates"},
+                                   {nebula, "nebula"}}) {
+        aimAt(tour, id);
         tour.see(name);
     }
     tour.pressImage("res/ui/explore_tips_icon.png");

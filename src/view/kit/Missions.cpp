@@ -1,0 +1,69 @@
+#include "view/kit/Missions.h"
+
+#include <algorithm>
+
+#include "model/data/UnitID.h"
+#include "model/state/PlayerData.h"
+#include "view/kit/Kit.h"
+#include "view/kit/TutorialProgress.h"
+
+namespace vantrel {
+namespace {
+
+using namespace UnitID::mission;
+
+struct MissionTask {
+    int mission;
+    int task;
+    bool (PlayerData::*isUnderWay)() const;
+};
+
+constexpr MissionTask missionTasks[] = {
+    {SPY, 12, &PlayerData::isSpyMissionExist},
+    {EXPLORE, 13, &PlayerData::isExploreMissionExist},
+    {TRANSPORT, 15, &PlayerData::isTransportMissionExist},
+    {DEPLOY, 16, &PlayerData::isDeployMissionExist},
+    {ATTACK, 17, &PlayerData::isAttackMissionExist},
+    {RECYCLE, 18, &PlayerData::isRecycleMissionExist},
+};
+
+int expeditionLevel(const PlayerData& playerData) {
+    const UnitRecord* research = playerData.getResearchInfo(UnitID::EXPEDITION_TECH);
+    return research ? research->level : 0;
+}
+
+} // namespace
+
+bool hasShipyard(const PlayerData& playerData) {
+    const BuildingRecord* shipyard = playerData.getBuildInfo(UnitID::SHIPYARD);
+    return shipyard && shipyard->level > 0;
+}
+
+bool hasShip(const PlayerData& playerData, int shipId) {
+    const UnitRecord* ship = playerData.getItemInfo(shipId);
+    return ship && ship->available > 0;
+}
+
+bool mayExplore(const PlayerData& playerData) {
+    return expeditionLevel(playerData) > 0;
+}
+
+bool mayColonize(const PlayerData& playerData) {
+    const auto planets = std::ranges::count(playerData.my_planets, false, &OwnPlanet::isMoon);
+    return mayExplore(playerData) && planets < 1 + expeditionLevel(playerData) / 2;
+}
+
+bool tutorialWants(const PlayerData& playerData, int mission) {
+    const MissionTask* row = std::ranges::find(missionTasks, mission, &MissionTask::mission);
+    return row != std::end(missionTasks) && TutorialProgress(playerData).isOpen(row->task) &&
+           !(playerData.*row->isUnderWay)() && (mission != EXPLORE || mayExplore(playerData));
+}
+
+void pointAtMission(Kit& kit, const Group& parent, HintKey key, Point at, int mission) {
+    if (tutorialWants(kit.game.playerData, mission))
+        kit.hintView.show(parent, key, at);
+    else
+        kit.hintView.hide(key);
+}
+
+} // namespace vantrel
