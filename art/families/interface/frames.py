@@ -68,6 +68,24 @@ def top_bar(c, tint=CYAN):
 
 
 @template
+def viewport_side(c, tint=CYAN):
+    """The hull beside a window on space: a lit rail at the right edge, fading to black leftwards."""
+    w, h = c.width, c.height
+    c.fill(c.bounds(), c.linear((0, "#000000"), (.55, "#06101d"), (1, "#12273f"), to=(1, 0)))
+    honeycomb(c, c.bounds(), tint, .22)
+    c.haze(w, h / 2, w * .8, h * .5, tint.mid, .3)
+    c.stroke(polyline((w - 24, 0), (w - 24, h * .2), (w - 44, h * .26), (w - 44, h * .74),
+                      (w - 24, h * .8), (w - 24, h)), tint.mid, .8, .55)
+    c.stroke(polyline((w - 33, h * .3), (w - 33, h * .7)), tint.bright, 5, .35, stroke_dasharray="1 7")
+    steel(c, polygon((w - 9, -2), (w - .5, -2), (w - .5, h + 2), (w - 9, h + 2), (w - 9, h * .68),
+                     (w - 19, h * .65), (w - 19, h * .35), (w - 9, h * .32)))
+    c.light(polyline((w - 10, h * .39), (w - 10, h * .61)), tint, 1.5)
+    for y in (h * .14, h * .86):
+        c.stroke(polyline((w - 4.5, y - 15), (w - 4.5, y + 15)), AMBER.bright, 1.6, .9,
+                 stroke_dasharray="7 4.5")
+
+
+@template
 def row(c, tint=CYAN, strength=.5, marker=True):
     """A list row that fades to the right, with a lit marker at its left end."""
     cut = min(9, c.height * .2)
@@ -197,7 +215,8 @@ PICTURES = [
     Picture("pop_bar_bg", 656, 143, window()),
     Picture("chat_operation_bg", 700, 310, window()),
 
-    Picture("bookmark_bg", 280, 320, panel(opacity=.97)),
+    Picture("galaxy_side", 120, 480, viewport_side()),
+    Picture("bookmark_bg", 280, 308, panel(opacity=.97)),
     Picture("infoview_bg2", 760, 260, recess(opacity=.5)),
     Picture("chat_quote_bg", 632, 104, recess(opacity=.5)),
     Picture("inside_fortress_btm_bg", 480, 300, recess()),

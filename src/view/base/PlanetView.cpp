@@ -9,6 +9,7 @@
 #include "model/state/PlayerData.h"
 #include "util/LangType.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -37,7 +38,6 @@ constexpr Point actionAt(int place) {
 
 constexpr int enterPlace = 0, deployPlace = 1, teleportPlace = 2;
 constexpr int planetTransportPlace = 2, moonTransportPlace = 3;
-constexpr int transportTask = 15, deployTask = 16;
 
 constexpr std::pair<std::string_view, const char*> switchSuffixes[] = {
     {LangType::zhCN, "_zhCN"}, {LangType::zhTW, "_zhTW"}, {LangType::deDE, "_deDE"},
@@ -117,10 +117,10 @@ void PlanetView::drawPlanetPart(const Group& part, const OwnPlanet& planet, cons
     }
 
     drawTravelButtons(part, planet, planetTransportPlace);
-    showHint(part, HintKey::TUTORIAL_15_TRANSPORT_HINT, transportTask, playerData.isTransportMissionExist(),
-             planetTransportPlace);
-    showHint(part, HintKey::TUTORIAL_16_DEPLOY_HINT, deployTask, playerData.isDeployMissionExist(),
-             deployPlace);
+    pointAtMission(kit, part, HintKey::TUTORIAL_15_TRANSPORT_HINT, actionAt(planetTransportPlace),
+                   UnitID::mission::TRANSPORT);
+    pointAtMission(kit, part, HintKey::TUTORIAL_16_DEPLOY_HINT, actionAt(deployPlace),
+                   UnitID::mission::DEPLOY);
 }
 
 void PlanetView::drawMoonPart(const Group& part, const OwnPlanet& planet, const OwnPlanet* moon) {
@@ -165,14 +165,6 @@ void PlanetView::drawTravelButtons(const Group& part, const OwnPlanet& target, i
     }).setEnabled(!isLaunchFromWarpGate);
 }
 
-void PlanetView::showHint(const Group& part, HintKey key, int task, bool underWay, int place) {
-    const auto& current = playerData.current_task_info;
-    if (current && current->id == task && current->task_status != 1 && !underWay)
-        kit.hintView.show(part, key, actionAt(place));
-    else
-        kit.hintView.hide(key);
-}
-
 void PlanetView::showColumn(bool moons, Millis time) {
     showingMoon = moons;
     moonSwitchBtn.replaceImg(switchPicture(kit, moons));
@@ -200,8 +192,7 @@ void PlanetView::sendFleet(int mission, const OwnPlanet& target) {
 }
 
 bool PlanetView::isShipyardExist() {
-    const BuildingRecord* shipyard = playerData.getBuildInfo(UnitID::SHIPYARD);
-    if (shipyard && shipyard->level > 0)
+    if (hasShipyard(playerData))
         return true;
     kit.noticeView.show(lang.word_notice, lang.sentence_build_shipyard_first);
     return false;

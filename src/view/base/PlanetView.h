@@ -28,7 +28,6 @@ private:
     /// Places count from 0 at the right.
     Button rowButton(const Group& part, int place, const std::string& label, Action action);
     void drawTravelButtons(const Group& part, const OwnPlanet& target, int transportPlace);
-    void showHint(const Group& part, HintKey key, int task, bool underWay, int place);
     void showColumn(bool moons, Millis time);
     bool isCurrent(const OwnPlanet& planet) const;
 

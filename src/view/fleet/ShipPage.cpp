@@ -22,8 +22,8 @@ constexpr Size cellSize{182, 130};
 constexpr char cellPicture[] = "res/ui/ship_bg.png", highlightedCellPicture[] = "res/ui/ship_hl_bg.png";
 
 // From a cell's centre.
-constexpr Point nameAt{0, -50}, shipAt{0, -3}, availableAt{-78, 46}, selectAt{37, 46}, cellHintAt{0, 45};
-constexpr Size shipSize{96, 96}, selectBoxSize{90, 26};
+constexpr Point nameAt{0, -50}, shipAt{0, -1}, availableAt{-78, 46}, selectAt{37, 46}, cellHintAt{0, 45};
+constexpr Size shipSize{86, 86}, selectBoxSize{90, 26};
 constexpr TextStyle nameStyle = type::medium(15, COLOR_LIGHT_CYAN);
 constexpr TextStyle availableStyle = type::light(17, COLOR_LIGHT_BLUE, anchor::left);
 constexpr TextStyle selectStyle = type::medium(17);
@@ -71,6 +71,7 @@ void ShipPage::show(const Group& wizard, ShipPageOptions chosenOptions) {
     kit.button(page, wizardButton, leftFoot(panel), kit.game.lang.phrase_my_fleets,
                [this, at = leftFoot(panel)] {
                    adjustBar.destroy();
+                   kit.toolsView.destroyTooltip();
                    bookmarks.onClickBookmarkBtn(page, at);
                });
 }

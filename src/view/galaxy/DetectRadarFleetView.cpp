@@ -3,6 +3,7 @@
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
+#include "view/galaxy/MapFrame.h"
 #include "view/kit/Places.h"
 #include "view/kit/ShipList.h"
 
@@ -16,7 +17,6 @@ constexpr TextStyle emptyStyle = type::body(20, COLOR_LIGHT_CYAN);
 // From a row's middle.
 constexpr double startX = -245, startWidth = 95, targetWidth = 180;
 constexpr TextStyle routeStyle = type::bold(16, COLOR_LIGHT_CYAN, anchor::left);
-constexpr Color startColor{255, 84, 72}, targetColor{98, 230, 138};
 constexpr Point arrivalAt{88, 0};
 constexpr double arrivalWidth = 158;
 
@@ -61,10 +61,10 @@ void DetectRadarFleetView::addRoute(const Group& row, const DetectedFleet& fleet
     const auto append = [&](const std::string& text, Color color, double width) {
         x += DisplayUtil::addFittedText(row, text, {x, 0}, routeStyle.colored(color), width).width();
     };
-    append(coordsText(fleet.startGalaxy, fleet.startSystem, fleet.startPlanet), startColor, startWidth);
+    append(coordsText(fleet.startGalaxy, fleet.startSystem, fleet.startPlanet), signalRed, startWidth);
     append(" ==> ", routeStyle.color, startWidth);
     append(playerData.planetCoordToName(fleet.endGalaxy, fleet.endSystem, fleet.endPlanet) + " " + target,
-           targetColor, targetWidth);
+           signalGreen, targetWidth);
 }
 
 void DetectRadarFleetView::showFleetDetail(const DetectedFleet& fleet) {

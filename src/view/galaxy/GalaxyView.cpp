@@ -23,7 +23,7 @@ constexpr ButtonStyle previousButton{"res/ui/prev_system_btn.png", {56, 42}};
 constexpr ButtonStyle nextButton{"res/ui/next_system_btn.png", {56, 42}};
 constexpr ButtonStyle bookmarkButton{"res/ui/settingview_help.png", {140, 40}, type::medium(15)};
 constexpr Point bookmarkAt{-324, 0}, legendAt{324, 0};
-constexpr TextStyle legendStyle = type::bold(13, COLOR_GREEN);
+constexpr TextStyle legendStyle = type::bold(13, signalGreen);
 constexpr double legendWidth = 142;
 
 constexpr Point radarAt{0, -15}, radarCaptionAt{0, 23};
@@ -34,8 +34,10 @@ constexpr Millis radarPulseStep = 200;
 constexpr double scanLineWidth = 60, scanLineEnd = 803;
 constexpr Millis scanTime = 3000;
 
-constexpr Size tipsFrame{680, 380};
-constexpr Size tipsBlock{620, 330};
+constexpr double hullWidth = 120;
+
+constexpr Size tipsFrame{700, 376};
+constexpr Size tipsBlock{640, 330};
 constexpr TextStyle tipsStyle = type::body(19, COLOR_LIGHT_CYAN);
 
 void sweep(const Node& line) {
@@ -53,22 +55,21 @@ void GalaxyView::showSpace() {
     background.remove();
     actions.current_planet_id = playerData.current_planet_id;
     background = kit.layer(parent);
-    map = background.addGroup();
-    bookmarks.setParent(map);
+    bookmarks.setParent(background);
 
-    const Image sky = addMapBackground(kit, map);
-    space = map.addGroup();
-    title = map.addText("", addMapTop(kit, map, [this] { closeSystem(); }), titleStyle);
+    const Image sky = addMapBackground(kit, background);
+    space = background.addGroup();
+    title = background.addText("", addMapTop(kit, background, [this] { closeSystem(); }), titleStyle);
     addBottomRow();
     strip.slideBy(sky);
-    sweep(map.addImage("res/ui/scan_line.png", {0, contentCentre.y},
-                       Size{scanLineWidth, systemInfo.actualHeight}, anchor::right));
+    sweep(background.addImage("res/ui/scan_line.png", {0, contentCentre.y},
+                              Size{scanLineWidth, systemInfo.actualHeight}, anchor::right));
     addSideMargins();
     gotoGalaxy(playerData.planetInfo.galaxy, playerData.planetInfo.system);
 }
 
 void GalaxyView::addBottomRow() {
-    const Group row = map.addGroup({contentCentre.x, systemInfo.actualArea().bottom() - rowRise});
+    const Group row = background.addGroup({contentCentre.x, systemInfo.actualArea().bottom() - rowRise});
     touches.legend = DisplayUtil::addFittedText(row, lang.word_green + ": " + lang.word_recommend, legendAt,
                                                 legendStyle, legendWidth);
     touches.legend.setVisible(false);
@@ -85,7 +86,7 @@ void GalaxyView::addBottomRow() {
     radar.addImage("res/ui/lv_bg.png", radarCaptionAt, radarPlate);
     DisplayUtil::addFittedText(radar, lang.word_search, radarCaptionAt, radarCaption, radarPlate.width - 10);
     pulse(radar, radarPulseStep);
-    touches.onTap(radar, [this] { universe.showUniverse(map, current); });
+    touches.onTap(radar, [this] { universe.showUniverse(background, current); });
 }
 
 Text GalaxyView::addCoordinateBar(const Group& row, const char* picture, const std::string& caption,
@@ -97,12 +98,17 @@ Text GalaxyView::addCoordinateBar(const Group& row, const char* picture, const s
     return bar.addText("", {barNumberAt.x * side, barNumberAt.y}, barNumber);
 }
 
+/// The strip ends with the content, so a long screen shows it as a window in a dark hull.
 void GalaxyView::addSideMargins() {
     if (!systemInfo.isiPhoneXLikeScreen)
         return;
     const Rect screen = systemInfo.actualArea();
-    for (const double x : {screen.x, systemInfo.screenWidth})
-        background.addRect(Rect{x, screen.y, -screen.x, screen.height}, {0, 0, 0}).swallowTouches();
+    for (const double side : {-1, 1}) {
+        const Group margin = background.addGroup({contentCentre.x * (1 + side), screen.y});
+        margin.setScale(-side, 1);
+        margin.addRect(Rect{screen.x, 0, -screen.x, screen.height}, {0, 0, 0}).swallowTouches();
+        margin.addImage("res/ui/galaxy_side.png", {}, Size{hullWidth, screen.height}, anchor::topRight);
+    }
 }
 
 void GalaxyView::step(int direction) {
@@ -171,8 +177,8 @@ void GalaxyView::showExporeTips() {
                                    &lang.sentence_explore_tips_5of5})
         text += "\n\n" + *tip;
 
-    const Group sheet = kit.modalLayer(map);
-    sheet.addImage("res/ui/settingview_panel_bg.png", contentCentre, tipsFrame);
+    const Group sheet = kit.modalLayer(background);
+    sheet.addImage("res/ui/tab_bg2.png", contentCentre, tipsFrame);
     const Text block =
         DisplayUtil::addParagraph(sheet, text, Rect::around(contentCentre, tipsBlock), tipsStyle);
     block.moveBy({0, (tipsBlock.height - block.neededHeight()) / 2});

@@ -33,8 +33,6 @@ private:
     void showExporeTips();
 
     Group background;
-    /// All but the side margins, which lie above it.
-    Group map;
     /// The strip's place in the stack.
     Group space;
     Text title;

@@ -7,7 +7,7 @@
 namespace vantrel {
 namespace {
 
-constexpr Size topSize{800, 64};
+constexpr double topHeight = 64;
 constexpr Point closeAt{61, 28};
 
 } // namespace
@@ -17,8 +17,9 @@ Image addMapBackground(Kit& kit, const Group& layer) {
 }
 
 Point addMapTop(Kit& kit, const Group& layer, Action onClose) {
-    const Point corner{0, kit.game.systemInfo.offsetY};
-    layer.addImage("res/ui/galaxy_top.png", corner, topSize, anchor::topLeft);
+    const Rect screen = kit.game.systemInfo.actualArea();
+    const Point corner{0, screen.y};
+    layer.addImage("res/ui/galaxy_top.png", Rect{screen.x, screen.y, screen.width, topHeight});
     kit.button(layer, button::close, corner + closeAt, kit.game.lang.word_close, std::move(onClose));
     return corner + Point{contentCentre.x, closeAt.y};
 }

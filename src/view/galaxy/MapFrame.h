@@ -11,6 +11,9 @@ namespace vantrel {
 
 class Kit;
 
+/// Light enough for small text on the dark of space.
+inline constexpr Color signalRed{255, 84, 72}, signalGreen{98, 230, 138};
+
 Image addMapBackground(Kit& kit, const Group& layer);
 /// The top bar with its close button. Gives the middle of its line.
 Point addMapTop(Kit& kit, const Group& layer, Action onClose);

@@ -5,6 +5,7 @@
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
+#include "view/galaxy/MapFrame.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Missions.h"
 
@@ -33,7 +34,7 @@ constexpr double nameWidth = 150;
 /// In sides: the name lies on the globe's lower edge, clear of the map's bottom row.
 constexpr double nameDrop = 0.42;
 constexpr Size plateMargin{22, 22};
-constexpr Color plateColor{4, 10, 20, 205}, plateEdge = COLOR_CYAN.withAlpha(110);
+constexpr Color plateColor{4, 10, 20, 230}, plateEdge = COLOR_CYAN.withAlpha(110);
 constexpr Size markSize{26, 26};
 constexpr Millis nebulaTurnTime = 10'000;
 
@@ -41,11 +42,11 @@ Color nameColor(const Target& target) {
     if (!target.slot.isForPlanet())
         return COLOR_ORANGE;
     switch (target.isRival() ? target.record.target_flag : 0) {
-    case 1: return {160, 160, 160};
-    case 3: return COLOR_GREEN;
+    case 1: return {176, 176, 176};
+    case 3: return signalGreen;
     case 4: return COLOR_YELLOW;
     case 5: return COLOR_ORANGE;
-    case 6: return COLOR_RED;
+    case 6: return signalRed;
     default: return COLOR_WHITE;
     }
 }

@@ -7,6 +7,7 @@
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/galaxy/MapFrame.h"
 #include "view/kit/Missions.h"
 
 namespace vantrel {
@@ -32,10 +33,11 @@ constexpr double titleY = -76, factsY = -27, iconsY = 36;
 constexpr TextStyle titleStyle = type::medium(17, COLOR_LIGHT_CYAN);
 constexpr Size portraitSize{54, 54};
 constexpr TextStyle factStyle = type::body(14, COLOR_LIGHT_CYAN, anchor::left);
-constexpr Color coolDownColor{255, 84, 72};
 constexpr double factPitch = 18;
 
-constexpr Size iconSize{52, 52}, forbiddenSize{44, 44};
+constexpr Size iconSize{52, 52}, forbiddenSize{28, 28};
+constexpr Point forbiddenAt{13, 11};
+constexpr double forbiddenAlpha = 0.55;
 constexpr double tightPitch = 66, loosePitch = 96;
 constexpr Point captionAt{0, 37};
 constexpr double captionGap = 6;
@@ -172,7 +174,7 @@ void TargetDialog::addFacts(const Group& panel, double width, const Target& targ
     if (record.join_ally)
         addLine(lang.word_alliance + ": " + record.ally_name.value_or(""));
     if (showsCoolDown(target)) {
-        time_left_label = addLine("", coolDownColor);
+        time_left_label = addLine("", signalRed);
         updateCoolDown();
     }
     if (playerData.enableHonor && target.isRival() && record.battle_flag && record.attack_left_time <= 0) {
@@ -191,11 +193,13 @@ void TargetDialog::addIcon(const Group& panel, Point at, double width, const Act
     const IconLook& look = *std::ranges::find(iconLooks, icon.kind, &IconLook::kind);
     const Group group = panel.addGroup(at);
     const Image picture = group.addImage(look.picture, {}, iconSize);
-    DisplayUtil::addFittedText(group, look.caption ? lang.*look.caption : look.literal, captionAt,
-                               captionStyle, width - captionGap);
+    const Text caption = DisplayUtil::addFittedText(group, look.caption ? lang.*look.caption : look.literal,
+                                                    captionAt, captionStyle, width - captionGap);
     if (icon.forbidden_reason) {
         picture.setGreyscale(true);
-        group.addImage("res/ui/forbidden.png", {}, forbiddenSize);
+        picture.setAlpha(forbiddenAlpha);
+        caption.setAlpha(forbiddenAlpha);
+        group.addImage("res/ui/forbidden.png", forbiddenAt, forbiddenSize);
     }
     touches.onTap(group, [this, icon, target] {
         game.music.playSound(SoundName::clickSound);
@@ -213,7 +217,7 @@ void TargetDialog::updateCoolDown() {
     if (left > 0)
         DisplayUtil::setFittedText(time_left_label,
                                    lang.phrase_attack_available + stringUtil.formatTime(left),
-                                   factStyle.colored(coolDownColor), factWidth);
+                                   factStyle.colored(signalRed), factWidth);
     else
         time_left_label.remove();
 }

@@ -19,7 +19,7 @@ constexpr Point firstCell{235, 152};
 constexpr Size cell{330, 202};
 constexpr Size pictureSize{196, 196};
 constexpr Point captionAt{0, 86};
-constexpr Size captionPlate{240, 30};
+constexpr Size captionPlate{226, 30};
 constexpr TextStyle captionStyle = type::medium(16, COLOR_LIGHT_CYAN);
 
 constexpr ButtonStyle leftButton{"res/ui/prev_4_system.png", {44, 170}};

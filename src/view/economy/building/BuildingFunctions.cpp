@@ -10,6 +10,7 @@
 #include "view/economy/building/BuildingLayout.h"
 #include "view/economy/building/BuildingView.h"
 #include "view/economy/building/Overviews.h"
+#include "view/kit/Missions.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -138,7 +139,7 @@ void BuildingView::showBuildingFunction() {
         game.screens.productionView->show(buildingID_);
         return markWayBack();
     }
-    if (const BuildingRecord* shipyard = playerData.getBuildInfo(SHIPYARD); shipyard && shipyard->level > 0)
+    if (hasShipyard(playerData))
         game.screens.planetView->show(true);
     else
         playerData.showNotice(lang.word_notice, lang.sentence_build_shipyard_first);
