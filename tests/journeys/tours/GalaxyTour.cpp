@@ -11,7 +11,8 @@ const TourLeg galaxy("galaxy", "veteran", [](Tour& tour) {
     const Lang& lang = tour.lang();
     openGalaxy(tour);
     tour.see("system");
-    tour.playerData().npcs.back().attack_left_time = 4000;
+    for (GalaxyNpc& npc : tour.playerData().npcs)
+        npc.attack_left_time = 4000;
     actOn(tour, unclaimed, "move_planet_icon");
     tour.see("move");
     tour.back();
