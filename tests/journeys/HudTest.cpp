@@ -121,7 +121,7 @@ TEST_F(Hud, AColonyHasItsOwnTipsAndNoSideIcons) {
 TEST_F(Hud, ButtonsOpenTheirScreens) {
     struct Picker : IUsingItemView {
         std::vector<UsingItemContext> contexts;
-        void show(UsingItemContext context, std::optional<int>) override { contexts.push_back(context); }
+        void show(UsingItemContext context, std::optional<Id>) override { contexts.push_back(context); }
     };
     Screens& screens = game().screens;
     const auto expectOpened = [this]<class View>(ScreenSlot<View>& slot, const std::string& label) {

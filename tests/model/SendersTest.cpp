@@ -224,10 +224,10 @@ Device namelessDevice() {
 struct Senders : testing::Test, TestGame {
     struct : IRepairShipView {
         std::optional<int> row = 61;
-        std::optional<int> optID() const override { return row; }
+        std::optional<Id> optID() const override { return row; }
     } repairs;
     struct : IFleetRouteView {
-        std::optional<int> currentACSID() const override { return 62; }
+        std::optional<Id> currentACSID() const override { return 62; }
     } routes;
 
     Senders() : TestGame(namelessDevice()) {

@@ -27,7 +27,7 @@ struct AccountScreens : IStartView, ISettingView, IUsingItemView {
     }
     void refreshLangStatus(bool ok) override { calls.push_back(ok ? "switched" : "not switched"); }
     void logoutButtonCallback() override { calls.push_back("logout"); }
-    void show(UsingItemContext context, std::optional<int>) override { picker = context; }
+    void show(UsingItemContext context, std::optional<Id>) override { picker = context; }
 };
 
 struct SessionTest : testing::Test, TestGame {

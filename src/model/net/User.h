@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/state/Id.h"
 #include "model/net/RequestParams.h"
 #include "platform/Clock.h"
 
@@ -32,7 +33,7 @@ public:
 
     explicit User(Game& game) : game(game) {}
 
-    int id = 0; ///< The player's.
+    Id id = 0; ///< The player's.
     std::string sess_id;
     int log_status = 0; ///< 1 between the login and the logout.
     int instant_id = 0; ///< The unit whose price for finishing at once was asked last.
@@ -59,11 +60,11 @@ public:
 
     // The planet. All but the rename, the move and the abandoning are answered by the whole planet.
     void getBuildings();
-    void enterPlanet(int planetId);
-    void abandonPlanet(int planetId);
+    void enterPlanet(Id planetId);
+    void abandonPlanet(Id planetId);
     /// To a random place.
-    void movePlanet(int planetId);
-    void movePlanet(int planetId, const MovePlanetTarget& target);
+    void movePlanet(Id planetId);
+    void movePlanet(Id planetId, const MovePlanetTarget& target);
     void updatePlanetName(const std::string& name);
     void loadBuildingResponse(const Json& answer);
 
@@ -86,11 +87,11 @@ public:
     void instantResearch(int minutes = 0);
     void instantResearch2(int techId);
     void getDamageShips(int page = 1);
-    void repairShip(int rowId);
+    void repairShip(Id rowId);
 
     // Tasks and news.
     void taskConfirm(int taskId);
-    void newsConfirm(int newsId);
+    void newsConfirm(Id newsId);
 
     // Items.
     void getStoreItem();
@@ -101,32 +102,32 @@ public:
     void buyItemOutStore(int itemId, std::int64_t count = 1);
     /// `targetId` is the building or the crew that the item is for.
     void useItemOutStore(int itemId, std::int64_t count, UsingItemContext purpose, bool buyWithDarkMatter,
-                         std::optional<int> targetId = {});
+                         std::optional<Id> targetId = {});
 
     // Flagships and crews.
     void saveFlagshipData(const FlagshipSaveRequest& request);
     void AssembleFlagship(int flagshipType);
     void DeployFlagship(int flagshipType);
-    void UpgradeFlagship(int flagshipId);
+    void UpgradeFlagship(Id flagshipId);
     void RecruitCrew(int crewType);
-    void UpgradeCrew(int crewId);
+    void UpgradeCrew(Id crewId);
 
     // Fleets.
     void do_fleetMission_step1(const MissionRequest& mission);
     void do_fleetMission_step3(const MissionRequest& mission);
     void do_teleportMisson(const MissionRequest& mission);
     void sendSandBoxFleet(const MissionRequest& mission);
-    void callFleetBack(int fleetId);
+    void callFleetBack(Id fleetId);
     void getFleetRouteInfo();
     void getDetectFleetList();
 
     // Joint attacks and the alliance depot.
     void getAcsInvitations();
-    void createACS(int fleetId);
-    void getAcsInfoAsCreator(int fleetId);
-    void getAcsInfoAsNormalPlayer(int fleetId);
-    void acsInvite(int fleetId, const std::string& playerName);
-    void sendDeployFleetBack(int fleetId);
+    void createACS(Id fleetId);
+    void getAcsInfoAsCreator(Id fleetId);
+    void getAcsInfoAsNormalPlayer(Id fleetId);
+    void acsInvite(Id fleetId, const std::string& playerName);
+    void sendDeployFleetBack(Id fleetId);
     void changeAllianceDeployStatus(bool allowed);
 
     // The maps.
@@ -138,7 +139,7 @@ public:
     void abandonSystem(int galaxy, int system);
     void getVisionInfo();
     void newGalaxyBookmark(const NewBookmarkRequest& mark);
-    void deleteGalaxyBookmark(int bookmarkId);
+    void deleteGalaxyBookmark(Id bookmarkId);
 
     // The galaxy fortress, wherever the last refresh put it.
     void getFortressData();
@@ -152,15 +153,15 @@ public:
     void createAlly(const std::string& name, const std::string& tag, const std::string& slogan);
     void searchAlly(const std::string& text = {});
     /// Refused with a notice while the player is in an alliance or has applied to one.
-    void sendAllyApply(int allianceId);
+    void sendAllyApply(Id allianceId);
     void cancelAllyApply();
     void quitAlly();
     void dismissAlly();
-    void handleAllyRequest(bool accept, int applicantId);
-    void kickPlayer(int memberId);
-    void promoteMemeber(int memberId);
-    void demoteMemeber(int memberId);
-    void transferAlliance(int memberId);
+    void handleAllyRequest(bool accept, Id applicantId);
+    void kickPlayer(Id memberId);
+    void promoteMemeber(Id memberId);
+    void demoteMemeber(Id memberId);
+    void transferAlliance(Id memberId);
     void upgradeAllianceName(const std::string& name);
     void upgradeSlogan(const std::string& text);
     void upgradeAllyText(const std::string& text);
@@ -172,47 +173,47 @@ public:
     // Its logs and message board. Pages count from 1.
     void getBriefBattleLog(int page = 1);
     void getSharedBattleLog(int page = 1);
-    void deleteSharedMail(int entryId);
-    void shareMailToAlly(int mailId);
+    void deleteSharedMail(Id entryId);
+    void shareMailToAlly(Id mailId);
     void getAllianceMsgBoard(int page = 1);
     void sendAllianceBoardMsg(const std::optional<std::string>& subject, const std::string& text);
-    void editAllianceBoardMsg(int noteId, const std::optional<std::string>& subject, const std::string& text);
-    void deleteBoardMsg(int noteId);
+    void editAllianceBoardMsg(Id noteId, const std::optional<std::string>& subject, const std::string& text);
+    void deleteBoardMsg(Id noteId);
 
     // Its relations.
     void getAllianceAllRelations();
     void searchAllianceWithRelation(const std::string& name = {});
-    void acceptAlliancePeace(int allianceId);
-    void denyAlliancePeace(int allianceId);
-    void deleteAmityAlliance(int allianceId);
-    void deleteEnemyAlliance(int allianceId);
-    void requestPeaceInSearchList(int allianceId);
-    void cancelRequestPeaceInSearchList(int allianceId);
-    void markWarInSearchList(int allianceId);
-    void unMarkWarInSearchList(int allianceId);
+    void acceptAlliancePeace(Id allianceId);
+    void denyAlliancePeace(Id allianceId);
+    void deleteAmityAlliance(Id allianceId);
+    void deleteEnemyAlliance(Id allianceId);
+    void requestPeaceInSearchList(Id allianceId);
+    void cancelRequestPeaceInSearchList(Id allianceId);
+    void markWarInSearchList(Id allianceId);
+    void unMarkWarInSearchList(Id allianceId);
 
     // Rankings and the tournament.
     /// `who` is 1 for players and 2 for alliances.
     void getRanks(int who, int kind);
-    void getAchievement(int playerId);
+    void getAchievement(Id playerId);
     void exitTournament();
     void changePreTournamentState(int state);
 
     // Mail. Categories are those of `MailCategory`; pages count from 1.
-    void sendMail(int recipientId, const std::optional<std::string>& subject, const std::string& text);
+    void sendMail(Id recipientId, const std::optional<std::string>& subject, const std::string& text);
     void fetchMoreMail(int category = 101, int systemPage = 1, int userPage = 1, int markedPage = 1);
     void markAllMailRead(int category = 101);
     void delMail(int category = 101);
-    void delMailById(int mailId);
-    void setMailStatus(int mailId, int status = 0);
-    void markMail(int mailId, int status = 0, const std::string& reportId = "0");
+    void delMailById(Id mailId);
+    void setMailStatus(Id mailId, int status = 0);
+    void markMail(Id mailId, int status = 0, const std::string& reportId = "0");
     /// `path` comes out of a mail, so nothing is sent unless it is a relative endpoint.
     void loadBattleRoundsData(const std::string& path);
     void sendNormalTransRequest(const std::string& text);
 
     // Chat.
-    void getChatMsg(std::int64_t lastId, ChatKind kind, int channelId);
-    void sendChatMsg(ChatKind kind, std::int64_t lastId, int channelId, const std::string& text);
+    void getChatMsg(std::int64_t lastId, ChatKind kind, Id channelId);
+    void sendChatMsg(ChatKind kind, std::int64_t lastId, Id channelId, const std::string& text);
     /// `index` is the line's place in the room, from 1. The translation goes to `messageId`.
     void sendTransRequest(ChatKind kind, int index, std::int64_t messageId, const std::string& text);
 
@@ -306,7 +307,7 @@ private:
     void sendDeployFleetBackResponse(const Json& answer);
     void changeAllianceDeployStatusResponse(const Json& answer);
     void parseFleetInfo(const Json& block);
-    void postRecall(int fleetId, Handler handler);
+    void postRecall(Id fleetId, Handler handler);
     void takeRecall(const Json& fleetBlock);
     void addOwnVision(const Json& dispatch, const FleetRoute& route);
 
@@ -352,8 +353,8 @@ private:
     std::string ownAllianceName() const;
     /// An alliance request behind the waiting cursor, answered by `loadAllianceResponse`.
     void postAlliance(const std::string& query, RequestParams fields = {});
-    void changeListedRelation(int allianceId, int code, RelationState outcome, const std::string& toast);
-    void changeSearchedRelation(int allianceId, int code, RelationState outcome, const std::string& toast);
+    void changeListedRelation(Id allianceId, int code, RelationState outcome, const std::string& toast);
+    void changeSearchedRelation(Id allianceId, int code, RelationState outcome, const std::string& toast);
 
     // Rankings, mail and chat.
     void loadRankResponse(const Json& answer);
@@ -365,7 +366,7 @@ private:
     void loadSetMailStatusResponse(const Json& answer);
     void loadBattleRoundDataResponse(const Json& answer);
     void getNormalTransResponse(const Json& answer);
-    void loadChatResponse(const Json& answer, ChatKind kind, int channelId);
+    void loadChatResponse(const Json& answer, ChatKind kind, Id channelId);
     void parseMailInfo(const Json& block);
     /// Sends what the player wrote in the mail composer, which gets it back when the sending fails.
     void postDraft(const std::string& endpoint, RequestParams fields, Handler handler);
@@ -374,7 +375,7 @@ private:
     /// How often each leg of a movement was found not to contain the present moment.
     std::map<std::string, int> stuckedVisionCache;
     /// The world channel asked for last. Messages of any other have come too late.
-    int worldChannel = 0;
+    Id worldChannel = 0;
 };
 
 } // namespace vantrel

@@ -34,7 +34,7 @@ public:
     /// Closes the open note of the message board, if there is one.
     virtual void closeBoardMsgDetail() {}
     /// A change made on the relation page was accepted: that alliance now stands in `state`.
-    virtual void refreshRelationTabData(int /*allianceId*/, RelationState /*state*/) {}
+    virtual void refreshRelationTabData(Id /*allianceId*/, RelationState /*state*/) {}
     virtual void reloadLang() {}
 };
 

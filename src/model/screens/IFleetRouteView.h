@@ -24,13 +24,13 @@ public:
     virtual bool invitationBtnCall() const { return false; }
     virtual void showAcsInvitationsList() {}
     virtual void showACSStatus(const AcsStatus& /*status*/, bool /*isCreator*/,
-                               std::optional<int> /*fleetId*/) {}
+                               std::optional<Id> /*fleetId*/) {}
     /// The joint attack for which a slot is being bought.
-    virtual std::optional<int> currentACSID() const { return {}; }
+    virtual std::optional<Id> currentACSID() const { return {}; }
     /// The invitations were not answered, so the button waits no longer.
     virtual void cancelInvitationCall() {}
     /// That route leads a joint attack now, which its button shows.
-    virtual void markAcsCreated(int /*fleetId*/) {}
+    virtual void markAcsCreated(Id /*fleetId*/) {}
     /// Asks again for the joint-attack page that the player was looking at.
     virtual void reopenAcsPage() {}
     virtual void reloadLang() {}

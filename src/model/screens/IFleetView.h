@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/state/Id.h"
 #include "platform/Clock.h"
 
 namespace vantrel {
@@ -16,7 +17,7 @@ struct MissionTarget {
     bool hasMoon = false;
     std::optional<Seconds> last_refresh_time;
     /// The joint attack to join.
-    std::optional<int> acsID;
+    std::optional<Id> acsID;
     /// The level of the pirates to fight at once.
     std::optional<int> targlv;
 };

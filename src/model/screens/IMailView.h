@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "model/state/Id.h"
+
 namespace vantrel {
 
 class Group;
@@ -12,17 +14,17 @@ struct SharedReportEntry;
 /// What the composer is to write. With neither `toName` nor `badGuyName` it does not open.
 struct ComposeMailOptions {
     std::optional<std::string> toName;
-    int toId = 0;
+    Id toId = 0;
     std::optional<std::string> subject;
     std::string body;
     /// A circular to every member of the alliance.
     bool isAllyMail = false;
     bool isAllianceBoardMsg = false;
     /// The board note to replace.
-    std::optional<int> messageID;
+    std::optional<Id> messageID;
     /// Its presence makes the mail a report of that player's chat line.
     std::optional<std::string> badGuyName;
-    int badGuyId = 0;
+    Id badGuyId = 0;
     std::string badText;
 };
 
@@ -30,7 +32,7 @@ struct ComposeMailOptions {
 struct AllianceMsgOptions {
     std::optional<std::string> subj;
     std::string body;
-    std::optional<int> messageID;
+    std::optional<Id> messageID;
 };
 
 /// The mailbox, its reports and the composer.

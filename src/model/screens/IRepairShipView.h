@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/state/Id.h"
 #include "platform/Clock.h"
 
 namespace vantrel {
@@ -17,7 +18,7 @@ public:
     virtual void show() {}
     virtual void fillContent(const RepairPage& /*page*/) {}
     /// The row whose repair the player started or sped up last.
-    virtual std::optional<int> optID() const { return {}; }
+    virtual std::optional<Id> optID() const { return {}; }
     /// Shows that row as being repaired until `end_ts`, or without one as finished.
     virtual void updateRow(std::optional<Seconds> /*end_ts*/) {}
     /// Whether that row is being repaired, rather than waiting or finished.

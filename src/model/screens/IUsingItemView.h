@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "model/state/Id.h"
+
 namespace vantrel {
 
 enum class UsingItemContext {
@@ -38,7 +40,7 @@ public:
     virtual ~IUsingItemView() = default;
 
     /// `targetId` is the building or the crew that the item is for.
-    virtual void show(UsingItemContext /*context*/, std::optional<int> /*targetId*/ = {}) {}
+    virtual void show(UsingItemContext /*context*/, std::optional<Id> /*targetId*/ = {}) {}
     /// True while it waits for the item list.
     virtual bool isNeedToShow() const { return false; }
     virtual void FillWithContent() {}

@@ -19,7 +19,7 @@ struct WarSceneData {
     std::string attackerName;
     std::string defenderName;
     std::optional<double> battlePoints;
-    int attackerID = 0;
+    Id attackerID = 0;
     /// "a" when the attacker won, "r" when the defender did; anything else is a draw.
     std::string result;
     /// The whole answer of the rounds request.

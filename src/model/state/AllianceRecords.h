@@ -28,7 +28,7 @@ enum class AllianceStatus {
 enum class AllianceRole { member, owner, senator };
 
 struct AllianceRecord {
-    int id = 0;
+    Id id = 0;
     std::string name;
     std::string tag;
     std::optional<std::string> slogan;
@@ -45,7 +45,7 @@ struct AllianceRecord {
 };
 
 struct AllianceMember {
-    int id = 0;
+    Id id = 0;
     std::string name;
     std::optional<std::int64_t> last_online; ///< Days ago.
     AllianceRole role = AllianceRole::member;
@@ -55,7 +55,7 @@ struct AllianceMember {
 
 /// An application to join.
 struct AllianceRequest {
-    int id = 0;
+    Id id = 0;
     std::string name;
     std::string coords;
     std::string points;
@@ -82,7 +82,7 @@ struct AllianceRes {
 
 /// A search result.
 struct AllianceListEntry {
-    int id = 0;
+    Id id = 0;
     std::string name;
     std::string tag;
     int members = 0;
@@ -114,10 +114,10 @@ struct BattleLogEntry {
 };
 
 struct SharedReportEntry {
-    int id = 0;
+    Id id = 0;
     int type = 0;     ///< 0 or 200 a spy report, 1 or 201 a battle report.
     std::string name; ///< Of the member who shared it.
-    int bsl_id = 0;
+    Id bsl_id = 0;
     std::string time;
     int galaxy = 0;
     int system = 0;
@@ -127,8 +127,8 @@ struct SharedReportEntry {
 };
 
 struct BoardNote {
-    int id = 0;
-    int bsl_id = 0; ///< The author.
+    Id id = 0;
+    Id bsl_id = 0; ///< The author.
     std::string name;
     std::string subject;
     std::string text;
@@ -138,7 +138,7 @@ struct BoardNote {
 enum class RelationState { none = 0, enemy = 1, allied = 2, requested = 3 };
 
 struct RelationAlliance {
-    int id = 0;
+    Id id = 0;
     std::string name;
     std::string ceo;
     std::optional<double> point;

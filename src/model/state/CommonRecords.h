@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "model/state/Id.h"
 #include "platform/Clock.h"
 
 namespace vantrel {

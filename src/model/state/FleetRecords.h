@@ -26,13 +26,13 @@ struct FlightEnds {
 
 /// One of the player's fleets in flight.
 struct FleetRoute : FlightEnds {
-    int id = 0;
+    Id id = 0;
     int state = FleetState::outbound;
     int mission = 0;
     UnitCounts fleetList;
     std::string start_pos; ///< "galaxy:system:planet"
     std::string end_pos;
-    std::optional<int> acsID; ///< Its joint attack.
+    std::optional<Id> acsID; ///< Its joint attack.
     bool isCreator = false;   ///< Of that joint attack.
     std::string fromName;
     std::string targetName;
@@ -48,14 +48,14 @@ struct FleetRoute : FlightEnds {
 /// The fleet wizard's order. What is absent is not sent.
 struct MissionRequest {
     int mission = 0;
-    std::optional<int> acsID; ///< The joint attack to join.
+    std::optional<Id> acsID; ///< The joint attack to join.
     bool gather = false;      ///< This attack founds a joint attack.
     int galaxy = 0;
     int system = 0;
     int planet = 0;
     int type = 1; ///< 1 planet, 2 debris, 3 moon, 4 outpost, 5 fortress, 6 arena.
     std::optional<Seconds> last_refresh_time;
-    int flagship = 0;
+    Id flagship = 0;
     std::optional<int> targlv; ///< The level of the pirates attacked.
     UnitCounts ships;          ///< Every type that the wizard lists, 0 when not chosen.
     std::optional<int> speed;  ///< 1 to 10.
@@ -80,9 +80,9 @@ struct MissionPreview {
 };
 
 struct AcsInvitation {
-    int id = 0;
+    Id id = 0;
     std::string creator;
-    int user_id = 0;
+    Id user_id = 0;
     int galaxy = 0;
     int system = 0;
     int planet = 0;
@@ -96,8 +96,8 @@ struct AcsInvitedUser {
 };
 
 struct AcsStatus {
-    std::optional<int> fleetID;
-    std::optional<int> acsID;
+    std::optional<Id> fleetID;
+    std::optional<Id> acsID;
     int used_slots = 0;
     int total_slots = 0;
     std::vector<AcsInvitedUser> invitedUsers;
@@ -105,7 +105,7 @@ struct AcsStatus {
 
 /// A fleet stationed with an ally, or on its way there or back.
 struct AllianceDeploy : FlightEnds {
-    int id = 0;
+    Id id = 0;
     std::string targetName;
     std::string fromUser;
     int state = FleetState::outbound;
@@ -124,7 +124,7 @@ struct DetectedFleet : FlightEnds {
 
 /// A fleet's movement as the big maps show it.
 struct VisionEntry {
-    int fleet_id = 0;
+    Id fleet_id = 0;
     std::string player;
     std::string alliance;
     int fleet_mission = 0;

@@ -14,11 +14,11 @@ struct Debris {
 
 /// What both maps know of a planet that has an owner.
 struct MapPlanet {
-    std::optional<int> id;
+    std::optional<Id> id;
     std::string name;
     std::optional<std::string> username;
-    int userid = 0;
-    int ally_id = 0;
+    Id userid = 0;
+    Id ally_id = 0;
     std::optional<std::string> ally_name;
     std::optional<bool> in_ally;      ///< Its owner is in the player's alliance.
     std::optional<int> ally_relation; ///< 1 war, 2 peace.
@@ -53,7 +53,7 @@ struct GalaxyNpc {
 };
 
 struct ServerBookmark {
-    int id = 0;
+    Id id = 0;
     std::string name;
     int g = 0;
     int s = 0;

@@ -63,7 +63,7 @@ struct FlagshipSkill {
 };
 
 struct FlagshipRecord {
-    int id = 0;      ///< 0 until assembled.
+    Id id = 0;      ///< 0 until assembled.
     int type_id = 0; ///< 301 to 309.
     std::string name;
     int level = 0;
@@ -73,13 +73,13 @@ struct FlagshipRecord {
     std::int64_t need = 0;
     bool buyable = false;
     int status = 0;    ///< 1 while on a mission.
-    int planet_id = 0; ///< Where it is docked; 0 for nowhere.
+    Id planet_id = 0; ///< Where it is docked; 0 for nowhere.
     std::string coords;
     int open_slot = 0;
-    std::map<int, int> crew; ///< Slot, from 1, to crew id; 0 for an empty slot.
+    std::map<int, Id> crew; ///< Slot, from 1, to crew id; 0 for an empty slot.
     std::int64_t fleet_size = 0;
     std::map<int, FlagshipSkill> prop; ///< By skill number, from 1.
-    int captain = 0;
+    Id captain = 0;
 };
 
 struct Flagships {
@@ -89,7 +89,7 @@ struct Flagships {
 
 struct CrewRecord {
     int type_id = 0;
-    int crew_id = 0; ///< 0 until recruited.
+    Id crew_id = 0; ///< 0 until recruited.
     std::string name;
     int rank = 0;
     int level = 0;
@@ -102,16 +102,16 @@ struct CrewRecord {
     double skill_val = 0;   ///< Percent.
     std::int64_t own = 0;   ///< Shards held.
     std::int64_t need = 0;
-    int flagship = 0; ///< The flagship it serves on; 0 for none.
+    Id flagship = 0; ///< The flagship it serves on; 0 for none.
     int role = 0;     ///< 1 for a captain.
     bool isAssigned = false;
 };
 
 /// A flagship's crew as the player has placed it.
 struct FlagshipSaveRequest {
-    int id = 0;
-    std::vector<int> slots; ///< Crew ids in the screen's order; 0 for an empty slot.
-    std::optional<int> captain;
+    Id id = 0;
+    std::vector<Id> slots; ///< Crew ids in the screen's order; 0 for an empty slot.
+    std::optional<Id> captain;
 };
 
 } // namespace vantrel

@@ -16,13 +16,13 @@ constexpr int moonCreationBuff = 13;
 
 /// From 0, or -1.
 template <class Record, class Key>
-int indexOf(const std::vector<Record>& list, Key key, int value) {
+int indexOf(const std::vector<Record>& list, Key key, Id value) {
     const auto found = std::ranges::find(list, value, key);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 template <class Record, class Key>
-const Record* find(const std::vector<Record>& list, Key key, int value) {
+const Record* find(const std::vector<Record>& list, Key key, Id value) {
     const int index = indexOf(list, key, value);
     return index < 0 ? nullptr : &list[index];
 }
@@ -198,7 +198,7 @@ const GalaxyPlanet* PlayerData::getPlanetInfo(int position) const {
     return find(planets, &GalaxyPlanet::pos, position);
 }
 
-const GalaxyPlanet* PlayerData::getPlanetInfoById(int planetId) const {
+const GalaxyPlanet* PlayerData::getPlanetInfoById(Id planetId) const {
     return find(planets, &GalaxyPlanet::id, planetId);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/state/Id.h"
 #include "util/Json.h"
 
 namespace vantrel {
@@ -15,9 +16,9 @@ constexpr int marked = 200;
 } // namespace MailCategory
 
 struct MailRecord {
-    int id = 0;
+    Id id = 0;
     std::string from;
-    std::optional<int> sender; ///< The player that a reply goes to.
+    std::optional<Id> sender; ///< The player that a reply goes to.
     std::string subject;
     bool unread = false;
     int type = 0;     ///< A marked mail has 200 added.
@@ -30,10 +31,10 @@ enum class ChatKind { world, alliance };
 
 struct ChatMessage {
     std::int64_t id = 0; ///< Rises with time.
-    int user_id = 0;
+    Id user_id = 0;
     std::optional<std::string> username; ///< "root" is the system.
     std::optional<std::string> text;
-    int channelID = 0; ///< Above 0 an alliance's id, else a world channel.
+    Id channelID = 0; ///< Above 0 an alliance's id, else a world channel.
     bool isKing = false;
 };
 

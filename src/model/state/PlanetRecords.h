@@ -10,7 +10,7 @@ namespace vantrel {
 
 /// The current planet or moon. Its id is 0 until the first refresh.
 struct PlanetInfo {
-    int id = 0;
+    Id id = 0;
     std::string name;
     int galaxy = 0;
     int system = 0;
@@ -60,14 +60,14 @@ struct PlanetInfo {
 };
 
 struct OwnPlanet {
-    int id = 0;
+    Id id = 0;
     std::string name;
     int galaxy = 0;
     int system = 0;
     int planet = 0;
     int planet_type = 0;
     /// The id of this planet's moon, which has its own entry: see `ServerState::findOwnPlanet`.
-    std::optional<int> moon;
+    std::optional<Id> moon;
 
     bool isMoon() const { return planet_type == 3; }
 };

@@ -106,9 +106,9 @@ public:
 
     // Places.
     const GalaxyPlanet* getPlanetInfo(int position) const;
-    const GalaxyPlanet* getPlanetInfoById(int planetId) const;
+    const GalaxyPlanet* getPlanetInfoById(Id planetId) const;
     const GalaxyNpc* getNPCInfo(int npcId) const;
-    bool isMyPlanet(int planetId) const { return findOwnPlanet(planetId) != nullptr; }
+    bool isMyPlanet(Id planetId) const { return findOwnPlanet(planetId) != nullptr; }
     /// The name of the player's planet there, never of its moon; else "Unknown".
     std::string planetCoordToName(int galaxy, int system, int position) const;
     bool isInCriticalTerritory(int galaxy, int system) const;
@@ -207,9 +207,9 @@ private:
     Timer main_timer;
     std::vector<Action> timer_callbacks;
     /// By route, the refreshes asked for since its time was last seen running.
-    std::map<int, int> routeRefreshFlag;
+    std::map<Id, int> routeRefreshFlag;
     /// The deployed fleets for which the depot has had its one refresh.
-    std::set<int> deployRefreshFlag;
+    std::set<Id> deployRefreshFlag;
     /// What each mine's last step added.
     ResourceCost res_per_sec;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/state/Id.h"
 #include "platform/Clock.h"
 
 namespace vantrel {
@@ -10,20 +11,20 @@ namespace vantrel {
 // Ranks and points are texts because they are shown as the server words them.
 
 struct PlayerRank {
-    int id = 0;
+    Id id = 0;
     std::string rank;
     std::string name;
     std::string points;
     double points_value = 0;
     std::optional<std::string> allyname;
-    std::optional<int> allyid;
+    std::optional<Id> allyid;
     std::string battle_log; ///< Wins, losses and draws.
     std::string fight_points;
     double glory = 0; ///< Above 0 a lord, below 0 a bandit.
 };
 
 struct AllianceRank {
-    int id = 0;
+    Id id = 0;
     std::string rank;
     std::string name;
     std::string tag;

@@ -69,7 +69,7 @@ BattleReport BattleReport::parse(std::string_view text) {
                         .defender = reportSide(json["defender"]),
                         .targetType = json["koords"].at(3).intOr(0),
                         .result = json["result"].textOr(),
-                        .att = json["att"].intOr(0),
+                        .att = json["att"].integerOr(0),
                         .steal = numbers<3>(json["steal"]),
                         .debris = numbers<2>(json["debris"]),
                         .battle_points = json["battle_points"].number(),

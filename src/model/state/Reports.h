@@ -62,7 +62,7 @@ struct BattleReport {
     int targetType = 0;
     /// "a" when the attacker won, "r" when the defender did; anything else is a draw.
     std::string result;
-    int att = 0; ///< The attacker's player id.
+    Id att = 0; ///< The attacker's player id.
     std::array<std::optional<double>, 3> steal;
     std::array<std::optional<double>, 2> debris;
     std::optional<double> battle_points;

@@ -46,12 +46,12 @@ void PlanetInfo::set(int resourceId, double amount) {
     }
 }
 
-const OwnPlanet* ServerState::findOwnPlanet(int id) const {
+const OwnPlanet* ServerState::findOwnPlanet(Id id) const {
     const auto found = std::ranges::find(my_planets, id, &OwnPlanet::id);
     return found == my_planets.end() ? nullptr : &*found;
 }
 
-OwnPlanet* ServerState::findOwnPlanet(int id) {
+OwnPlanet* ServerState::findOwnPlanet(Id id) {
     return const_cast<OwnPlanet*>(std::as_const(*this).findOwnPlanet(id));
 }
 

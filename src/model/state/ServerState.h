@@ -23,7 +23,7 @@ namespace vantrel {
 struct ServerState {
     // The current planet.
     PlanetInfo planetInfo;
-    int current_planet_id = 0;
+    Id current_planet_id = 0;
     std::optional<OwnPlanet> my_main_planet; ///< The first planet seen after the login.
     std::vector<OwnPlanet> my_planets;       ///< Planets and moons, by ascending id.
     std::vector<BuildingRecord> buildings;
@@ -89,7 +89,7 @@ struct ServerState {
     int marked_mail_total = 0;
     int per_page_mail = 0;
     bool isSettingMailStatus = false; ///< A change of a mail's read state is unanswered.
-    std::optional<int> lastChatRequestChannelID;
+    std::optional<Id> lastChatRequestChannelID;
 
     // Items, officers, flagships and crews.
     std::vector<StoreItem> sellingItem;
@@ -146,8 +146,8 @@ struct ServerState {
     std::vector<ServerBookmark> bookmarkInfo;
 
     /// Null when the player has no such planet or moon.
-    OwnPlanet* findOwnPlanet(int id);
-    const OwnPlanet* findOwnPlanet(int id) const;
+    OwnPlanet* findOwnPlanet(Id id);
+    const OwnPlanet* findOwnPlanet(Id id) const;
     bool isOnMainPlanet() const;
 };
 

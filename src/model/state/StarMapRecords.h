@@ -26,7 +26,7 @@ struct SystemPlanetRecord : MapPlanet {
     std::string user_name;
     std::string ally_tag;
     bool ally_allow_join = false;
-    int owner_ally_id = 0;
+    Id owner_ally_id = 0;
     bool has_derbis = false;
     bool left_res = false; ///< Such a planet takes no mail.
     int match_group = 0;   ///< Its owner's tournament group; 0 for none.
@@ -73,7 +73,7 @@ struct SystemControl {
     int galaxy = 0;
     int system = 0;
     int level = 0;
-    int owner_ally_id = 0; ///< 0 for nobody.
+    Id owner_ally_id = 0; ///< 0 for nobody.
     std::string owner_ally_name;
     int owner_relation = OwnerRelation::none;
     int compete_relation = OwnerRelation::none;
@@ -92,7 +92,7 @@ struct SystemControl {
 /// One cell of the star map. Its items are keyed by slot.
 struct SolarSystemRecord : SystemControl {
     bool barrier = false;
-    int id_ally = 0;
+    Id id_ally = 0;
     std::string owner; ///< The player who holds the outpost.
     std::map<int, SystemPlanetRecord> planets;
     std::map<int, SystemNpcRecord> npcs;
@@ -104,19 +104,19 @@ struct SolarSystemRecord : SystemControl {
 struct TerritoryInfo : SystemControl {
     int resID = 0;
     double prod = 0; ///< An hour.
-    int competeAllianceID = 0;
+    Id competeAllianceID = 0;
     std::string compete_alliance_name;
     std::string hexBgSrc; ///< Chosen by the map.
 };
 
 struct AllianceTerritories {
-    int id = 0;
+    Id id = 0;
     int num = 0;
     std::string name;
 };
 
 /// How many systems of one answer each alliance holds, by alliance id.
-using AllianceTerritoryCount = std::map<int, AllianceTerritories>;
+using AllianceTerritoryCount = std::map<Id, AllianceTerritories>;
 
 /// The star map's roaming pirate.
 struct PirateInfo {
@@ -158,13 +158,13 @@ struct FortressManageInfo {
 };
 
 struct TitleAssignment {
-    int uid = 0;
+    Id uid = 0;
     int titleId = 0;
 };
 
 struct FoundPlayer {
     std::string username;
-    int userid = 0;
+    Id userid = 0;
 };
 
 } // namespace vantrel

@@ -39,7 +39,7 @@ struct DailyTaskInfo {
 };
 
 struct NewsInfo {
-    int id = 0;
+    Id id = 0;
     std::string title;
     std::string text;
     bool unread = false; ///< False when there is no news.

@@ -69,7 +69,7 @@ struct RepairGroup {
     static constexpr int waiting = 0;
     static constexpr int repairing = 1;
 
-    int id = 0;
+    Id id = 0;
     int ship_type = 0;
     int status = waiting;
     Seconds invalid_ts = 0; ///< When waiting ships are lost.
@@ -91,7 +91,7 @@ struct RepairPage {
 };
 
 struct RepairQueueEntry {
-    int id = 0;
+    Id id = 0;
     Seconds end_ts = 0;
 };
 

@@ -154,17 +154,17 @@ std::vector<ChatBlockEntry> AccountCache::getChatBlockList() const {
     std::vector<ChatBlockEntry> list;
     const Json entries = read(CHATBLOCKLIST);
     for (const Json& entry : entries.values()) {
-        if (const auto id = entry["id"].toInt())
+        if (const auto id = entry["id"].integer())
             list.push_back({*id, entry["name"].textOr()});
     }
     return list;
 }
 
-bool AccountCache::checkChatBlockPlayerExist(const std::vector<ChatBlockEntry>& list, int id) {
+bool AccountCache::checkChatBlockPlayerExist(const std::vector<ChatBlockEntry>& list, Id id) {
     return std::ranges::count(list, id, &ChatBlockEntry::id) > 0;
 }
 
-SaveResult AccountCache::addChatBlockList(std::optional<int> id, std::string_view name) {
+SaveResult AccountCache::addChatBlockList(std::optional<Id> id, std::string_view name) {
     if (!id)
         return {game.lang.phrase_invalid_player_id};
     auto list = getChatBlockList();
@@ -174,7 +174,7 @@ SaveResult AccountCache::addChatBlockList(std::optional<int> id, std::string_vie
     return write(CHATBLOCKLIST, toJson(list));
 }
 
-SaveResult AccountCache::deleteChatBlockList(std::optional<int> id) {
+SaveResult AccountCache::deleteChatBlockList(std::optional<Id> id) {
     auto list = getChatBlockList();
     if (std::erase_if(list, [id](const auto& entry) { return entry.id == id; }) == 0)
         return {game.lang.phrase_invalid_player_id};

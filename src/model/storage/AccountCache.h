@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/state/Id.h"
 #include "model/storage/FileUtil.h"
 
 namespace vantrel {
@@ -35,7 +36,7 @@ struct FleetBookmark {
 };
 
 struct ChatBlockEntry {
-    int id = 0;
+    Id id = 0;
     std::string name;
 };
 
@@ -68,9 +69,9 @@ public:
     SaveResult deleteFleetBookmark(std::string_view name);
 
     std::vector<ChatBlockEntry> getChatBlockList() const;
-    static bool checkChatBlockPlayerExist(const std::vector<ChatBlockEntry>& list, int id);
-    SaveResult addChatBlockList(std::optional<int> id, std::string_view name);
-    SaveResult deleteChatBlockList(std::optional<int> id);
+    static bool checkChatBlockPlayerExist(const std::vector<ChatBlockEntry>& list, Id id);
+    SaveResult addChatBlockList(std::optional<Id> id, std::string_view name);
+    SaveResult deleteChatBlockList(std::optional<Id> id);
 
     /// 0 is the global channel, negative numbers are those of the languages.
     std::optional<int> getLastChatChannelID() const;

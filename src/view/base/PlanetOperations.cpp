@@ -22,7 +22,7 @@ constexpr int planetShifterType = 9;
 } // namespace
 
 void PlanetView::planetOperationBtnCallback(const OwnPlanet& planet) {
-    const int id = planet.id;
+    const Id id = planet.id;
     std::vector<std::pair<std::string, Action>> entries;
     if (!playerData.my_main_planet || playerData.my_main_planet->id != id) {
         entries.emplace_back(lang.word_abandon_planet, [this, id] {

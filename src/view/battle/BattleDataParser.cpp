@@ -51,8 +51,8 @@ bool BattleDataParser::loadData(const Json& answer) {
         return false;
     }
     const Json& result = answer["result"];
-    attackerID = result["Info"].at(0).toInt();
-    defenderID = result["Info"].at(1).toInt();
+    attackerID = result["Info"].at(0).integer();
+    defenderID = result["Info"].at(1).integer();
 
     const Json& report = result["Raport"];
     if (!report["rounds"].isArray()) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/state/Id.h"
+
 namespace vantrel {
 
 class DevUtil;
@@ -72,8 +74,8 @@ public:
     /// From the first snapshot to the last; only the kinds that lost any.
     BySide<ShipLosses> getBothSideShipTotalLost() const;
 
-    std::optional<int> attackerID;
-    std::optional<int> defenderID;
+    std::optional<Id> attackerID;
+    std::optional<Id> defenderID;
     /// How many snapshots count: one more than the rounds that are played.
     int actualBattleRoundNum = 1;
 

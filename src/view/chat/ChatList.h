@@ -18,7 +18,7 @@ inline constexpr Color systemLineColor{255, 255, 0};
 struct ChatLine {
     std::int64_t id = 0;
     std::string username;
-    int userID = 0;
+    Id userID = 0;
     bool isKing = false;
     /// As it was written, whatever shows.
     std::string msg;

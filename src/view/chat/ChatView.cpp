@@ -129,7 +129,7 @@ void ChatView::tabCallback(int index, const Group& page) {
     pollTimer = layer.every(pollPeriod, [this] { poll(); });
 }
 
-std::optional<int> ChatView::visibleChannel() const {
+std::optional<Id> ChatView::visibleChannel() const {
     if (visibleKind == ChatKind::world)
         return currentWorldChannelID;
     return playerData.alliance_info ? std::optional(playerData.alliance_info->id) : std::nullopt;
@@ -143,7 +143,7 @@ void ChatView::poll() {
 void ChatView::loadLatestMsg(const std::vector<ChatMessage>& messages) {
     if (messages.empty())
         return;
-    const int channel = messages.front().channelID;
+    const Id channel = messages.front().channelID;
     if (channel <= 0)
         worldChatTexts.add(messages);
     else if (playerData.alliance_info && playerData.alliance_info->id == channel)

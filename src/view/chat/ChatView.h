@@ -30,7 +30,7 @@ private:
     void tabCallback(int index, const Group& page);
     ChatList& listOf(ChatKind kind) { return kind == ChatKind::world ? worldChatTexts : allianceChatTexts; }
     /// Of the visible tab. Nothing when that is the alliance's and the player is in none.
-    std::optional<int> visibleChannel() const;
+    std::optional<Id> visibleChannel() const;
     void poll();
 
     void setWorldChannel(int id);

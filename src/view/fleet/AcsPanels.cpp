@@ -82,12 +82,12 @@ void FleetRouteView::drawAcsButton(const Group& row, Point at, const FleetRoute&
         fleetID2BtnTable[route.id] = button.hide(playerData.big_map_mode);
 }
 
-void FleetRouteView::markAcsCreated(int fleetId) {
+void FleetRouteView::markAcsCreated(Id fleetId) {
     if (const auto entry = fleetID2BtnTable.extract(fleetId))
         entry.mapped().replaceImg(activeAcsPicture);
 }
 
-void FleetRouteView::acsBtnCallback(int routeId) {
+void FleetRouteView::acsBtnCallback(Id routeId) {
     currentRouteId = routeId;
     const auto route = std::ranges::find(playerData.routes, routeId, &FleetRoute::id);
     if (playerData.big_map_mode || route == playerData.routes.end())
@@ -107,7 +107,7 @@ void FleetRouteView::reopenAcsPage() {
         acsBtnCallback(*currentRouteId);
 }
 
-void FleetRouteView::showACSStatus(const AcsStatus& status, bool isCreator, std::optional<int> fleetId) {
+void FleetRouteView::showACSStatus(const AcsStatus& status, bool isCreator, std::optional<Id> fleetId) {
     if (!layer)
         return;
     const Group panel = kit.contentView.show(lang.phrase_acs_attack_fleets, layer);
@@ -149,7 +149,7 @@ void FleetRouteView::drawSlotLine(const Group& panel, const AcsStatus& status) {
                });
 }
 
-void FleetRouteView::drawInviteLine(const Group& panel, int fleetId) {
+void FleetRouteView::drawInviteLine(const Group& panel, Id fleetId) {
     const Rect area = kit.contentView.listArea();
     const Group line = panel.addGroup({area.x, area.bottom() - inviteLineHeight / 2 - 1});
     addFittedText(line, lang.phrase_player_name, inviteLabelAt, inviteLabel, inviteLabelWidth);

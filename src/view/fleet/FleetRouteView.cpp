@@ -204,7 +204,7 @@ void FleetRouteView::showAvailableFleetSlot() {
     fleetSlotLayer.addImage("res/ui/fleet_slot_icon.png", {-line.width() / 2 - 6, 0}, slotIconSize);
 }
 
-void FleetRouteView::cancelFleetButtonCallback(int routeId) {
+void FleetRouteView::cancelFleetButtonCallback(Id routeId) {
     kit.noticeView.show(lang.word_notice, lang.sentence_sure_cancel_fleet, NoticeStyle::STYLE_YESNO,
                         [this, routeId] { user.callFleetBack(routeId); });
 }

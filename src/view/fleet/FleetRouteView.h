@@ -23,9 +23,9 @@ public:
     bool invitationBtnCall() const override { return awaitsInvitations; }
     void cancelInvitationCall() override { awaitsInvitations = false; }
     void showAcsInvitationsList() override;
-    void showACSStatus(const AcsStatus& status, bool isCreator, std::optional<int> fleetId) override;
-    std::optional<int> currentACSID() const override { return currentACSID_; }
-    void markAcsCreated(int fleetId) override;
+    void showACSStatus(const AcsStatus& status, bool isCreator, std::optional<Id> fleetId) override;
+    std::optional<Id> currentACSID() const override { return currentACSID_; }
+    void markAcsCreated(Id fleetId) override;
     void reopenAcsPage() override;
 
     void reset() override;
@@ -35,12 +35,12 @@ private:
     void drawRow(const FleetRoute& route);
     void drawRowButtons(const Group& row, const FleetRoute& route, bool isLocked);
     void showAvailableFleetSlot();
-    void cancelFleetButtonCallback(int routeId);
+    void cancelFleetButtonCallback(Id routeId);
 
     void drawAcsButton(const Group& row, Point at, const FleetRoute& route);
-    void acsBtnCallback(int routeId);
+    void acsBtnCallback(Id routeId);
     void drawSlotLine(const Group& panel, const AcsStatus& status);
-    void drawInviteLine(const Group& panel, int fleetId);
+    void drawInviteLine(const Group& panel, Id fleetId);
     void onNameInput(InputPhase phase);
     void showAcsInvitationsBtn(Point at);
     void join(const AcsInvitation& invitation);
@@ -51,14 +51,14 @@ private:
     Group fleetSlotLayer;
     Group fleetDetailLayer;
     /// By route, the buttons of those that lead no joint attack yet.
-    std::map<int, Button> fleetID2BtnTable;
+    std::map<Id, Button> fleetID2BtnTable;
     TextField playerNameInput;
     /// Holds the name field alone, which would show through whatever opens over its panel.
     Group playerNameHolder;
 
     /// The route whose joint-attack button was tapped last.
-    std::optional<int> currentRouteId;
-    std::optional<int> currentACSID_;
+    std::optional<Id> currentRouteId;
+    std::optional<Id> currentACSID_;
     bool awaitsInvitations = false;
 };
 

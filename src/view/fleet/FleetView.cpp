@@ -99,7 +99,7 @@ void FleetView::show(FleetMode mode) {
     hasFlagship() ? showFlagshipOption() : fillContent(0);
 }
 
-void FleetView::fillContent(int flagship) {
+void FleetView::fillContent(Id flagship) {
     missionInfo.flagship = flagship;
     const bool fightsAtOnce = current_mode == FleetMode::MODE_SEND;
     ShipPageOptions options{

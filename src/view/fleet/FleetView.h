@@ -40,7 +40,7 @@ private:
     void drawFlagship(const Group& offer);
     void showMoonOption();
 
-    void fillContent(int flagship);
+    void fillContent(Id flagship);
     void backStep();
     void nextStep();
     void sendSandBoxFleet();

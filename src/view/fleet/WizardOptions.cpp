@@ -55,7 +55,7 @@ void FleetView::showFlagshipOption() {
     offer.closeButton.destroy();
     drawFlagship(offer.layer);
 
-    const auto goOnWith = [this, page = offer.layer](int flagship) {
+    const auto goOnWith = [this, page = offer.layer](Id flagship) {
         return [this, page, flagship] {
             page.remove();
             fillContent(flagship);

@@ -108,7 +108,7 @@ void TargetActions::handleMission(const ActionIcon& icon, const Target& target) 
 }
 
 void TargetActions::enter(const Target& target) {
-    const int id = target.record.id.value_or(current_planet_id);
+    const Id id = target.record.id.value_or(current_planet_id);
     if (id == current_planet_id)
         return game.screens.galaxyView->closeSystem();
     lastAction = true;

@@ -41,7 +41,7 @@ public:
     void act(const ActionIcon& icon, const Target& target);
 
     /// The planet or moon that the player was on when the map opened.
-    int current_planet_id = 0;
+    Id current_planet_id = 0;
     /// The player has asked to enter another planet, whose refresh is to close the map.
     bool lastAction = false;
     Action showExporeTips;

@@ -136,7 +136,7 @@ void Mailbox::drawRow(const Group& row, const MailRecord& mail) {
     });
 }
 
-void Mailbox::showAsRead(int mailId) {
+void Mailbox::showAsRead(Id mailId) {
     const int i = visibleTab() - 1;
     for (MailRecord& mail : mails[i])
         mail.unread = mail.unread && mail.id != mailId;

@@ -31,7 +31,7 @@ public:
     /// The pages that `messages` now holds.
     void setPages(Pages pages);
     /// Gives that mail's row the read look.
-    void showAsRead(int mailId);
+    void showAsRead(Id mailId);
     void showUnreadIcon();
     MailType visibleType() const;
     void reset() override;

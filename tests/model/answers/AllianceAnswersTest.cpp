@@ -76,9 +76,9 @@ TEST_F(AllianceAnswers, FoundingAndClaimingTouchOnlyTheMainPlanet) {
 TEST_F(AllianceAnswers, PagesAndRelationsReachTheScreen) {
     struct : IAllianceView {
         AlliancePage<BattleLogEntry> log;
-        std::map<int, RelationState> relations;
+        std::map<Id, RelationState> relations;
         void showBrief(const AlliancePage<BattleLogEntry>& page) override { log = page; }
-        void refreshRelationTabData(int id, RelationState state) override { relations[id] = state; }
+        void refreshRelationTabData(Id id, RelationState state) override { relations[id] = state; }
     } screen;
     game.screens.allianceView.attach(screen);
 
@@ -91,7 +91,7 @@ TEST_F(AllianceAnswers, PagesAndRelationsReachTheScreen) {
     exchange([&] { user.acceptAlliancePeace(4); }, ok("[]"));
     exchange([&] { user.deleteEnemyAlliance(5); }, ok("[]"));
     EXPECT_EQ(screen.relations,
-              (std::map<int, RelationState>{{4, RelationState::allied}, {5, RelationState::none}}));
+              (std::map<Id, RelationState>{{4, RelationState::allied}, {5, RelationState::none}}));
     EXPECT_THAT(tools.toasts, ElementsAre(game.lang.phrase_align_succeed, game.lang.phrase_enemy_delete));
 }
 

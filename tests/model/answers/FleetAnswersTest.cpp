@@ -16,7 +16,7 @@ struct FleetAnswers : AnswerTest {
         bool waits = false;
         std::vector<bool> pagesAsCreator;
         void cancelInvitationCall() override { waits = false; }
-        void showACSStatus(const AcsStatus&, bool isCreator, std::optional<int>) override {
+        void showACSStatus(const AcsStatus&, bool isCreator, std::optional<Id>) override {
             pagesAsCreator.push_back(isCreator);
         }
     } routeList;

@@ -98,8 +98,8 @@ TEST_F(ItemAnswers, FlagshipSlotsCountFromOneAndARefusalKeepsTheShips) {
     const auto& ships = data.flagships.factory;
     EXPECT_THAT(ships,
                 ElementsAre(Field(&FlagshipRecord::shipClass, 1), Field(&FlagshipRecord::shipClass, 2)));
-    EXPECT_EQ(ships.at(0).crew, (std::map<int, int>{{1, 7}, {2, 0}}));
-    EXPECT_EQ(ships.at(1).crew, (std::map<int, int>{{1, 8}}));
+    EXPECT_EQ(ships.at(0).crew, (std::map<int, Id>{{1, 7}, {2, 0}}));
+    EXPECT_EQ(ships.at(1).crew, (std::map<int, Id>{{1, 8}}));
     EXPECT_EQ(ships.at(0).prop.at(2).current, "1.5");
     EXPECT_EQ(data.planetInfo.fs_fleetsize, 500);
 }

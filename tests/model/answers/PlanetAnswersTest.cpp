@@ -143,7 +143,7 @@ TEST_F(PlanetAnswers, ReadShipsResearchAndFlightsOnlyWhereThereIsAYardOrALab) {
 TEST_F(PlanetAnswers, OfferAWayOutOfARefusedOrder) {
     struct : IUsingItemView {
         std::optional<UsingItemContext> opened;
-        void show(UsingItemContext context, std::optional<int>) override { opened = context; }
+        void show(UsingItemContext context, std::optional<Id>) override { opened = context; }
     } picker;
     game.screens.usingItemView.attach(picker);
     refresh(withYardAndLab);
@@ -240,6 +240,29 @@ TEST_F(PlanetAnswers, TellTheBaseScreenWhyItIsRedrawn) {
     EXPECT_EQ(user.lastAction, 0);
 }
 
+TEST_F(PlanetAnswers, KeepIdsThatOutgrowAnInt) {
+    constexpr Id big = 5'000'000'001;
+    refresh(R"("buildInfo":{"result":{"PlanetInfo":{"id":"5000000001"},"BuildInfoList":{"21":{"level":1}},
+            "Planets":[{"id":5000000001}]}},
+        "fleetInfo":{"FlyingFleetList":[{"id":"5000000001","acsID":5000000001}]},
+        "mailInfo":{"result":{"MessageList":[{"id":"5000000001","sender":"5000000001"}]}},
+        "newsInfo":{"result":{"id":5000000001}},"repairInfo":[{"id":5000000001}],
+        "bookmarkInfo":{"bookmarks":{"5000000001":[1,2]}},
+        "allianceInfo":{"result":{"code":"ally_shows",
+            "info":{"ally_info":{"id":5000000001},"Memberlist":[{"id":"5000000001"}]}}})");
+
+    const std::vector<Id> ids{data.current_planet_id,       data.routes.at(0).id,
+                              *data.routes.at(0).acsID,     data.messages.at(0).id,
+                              *data.messages.at(0).sender,  data.current_news_info.id,
+                              data.repairQueue.at(0).id,    data.bookmarkInfo.at(0).id,
+                              data.alliance_info.value().id, data.alliance_members.at(0).id};
+    EXPECT_THAT(ids, testing::Each(big));
+    EXPECT_TRUE(data.isMyPlanet(big));
+
+    exchange([&] { user.callFleetBack(data.routes[0].id); }, ok("[]"));
+    EXPECT_THAT(requests.back().body, testing::HasSubstr("fleetID=5000000001&"));
+}
+
 TEST_F(PlanetAnswers, MoveAndAbandonPlanets) {
     struct : IGalaxyView {
         int opened = 0;
@@ -270,7 +293,7 @@ TEST_F(PlanetAnswers, FinishOnlyARepairThatWasRunning) {
     struct : IRepairShipView {
         bool repairing = false;
         std::vector<std::optional<Seconds>> updates;
-        std::optional<int> optID() const override { return 6; }
+        std::optional<Id> optID() const override { return 6; }
         bool isOptRowRepairing() const override { return repairing; }
         void repairStarted(Seconds) override { repairing = true; }
         void updateRow(std::optional<Seconds> end) override { updates.push_back(end); }

@@ -92,7 +92,7 @@ void User::searchAlly(const std::string& text) {
     post(allianceEndpoint("&mode=search"), {{"searchtext", text}}, &User::loadAllianceResponse);
 }
 
-void User::sendAllyApply(int allianceId) {
+void User::sendAllyApply(Id allianceId) {
     if (!game.playerData.isNoAlliance)
         showSorry(game.lang.sentence_already_in_alliance);
     else if (game.playerData.isWaitingApply)
@@ -113,24 +113,24 @@ void User::dismissAlly() {
     postAlliance("&mode=admin&edit=exit");
 }
 
-void User::handleAllyRequest(bool accept, int applicantId) {
+void User::handleAllyRequest(bool accept, Id applicantId) {
     postAlliance("&mode=admin&edit=requests", {{"action", accept ? "yes" : "no"}, {"id", applicantId}});
 }
 
-void User::kickPlayer(int memberId) {
+void User::kickPlayer(Id memberId) {
     post(allianceEndpoint("&mode=admin&edit=members"), {{"action", "kick"}, {"id", memberId}},
          &User::loadAllianceResponse);
 }
 
-void User::promoteMemeber(int memberId) {
+void User::promoteMemeber(Id memberId) {
     postAlliance("&mode=admin&edit=members&action=edit", {{"id", memberId}, {"newrang", 1}});
 }
 
-void User::demoteMemeber(int memberId) {
+void User::demoteMemeber(Id memberId) {
     postAlliance("&mode=admin&edit=members&action=edit", {{"id", memberId}, {"newrang", 0}});
 }
 
-void User::transferAlliance(int memberId) {
+void User::transferAlliance(Id memberId) {
     postAlliance("&mode=admin&edit=transfer", {{"newleader", memberId}});
 }
 

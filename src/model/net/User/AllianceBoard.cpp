@@ -26,7 +26,7 @@ void User::loadSharedBattleLog(const Json& answer) {
         game.screens.allianceView->showShared(sharedReportPage(answer["result"]));
 }
 
-void User::deleteSharedMail(int entryId) {
+void User::deleteSharedMail(Id entryId) {
     postWaiting(allianceEndpoint("&mode=admin&edit=intelligence"), {{"mid", entryId}},
                 &User::loadDeleteSharedMail);
 }
@@ -36,7 +36,7 @@ void User::loadDeleteSharedMail(const Json& answer) {
         game.screens.allianceView->afterDeleteMailSuccess();
 }
 
-void User::shareMailToAlly(int mailId) {
+void User::shareMailToAlly(Id mailId) {
     postWaiting(allianceEndpoint("&mode=share"), {{"mid", mailId}}, &User::handleShareMailToAlly);
 }
 
@@ -59,7 +59,7 @@ void User::sendAllianceBoardMsg(const std::optional<std::string>& subject, const
               &User::sendMailResponse);
 }
 
-void User::editAllianceBoardMsg(int noteId, const std::optional<std::string>& subject,
+void User::editAllianceBoardMsg(Id noteId, const std::optional<std::string>& subject,
                                 const std::string& text) {
     postDraft(allianceEndpoint("&mode=messageBoard&action=2"),
               {{"mid", noteId}, {"subject", orNull(subject)}, {"text", text}},
@@ -74,7 +74,7 @@ void User::editAllianceBoardMsgResponse(const Json& answer) {
     getAllianceMsgBoard();
 }
 
-void User::deleteBoardMsg(int noteId) {
+void User::deleteBoardMsg(Id noteId) {
     postWaiting(allianceEndpoint("&mode=messageBoard&action=1"), {{"mid", noteId}},
                 &User::loadDeleteBoardMsg);
 }

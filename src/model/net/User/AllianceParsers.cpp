@@ -16,7 +16,7 @@ std::string homeCoords(const Json& player) {
 
 AllianceMember allianceMember(const Json& json) {
     const std::string role = json["role"].textOr();
-    return {.id = json["id"].intOr(0),
+    return {.id = json["id"].integerOr(0),
             .name = json["username"].textOr(),
             .last_online = json["last_online"].integer(),
             .role = role == "owner"     ? AllianceRole::owner
@@ -58,7 +58,7 @@ SharedReportEntry sharedReportEntry(const Json& json) {
 }
 
 BoardNote boardNote(const Json& json) {
-    return {json["id"].intOr(0),      json["bsl_id"].intOr(0), json["name"].textOr(),
+    return {json["id"].integerOr(0),      json["bsl_id"].integerOr(0), json["name"].textOr(),
             json["subject"].textOr(), json["text"].textOr(),   json["time"].textOr()};
 }
 
@@ -104,7 +104,7 @@ std::vector<AllianceMember> allianceMembers(const Json& list) {
 }
 
 AllianceRequest allianceRequest(const Json& json) {
-    return {json["id"].intOr(0), json["username"].textOr(), homeCoords(json), json["points"].textOr()};
+    return {json["id"].integerOr(0), json["username"].textOr(), homeCoords(json), json["points"].textOr()};
 }
 
 AllianceRes allianceRes(const Json& json) {

@@ -41,7 +41,7 @@ void User::loadSearchAllianceWithRelation(const Json& answer) {
         game.screens.allianceView->showSearchListview(listOf(answer["result"], relationAlliance));
 }
 
-void User::changeListedRelation(int allianceId, int code, RelationState outcome, const std::string& toast) {
+void User::changeListedRelation(Id allianceId, int code, RelationState outcome, const std::string& toast) {
     postWaiting(relationEndpoint(code), {{"ally_id", allianceId}}, [=, this](const Json& answer) {
         if (!accept(answer))
             return;
@@ -50,23 +50,23 @@ void User::changeListedRelation(int allianceId, int code, RelationState outcome,
     });
 }
 
-void User::acceptAlliancePeace(int allianceId) {
+void User::acceptAlliancePeace(Id allianceId) {
     changeListedRelation(allianceId, acceptPeace, RelationState::allied, game.lang.phrase_align_succeed);
 }
 
-void User::denyAlliancePeace(int allianceId) {
+void User::denyAlliancePeace(Id allianceId) {
     changeListedRelation(allianceId, endRelation, RelationState::none, game.lang.phrase_align_deny);
 }
 
-void User::deleteAmityAlliance(int allianceId) {
+void User::deleteAmityAlliance(Id allianceId) {
     changeListedRelation(allianceId, endRelation, RelationState::none, game.lang.phrase_amity_delete);
 }
 
-void User::deleteEnemyAlliance(int allianceId) {
+void User::deleteEnemyAlliance(Id allianceId) {
     changeListedRelation(allianceId, endRelation, RelationState::none, game.lang.phrase_enemy_delete);
 }
 
-void User::changeSearchedRelation(int allianceId, int code, RelationState outcome, const std::string& toast) {
+void User::changeSearchedRelation(Id allianceId, int code, RelationState outcome, const std::string& toast) {
     postWaiting(relationEndpoint(code), {{"ally_id", allianceId}}, [=, this](const Json& answer) {
         if (!accept(answer))
             return;
@@ -75,20 +75,20 @@ void User::changeSearchedRelation(int allianceId, int code, RelationState outcom
     });
 }
 
-void User::requestPeaceInSearchList(int allianceId) {
+void User::requestPeaceInSearchList(Id allianceId) {
     changeSearchedRelation(allianceId, requestPeace, RelationState::requested, game.lang.phrase_align_sent);
 }
 
-void User::cancelRequestPeaceInSearchList(int allianceId) {
+void User::cancelRequestPeaceInSearchList(Id allianceId) {
     changeSearchedRelation(allianceId, endRelation, RelationState::none,
                            game.lang.phrase_align_request_cancel);
 }
 
-void User::markWarInSearchList(int allianceId) {
+void User::markWarInSearchList(Id allianceId) {
     changeSearchedRelation(allianceId, markEnemy, RelationState::enemy, game.lang.phrase_enemy_marked);
 }
 
-void User::unMarkWarInSearchList(int allianceId) {
+void User::unMarkWarInSearchList(Id allianceId) {
     changeSearchedRelation(allianceId, endRelation, RelationState::none, "Enemy Unmarked");
 }
 

@@ -11,16 +11,16 @@ namespace {
 constexpr char worldChat[] = "chat/?chat_type=brisol";
 constexpr char allianceChat[] = "chat/?chat_type=brisol_ally";
 
-std::string channelQuery(int channelId) {
+std::string channelQuery(Id channelId) {
     return "&channelID=" + std::to_string(channelId);
 }
 
 ChatMessage chatMessage(const Json& json) {
     return {.id = json["id"].integerOr(0),
-            .user_id = json["user_id"].intOr(0),
+            .user_id = json["user_id"].integerOr(0),
             .username = json["username"].text(),
             .text = json["text"].text(),
-            .channelID = json["channelID"].intOr(0),
+            .channelID = json["channelID"].integerOr(0),
             .isKing = isSet(json["isKing"])};
 }
 
@@ -42,7 +42,7 @@ void takeMarks(const Json& answer, PlayerData& data) {
 
 } // namespace
 
-void User::getChatMsg(std::int64_t lastId, ChatKind kind, int channelId) {
+void User::getChatMsg(std::int64_t lastId, ChatKind kind, Id channelId) {
     game.playerData.lastChatRequestChannelID = channelId;
     if (kind == ChatKind::world)
         worldChannel = channelId;
@@ -56,7 +56,7 @@ void User::getChatMsg(std::int64_t lastId, ChatKind kind, int channelId) {
          });
 }
 
-void User::sendChatMsg(ChatKind kind, std::int64_t lastId, int channelId, const std::string& text) {
+void User::sendChatMsg(ChatKind kind, std::int64_t lastId, Id channelId, const std::string& text) {
     if (kind == ChatKind::world)
         worldChannel = channelId;
     const auto onAnswer = [=, this](const Json& answer) {
@@ -70,7 +70,7 @@ void User::sendChatMsg(ChatKind kind, std::int64_t lastId, int channelId, const 
                 [this] { game.screens.chatView->settleSentWord(false); });
 }
 
-void User::loadChatResponse(const Json& answer, ChatKind kind, int channelId) {
+void User::loadChatResponse(const Json& answer, ChatKind kind, Id channelId) {
     PlayerData& data = game.playerData;
     takeMarks(answer, data);
     if (kind == ChatKind::world && channelId != worldChannel)

@@ -29,7 +29,7 @@ void User::DeployFlagship(int flagshipType) {
     postWaiting("game.php?page=flagship&cmd=deploy", {{"type", flagshipType}}, &User::loadFlagshipResponse);
 }
 
-void User::UpgradeFlagship(int flagshipId) {
+void User::UpgradeFlagship(Id flagshipId) {
     postWaiting("game.php?page=flagship&cmd=upgrade", {{"id", flagshipId}}, &User::loadFlagshipResponse);
 }
 
@@ -58,7 +58,7 @@ void User::RecruitCrew(int crewType) {
     postWaiting("game.php?page=crew&cmd=recruit", {{"type_id", crewType}}, &User::loadCrewResponse);
 }
 
-void User::UpgradeCrew(int crewId) {
+void User::UpgradeCrew(Id crewId) {
     postWaiting("game.php?page=crew&cmd=upgrade", {{"crew_id", crewId}}, &User::loadCrewResponse);
 }
 

@@ -95,8 +95,8 @@ AcsInvitation acsInvitation(const Json& json) {
 }
 
 AcsStatus acsStatus(const Json& json) {
-    return {.fleetID = json["fleetID"].toInt(),
-            .acsID = json["acsID"].toInt(),
+    return {.fleetID = json["fleetID"].integer(),
+            .acsID = json["acsID"].integer(),
             .used_slots = json["used_slots"].intOr(0),
             .total_slots = json["total_slots"].intOr(0),
             .invitedUsers = listOf(onlyList(json["invitedUsers"]), acsInvitedUser)};

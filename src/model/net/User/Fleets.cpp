@@ -39,7 +39,7 @@ RequestParams missionFields(const MissionRequest& mission) {
     return fields;
 }
 
-void markInFlight(Flagships& flagships, int id) {
+void markInFlight(Flagships& flagships, Id id) {
     for (auto* list : {&flagships.factory, &flagships.available}) {
         for (FlagshipRecord& ship : *list) {
             if (ship.id == id)
@@ -85,7 +85,7 @@ void User::loadFleet3Response(const Json& answer) {
 
     const FleetRoute route = dispatchedRoute(result);
     if (data.big_map_mode) {
-        if (const auto flagship = result["fs_id"].toInt(); flagship && isSet(result["fs_state"]))
+        if (const auto flagship = result["fs_id"].integer(); flagship && isSet(result["fs_state"]))
             markInFlight(data.flagships, *flagship);
         addOwnVision(result, route);
     }
@@ -131,11 +131,11 @@ void User::loadSandboxFleetResponse(const Json& answer) {
     game.screens.sandBoxView->showWarScene(answer);
 }
 
-void User::callFleetBack(int fleetId) {
+void User::callFleetBack(Id fleetId) {
     postRecall(fleetId, &User::loadFleetRoutesResponse);
 }
 
-void User::postRecall(int fleetId, Handler handler) {
+void User::postRecall(Id fleetId, Handler handler) {
     postWaiting("game.php?page=fleet&action=sendfleetback", {{"fleetID", fleetId}}, handler);
 }
 

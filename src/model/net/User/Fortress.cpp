@@ -21,7 +21,7 @@ bool isAtWar(const Json& result) {
 }
 
 FoundPlayer foundPlayer(const Json& json) {
-    return {json["username"].textOr(), json["userid"].intOr(0)};
+    return {json["username"].textOr(), json["userid"].integerOr(0)};
 }
 
 } // namespace

@@ -82,7 +82,7 @@ FlagshipRecord flagshipRecord(const Json& json) {
     take(json["fleet_size"], ship.fleet_size);
     take(json["captain"], ship.captain);
     ship.prop = fromOne(json["prop"], flagshipSkill);
-    ship.crew = fromOne(json["crew"], [](const Json& crewId) { return crewId.intOr(0); });
+    ship.crew = fromOne(json["crew"], [](const Json& crewId) { return crewId.integerOr(0); });
     return ship;
 }
 

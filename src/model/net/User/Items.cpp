@@ -209,7 +209,7 @@ void User::openLuckBoxResponse(const Json& answer) {
 }
 
 void User::useItemOutStore(int itemId, std::int64_t count, UsingItemContext purpose, bool buyWithDarkMatter,
-                           std::optional<int> targetId) {
+                           std::optional<Id> targetId) {
     RequestParams fields{
         {"type", itemId}, {"num", count}, {"mod", buyWithDarkMatter ? buyAndUseMode : useMode}};
     Handler handler = &User::loadUseItemOutStoreResponse;

@@ -46,15 +46,15 @@ void User::loadGetAcsInvitations(const Json& answer) {
         screens.buildingView->show();
 }
 
-void User::createACS(int fleetId) {
+void User::createACS(Id fleetId) {
     getAcsInfoAsCreator(fleetId);
 }
 
-void User::getAcsInfoAsCreator(int fleetId) {
+void User::getAcsInfoAsCreator(Id fleetId) {
     postWaiting(acsPage, {{"fleetID", fleetId}}, &User::loadCreatorAcsResponse);
 }
 
-void User::acsInvite(int fleetId, const std::string& playerName) {
+void User::acsInvite(Id fleetId, const std::string& playerName) {
     postWaiting(acsPage, {{"fleetID", fleetId}, {"username", playerName}}, &User::loadCreatorAcsResponse);
 }
 
@@ -70,7 +70,7 @@ void User::loadCreatorAcsResponse(const Json& answer) {
     game.screens.fleetRouteView->showACSStatus(status, true, status.fleetID);
 }
 
-void User::getAcsInfoAsNormalPlayer(int fleetId) {
+void User::getAcsInfoAsNormalPlayer(Id fleetId) {
     postWaiting(acsPage, {{"fleetID", fleetId}}, &User::loadGetAcsInfoAsNormalPlayerResponse);
 }
 
@@ -81,7 +81,7 @@ void User::loadGetAcsInfoAsNormalPlayerResponse(const Json& answer) {
     game.screens.fleetRouteView->showACSStatus(status, false, status.fleetID);
 }
 
-void User::sendDeployFleetBack(int fleetId) {
+void User::sendDeployFleetBack(Id fleetId) {
     postRecall(fleetId, &User::sendDeployFleetBackResponse);
 }
 

@@ -78,7 +78,7 @@ void User::postDraft(const std::string& endpoint, RequestParams fields, Handler 
     });
 }
 
-void User::sendMail(int recipientId, const std::optional<std::string>& subject, const std::string& text) {
+void User::sendMail(Id recipientId, const std::optional<std::string>& subject, const std::string& text) {
     postDraft(mailEndpoint("send"), {{"subject", orNull(subject)}, {"text", text}, {"id", recipientId}},
               &User::sendMailResponse);
 }
@@ -99,7 +99,7 @@ void User::delMail(int category) {
     postWaiting(mailEndpoint("DelMessages2"), {{"messcat", category}}, &User::handleMailResponse);
 }
 
-void User::delMailById(int mailId) {
+void User::delMailById(Id mailId) {
     postWaiting(mailEndpoint("DelMessages2"), {{"mail_id", mailId}}, &User::handleMailResponse);
 }
 
@@ -120,7 +120,7 @@ void User::handleMailResponse(const Json& answer) {
     }
 }
 
-void User::setMailStatus(int mailId, int status) {
+void User::setMailStatus(Id mailId, int status) {
     game.playerData.isSettingMailStatus = true;
     post(mailEndpoint("setMessageState"), {{"mail_id", mailId}, {"status", status}},
          std::bind_front(&User::loadSetMailStatusResponse, this), [this] { loadSetMailStatusResponse({}); });
@@ -131,7 +131,7 @@ void User::loadSetMailStatusResponse(const Json& answer) {
     passes(answer);
 }
 
-void User::markMail(int mailId, int status, const std::string& reportId) {
+void User::markMail(Id mailId, int status, const std::string& reportId) {
     post(mailEndpoint("markMessage"), {{"mail_id", mailId}, {"status", status}, {"rid", reportId}},
          RequestCallback());
 }

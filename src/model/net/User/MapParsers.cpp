@@ -86,7 +86,7 @@ void takeControl(const Json& json, SystemControl& control) {
     take(json["npc_num"], control.npc_num);
 }
 
-int relation(int alliance, int ownAlliance) {
+int relation(Id alliance, Id ownAlliance) {
     if (alliance == 0)
         return OwnerRelation::none;
     return alliance == ownAlliance ? OwnerRelation::own : OwnerRelation::enemy;
@@ -118,7 +118,7 @@ GalaxyNpc galaxyNpc(int id, const Json& json) {
             json["last_refresh_time"].integer()};
 }
 
-ServerBookmark serverBookmark(int id, const Json& json) {
+ServerBookmark serverBookmark(Id id, const Json& json) {
     return {.id = id,
             .name = json.at(4).textOr(noName),
             .g = json.at(0).intOr(0),
@@ -147,7 +147,7 @@ SolarSystemRecord solarSystemRecord(const Json& json) {
     return record;
 }
 
-TerritoryInfo territoryInfo(const Json& json, int ownAlliance) {
+TerritoryInfo territoryInfo(const Json& json, Id ownAlliance) {
     TerritoryInfo territory;
     takeControl(json, territory);
     take(json["res_type"], territory.resID);

@@ -8,10 +8,10 @@ class Json;
 
 GalaxyPlanet galaxyPlanet(int position, const Json& json);
 GalaxyNpc galaxyNpc(int id, const Json& json);
-ServerBookmark serverBookmark(int id, const Json& json);
+ServerBookmark serverBookmark(Id id, const Json& json);
 SolarSystemRecord solarSystemRecord(const Json& json);
 /// `ownAlliance` is the player's alliance, or 0.
-TerritoryInfo territoryInfo(const Json& json, int ownAlliance);
+TerritoryInfo territoryInfo(const Json& json, Id ownAlliance);
 PirateInfo pirateInfo(const Json& json);
 FortressTitle fortressTitle(const Json& json);
 /// Always lists the player's alliance, under `ownAllianceName` when the server did not.

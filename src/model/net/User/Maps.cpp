@@ -19,7 +19,7 @@ constexpr int lastPlanetPosition = 250;
 constexpr char bookmarks[] = "game.php?page=bookmark";
 
 void countHolder(const SystemControl& system, AllianceTerritoryCount& counts) {
-    const int id = system.owner_ally_id;
+    const Id id = system.owner_ally_id;
     ++counts.try_emplace(id, AllianceTerritories{.id = id, .name = system.owner_ally_name}).first->second.num;
 }
 
@@ -114,7 +114,7 @@ void User::loadGetTerritoriesResponse(const Json& answer) {
     if (!accept(answer) || !isScene(game.screens, SceneName::TERRITORY_SCENE) ||
         !result["territories"].isTable())
         return;
-    const int ownAlliance = result["alliance_id"].intOr(0);
+    const Id ownAlliance = result["alliance_id"].integerOr(0);
     const auto territories =
         listOf(result["territories"], [&](const Json& json) { return territoryInfo(json, ownAlliance); });
     AllianceTerritoryCount counts;
@@ -152,8 +152,10 @@ void User::parseMyTerritoryInfo(const Json& block) {
 void User::parseGalaxyBookmark(const Json& block) {
     auto& list = game.playerData.bookmarkInfo;
     list.clear();
-    forEachNumbered(block["bookmarks"],
-                    [&](int id, const Json& json) { list.push_back(serverBookmark(id, json)); });
+    for (const auto& [key, bookmark] : block["bookmarks"].members()) {
+        if (const auto id = Json(key).integer(); id && bookmark.isTable())
+            list.push_back(serverBookmark(*id, bookmark));
+    }
 }
 
 void User::newGalaxyBookmark(const NewBookmarkRequest& mark) {
@@ -174,7 +176,7 @@ void User::loadNewGalaxyBookmarkResponse(const Json& answer) {
     showSuccess(game.lang.phrase_create_bookmark_succeed);
 }
 
-void User::deleteGalaxyBookmark(int bookmarkId) {
+void User::deleteGalaxyBookmark(Id bookmarkId) {
     postWaiting(bookmarks, {{"cmd", 0}, {"id", bookmarkId}}, &User::loadDeleteGalaxyBookmark);
 }
 

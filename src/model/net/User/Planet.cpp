@@ -104,7 +104,7 @@ void User::getBuildings() {
     post("game.php?page=buildings", {}, &User::loadBuildingResponse);
 }
 
-void User::enterPlanet(int planetId) {
+void User::enterPlanet(Id planetId) {
     enterPlanetFlag = 1;
     post("game.php?page=buildings&mode=&cp=" + std::to_string(planetId), {}, &User::loadBuildingResponse);
 }
@@ -197,7 +197,7 @@ void User::parsePlanetsInfo(const Json& block) {
     });
 }
 
-void User::abandonPlanet(int planetId) {
+void User::abandonPlanet(Id planetId) {
     postWaiting("game.php?page=abandonPlanet", {{"id", planetId}}, &User::loadAbandonPlanetResponse);
 }
 
@@ -205,7 +205,7 @@ void User::loadAbandonPlanetResponse(const Json& answer) {
     const Json& result = answer["result"];
     if (!accept(answer) || !isOk(answer) || !result.present())
         return;
-    const auto abandoned = [id = result["planet_id"].toInt()](const OwnPlanet& planet) {
+    const auto abandoned = [id = result["planet_id"].integer()](const OwnPlanet& planet) {
         return planet.id == id;
     };
     if (std::erase_if(game.playerData.my_planets, abandoned) > 0) {
@@ -216,11 +216,11 @@ void User::loadAbandonPlanetResponse(const Json& answer) {
     getBuildings();
 }
 
-void User::movePlanet(int planetId) {
+void User::movePlanet(Id planetId) {
     postWaiting("game.php?page=movePlanet", {{"id", planetId}}, &User::loadMovePlanetResponse);
 }
 
-void User::movePlanet(int planetId, const MovePlanetTarget& target) {
+void User::movePlanet(Id planetId, const MovePlanetTarget& target) {
     postWaiting("game.php?page=items&mod=2&type=100000",
                 {{"id", planetId},
                  {"target_galaxy", target.targetGalaxy},
@@ -233,7 +233,7 @@ void User::loadMovePlanetResponse(const Json& answer) {
     const Json& result = answer["result"];
     if (!accept(answer) || !isOk(answer) || !result.present())
         return;
-    int planetId = 0;
+    Id planetId = 0;
     MovePlanetTarget target;
     const bool complete =
         take(result["planet_id"], planetId) && take(result["galaxy"], target.targetGalaxy) &&

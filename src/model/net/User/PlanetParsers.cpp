@@ -179,7 +179,7 @@ std::vector<OwnPlanet> ownPlanets(const Json& list) {
     const auto place = [](const OwnPlanet& planet) {
         return std::tuple(planet.galaxy, planet.system, planet.planet);
     };
-    std::map<std::tuple<int, int, int>, int> moons;
+    std::map<std::tuple<int, int, int>, Id> moons;
     for (const OwnPlanet& planet : planets) {
         if (planet.isMoon())
             moons[place(planet)] = planet.id;

@@ -81,7 +81,7 @@ void takeResearch(const Json& result, Seconds now, std::vector<UnitRecord>& list
 }
 
 RepairQueueEntry repairQueueEntry(const Json& json) {
-    return {json["id"].intOr(0), json["end_ts"].integerOr(0)};
+    return {json["id"].integerOr(0), json["end_ts"].integerOr(0)};
 }
 
 } // namespace
@@ -232,7 +232,7 @@ void User::loadDamageShipsResponse(const Json& answer) {
         game.screens.repairShipView->fillContent(repairPage(answer["result"]));
 }
 
-void User::repairShip(int rowId) {
+void User::repairShip(Id rowId) {
     postWaiting("game.php?page=repair&action=repair", {{"id", rowId}}, &User::loadRepairResponse);
 }
 

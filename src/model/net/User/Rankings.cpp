@@ -32,7 +32,7 @@ PlayerRank playerRank(const Json& json) {
 }
 
 AllianceRank allianceRank(const Json& json) {
-    return {json["id"].intOr(0),     json["rank"].textOr(),  json["name"].textOr(),   json["tag"].textOr(),
+    return {json["id"].integerOr(0),     json["rank"].textOr(),  json["name"].textOr(),   json["tag"].textOr(),
             json["points"].textOr(), json["owner"].textOr(), json["members"].intOr(0)};
 }
 
@@ -74,7 +74,7 @@ void User::loadRankResponse(const Json& answer) {
     game.screens.rankView->refresh();
 }
 
-void User::getAchievement(int playerId) {
+void User::getAchievement(Id playerId) {
     postWaiting("game.php?page=match", {{"uid", playerId}}, &User::loadAchievementResponse);
 }
 

@@ -76,7 +76,7 @@ std::string loginEndpoint(const Game& game) {
 bool opensSession(const Json& answer) {
     const std::string status = answer["status"].textOr();
     return status != "error" && status != "server_full" && status != "banned_user" &&
-           answer["bsl_id"].toInt() && !answer["ssid"].textOr().empty() && !answer["user"].textOr().empty();
+           answer["bsl_id"].integer() && !answer["ssid"].textOr().empty() && !answer["user"].textOr().empty();
 }
 
 std::string banText(const Game& game, const Lang& lang, const Json& answer) {
@@ -166,7 +166,7 @@ void User::loginResponse(const Json& answer) {
 
     PlayerData& data = game.playerData;
     log_status = 1;
-    id = answer["bsl_id"].intOr(0);
+    id = answer["bsl_id"].integerOr(0);
     sess_id = answer["ssid"].textOr();
     data.current_user_name = answer["user"].textOr();
     data.current_password = answer["pass"].textOr(data.current_password);

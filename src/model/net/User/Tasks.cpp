@@ -79,7 +79,7 @@ void User::parseTaskInfo(const Json& block) {
     game.screens.taskView->show(0);
 }
 
-void User::newsConfirm(int newsId) {
+void User::newsConfirm(Id newsId) {
     post("game.php?page=news", {{"cmd", "confirm"}, {"newsid", newsId}}, &User::loadNewsResponse);
 }
 
@@ -92,7 +92,7 @@ void User::parseNewsInfo(const Json& block) {
     if (!block.isTable() || refused(block))
         return;
     const Json& news = block["result"];
-    game.playerData.current_news_info = {news["id"].intOr(0), news["title"].textOr(), news["text"].textOr(),
+    game.playerData.current_news_info = {news["id"].integerOr(0), news["title"].textOr(), news["text"].textOr(),
                                          !news.empty()};
 }
 

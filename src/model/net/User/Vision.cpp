@@ -35,7 +35,7 @@ std::optional<Leg> currentLeg(const VisionEntry& entry) {
 std::string legKey(const VisionEntry& entry) {
     std::string key;
     for (const Seconds part :
-         {Seconds{entry.fleet_mess}, Seconds{entry.fleet_id}, entry.start_ts, entry.arrive_ts, entry.back_ts})
+         {Seconds{entry.fleet_mess}, entry.fleet_id, entry.start_ts, entry.arrive_ts, entry.back_ts})
         key += std::to_string(part) + " ";
     return key + entry.player;
 }
@@ -52,9 +52,9 @@ void User::loadVisionInfoResult(const Json& answer) {
 }
 
 void User::parseVisionInfo(const Json& block) {
-    std::map<int, UnitCounts> troops;
+    std::map<Id, UnitCounts> troops;
     for (const Json& detail : block["detail"].values()) {
-        if (const auto fleet = detail["fleet_id"].toInt())
+        if (const auto fleet = detail["fleet_id"].integer())
             take(detail["troops"], troops[*fleet]);
     }
     game.playerData.visionInfo.clear();

@@ -95,7 +95,7 @@ void SideColumn::addEventCount(const Group& icon) const {
                                countStyle, countWidth);
 }
 
-void SideColumn::dismissNews(int newsId) {
+void SideColumn::dismissNews(Id newsId) {
     dismissedNews = newsId;
     dismissal = layer.after(newsDismissalTime, [this] { refresh(); });
     refresh();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/state/Id.h"
 #include "view/base/hud/SideButton.h"
 #include "view/kit/Button.h"
 
@@ -19,7 +20,7 @@ public:
     /// Makes the icons that have become due and removes those that no longer are.
     void refresh();
     /// Takes the icon away for as long as the server may need to hear that this item was read.
-    void dismissNews(int newsId);
+    void dismissNews(Id newsId);
 
     /// The middle of the icon's left edge in content coordinates; nothing while it is not shown.
     std::optional<Point> iconEdge(SideButton kind) const;
@@ -35,7 +36,7 @@ private:
     std::map<SideButton, Button> icons;
     TimerHandle pulse;
     std::size_t pulseStep = 0;
-    int dismissedNews = 0;
+    Id dismissedNews = 0;
     TimerHandle dismissal;
 };
 

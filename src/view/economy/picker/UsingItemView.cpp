@@ -45,7 +45,7 @@ constexpr ArrowOptions pointingRight{.rotate = 270};
 
 } // namespace
 
-void UsingItemView::show(UsingItemContext context, std::optional<int> targetId) {
+void UsingItemView::show(UsingItemContext context, std::optional<Id> targetId) {
     itemType = context;
     build_id = targetId;
     layer = kit.contentView.show(lang.phrase_using_item, parent);

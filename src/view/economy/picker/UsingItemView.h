@@ -12,7 +12,7 @@ class UsingItemView final : public Screen, public IUsingItemView {
 public:
     explicit UsingItemView(Kit& kit) : Screen(kit), adjustBar(kit) {}
 
-    void show(UsingItemContext context, std::optional<int> targetId) override;
+    void show(UsingItemContext context, std::optional<Id> targetId) override;
     /// A panel that was closed after its request failed waits no longer.
     bool isNeedToShow() const override { return isWaitingForItems && layer; }
     void FillWithContent() override;
@@ -40,7 +40,7 @@ private:
 
     UsingItemContext itemType = UsingItemContext::ADD_RES;
     /// The building or the crew that the item is for.
-    std::optional<int> build_id;
+    std::optional<Id> build_id;
     bool isWaitingForItems = false;
     Group layer;
     DarkMatterCount dmNumText;

@@ -28,7 +28,7 @@ public:
 
     RepairRow(Kit& kit, const ScrollView& list, const RepairGroup& group, Actions actions);
 
-    int id() const { return group.id; }
+    Id id() const { return group.id; }
     State state() const { return state_; }
     void repairUntil(Seconds end_ts);
     /// Brings the row up to the present.

@@ -16,7 +16,7 @@ public:
 
     void show() override;
     void fillContent(const RepairPage& page) override;
-    std::optional<int> optID() const override { return optID_; }
+    std::optional<Id> optID() const override { return optID_; }
     void updateRow(std::optional<Seconds> end_ts) override;
     bool isOptRowRepairing() const override;
     void repairStarted(Seconds end_ts) override;
@@ -35,7 +35,7 @@ private:
 
     Group layer;
     std::vector<RepairRow> rowsDetail;
-    std::optional<int> optID_;
+    std::optional<Id> optID_;
     std::int64_t currentSlotNum = 0;
     int maxSlotNum = 0;
     Text slotText;
