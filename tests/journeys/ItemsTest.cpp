@@ -98,7 +98,7 @@ TEST_F(Items, TheInventoryReturnsToTheItemUsedAndShowsItsCoolDown) {
 }
 
 TEST_F(Items, ARecordWithoutFiguresShowsQuestionMarks) {
-    answer("module=512", R"({"status":"ok","result":{"itemInfo":{"sellingItem":[
+    answer("module=512", R"({"status":"ok","result":{"itemInfo":{"holdItem":[],"sellingItem":[
         {"id":1,"name":"Odd","dscp":"two\nlines","recommend":1,"icon_src":"../.."}],"holdItem":[{"id":1,"num":4}]}}})");
     press(lang().word_store);
     EXPECT_EQ(row("Odd", 4), "two lines|??|Owned:|??");

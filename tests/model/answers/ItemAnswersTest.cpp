@@ -32,6 +32,17 @@ TEST_F(ItemAnswers, UsingAnItemReplacesTheListsAndWhatItChanged) {
     EXPECT_EQ(countRequests("page=buildings"), 1) << "the tutorial may have moved on";
 }
 
+TEST_F(ItemAnswers, AListThatIsLeftOutStaysButForWhatHasRunOut) {
+    data.sellingItem = data.holdItem = {{.id = 30}};
+    data.activeItem = {{.type = 19, .left_time = 5}, {.type = 22, .left_time = 0}, {.type = 23}};
+    exchange([&] { user.useItemOutStore(30, 1, UsingItemContext::ADD_RES, false); },
+             ok(R"({"extraInfo":{"holdItem":[]}})"));
+
+    EXPECT_TRUE(data.holdItem.empty());
+    EXPECT_EQ(data.sellingItem.size(), 1u);
+    EXPECT_TRUE(data.hasEngOfficer && data.hasGeoOfficer && !data.hasCmdOfficer);
+}
+
 TEST_F(ItemAnswers, APurchaseIsPaidAndRecorded) {
     exchange([&] { user.buyItem(30); },
              ok(R"({"current_dm":"70","extraInfo":{"holdItem":[{"id":"30","num":"2"}]}})"));

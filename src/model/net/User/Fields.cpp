@@ -65,6 +65,10 @@ bool isSet(const Json& value) {
     return value.isTrue() || value.number() == 1;
 }
 
+bool isNonZero(const Json& value) {
+    return value.isTrue() || value.numberOr(0) != 0;
+}
+
 bool hasStatus(const Json& block, std::string_view status) {
     return block["status"].textOr() == status;
 }

@@ -43,6 +43,8 @@ Json orNull(const std::optional<T>& value) {
 
 /// A flag that is off unless the server sets it.
 bool isSet(const Json& value);
+/// For the few flags that any number but 0 sets.
+bool isNonZero(const Json& value);
 bool hasStatus(const Json& block, std::string_view status);
 inline bool isOk(const Json& block) {
     return hasStatus(block, "ok");
@@ -65,6 +67,14 @@ auto listOf(const Json& list, Parser parse) {
             records.push_back(parse(element));
     }
     return records;
+}
+
+/// As `take`, for a list of records.
+template <class Record, class Parser>
+bool takeList(const Json& list, std::vector<Record>& field, Parser parse) {
+    if (list.isTable())
+        field = listOf(list, parse);
+    return list.isTable();
 }
 
 /// Calls `visit(number, member)` for each member that is a table and has a number for its key.

@@ -47,10 +47,13 @@ std::optional<int> speedUpTarget(UsingItemContext purpose) {
 }
 
 void takeItemLists(const Json& block, ServerState& state) {
-    state.buffInfo = listOf(block["buff"], buffEntry);
-    state.holdItem = listOf(block["holdItem"], storeItem);
-    state.sellingItem = listOf(block["sellingItem"], storeItem);
-    state.activeItem = listOf(block["activeItem"], storeItem);
+    takeList(block["buff"], state.buffInfo, buffEntry);
+    takeList(block["holdItem"], state.holdItem, storeItem);
+    takeList(block["sellingItem"], state.sellingItem, storeItem);
+    auto& active = state.activeItem ? *state.activeItem : state.activeItem.emplace();
+    // What has run out must go even so: the main timer asks for the lists for as long as it is there.
+    if (!takeList(block["activeItem"], active, storeItem))
+        std::erase_if(active, [](const StoreItem& item) { return item.left_time.value_or(1) <= 0; });
 }
 
 void appointOfficers(const std::vector<StoreItem>& active, ServerState& state) {
@@ -134,10 +137,8 @@ void User::loadGetStoreItemResponse(const Json& answer) {
 void User::takePurchase(const Json& result) {
     showSuccess(game.lang.phrase_operation_succeed);
     takeDarkMatter(result["current_dm"]);
-    if (const Json& held = result["extraInfo"]["holdItem"]; held.isTable()) {
-        game.playerData.holdItem = listOf(held, storeItem);
+    if (takeList(result["extraInfo"]["holdItem"], game.playerData.holdItem, storeItem))
         recountItemsOnSale(game.playerData);
-    }
     parseLuckBoxInfo(result["extraInfo"]["boxInfo"]);
     if (!game.accountCache.isUserPaidItemToday())
         game.accountCache.recordUserPaidItemToday();

@@ -19,7 +19,7 @@ void takePlanet(const Json& json, MapPlanet& planet) {
     take(json["ally_name"], planet.ally_name);
     take(json["in_ally"], planet.in_ally);
     take(json["ally_relation"], planet.ally_relation);
-    planet.has_moon = json["has_moon"].isTrue() || json["has_moon"].numberOr(0) != 0;
+    planet.has_moon = isNonZero(json["has_moon"]);
     planet.isNoob = json["class"].at(0).textOr() == "noob";
     if (const Json& debris = json["derbis"]; debris.isTable())
         planet.derbis = Debris{debris["metal"].numberOr(0), debris["crystal"].numberOr(0)};

@@ -33,7 +33,7 @@ TaskInfo taskInfo(const Json& json) {
 DailyTaskInfo dailyTaskInfo(int id, const Json& json) {
     DailyTaskInfo task;
     take(json["finished"], task.finished);
-    take(json["confirmed"], task.confirmed);
+    task.confirmed = isNonZero(json["confirmed"]);
     take(json["todo"].at(id), task.todo);
     take(json.at(id), task.progress);
     take(json["rewards"], task.rewards);
