@@ -137,7 +137,7 @@ const Sender senders[] = {
     {CALL(newGalaxyBookmark({"a b", 4, 5})), "bookmark", "cmd=1&name=a+b&galaxy=4&system=5&planet=0&type=1", waiting},
     {CALL(deleteGalaxyBookmark(6)), "bookmark", "cmd=0&id=6", waiting},
     {CALL(getFortressData()), "galaxy&mode=4&galaxy=50&system=50", "", waiting},
-    {CALL(refreshFortressData()), "galaxy&mode=4&galaxy=50&system=50", "", background},
+    {CALL(refreshFortressData(SystemCoord{7, 8})), "galaxy&mode=4&galaxy=7&system=8", "", background},
     {CALL(getFortressManageData()), "galaxy&mode=5&galaxy=50&system=50", "", waiting},
     {CALL(assignTitle({8, 103})), "alliance&mode=admin&edit=title", "uid=8&tid=103", waiting},
     {CALL(searchPlayerNameInAlliance("")), "search&type=playername", "searchtext=", waiting},

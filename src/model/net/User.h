@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/state/Id.h"
+#include "model/state/CommonRecords.h"
 #include "model/net/RequestParams.h"
 #include "platform/Clock.h"
 
@@ -141,10 +141,10 @@ public:
     void newGalaxyBookmark(const NewBookmarkRequest& mark);
     void deleteGalaxyBookmark(Id bookmarkId);
 
-    // The galaxy fortress, wherever the last refresh put it.
-    void getFortressData();
-    void refreshFortressData();
-    void getFortressManageData();
+    // The galaxy fortress, by default where the last refresh put it.
+    void getFortressData(std::optional<SystemCoord> at = {});
+    void refreshFortressData(std::optional<SystemCoord> at = {});
+    void getFortressManageData(std::optional<SystemCoord> at = {});
     void assignTitle(const TitleAssignment& choice);
     void searchPlayerNameInAlliance(const std::string& text);
 
@@ -361,10 +361,12 @@ private:
     void loadAchievementResponse(const Json& answer);
     void loadExitTournamentResponse(const Json& answer);
     void loadChangePreTournamentStateResponse(const Json& answer);
+    void fetchMailResponse(const Json& answer, int systemPage, int userPage, int markedPage);
     void sendMailResponse(const Json& answer);
     void handleMailResponse(const Json& answer);
     void loadSetMailStatusResponse(const Json& answer);
     void loadBattleRoundDataResponse(const Json& answer);
+    void getTransResponse(const Json& answer, ChatKind kind, std::int64_t messageId);
     void getNormalTransResponse(const Json& answer);
     void loadChatResponse(const Json& answer, ChatKind kind, Id channelId);
     void parseMailInfo(const Json& block);

@@ -9,6 +9,9 @@ class IStartView {
 public:
     virtual ~IStartView() = default;
 
+    /// True from the start of a login on the New game page until its answer.
+    bool newUserStartGame = false;
+
     virtual void show() {}
     virtual void destroy() {}
     /// A fetch of the server list has ended, however it went.

@@ -22,8 +22,8 @@ public:
     virtual void refreshAfterEditGalaxyBookmark() {}
     /// Gives its colours to the alliances that hold most. The star map's answers count too.
     virtual void loadAllianceTerritory(const AllianceTerritoryCount& /*counts*/) {}
-    /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, and
-    /// opens the territory that the player asked to see.
+    /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, opens
+    /// the territory that the player asked to see, and then redraws the legend and the missing borders.
     virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
 };
 

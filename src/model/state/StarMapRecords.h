@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/state/GalaxyRecords.h"
+#include "util/Json.h"
 
 namespace vantrel {
 
@@ -98,6 +99,7 @@ struct SolarSystemRecord : SystemControl {
     std::map<int, SystemNpcRecord> npcs;
     std::map<int, SystemMineRecord> mines;
     std::optional<ArenaRecord> arena;
+    Json npc_fleet = Json::object(); ///< As the server sent it.
 };
 
 /// One tile of the territory map.
@@ -106,6 +108,7 @@ struct TerritoryInfo : SystemControl {
     double prod = 0; ///< An hour.
     Id competeAllianceID = 0;
     std::string compete_alliance_name;
+    std::optional<std::string> ally; ///< "N/A" while nobody holds it, else absent.
     std::string hexBgSrc; ///< Chosen by the map.
 };
 

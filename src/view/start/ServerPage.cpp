@@ -56,6 +56,7 @@ void StartView::startGameCallback() {
     LoginInfo account =
         game.setting.getAccountInfoOnServer(select_server).value_or(LoginInfo{.server = select_server});
     account.fbToken.clear();
+    newUserStartGame = true;
     login(account);
 }
 

@@ -64,7 +64,7 @@ TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     const std::string answer = R"({"status":"ok","pirate":{"level":"4"},"result":{
         "a":{"owner_ally_id":"7","owner_ally_name":"Seven","mines":{"6":{"res_type":"921"}},"planets":{
             "2":{"title_info":{"title_id":"101","title_name":"Emperor"}},"300":{"state":"1","detail":{"titles":[]}}}},
-        "b":{"owner_ally_id":7,"planets":[]},"c":{"owner_ally_id":"0"}}})";
+        "b":{"owner_ally_id":7,"planets":[],"npc_fleet":{"204":3}},"c":{"owner_ally_id":"0"}}})";
     exchange([&] { user.getSolarSystems(); }, answer);
     EXPECT_TRUE(stars.cells.empty());
     EXPECT_EQ(data.pirate.level, 0);
@@ -76,6 +76,7 @@ TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     EXPECT_EQ(stars.cells[0].planets.at(2).title_info->title_id, 101);
     EXPECT_EQ(stars.cells[0].mines.at(6).res_type, 921);
     EXPECT_TRUE(stars.cells[0].arena.value().titles && !stars.cells[0].arena->emperors);
+    EXPECT_EQ(stars.cells[1].npc_fleet["204"].toInt(), 3);
     EXPECT_EQ(data.pirate.level, 4);
     EXPECT_EQ(territories.counts.size(), 1u);
     EXPECT_EQ(territories.counts.at(7).num, 2);
@@ -93,6 +94,8 @@ TEST_F(MapAnswers, TerritoriesAreRelatedToThePlayersAlliance) {
     EXPECT_EQ(territories.tiles[0].compete_relation, 3);
     EXPECT_EQ(territories.tiles[0].resID, 902);
     EXPECT_EQ(territories.tiles[2].owner_ally_name, "N/A");
+    EXPECT_EQ(territories.tiles[2].ally, "N/A");
+    EXPECT_FALSE(territories.tiles[1].ally);
     EXPECT_THAT(territories.counts, ElementsAre(testing::Key(9)));
     EXPECT_TRUE(data.territoryShowResourceIcon && !data.territoryShowWarfare);
 }

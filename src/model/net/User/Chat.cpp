@@ -15,6 +15,10 @@ std::string channelQuery(Id channelId) {
     return "&channelID=" + std::to_string(channelId);
 }
 
+int translationChannel(ChatKind kind) {
+    return kind == ChatKind::world ? 1 : 2;
+}
+
 ChatMessage chatMessage(const Json& json) {
     return {.id = json["id"].integerOr(0),
             .user_id = json["user_id"].integerOr(0),
@@ -84,14 +88,15 @@ void User::loadChatResponse(const Json& answer, ChatKind kind, Id channelId) {
 }
 
 void User::sendTransRequest(ChatKind kind, int index, std::int64_t messageId, const std::string& text) {
-    const int channel = kind == ChatKind::world ? 1 : 2;
-    // The answer names the line by its index, which new lines may have shifted by then.
-    post("game.php?page=translate", {{"ch", channel}, {"idx", index}, {"text", text}},
-         [=, this](const Json& answer) {
-             const auto translation = answer["text"].text();
-             if (passes(answer) && translation && answer["channel"].toInt() == channel)
-                 game.screens.chatView->showTranslation(kind, messageId, *translation);
-         });
+    post("game.php?page=translate", {{"ch", translationChannel(kind)}, {"idx", index}, {"text", text}},
+         [=, this](const Json& answer) { getTransResponse(answer, kind, messageId); });
+}
+
+/// The answer names the line by its index, which new lines may have shifted by now.
+void User::getTransResponse(const Json& answer, ChatKind kind, std::int64_t messageId) {
+    const auto translation = answer["text"].text();
+    if (passes(answer) && translation && answer["channel"].toInt() == translationChannel(kind))
+        game.screens.chatView->showTranslation(kind, messageId, *translation);
 }
 
 } // namespace vantrel

@@ -12,8 +12,9 @@ namespace {
 
 constexpr char warPage[] = "game.php?page=galaxy&mode=4";
 
-std::string fortressQuery(const ServerState& state) {
-    return systemQuery(state.fortressPos.galaxy, state.fortressPos.system);
+std::string fortressQuery(const ServerState& state, std::optional<SystemCoord> at) {
+    const auto [galaxy, system] = at.value_or(state.fortressPos);
+    return systemQuery(galaxy, system);
 }
 
 bool isAtWar(const Json& result) {
@@ -26,8 +27,8 @@ FoundPlayer foundPlayer(const Json& json) {
 
 } // namespace
 
-void User::getFortressData() {
-    postWaiting(warPage + fortressQuery(game.playerData), {}, &User::loadFortressData);
+void User::getFortressData(std::optional<SystemCoord> at) {
+    postWaiting(warPage + fortressQuery(game.playerData, at), {}, &User::loadFortressData);
 }
 
 void User::loadFortressData(const Json& answer) {
@@ -35,8 +36,8 @@ void User::loadFortressData(const Json& answer) {
         game.screens.fortressView->showBattle(fortressWarInfo(answer["result"], ownAllianceName()));
 }
 
-void User::refreshFortressData() {
-    post(warPage + fortressQuery(game.playerData), {}, &User::refreshFortressDataResponse);
+void User::refreshFortressData(std::optional<SystemCoord> at) {
+    post(warPage + fortressQuery(game.playerData, at), {}, &User::refreshFortressDataResponse);
 }
 
 void User::refreshFortressDataResponse(const Json& answer) {
@@ -51,8 +52,8 @@ void User::refreshFortressDataResponse(const Json& answer) {
     }
 }
 
-void User::getFortressManageData() {
-    postWaiting("game.php?page=galaxy&mode=5" + fortressQuery(game.playerData), {},
+void User::getFortressManageData(std::optional<SystemCoord> at) {
+    postWaiting("game.php?page=galaxy&mode=5" + fortressQuery(game.playerData, at), {},
                 &User::loadFortressManageData);
 }
 

@@ -61,12 +61,16 @@ void User::fetchMoreMail(int category, int systemPage, int userPage, int markedP
                                {"userpage", userPage - 1},
                                {"markedpage", markedPage - 1}};
     postWaiting(mailEndpoint("getMessages2"), fields, [=, this](const Json& answer) {
-        if (!accept(answer) || !isOk(answer))
-            return;
-        parseMailInfo(answer);
-        game.screens.mailView->setPages(systemPage, userPage, markedPage);
-        game.screens.mailView->refreshMailBox();
+        fetchMailResponse(answer, systemPage, userPage, markedPage);
     });
+}
+
+void User::fetchMailResponse(const Json& answer, int systemPage, int userPage, int markedPage) {
+    if (!accept(answer) || !isOk(answer))
+        return;
+    parseMailInfo(answer);
+    game.screens.mailView->setPages(systemPage, userPage, markedPage);
+    game.screens.mailView->refreshMailBox();
 }
 
 void User::postDraft(const std::string& endpoint, RequestParams fields, Handler handler) {

@@ -144,6 +144,8 @@ SolarSystemRecord solarSystemRecord(const Json& json) {
     });
     record.npcs = mapOf(json["npcs"], systemNpc);
     record.mines = mapOf(json["mines"], systemMine);
+    if (const Json& fleets = json["npc_fleet"]; !fleets.empty())
+        record.npc_fleet = fleets;
     return record;
 }
 
@@ -155,6 +157,8 @@ TerritoryInfo territoryInfo(const Json& json, Id ownAlliance) {
     take(json["refresh_ts"], territory.npc_refresh_ts);
     take(json["compete_ally_id"], territory.competeAllianceID);
     territory.compete_alliance_name = json["compete_ally_name"].textOr(noName);
+    if (territory.owner_ally_id == 0)
+        territory.ally = noName;
     territory.owner_relation = relation(territory.owner_ally_id, ownAlliance);
     territory.compete_relation = relation(territory.competeAllianceID, ownAlliance);
     return territory;

@@ -160,6 +160,7 @@ void User::login() {
 }
 
 void User::loginResponse(const Json& answer) {
+    game.screens.startView->newUserStartGame = false;
     game.screens.startView->clearNativeField();
     if (!opensSession(answer))
         return showLoginFailure(game, answer);
