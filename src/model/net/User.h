@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "model/state/CommonRecords.h"
 #include "model/net/RequestParams.h"
+#include "model/state/CommonRecords.h"
 #include "platform/Clock.h"
 
 namespace vantrel {

@@ -33,7 +33,7 @@ struct FleetRoute : FlightEnds {
     std::string start_pos; ///< "galaxy:system:planet"
     std::string end_pos;
     std::optional<Id> acsID; ///< Its joint attack.
-    bool isCreator = false;   ///< Of that joint attack.
+    bool isCreator = false;  ///< Of that joint attack.
     std::string fromName;
     std::string targetName;
     Seconds backtime = 0;   ///< Until it is home.
@@ -49,7 +49,7 @@ struct FleetRoute : FlightEnds {
 struct MissionRequest {
     int mission = 0;
     std::optional<Id> acsID; ///< The joint attack to join.
-    bool gather = false;      ///< This attack founds a joint attack.
+    bool gather = false;     ///< This attack founds a joint attack.
     int galaxy = 0;
     int system = 0;
     int planet = 0;

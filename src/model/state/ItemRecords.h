@@ -63,7 +63,7 @@ struct FlagshipSkill {
 };
 
 struct FlagshipRecord {
-    Id id = 0;      ///< 0 until assembled.
+    Id id = 0;       ///< 0 until assembled.
     int type_id = 0; ///< 301 to 309.
     std::string name;
     int level = 0;
@@ -72,7 +72,7 @@ struct FlagshipRecord {
     std::int64_t own = 0; ///< Blueprints held.
     std::int64_t need = 0;
     bool buyable = false;
-    int status = 0;    ///< 1 while on a mission.
+    int status = 0;   ///< 1 while on a mission.
     Id planet_id = 0; ///< Where it is docked; 0 for nowhere.
     std::string coords;
     int open_slot = 0;
@@ -103,7 +103,7 @@ struct CrewRecord {
     std::int64_t own = 0;   ///< Shards held.
     std::int64_t need = 0;
     Id flagship = 0; ///< The flagship it serves on; 0 for none.
-    int role = 0;     ///< 1 for a captain.
+    int role = 0;    ///< 1 for a captain.
     bool isAssigned = false;
 };
 

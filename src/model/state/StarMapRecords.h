@@ -109,7 +109,7 @@ struct TerritoryInfo : SystemControl {
     Id competeAllianceID = 0;
     std::string compete_alliance_name;
     std::optional<std::string> ally; ///< "N/A" while nobody holds it, else absent.
-    std::string hexBgSrc; ///< Chosen by the map.
+    std::string hexBgSrc;            ///< Chosen by the map.
 };
 
 struct AllianceTerritories {

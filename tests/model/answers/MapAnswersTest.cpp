@@ -16,6 +16,8 @@ struct MapAnswers : AnswerTest {
     struct : ITerritoryView {
         AllianceTerritoryCount counts;
         std::vector<TerritoryInfo> tiles;
+        std::vector<SystemCoord> redrawn;
+        void refreshTerritory(int galaxy, int system) override { redrawn.push_back({galaxy, system}); }
         void loadAllianceTerritory(const AllianceTerritoryCount& given) override { counts = given; }
         void fillTerritories(const std::vector<TerritoryInfo>& given) override { tiles = given; }
     } territories;
@@ -100,6 +102,22 @@ TEST_F(MapAnswers, TerritoriesAreRelatedToThePlayersAlliance) {
     EXPECT_TRUE(data.territoryShowResourceIcon && !data.territoryShowWarfare);
 }
 
+TEST_F(MapAnswers, AnAbandonedSystemIsRedrawnOnTheMapThatIsShown) {
+    struct : IStarView {
+        std::vector<SystemCoord> redrawn;
+        void refreshOutpost(int galaxy, int system) override { redrawn.push_back({galaxy, system}); }
+    } stars;
+    game.screens.starView.attach(stars);
+    using enum SceneName;
+    for (int system = 1; const SceneName scene : {PLANET_SCENE, STARVIEW_SCENE, TERRITORY_SCENE}) {
+        bar.shown = scene;
+        exchange([&] { user.abandonSystem(0, 0); },
+                 ok(R"({"galaxy":"4","system":)" + std::to_string(system++) + "}"));
+    }
+    EXPECT_THAT(stars.redrawn, ElementsAre(SystemCoord{4, 2}));
+    EXPECT_THAT(territories.redrawn, ElementsAre(SystemCoord{4, 3}));
+}
+
 TEST_F(MapAnswers, BookmarksKeepTheServersOrder) {
     exchange([&] { user.newGalaxyBookmark({}); },
              ok(R"({"bookmarks":{"9":["3",7],"2":[1,2,"3",2,"Home"]}})"));
@@ -134,6 +152,26 @@ TEST_F(MapAnswers, TheWarAlwaysListsThePlayersAllianceAndItsEndClosesTheScreen) 
     exchange([&] { user.refreshFortressData(); }, ok(R"({"state":0})"));
     EXPECT_FALSE(fortress.war);
     EXPECT_THAT(tools.toasts, ElementsAre(game.lang.sentence_battle_end));
+}
+
+TEST_F(MapAnswers, TitlesOpenTheirPageAndASearchComesWithoutAnEnvelope) {
+    struct : IFortressView {
+        std::optional<FortressManageInfo> page;
+        std::vector<FoundPlayer> found;
+        void showManage(const FortressManageInfo& info) override { page = info; }
+        void refreshSearchList(const std::vector<FoundPlayer>& players) override { found = players; }
+    } fortress;
+    game.screens.fortressView.attach(fortress);
+
+    exchange([&] { user.getFortressManageData(); }, ok(R"({"end_ts":9})"));
+    EXPECT_FALSE(fortress.page);
+    exchange([&] { user.getFortressManageData(); }, ok(R"({"titles":[{"id":"201","title_name":"Fool"}]})"));
+    EXPECT_THAT(fortress.page.value().titles, ElementsAre(testing::FieldsAre(201, "Fool", "", "")));
+
+    exchange([&] { user.searchPlayerNameInAlliance("A"); }, R"([{"username":"Ann","userid":"8"}])");
+    EXPECT_THAT(fortress.found, ElementsAre(testing::FieldsAre("Ann", 8)));
+    exchange([&] { user.searchPlayerNameInAlliance("A"); }, R"({"status":"error","result":[]})");
+    EXPECT_TRUE(fortress.found.empty() && notices.shown.empty());
 }
 
 } // namespace

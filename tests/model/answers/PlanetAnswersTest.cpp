@@ -251,10 +251,10 @@ TEST_F(PlanetAnswers, KeepIdsThatOutgrowAnInt) {
         "allianceInfo":{"result":{"code":"ally_shows",
             "info":{"ally_info":{"id":5000000001},"Memberlist":[{"id":"5000000001"}]}}})");
 
-    const std::vector<Id> ids{data.current_planet_id,       data.routes.at(0).id,
-                              *data.routes.at(0).acsID,     data.messages.at(0).id,
-                              *data.messages.at(0).sender,  data.current_news_info.id,
-                              data.repairQueue.at(0).id,    data.bookmarkInfo.at(0).id,
+    const std::vector<Id> ids{data.current_planet_id,        data.routes.at(0).id,
+                              *data.routes.at(0).acsID,      data.messages.at(0).id,
+                              *data.messages.at(0).sender,   data.current_news_info.id,
+                              data.repairQueue.at(0).id,     data.bookmarkInfo.at(0).id,
                               data.alliance_info.value().id, data.alliance_members.at(0).id};
     EXPECT_THAT(ids, testing::Each(big));
     EXPECT_TRUE(data.isMyPlanet(big));

@@ -58,8 +58,8 @@ SharedReportEntry sharedReportEntry(const Json& json) {
 }
 
 BoardNote boardNote(const Json& json) {
-    return {json["id"].integerOr(0),      json["bsl_id"].integerOr(0), json["name"].textOr(),
-            json["subject"].textOr(), json["text"].textOr(),   json["time"].textOr()};
+    return {json["id"].integerOr(0),  json["bsl_id"].integerOr(0), json["name"].textOr(),
+            json["subject"].textOr(), json["text"].textOr(),       json["time"].textOr()};
 }
 
 template <class Entry>

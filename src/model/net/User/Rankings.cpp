@@ -32,7 +32,7 @@ PlayerRank playerRank(const Json& json) {
 }
 
 AllianceRank allianceRank(const Json& json) {
-    return {json["id"].integerOr(0),     json["rank"].textOr(),  json["name"].textOr(),   json["tag"].textOr(),
+    return {json["id"].integerOr(0), json["rank"].textOr(),  json["name"].textOr(),   json["tag"].textOr(),
             json["points"].textOr(), json["owner"].textOr(), json["members"].intOr(0)};
 }
 

@@ -92,8 +92,8 @@ void User::parseNewsInfo(const Json& block) {
     if (!block.isTable() || refused(block))
         return;
     const Json& news = block["result"];
-    game.playerData.current_news_info = {news["id"].integerOr(0), news["title"].textOr(), news["text"].textOr(),
-                                         !news.empty()};
+    game.playerData.current_news_info = {news["id"].integerOr(0), news["title"].textOr(),
+                                         news["text"].textOr(), !news.empty()};
 }
 
 void User::parseEventInfo(const Json& block) {
