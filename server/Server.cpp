@@ -110,7 +110,7 @@ std::optional<Response> Server::steer(const Request& request) {
 
 Response Server::fetch(const Request& request, Realm* realm, std::string_view name) {
     if (!realm || name != reportScript)
-        return staticPage(texts, settings.assetFolder, name);
+        return staticPage(texts, settings.assetFolder, name, preferredLanguage(request.acceptLanguage));
     const Fields fields(request);
     return battlePage(texts, settings.assetFolder, playerOfSession(*realm, fields, now()),
                       fields.number("id"));

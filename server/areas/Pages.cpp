@@ -107,7 +107,8 @@ struct BattleWriter {
 
 } // namespace
 
-Response staticPage(const Texts& texts, const std::string& assetFolder, std::string_view path) {
+Response staticPage(const Texts& texts, const std::string& assetFolder, std::string_view path,
+                    std::string_view language) {
     if (path.starts_with(pictureFolder))
         return picture(assetFolder, path.substr(pictureFolder.size()));
     const auto* translated = findIf(
@@ -117,7 +118,8 @@ Response staticPage(const Texts& texts, const std::string& assetFolder, std::str
     if (!page)
         return notFound();
     const std::string key = std::string("page.") + page->name;
-    const std::string_view language = translated ? *translated : "en";
+    if (translated)
+        language = *translated;
     return html(assetFolder, texts.get(language, key), texts.get(language, key + ".body"));
 }
 

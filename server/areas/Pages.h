@@ -6,8 +6,10 @@
 
 namespace vantrel::server {
 
-/// A web page or picture that anybody may fetch, by its path below a server's base URL.
-Response staticPage(const Texts& texts, const std::string& assetFolder, std::string_view path);
+/// A web page or picture that anybody may fetch, by its path below a server's base URL. A page comes in
+/// `language`, unless its path names one.
+Response staticPage(const Texts& texts, const std::string& assetFolder, std::string_view path,
+                    std::string_view language);
 
 /// A battle, round by round, for the player whose report it is. `reader` is null without a session.
 Response battlePage(const Texts& texts, const std::string& assetFolder, const Player* reader, int mailId);

@@ -22,8 +22,12 @@ void reuseAddressOnly(socket_t socket) {
 
 struct Listener::Socket {
     void serve(const httplib::Request& in, std::string body, httplib::Response& out) {
-        const Request request{in.method == "POST", "http://" + in.get_header_value("Host"), in.target,
-                              std::move(body), in.get_header_value("clientv")};
+        const Request request{in.method == "POST",
+                              "http://" + in.get_header_value("Host"),
+                              in.target,
+                              std::move(body),
+                              in.get_header_value("clientv"),
+                              in.get_header_value("Accept-Language")};
         try {
             const std::lock_guard lock(oneAtATime);
             const Response response = handler(request);

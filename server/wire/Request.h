@@ -13,6 +13,7 @@ struct Request {
     std::string target; ///< Path and query, still encoded.
     std::string body;
     std::string clientVersion;
+    std::string acceptLanguage;
 
     std::string_view path() const { return std::string_view(target).substr(0, target.find('?')); }
     bool isSignedWith(std::string_view key) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,19 @@ std::string fill(std::string text, const std::vector<std::string>& values) {
 
 bool isLanguage(std::string_view code) {
     return std::find(languages.begin(), languages.end(), code) != languages.end();
+}
+
+std::string_view preferredLanguage(std::string_view header) {
+    std::istringstream tags{std::string(header)};
+    for (std::string tag; std::getline(tags >> std::ws, tag, ',');) {
+        if (tag.starts_with("zh-TW") || tag.starts_with("zh-HK") || tag.starts_with("zh-Hant"))
+            return "tw";
+        const std::string code = tag.substr(0, tag.find_first_of("-;"));
+        if (const auto known = std::ranges::find(languages, code == "zh" ? "cn" : code);
+            known != languages.end())
+            return *known;
+    }
+    return "en";
 }
 
 Texts::Texts(const std::string& folder) {

@@ -13,6 +13,9 @@ inline constexpr std::array<std::string_view, 6> languages = {"en", "ru", "fr", 
 
 bool isLanguage(std::string_view code);
 
+/// The first of our languages that an Accept-Language header names; English when there is none.
+std::string_view preferredLanguage(std::string_view header);
+
 /// Everything the server says to players, from one file for each language.
 class Texts {
 public:

@@ -29,8 +29,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Device device = flags.device;
+    device.hasScreenKeyboard = false;
+
     const Toolkit toolkit(Toolkit::Mode::desktop);
-    Platform platform({.config = config, .device = flags.device, .onDesktop = true, .realWebPages = true});
+    Platform platform({.config = config, .device = device, .onDesktop = true, .realWebPages = true});
     App app(platform);
     app.start();
     runWindow(platform, "Vantrel", "res/icon.png");

@@ -36,6 +36,8 @@ struct Device {
     std::string locale;
     /// The interface language as iOS names it: "zh-Hant-TW", "de-DE".
     std::string preferredLanguage;
+    /// False in a desktop window, where typing covers nothing.
+    bool hasScreenKeyboard = true;
     /// True under `--dev`.
     bool isSimulator = false;
 };

@@ -50,6 +50,8 @@ class WebView : public Node {
 public:
     using Node::Node;
 
+    /// The language in which pages are asked for, as a tag like "ru" or "zh-TW".
+    void setLanguage(std::string_view tag) const;
     /// http and https only.
     void load(const std::string& url) const;
     /// A page of the resource folder.

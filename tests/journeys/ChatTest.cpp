@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "journeys/Journey.h"
+#include "model/net/NetHandler.h"
 #include "model/net/User.h"
 #include "model/screens/IChatBar.h"
 #include "model/screens/IChatView.h"
-#include "model/screens/IMailView.h"
 
 namespace vantrel {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr std::string_view strip = "res/ui/chat_bar_bg.png";
 constexpr std::string_view channelButton = "res/ui/switch_channel.png";
@@ -24,6 +28,8 @@ struct Chat : Journey, testing::Test {
             if (const auto query = request.url.find("chat_type="); query != std::string::npos) {
                 asked.push_back(request.url.substr(query));
                 response.body = forgedAnswer.value_or(response.body);
+            } else if (request.url.ends_with("mode=send")) {
+                lastMail = request.body;
             }
         });
     }
@@ -38,6 +44,7 @@ struct Chat : Journey, testing::Test {
     }
 
     std::vector<std::string> asked;
+    std::string lastMail;
     std::optional<std::string> forgedAnswer;
 };
 
@@ -145,12 +152,6 @@ TEST_F(Chat, LateAnswersTouchNeitherAnotherChannelNorAnotherLine) {
 }
 
 TEST_F(Chat, ALineLeadsToAReportAMailAndAMention) {
-    struct Composer : IMailView {
-        void composeMail(const ComposeMailOptions& given) override { options = given; }
-        ComposeMailOptions options;
-    };
-    Composer& composer = game().own<Composer>();
-    game().screens.mailView.attach(composer);
     pressImage(strip);
     fill(0, "Hi ");
     room().loadLatestMsg({message(9000, "Ann", "rude")});
@@ -158,26 +159,25 @@ TEST_F(Chat, ALineLeadsToAReportAMailAndAMention) {
     EXPECT_TRUE(look().fields.empty());
 
     press(lang().word_report);
-    EXPECT_EQ(composer.options.badGuyId, 500);
-    EXPECT_EQ(composer.options.badText, "[Ann]: rude");
+    ASSERT_EQ(look().fields.size(), 1u);
+    say("Insults");
+    const std::string report = "Bad guy id is 500.  \" [Ann]: rude \"  Reason: Insults.";
+    EXPECT_THAT(lastMail, HasSubstr(NetHandler::urlencode(report)));
+    EXPECT_TRUE(look().fields.empty());
+
+    // The server knows no such player, and refuses.
     pressImage("res/ui/chat_mail.png");
-    EXPECT_EQ(composer.options.toName, "Ann");
-    EXPECT_EQ(composer.options.toId, 500);
+    EXPECT_TRUE(shows("To: Ann"));
+    fill(1, "Stop it");
+    press(lang().word_send);
+    EXPECT_THAT(lastMail, HasSubstr("&id=500"));
+    press(lang().word_ok);
+    ASSERT_EQ(look().fields.size(), 2u);
+    EXPECT_EQ(look().fields[1].content, "Stop it");
+    pressImage("res/ui/back_button.png");
+
     press(lang().word_mention);
     EXPECT_EQ(input(), "Hi @Ann");
-}
-
-TEST_F(Chat, TheInputStaysBehindTheComposer) {
-    pressImage(strip);
-    fill(0, "draft");
-    room().loadLatestMsg({message(9000, "Ann", "hello")});
-    press("[Ann]: hello");
-    pressImage("res/ui/chat_mail.png");
-    ASSERT_TRUE(game().screens.mailView->isComposing());
-    EXPECT_EQ(std::ranges::count(look().fields, "draft", &SeenObject::content), 0);
-    game().screens.mailView->closeComposeMail();
-    tap(outside);
-    EXPECT_EQ(input(), "draft");
 }
 
 TEST_F(Chat, ABlockedPlayerIsSilentUntilUnblocked) {

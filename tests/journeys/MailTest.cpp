@@ -97,10 +97,28 @@ TEST_F(Mail, PagesTurnOnlyWithinRangeAndOnSuccess) {
     EXPECT_FALSE(sees(lang().sentence_no_mail));
 }
 
+TEST_F(Mail, APlanetRefreshLeavesALaterPageInPlace) {
+    const int newest = playerData().messages.at(0).id;
+    const auto holdsNewestAfterRefresh = [&] {
+        game().user.getBuildings();
+        wait(100);
+        return testing::Value(playerData().messages, Contains(testing::Field(&MailRecord::id, newest)));
+    };
+    pressImage(nextPage);
+    EXPECT_FALSE(holdsNewestAfterRefresh());
+    press(lang().word_close);
+    EXPECT_TRUE(holdsNewestAfterRefresh());
+}
+
 TEST_F(Mail, APageThatIsGoneFallsBackToTheLastOne) {
     game().user.fetchMoreMail(MailCategory::system, 9, 1, 1);
     wait(100);
     EXPECT_TRUE(shows("Page: 3/3"));
+    for (int left = playerData().sys_mail_total - 30; left > 0; --left) {
+        openRow(0);
+        confirm(deleteButton);
+    }
+    EXPECT_TRUE(shows("Page: 2/2"));
     EXPECT_FALSE(sees(lang().sentence_no_mail));
 }
 
@@ -188,7 +206,7 @@ TEST_F(Mail, TheComposerSendsEachKindOfMessage) {
         return HasSubstr(name + "=" + NetHandler::urlencode(value) + "&");
     };
     view().composeMail({});
-    EXPECT_FALSE(view().isComposing());
+    EXPECT_FALSE(sees(lang().word_send));
 
     view().composeMail({.toName = "Support", .toId = 1});
     EXPECT_THAT(send(1), Not(HasSubstr("subject")));
@@ -278,21 +296,22 @@ TEST_F(Mail, ASpyReportTellsTheUnknownFromTheEmpty) {
 }
 
 TEST_F(Mail, ASharedReportReplaysInTheLayerItWasShownIn) {
-    game().screens.warScene.attach(replay);
+    const Group layer = platform().stage.root().addGroup();
     const std::string url = "report.php?id=" + std::to_string(playerData().messages.at(0).id);
     press(lang().word_close);
     view().showSharedMailDetail(
         {.type = 201,
          .name = "Lyra",
          .mail_detail = Json(battle).set("items", Json::array()).set("url", url).dump()},
-        platform().stage.root().addGroup());
+        layer);
     EXPECT_TRUE(seesAll({"From: Lyra", "Battlefield: [2.3.4] Moon", "900"}));
     EXPECT_FALSE(seesImage(deleteButton));
     pressImage(replayButton);
-    ASSERT_TRUE(replay.data);
-    EXPECT_EQ(replay.data->defenderName, "Bo");
-    pressImage(backButton);
+    EXPECT_TRUE(game().screens.warScene->isShowing());
+    view().backButtonCallback();
     EXPECT_FALSE(sees("From: Lyra"));
+    layer.remove();
+    EXPECT_FALSE(game().screens.warScene->isShowing());
 }
 
 } // namespace

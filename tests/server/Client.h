@@ -32,7 +32,10 @@ public:
     Answer send(const Request& request) { return Answer::parse(server->handle(request).body); }
     Answer post(const std::string& endpoint) { return send(signedRequest(endpoint)); }
     Answer page(const std::string& query) { return post("game.php?page=" + query); }
-    Response get(const std::string& target) { return server->handle({false, "http://host", target}); }
+    Response get(const std::string& target, const std::string& language = "") {
+        return server->handle(
+            {.post = false, .origin = "http://host", .target = target, .acceptLanguage = language});
+    }
 
     Answer logIn(const std::string& name, const std::string& password) {
         Answer answer = post("index.php?page=gamelogin&username=" + name + "&password=" + password);

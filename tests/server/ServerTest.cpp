@@ -268,6 +268,17 @@ TEST_F(ServerTutorial, CanBeFinishedInMinutes) {
     EXPECT_LT(now - start, 12 * minute);
 }
 
+TEST(ServerTexts, APageComesInTheLanguageAskedFor) {
+    Client client;
+    for (const auto& [header, word] : {std::pair{"ru", "Форум"},
+                                       {"zh-CN,en;q=0.8", "论坛"},
+                                       {"zh-TW", "論壇"},
+                                       {"pl-PL, fr;q=0.7, en;q=0.3", "commandants"},
+                                       {"", "Commanders"}})
+        EXPECT_NE(client.get("/forum/index.php", header).body.find(word), std::string::npos) << header;
+    EXPECT_NE(client.get("/s1/faq_de.html", "ru").body.find("Handbuch"), std::string::npos);
+}
+
 TEST(ServerTexts, EveryLanguageHasEveryText) {
     const auto table = [](std::string_view code) {
         return Answer::parse(std::ifstream(VANTREL_SERVER_ASSETS "/texts/" + std::string(code) + ".json"));
@@ -275,11 +286,8 @@ TEST(ServerTexts, EveryLanguageHasEveryText) {
     const Answer english = table("en");
     for (const std::string_view code : languages) {
         const Answer translated = table(code);
-        // The pages other than the help have no address in another language.
         for (const auto& [key, text] : english.items())
-            EXPECT_TRUE(translated.contains(key) ||
-                        (key.starts_with("page.") && !key.starts_with("page.help")))
-                << code << " " << key;
+            EXPECT_TRUE(translated.contains(key)) << code << " " << key;
     }
 }
 

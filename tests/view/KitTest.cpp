@@ -20,7 +20,7 @@ using enum TouchPhase;
 using enum NoticeStyle;
 
 struct KitTest : testing::Test, TestPlatform {
-    explicit KitTest(DeviceShape shape = DeviceShape::phone) : TestPlatform(Device::profile(shape)) {}
+    explicit KitTest(const Device& device = Device::profile(DeviceShape::phone)) : TestPlatform(device) {}
 
     void touch(TouchPhase phase, Point point) {
         platform.stage.touch(phase, 1, point);
@@ -243,7 +243,7 @@ TEST_F(KitTest, ThereIsOneArrowPerKeyAndNoneWithHintsOff) {
 }
 
 struct TabletKitTest : KitTest {
-    TabletKitTest() : KitTest(DeviceShape::tablet) {}
+    TabletKitTest() : KitTest(Device::profile(DeviceShape::tablet)) {}
 };
 
 TEST_F(TabletKitTest, TheScreenIsLiftedOnlyWhileAFieldIsEdited) {
@@ -260,6 +260,21 @@ TEST_F(TabletKitTest, TheScreenIsLiftedOnlyWhileAFieldIsEdited) {
     upper.remove();
     platform.advance(200);
     EXPECT_EQ(kit.baseLayer.y(), 0);
+}
+
+struct DesktopKitTest : KitTest {
+    static Device tabletInAWindow() {
+        Device device = Device::profile(DeviceShape::tablet);
+        device.hasScreenKeyboard = false;
+        return device;
+    }
+    DesktopKitTest() : KitTest(tabletInAWindow()) {}
+};
+
+TEST_F(DesktopKitTest, NothingIsLiftedForAKeyboardThatCoversNothing) {
+    kit.textField(kit.baseLayer, {0, 400, 200, 40}, {}, -289).focus();
+    EXPECT_EQ(kit.baseLayer.y(), 0);
+    EXPECT_TRUE(kit.autoFitKeyboard.endInput());
 }
 
 TEST_F(TabletKitTest, WhatALiftLaysBareCannotBeTouched) {

@@ -57,10 +57,11 @@ public:
 
     virtual void composeMail(const ComposeMailOptions& /*options*/) {}
     virtual void composeAllianceMsg(const AllianceMsgOptions& /*note*/ = {}) {}
-    virtual bool isComposing() const { return false; }
     virtual void closeComposeMail() {}
     /// The pages, from 1, that `messages` now holds. Told before the `refreshMailBox` that shows them.
     virtual void setPages(int /*systemPage*/, int /*userPage*/, int /*markedPage*/) {}
+    /// True while the mailbox is open and one of its tabs has been turned.
+    virtual bool isPastFirstPage() const { return false; }
     /// Replaces the text of the open mail, if there is one.
     virtual void showTranslation(const std::string& /*text*/) {}
     virtual void reloadLang() {}

@@ -65,6 +65,11 @@ bool TextField::isFocused() const {
     return field && field->stage.natives.focused() == field;
 }
 
+void WebView::setLanguage(std::string_view tag) const {
+    if (const auto page = as<PageNode>(lock()))
+        page->language = tag;
+}
+
 void WebView::load(const std::string& url) const {
     if (const auto page = as<PageNode>(lock()))
         page->load(url);

@@ -60,7 +60,7 @@ void PageNode::show(const QUrl& address) {
         widget = page ? page->asWidget() : nullptr;
     }
     if (page)
-        page->open(address);
+        page->open(address, QString::fromStdString(language));
 }
 
 void PageNode::rescale(double scale) {

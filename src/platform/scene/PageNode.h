@@ -22,6 +22,8 @@ public:
     /// For screenshots: runs the toolkit until the page has been drawn, or for a few seconds.
     void awaitLoading();
 
+    std::string language;
+
 private:
     void show(const QUrl& address);
     void rescale(double scale) override;

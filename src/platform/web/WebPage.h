@@ -18,7 +18,7 @@ inline bool isWebAddress(const QUrl& address) {
 class WebPage {
 public:
     virtual QWidget* asWidget() = 0;
-    virtual void open(const QUrl& address) = 0;
+    virtual void open(const QUrl& address, const QString& language) = 0;
     virtual void setScale(double pixelsPerPoint) = 0;
     virtual bool isLoading() const = 0;
 

@@ -1,4 +1,5 @@
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "platform/web/WebPage.h"
@@ -40,7 +41,8 @@ public:
     }
 
     QWidget* asWidget() override { return this; }
-    void open(const QUrl& address) override {
+    void open(const QUrl& address, const QString& language) override {
+        page()->profile()->setHttpAcceptLanguage(language);
         loading = true;
         load(address);
     }

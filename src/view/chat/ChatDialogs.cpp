@@ -25,7 +25,7 @@ constexpr Size blockRowSize{505, 44};
 constexpr TextStyle blockedName = type::body(20, COLOR_LIGHT_CYAN, anchor::left);
 constexpr double blockedNameX = -234, blockedNameWidth = 400, unblockX = 210;
 constexpr ButtonStyle unblockButton{"res/ui/delete_account.png", {60, 30}};
-constexpr TextStyle noBlocksStyle = type::body(20, COLOR_GREEN).wrapped(440).aligned(Align::centre);
+constexpr TextStyle noBlocksStyle = type::body(20, {96, 226, 120}).wrapped(440).aligned(Align::centre);
 
 /// The input would draw over a toast at the usual height.
 constexpr ToastOptions aboveInput{.y = 372};
@@ -33,7 +33,7 @@ constexpr ToastOptions aboveInput{.y = 372};
 constexpr Rect rulesFrame = Rect::around(contentCentre, {700, 400});
 constexpr Point rulesTitleAt{400, 78};
 constexpr TextStyle rulesTitle = type::medium(22, COLOR_LIGHT_BLUE);
-constexpr Rect rulesArea{90, 126, 620, 292};
+constexpr Rect rulesArea{90, 126, 620, 284};
 constexpr TextStyle rulesStyle = type::body(20, COLOR_LIGHT_CYAN);
 
 } // namespace

@@ -40,13 +40,6 @@ ChatLine lineOf(const ChatMessage& message, ChatKind kind) {
     return line;
 }
 
-Text addLineText(const Group& row, const std::string& text, TextStyle style, double width) {
-    const Point at{0, rowHeight / 2};
-    const Text whole = DisplayUtil::addCutText(row, text, at, style, width * style.size / smallestLineSize);
-    DisplayUtil::shortenText(whole, width);
-    return whole;
-}
-
 } // namespace
 
 void ChatList::drawChatListview(const Group& page, Rect area, LineCallback onLineTapped) {
@@ -130,8 +123,9 @@ void ChatList::drawLine(int index) {
     row.text.remove();
     row.trans_btn.hide(!holds(index));
     if (holds(index))
-        row.text = addLineText(row.layer, lines[index].shownText, lineStyle.colored(colorOf(index)),
-                               view.width() - markRoom);
+        row.text = DisplayUtil::addOneLine(row.layer, lines[index].shownText, {0, rowHeight / 2},
+                                           lineStyle.colored(colorOf(index)), view.width() - markRoom,
+                                           smallestLineSize);
 }
 
 Color ChatList::colorOf(int index) const {

@@ -51,6 +51,13 @@ Text addCutText(const Group& parent, std::string_view text, Point at, const Text
     return label;
 }
 
+Text addOneLine(const Group& parent, std::string_view text, Point at, const TextStyle& style, double maxWidth,
+                double leastSize) {
+    const Text label = addCutText(parent, text, at, style, maxWidth * style.size / leastSize);
+    shortenText(label, maxWidth);
+    return label;
+}
+
 Text addParagraph(const Group& parent, std::string_view text, Rect area, const TextStyle& style) {
     const Text paragraph =
         parent.addText(text, area.origin(), style.anchored(anchor::topLeft).wrapped(area.width, area.height));

@@ -20,6 +20,11 @@ void setFittedText(const Text& label, std::string_view text, const TextStyle& st
 Text addCutText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
                 double maxWidth);
 
+/// One line of what a player or the server wrote, however long it is: shrunk to `maxWidth` as far as
+/// `leastSize`, and then cut short.
+Text addOneLine(const Group& parent, std::string_view text, Point at, const TextStyle& style, double maxWidth,
+                double leastSize = 12);
+
 /// A wrapped text from the top of `area`, shrunk as far as stays readable until all of it shows.
 Text addParagraph(const Group& parent, std::string_view text, Rect area, const TextStyle& style);
 

@@ -16,7 +16,8 @@ constexpr Color coverColor{2, 6, 13};
 void AutoFitKeyboard::beginInput(const TextField& field, double offsetY) {
     if (game.systemInfo.isNormalAndroidPhone || watch.isRunning() || !field)
         return;
-    baseLayer.setY(offsetY + (game.systemInfo.device == "iPad" ? extraIpadLift : 0));
+    if (game.platform.device.hasScreenKeyboard)
+        baseLayer.setY(offsetY + (game.systemInfo.device == "iPad" ? extraIpadLift : 0));
     const Rect screen = game.systemInfo.actualArea();
     cover = game.platform.stage.root().addRect(
         {screen.x, screen.bottom() + baseLayer.y(), screen.width, -baseLayer.y()}, coverColor);

@@ -17,6 +17,7 @@ public:
     AutoFitKeyboard(Game& game, Group baseLayer) : game(game), baseLayer(std::move(baseLayer)) {}
 
     /// A negative offset lifts. Nothing happens on a small Android phone, or while a lift is in effect.
+    /// Without an on-screen keyboard the lift is by 0, so that the back key still ends the input first.
     void beginInput(const TextField& field, double offsetY);
     bool endInput() override;
     /// Undoes the lift and leaves the focus alone, which may be on its way to the next field.
@@ -27,7 +28,7 @@ private:
     Group baseLayer;
     /// Runs while a lift is in effect.
     Timer watch;
-    /// Covers the band that a lift lays bare, which shows wherever the keyboard is lower or absent.
+    /// Covers the band that a lift lays bare, which shows wherever the keyboard is lower.
     Shape cover;
 };
 

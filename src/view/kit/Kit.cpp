@@ -5,6 +5,7 @@
 #include "model/data/Lang.h"
 #include "model/data/LangController.h"
 #include "model/state/PlayerData.h"
+#include "model/storage/Setting.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Screen.h"
@@ -26,6 +27,11 @@ constexpr double bodyWidth = 780;
 constexpr double bodyBottomMargin = 10;
 /// The bottom panel is as high as the screen less the top bar and this.
 constexpr double bodyShortfall = 8;
+
+/// The web spells only the two Chinese codes differently.
+std::string_view webLanguage(std::string_view code) {
+    return code == LangType::zhCN ? "zh-CN" : code == LangType::zhTW ? "zh-TW" : code;
+}
 
 } // namespace
 
@@ -98,6 +104,7 @@ TextField Kit::textField(const Group& parent, Rect area, FieldOptions options, d
 
 WebView Kit::webView(const Group& parent, Rect area) {
     const WebView page = parent.addWebView(area);
+    page.setLanguage(webLanguage(game.setting.config.lastTimeLanguage));
     autoHideInputArea.mark(page);
     return page;
 }

@@ -33,7 +33,6 @@ struct TableShape {
 constexpr TableShape wideTable{744, sideX}, narrowTable{390, 135};
 constexpr double tableTop = 62, figureWidth = 105, figureLabelWidth = 150;
 constexpr Color stripe = COLOR_CYAN.withAlpha(30);
-constexpr Color gainColor{96, 226, 120}, lossColor{255, 92, 92};
 
 constexpr double resultTop = 208, scoreLineHeight = 40;
 constexpr double cardX = 189, cardWidth = 366, cardHeight = 96, cardMargin = 16, cardLine = 22;
@@ -84,7 +83,8 @@ public:
         drawName(report.attacker, attackerSide);
         drawName(report.defender, defenderSide);
         page.addText("V . S .", {0, nameY}, versusStyle);
-        addOneLine(page, lang.word_winner + " : " + winner(), {0, winnerY}, winnerStyle, winnerWidth);
+        DisplayUtil::addOneLine(page, lang.word_winner + " : " + winner(), {0, winnerY}, winnerStyle,
+                                winnerWidth);
 
         const bool attackerHasShip = isOwn && drawFlagship(report.ship_buff_info.att, attackerSide);
         const bool defenderHasShip = isOwn && drawFlagship(report.ship_buff_info.def, defenderSide);
@@ -105,9 +105,9 @@ private:
     }
 
     void drawName(const BattleReportSide& player, int side) const {
-        addOneLine(page, player.name, {side * sideX, nameY}, nameStyle, nameWidth);
-        addOneLine(page, reportCoordsText(player.koords, '.'), {side * sideX, coordsY}, coordsStyle,
-                   nameWidth);
+        DisplayUtil::addOneLine(page, player.name, {side * sideX, nameY}, nameStyle, nameWidth);
+        DisplayUtil::addOneLine(page, reportCoordsText(player.koords, '.'), {side * sideX, coordsY},
+                                coordsStyle, nameWidth);
     }
 
     bool drawFlagship(const ShipBuffInfo::Flagships& flagships, int side) const {
@@ -153,7 +153,7 @@ private:
             drawLine({report.battle_points ? cardX : -cardX, scoreY},
                      lang.word_honor + " " + (gained ? lang.word_gain : lang.word_loss) + ": ",
                      figure(report.honor))
-                .setColor(gained ? gainColor : lossColor);
+                .setColor(gained ? goodColor : badColor);
         }
         const double top =
             resultTop + (report.battle_points || report.honor ? scoreLineHeight : gapAboveCards);

@@ -25,7 +25,7 @@ constexpr ButtonStyle doneButton = button::dialog.sized({96, 42});
 constexpr Point doneAt{728, bodyArea.y + 21};
 constexpr ButtonStyle sendButton{"res/ui/golden_ok.png", {150, 42}, type::medium(20)};
 
-constexpr Color dimColor{46, 117, 158}, typedColor{91, 199, 237}, belowScreen{4, 10, 20};
+constexpr Color dimColor{46, 117, 158}, typedColor{91, 199, 237};
 constexpr TextStyle fieldStyle = type::body(18, dimColor);
 constexpr std::size_t longestSubject = 70;
 /// The player who receives reports of chat lines.
@@ -50,13 +50,9 @@ void Composer::open(const Group& parent, const std::string& heading, ComposeMail
     frame = MailFrame(kit, parent, std::move(onBack));
     frame.layer.addText(lang.word_mail, {contentCentre.x, frame.headY}, titleStyle);
 
-    // Lifting uncovers what lies below the screen, and not every keyboard is there to hide that.
-    const Rect screen = kit.game.systemInfo.actualArea();
-    frame.layer.addRect(Rect{screen.x, screen.bottom(), screen.width, screen.height}, belowScreen);
-
     // Only half way up on a tablet, so that the box's first line stays in sight when it is lifted.
     form = frame.layer.addGroup({0, kit.game.systemInfo.offsetY / 2});
-    addOneLine(form, heading, {left, headingY}, headingStyle, width);
+    DisplayUtil::addOneLine(form, heading, {left, headingY}, headingStyle, width);
     if (options.badGuyName)
         drawReportedLine();
     else

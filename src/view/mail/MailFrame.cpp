@@ -21,8 +21,6 @@ constexpr TextStyle fromStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::left);
 constexpr TextStyle timeStyle = type::body(14, COLOR_LIGHT_BLUE, anchor::right);
 constexpr TextStyle placeStyle = type::body(15, COLOR_YELLOW, anchor::right);
 
-constexpr double smallestLineSize = 12;
-
 std::string targetWord(const Lang& lang, int bodyType) {
     switch (bodyType) {
     case UnitID::OUTPOST_TYPE: return "Outpost";
@@ -51,17 +49,18 @@ MailFrame::MailFrame(Kit& kit, const Group& parent, Action onBack) : layer(kit.l
 void MailFrame::showHead(const Lang& lang, std::string_view subject, std::string_view from,
                          std::string_view time) const {
     layer.addImage("res/ui/read_mail.png", Point{iconX, headY});
-    addOneLine(layer, lang.word_subject + ": " + StringUtil::formatHtmlString(subject),
-               {headX, headY - headLineGap}, subjectStyle, subjectWidth);
-    addOneLine(layer, lang.word_from + ": " + std::string(from), {headX, headY + headLineGap}, fromStyle,
-               fromWidth);
-    addOneLine(layer, time, {headRight, headY - headLineGap}, timeStyle, timeWidth);
+    DisplayUtil::addOneLine(layer, lang.word_subject + ": " + StringUtil::formatHtmlString(subject),
+                            {headX, headY - headLineGap}, subjectStyle, subjectWidth);
+    DisplayUtil::addOneLine(layer, lang.word_from + ": " + std::string(from), {headX, headY + headLineGap},
+                            fromStyle, fromWidth);
+    DisplayUtil::addOneLine(layer, time, {headRight, headY - headLineGap}, timeStyle, timeWidth);
 }
 
 void MailFrame::showPlace(const Lang& lang, const std::string& label, const std::string& coords,
                           int bodyType) const {
     const std::string place = coords.empty() ? "" : coords + " " + targetWord(lang, bodyType);
-    addOneLine(layer, label + ": " + place, {headRight, headY + headLineGap}, placeStyle, placeWidth);
+    DisplayUtil::addOneLine(layer, label + ": " + place, {headRight, headY + headLineGap}, placeStyle,
+                            placeWidth);
 }
 
 std::string reportCoordsText(const ReportCoords& coords, char separator) {
@@ -70,14 +69,6 @@ std::string reportCoordsText(const ReportCoords& coords, char separator) {
     const auto [galaxy, system, position] = *coords;
     return "[" + std::to_string(galaxy) + separator + std::to_string(system) + separator +
            std::to_string(position) + "]";
-}
-
-Text addOneLine(const Group& parent, std::string_view text, Point at, const TextStyle& style,
-                double maxWidth) {
-    const Text label =
-        DisplayUtil::addCutText(parent, text, at, style, maxWidth * style.size / smallestLineSize);
-    DisplayUtil::shortenText(label, maxWidth);
-    return label;
 }
 
 } // namespace vantrel

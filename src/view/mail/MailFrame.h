@@ -11,6 +11,9 @@ namespace vantrel {
 /// A report is drawn a little differently in its owner's mailbox and where it was shared.
 enum class ReportVariant { mail, shared };
 
+/// A green and a red that read on the dark panels.
+inline constexpr Color goodColor{96, 226, 120}, badColor{255, 92, 92};
+
 /// The page of one mail, shared report or draft: a top bar with the back button, which also carries
 /// the head, over a panel with a row for buttons at its foot.
 struct MailFrame {
@@ -41,10 +44,5 @@ constexpr ButtonStyle footButton(std::string_view picture) {
 
 /// "[1.12.3]", with that separator; "" for none.
 std::string reportCoordsText(const ReportCoords& coords, char separator);
-
-/// One line of what a player or the server wrote, however long it is: shrunk to `maxWidth` as far as
-/// stays readable, and then cut short.
-Text addOneLine(const Group& parent, std::string_view text, Point at, const TextStyle& style,
-                double maxWidth);
 
 } // namespace vantrel

@@ -58,6 +58,7 @@ void MailView::deleteCurrentMail() {
     std::erase_if(playerData.messages, [this](const MailRecord& mail) { return mail.id == currentMail.id; });
     mailDetail.layer.remove();
     refreshMailBox();
+    mailbox.refillEmptyPage();
 }
 
 void MailView::markAllAsRead(const std::string& action) {

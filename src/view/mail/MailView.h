@@ -19,6 +19,7 @@ public:
     void getNewMail() override;
     void refreshMailBox(std::optional<int> tab = {}) override;
     void setPages(int systemPage, int userPage, int markedPage) override;
+    bool isPastFirstPage() const override { return layer && mailbox.isPastFirstPage(); }
     void deleteAllMail() override;
     void deleteCurrentMail() override;
     void markAllAsRead(const std::string& action) override;
@@ -30,7 +31,6 @@ public:
 
     void composeMail(const ComposeMailOptions& options) override;
     void composeAllianceMsg(const AllianceMsgOptions& note = {}) override;
-    bool isComposing() const override { return composer.isOpen(); }
     void closeComposeMail() override;
 
     void reset() override;

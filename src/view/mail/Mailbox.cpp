@@ -83,7 +83,7 @@ void Mailbox::showMailBox(std::optional<int> tab) {
 }
 
 void Mailbox::reset() {
-    currentTabPageRecord.fill(1);
+    currentTabPageRecord = firstPages;
     mails = {};
 }
 
@@ -122,11 +122,12 @@ void Mailbox::drawRow(const Group& row, const MailRecord& mail) {
     const RowLook& look = mail.unread ? unreadRow : readRow;
     row.addImage(look.background, rowArea);
     row.addImage(look.icon, rowIconAt, rowIconSize);
-    addOneLine(row, lang.word_subject + ": " + StringUtil::formatHtmlString(mail.subject), subjectAt,
-               look.subject, rowTextWidth);
-    addOneLine(row, lang.word_from + ": " + mail.from, fromAt,
-               type::body(detailSize, look.details, anchor::left), rowTextWidth);
-    addOneLine(row, mail.time, timeAt, type::body(detailSize, look.details, anchor::right), timeWidth);
+    DisplayUtil::addOneLine(row, lang.word_subject + ": " + StringUtil::formatHtmlString(mail.subject),
+                            subjectAt, look.subject, rowTextWidth);
+    DisplayUtil::addOneLine(row, lang.word_from + ": " + mail.from, fromAt,
+                            type::body(detailSize, look.details, anchor::left), rowTextWidth);
+    DisplayUtil::addOneLine(row, mail.time, timeAt, type::body(detailSize, look.details, anchor::right),
+                            timeWidth);
     row.onTap([this, mail] {
         if (kit.noticeView.isShowing())
             return;
@@ -188,6 +189,11 @@ void Mailbox::setPages(Pages pages) {
     currentTabPageRecord = pages;
     // A tab has shrunk since its page was chosen, so that page came back empty.
     if (clampPages())
+        turnPage(0);
+}
+
+void Mailbox::refillEmptyPage() {
+    if (mails[visibleTab() - 1].empty() && pageCount(visibleTab()) > 1)
         turnPage(0);
 }
 

@@ -30,6 +30,9 @@ public:
     void setVisible(bool visible) const { mailBoxLayer.setVisible(visible); }
     /// The pages that `messages` now holds.
     void setPages(Pages pages);
+    bool isPastFirstPage() const { return currentTabPageRecord != firstPages; }
+    /// Asks for the pages again when the visible one has been emptied and its tab has others.
+    void refillEmptyPage();
     /// Gives that mail's row the read look.
     void showAsRead(Id mailId);
     void showUnreadIcon();
@@ -37,6 +40,8 @@ public:
     void reset() override;
 
 private:
+    static constexpr Pages firstPages{1, 1, 1};
+
     void classifyMails();
     void drawFoot(double y);
     void drawList(int tab, Rect area);
@@ -56,7 +61,7 @@ private:
     TabView tabview;
     Text pageLine;
     Group unreadIcons;
-    Pages currentTabPageRecord{1, 1, 1};
+    Pages currentTabPageRecord = firstPages;
     /// By tab.
     std::array<std::vector<MailRecord>, 3> mails;
     std::array<TableView, 3> mailListviews;

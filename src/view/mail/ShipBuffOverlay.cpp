@@ -18,7 +18,7 @@ constexpr Rect innerArea{150, 120, 500, 290};
 constexpr double attackerX = 278, defenderX = 522, headingY = 146, listY = 284;
 constexpr Size listSize{230, 220};
 constexpr TextStyle headingStyle = type::medium(18, COLOR_YELLOW);
-constexpr EntryListStyle listStyle{.rowHeight = 20, .fontSize = 14, .textX = 8, .textWidth = 122};
+constexpr EntryListStyle listStyle{.rowHeight = 20, .fontSize = 14, .textX = 8, .textWidth = 166};
 
 std::string percentText(double fraction) {
     // 0.07 times 100 is a hair above 7, and would be rounded up to 8.

@@ -16,7 +16,7 @@ constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN);
 constexpr TextStyle verdictStyle = type::body(17).wrapped(remarkWidth).aligned(Align::centre);
 constexpr EntryListStyle forceList{.rowHeight = 25, .fontSize = 14, .textX = 34, .textWidth = 122};
 constexpr EntryListStyle levelList{.rowHeight = 25, .fontSize = 14, .textX = 34, .textWidth = 158};
-constexpr Color unknownColor{255, 92, 92}, noneColor{96, 226, 120};
+constexpr Color unknownColor = badColor, noneColor = goodColor;
 constexpr int mostDigits = 4;
 
 constexpr double resourceX = 28, resourceGap = 10, resourceLabelWidth = 90;

@@ -25,7 +25,10 @@ const TourLeg chat("chat", "veteran", [](Tour& tour) {
     tour.tap(aLine);
     tour.see("operations");
     tour.press(lang.word_block);
+    tour.see("block-question");
     tour.press(lang.word_ok);
+    tour.see("block-done");
+    tour.wait(5000);
     tour.tap(outside);
     tour.press(lang.phrase_block_list);
     tour.see("blocked");

@@ -31,26 +31,46 @@ const TourLeg mailbox("mail", "veteran", [](Tour& tour) {
     tour.pressImage(backButton);
     openRow(tour, 3);
     tour.see("defeat");
+    tour.pressImage("res/ui/mail_view_share.png");
+    tour.see("share-question");
+    tour.press(lang.word_cancel);
+    tour.pressImage("res/ui/battle_detail.png");
+    tour.see("web-page");
+    tour.pressImage(backButton);
     tour.pressImage(backButton);
     tour.press(lang.phrase_marked_mail);
     tour.see("marked");
+    tour.pressImage("res/ui/mail_view_delete.png");
+    tour.see("delete-question");
+    tour.press(lang.word_ok);
+    tour.see("empty");
     tour.press(lang.phrase_user_mail);
     openRow(tour, 0);
     tour.see("letter");
     tour.press(lang.word_reply);
     tour.see("reply");
     tour.fill(1, "Hold the line.\nДержитесь. 坚持住");
+    // A tablet's lift takes the subject line half off the screen, as it should.
+    if (!tour.game().systemInfo.isIpad)
+        tour.see("writing");
     tour.press(lang.word_done);
     tour.see("written");
     tour.game().screens.mailView->composeMail(
         {.badGuyName = "Draven", .badText = "[Draven]: Your colonies will burn before the week is out."});
     tour.see("report");
+    tour.game().screens.mailView->composeAllianceMsg();
+    tour.see("note");
+    tour.pressImage(backButton);
 
     const MailRecord spy = tour.playerData().messages.at(1);
     tour.game().screens.mailView->showSharedMailDetail(
         {.name = "Lyra", .time = spy.time, .spy_data = Json(spy.spy_data).set("tech", {}).set("fleet", 0)},
         tour.platform().stage.root());
     tour.see("shared");
+    tour.game().screens.mailView->showSharedMailDetail(
+        {.type = 1, .name = "Lyra", .time = spy.time, .mail_detail = "damaged"},
+        tour.platform().stage.root());
+    tour.see("broken");
 });
 
 } // namespace

@@ -14,7 +14,6 @@ struct MailAnswers : AnswerTest {
         void deleteAllMail() override { calls.push_back("delete all"); }
         void deleteCurrentMail() override { calls.push_back("delete one"); }
         void markAllAsRead(const std::string& action) override { calls.push_back(action); }
-        bool isComposing() const override { return true; }
         void closeComposeMail() override { calls.push_back("close draft"); }
     } mailbox;
 

@@ -6,6 +6,7 @@
 #include "model/net/User/PlanetParsers.h"
 #include "model/net/User/UnitParsers.h"
 #include "model/screens/IGalaxyView.h"
+#include "model/screens/IMailView.h"
 #include "model/screens/IPlanetView.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/IUsingItemView.h"
@@ -130,7 +131,9 @@ void User::loadBuildingResponse(const Json& answer) {
     if (hasBuilding(UnitID::RESEARCH_LAB))
         parseResearchInfo(result["researchInfo"]);
     parseNewsInfo(result["newsInfo"]);
-    parseMailInfo(result["mailInfo"]);
+    // The block holds the first pages, which must not take the place of those the player is reading.
+    if (!game.screens.mailView->isPastFirstPage())
+        parseMailInfo(result["mailInfo"]);
     parseAllianceInfo(result["allianceInfo"]);
     parseEventInfo(result["eventInfo"]);
     takeItemBlock(result["itemInfo"]);
