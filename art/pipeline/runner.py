@@ -11,9 +11,12 @@ from concurrent.futures import ProcessPoolExecutor
 
 from PIL import Image
 
-from . import ART, BUILD, RES
+from . import ART, RES
 
 JPEG_QUALITY = 90
+# What each result was made from. It is committed with them, so a fresh checkout has nothing to render.
+LEDGER = ART / "rendered.txt"
+FINGERPRINT_DIGITS = 12
 
 
 def select(filters):
@@ -33,33 +36,47 @@ def select(filters):
 
 def run(jobs, workers, force):
     """Runs the jobs that need it, and says whether all of them succeeded."""
-    stale = [job for job in jobs if force or _is_stale(job)]
+    ledger = _read_ledger()
+    stale = [job for job in jobs if force or _is_stale(job, ledger)]
+    failed = 0
     with ProcessPoolExecutor(workers, multiprocessing.get_context("fork")) as pool:
-        outcomes = list(pool.map(_perform, stale))
-    print(f"{sum(outcomes)} made, {outcomes.count(False)} failed, "
-          f"{len(jobs) - len(stale)} unchanged")
-    return all(outcomes)
+        for job, fingerprint in zip(stale, pool.map(_perform, stale)):
+            if fingerprint:
+                _write_ledger(_read_ledger() | {job.paths[0]: fingerprint})
+            else:
+                failed += 1
+    print(f"{len(stale) - failed} made, {failed} failed, {len(jobs) - len(stale)} unchanged")
+    return not failed
 
 
-def _stamp(job):
-    return BUILD / "stamps" / job.paths[0]
+def _read_ledger():
+    return dict(line.split() for line in LEDGER.read_text().splitlines())
 
 
-def _is_stale(job):
-    files = [_stamp(job), *(RES / path for path in job.paths)]
-    return not all(file.exists() for file in files) or _stamp(job).read_text() != job.fingerprint()
+def _write_ledger(ledger):
+    LEDGER.write_text("".join(f"{path} {fingerprint}\n" for path, fingerprint in sorted(ledger.items())
+                              if (RES / path).exists()))
+
+
+def _fingerprint(job):
+    return job.fingerprint()[:FINGERPRINT_DIGITS]
+
+
+def _is_stale(job, ledger):
+    return (ledger.get(job.paths[0]) != _fingerprint(job)
+            or not all((RES / path).exists() for path in job.paths))
 
 
 def _perform(job):
+    """Returns the fingerprint of what it made, or None."""
     try:
-        fingerprint = job.fingerprint()
+        fingerprint = _fingerprint(job)
         for path, content in job.results():
             _write(RES / path, _encode(path, content))
-        _write(_stamp(job), fingerprint.encode())
-        return True
+        return fingerprint
     except Exception:
         print(f"{job.paths[0]}: {traceback.format_exc(limit=-2)}", file=sys.stderr)
-        return False
+        return None
 
 
 def _write(file, data):
