@@ -1,46 +1,57 @@
 #include "platform/Audio.h"
 
 #include <map>
+#include <mutex>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/Files.h"
 #include "platform/MissingAssets.h"
+#include "platform/MusicStream.h"
 
 namespace vantrel {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 2048;
-constexpr int mixerChannels = 16;
-/// Effects never take the channels below this number, which are kept for tracks.
-constexpr int trackChannels = 3;
+constexpr int bufferFrames = 2048;
+constexpr int effectChannels = 13;
 constexpr std::size_t rememberedEffects = 32;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
-/// The sound device. Where there is none, nothing is decoded or mixed at all.
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// The system's sound library, where it is the one in use, reports a missing device in eight lines.
+void quietenAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+}
+
+/// The sound device. Where there is none, nothing is decoded or mixed at all. The library streams
+/// only one track at a time, so tracks are mixed here and only the effects by it.
 class Mixer {
 public:
     Mixer() {
+        quietenAlsa();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return;
-        open = Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+        constexpr int exactlyThisFormat = 0;
+        open = Mix_OpenAudioDevice(MusicStream::sampleRate, AUDIO_S16SYS, MusicStream::channels, bufferFrames,
+                                   nullptr, exactlyThisFormat) == 0;
         if (open) {
-            Mix_AllocateChannels(mixerChannels);
-            Mix_ReserveChannels(trackChannels);
+            Mix_AllocateChannels(effectChannels);
+            Mix_HookMusic(mixTracks, this);
         }
     }
 
     ~Mixer() {
-        stream.reset();
-        tracks.clear();
         effects.clear();
-        if (open)
+        if (open) {
+            Mix_HookMusic(nullptr, nullptr);
             Mix_CloseAudio();
+        }
         SDL_Quit();
     }
 
@@ -49,48 +60,46 @@ public:
             return;
         auto effect = effects.find(file);
         if (effect == effects.end())
-            effect = effects.emplace(file, load(file)).first;
+            effect = effects.emplace(file, Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk)).first;
         if (effect->second)
             Mix_PlayChannel(-1, effect->second.get(), 0);
     }
 
-    /// The library streams one track at a time; a second one beside it is decoded whole.
     void playLoop(int channel, const std::string& file) {
-        if (!open || channel < 0 || channel >= trackChannels)
-            return;
-        if (!stream) {
-            stream.reset(Mix_LoadMUS(file.c_str()));
-            streamChannel = channel;
-            if (stream)
-                Mix_PlayMusic(stream.get(), -1);
-        } else if (Chunk track = load(file)) {
-            Mix_PlayChannel(channel, track.get(), -1);
-            tracks.insert_or_assign(channel, std::move(track));
-        }
+        const std::lock_guard lock(mutex);
+        if (open)
+            tracks.try_emplace(channel, file);
     }
 
-    /// Freeing a sound also halts it.
     void stop(int channel) {
-        if (channel == streamChannel)
-            stream.reset();
+        const std::lock_guard lock(mutex);
         tracks.erase(channel);
     }
 
     void setPaused(bool paused) {
-        if (!open)
-            return;
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        if (open)
+            paused ? Mix_Pause(-1) : Mix_Resume(-1);
+        const std::lock_guard lock(mutex);
+        tracksPaused = paused;
     }
 
 private:
-    static Chunk load(const std::string& file) { return {Mix_LoadWAV(file.c_str()), Mix_FreeChunk}; }
+    /// Runs on the library's thread, which hands over silence.
+    static void mixTracks(void* self, Uint8* bytes, int count) {
+        Mixer& mixer = *static_cast<Mixer*>(self);
+        const std::lock_guard lock(mixer.mutex);
+        if (!mixer.tracksPaused)
+            for (auto& [channel, track] : mixer.tracks)
+                track.mixInto({reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)});
+    }
 
     bool open = false;
     std::map<std::string, Chunk> effects;
-    std::map<int, Chunk> tracks;
-    Stream stream{nullptr, Mix_FreeMusic};
-    int streamChannel = -1;
+
+    // Guards what follows.
+    std::mutex mutex;
+    std::map<int, MusicStream> tracks;
+    bool tracksPaused = false;
 };
 
 } // namespace

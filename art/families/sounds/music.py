@@ -3,14 +3,14 @@
 The galaxy theme starts at any moment on top of the base theme. So it has no pulse and no bass, and
 keeps to the five notes D F G A C, which suit every chord of the base theme.
 
-An MP3 gains a little silence at both ends, which would be heard as a dropout in a held chord. Each
-theme therefore rings out before it ends and swells from nothing when it starts again.
+What rings on after a theme's last bar is laid under its first, so the seam is a chord change like
+any other.
 """
 
 import numpy as np
 
 from . import synth
-from .synth import WOOD, fade, pad, pan, strike
+from .synth import WOOD, pad, pan, strike
 
 BAR = 6.4
 BEAT = BAR / 8
@@ -53,7 +53,7 @@ def base_theme():
                 cues += echoes(start + beat * BEAT, 0.42 * strike(note, 3.2), 1.5 * BEAT, 0.2)
         if bar in PULSING_BARS:
             cues += pulse(start, notes)
-    return finish(cues, seconds=len(BASE_BARS) * BAR + 2.4, hall=0.55, level=-10)
+    return finish(cues, seconds=len(BASE_BARS) * BAR, hall=0.55, level=-10)
 
 
 def pulse(start, notes):
@@ -75,7 +75,7 @@ def galaxy_theme():
         for moment in (1.5, 3.7, 6):
             chime = random.uniform(0.15, 0.35) * strike(random.choice(GALAXY_STARS), 2.4)
             cues += echoes(start + moment + random.random(), chime, 0.47, random.uniform(-0.8, 0.8))
-    return finish(cues, seconds=len(GALAXY_CHORDS) * GALAXY_STEP + 3.5, hall=0.9, level=-15)
+    return finish(cues, seconds=len(GALAXY_CHORDS) * GALAXY_STEP, hall=0.9, level=-15)
 
 
 def echoes(start, sound, delay, position):
@@ -85,5 +85,6 @@ def echoes(start, sound, delay, position):
 
 
 def finish(cues, seconds, hall, level):
-    track = synth.reverb(synth.mix(*cues), 4.5, hall)[:, :round(seconds * synth.RATE)]
-    return synth.mp3(synth.peak(fade(track, 0.05, 0.8), level))
+    track, tail = np.hsplit(synth.reverb(synth.mix(*cues), 4.5, hall), [round(seconds * synth.RATE)])
+    track[:, :tail.shape[1]] += tail
+    return synth.looping_mp3(synth.peak(track, level))

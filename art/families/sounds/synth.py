@@ -1,6 +1,8 @@
 """A small synthesiser. A sound is an array of samples: one row for mono, two for stereo."""
 
 import subprocess
+import tempfile
+from pathlib import Path
 
 import numpy as np
 
@@ -112,7 +114,19 @@ def peak(sound, decibels=0):
 
 
 def mp3(sound, kilobits=112):
-    raw = ["-t", "f32", "-r", str(RATE), "-c", "2", "-"]
-    command = ["sox", "-R", *raw, "-t", "mp3", "-C", f"{kilobits}.2", "-"]
+    return _sox(sound, "-t", "mp3", "-C", f"{kilobits}.2", "-")
+
+
+def looping_mp3(sound, kilobits=112):
+    """An MP3 whose header tells the player how much the encoder added at each end, to be skipped."""
+    with tempfile.TemporaryDirectory() as folder:
+        _sox(sound, f"{folder}/loop.wav")
+        subprocess.run(["lame", "--quiet", "-q", "2", "-b", str(kilobits), "loop.wav", "loop.mp3"],
+                       cwd=folder, check=True)
+        return Path(folder, "loop.mp3").read_bytes()
+
+
+def _sox(sound, *output):
+    command = ["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "2", "-", *output]
     samples = sound.T.astype(np.float32).tobytes()
     return subprocess.run(command, input=samples, stdout=subprocess.PIPE, check=True).stdout
