@@ -7,7 +7,8 @@ from pipeline import pov, svg
 from pipeline.fields import to_image
 from pipeline.job import Job
 
-SCREENS = {"": (1600, 960), "ipad_": (2048, 1536)}
+SCREENS = {"": (1600, 960), "long/": (2080, 960), "ipad_": (2048, 1536)}
+WIDEST_LAYOUT = 5 / 3
 ICON = 256
 
 # The name's letters as strokes in a box 60 high: each one's advance and path.
@@ -68,25 +69,31 @@ def stamp(picture, *marks):
     return Image.alpha_composite(picture.convert("RGBA"), drawing)
 
 
+def layout_width(width, height):
+    """The width that things are sized by. A long screen shows more space, not larger things."""
+    return min(width, height * WIDEST_LAYOUT)
+
+
 def splash(width, height):
     """The name over the planet's night side, at dawn."""
     radius = width * 1.1
     space = sky.with_planet(sky.stars((height, width), 2) * 0.5,
                             (width / 2, height * 0.74 + radius), radius, sun=(-0.12, -0.42, -0.9))
-    scale = width / 900
+    scale = layout_width(width, height) / 900
     return stamp(to_image(space), (EMBLEM, width / 2, height * 0.47 - 112 * scale, scale),
                  (wordmark(), width / 2, height * 0.47, scale))
 
 
 def start(width, height):
     """A fleet leaving the planet, whose night side lies under the buttons at the bottom right."""
-    radius = width * 0.62
+    layout = layout_width(width, height)
+    radius = layout * 0.62
     space = sky.with_planet(sky.stars((height, width), 6) * 0.7,
                             (width * 0.6, height * 0.56 + radius), radius, sun=(-0.8, -0.5, -0.33))
-    view = pov.camera(35, (-3.2, 1.4, -3.4), azimuth=52, elevation=20, distance=38)
+    view = pov.camera(round(35 * width / layout, 1), (-3.2, 1.4, -3.4), azimuth=52, elevation=20, distance=38)
     fleet = pov.render(stage.scene("armada", "Armada()"), (width, height), view, bloom=0.9)
     picture = Image.alpha_composite(to_image(space).convert("RGBA"), stage.grade(fleet))
-    scale = width / 1330
+    scale = layout / 1330
     return stamp(picture, (EMBLEM, 118 * scale, height * 0.16, scale * 0.85),
                  (wordmark(), 450 * scale, height * 0.16, scale))
 

@@ -178,6 +178,17 @@ TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
     EXPECT_NEAR(*stage.nextChange() - platform.clock.ticks(), 500 + 16, 17);
 }
 
+struct LongDrawing : SceneDrawing {
+    LongDrawing() : SceneDrawing(Device::profile(DeviceShape::longPhone)) {}
+};
+
+TEST_F(LongDrawing, APictureWithAWiderTwinFitsTheScreenUnderItsOwnName) {
+    const Image title = root.addImage("res/scene.jpg", {});
+    EXPECT_EQ(title.size(), Size(1040, 480));
+    EXPECT_EQ(title.picture().path, "res/scene.jpg");
+    EXPECT_TRUE(root.addImage("res/icon.png", {}));
+}
+
 struct TabletDrawing : SceneDrawing {
     TabletDrawing() : SceneDrawing(Device::profile(DeviceShape::tablet)) {}
 };

@@ -61,17 +61,19 @@ def bastion():
 
 
 def trident():
-    tine = hull([(-1, .6, .55), (1.5, .65, .6), (2.1, .6, .55), (5, .05, .08)], "Hull Gold Hull", WEDGE, .7)
+    tine = hull([(0, .5, .45), (2.2, .4, .4), (2.25, .95, .5), (4.6, .05, .08)], "Teal Gold Gold", WEDGE, .7)
     return group(
-        hull([(-5, .8, .7), (-3, 1.3, 1), (0, .9, .8), (2, .6, .6)], "Steel Navy Hull", panel=.7), tine.at(2),
-        bridge(1.1, "Gold").at(-3, 1),
-        turret(.8, 3).at(-.6, .85),
-        engine(.8, 1.5).at(-6),
-        group(tine.at(.2, 0, 2.9), wing([(.8, -3.4, -.8), (2.9, -1.6, .6)], "Navy", .35),
-              engine(.58, 2.6).at(-3, 0, 2.9),
-              turret(.55).at(.4, .55, 2.9),
-              gun(3.6, .13, "Cyan").at(-.4, 0, 1.5),
-              fin(1.8, 1.8, "Navy Gold", 35).at(-4.6, .5, .7)).pair())
+        hull([(-5.4, .7, .6), (-3.8, 1.2, .95), (-2.4, .6, .6), (.4, .6, .6), (1.8, 1, .7)], "Teal Hull Teal Hull",
+             panel=.7),
+        tine.at(1.8),
+        bridge(1.05, "Gold").at(-3.8, .9),
+        turret(.7, 3).at(-1.2, .55),
+        orb(.6, "Cyan").at(1.1, 1),
+        engine(.8, 1.5).at(-6.4),
+        group(wing([(.5, -.8, 1.2), (2.6, -.7, .7), (3.8, 0, 1.4), (4.3, .8, 1.6)], "Hull Teal Gold", .4),
+              tine.scale(.9).at(1, 0, 3.9),
+              engine(.5, 1.8).at(-1.8, 0, 2.6),
+              fin(1.6, 1.6, "Teal Gold", 55).at(-5, .2, .7)).pair())
 
 
 def halo():

@@ -1,4 +1,4 @@
-"""The fleet. Civil ships wear amber, warships blue; each is about ten units long."""
+"""The fleet. Each ship is about ten units long, with an outline and a livery that tell it apart in an icon."""
 from modelling.fittings import (ROUND, WEDGE, bridge, canopy, collar, container, dish, engine, fin, gun, hull,
                                 lengthwise, machinery, mast, missile, orb, strip, tank, turret, windows, wing)
 from modelling.shapes import ball, box, dome, drum, egg, group, lathe, ring, rock, rod, slab
@@ -74,20 +74,20 @@ def cruiser():
 
 
 def battleship():
+    """A tall hull under stepped batteries of heavy guns."""
     return group(
-        hull([(-4.8, 1.3, .8), (-3, 1.7, 1), (1.5, 1.45, .9), (3.4, 1.1, .8), (4.1, .95, .75), (5.8, .25, .45)],
-             "Iron Steel Steel Blue Hull"),
-        hull([(-4, .8, .4), (-.3, .9, .4), (.9, .6, .3)], "Hull").at(y=1.2),
-        bridge(1.25).at(-2.5, 1.5),
-        turret(1.05, 3).at(-.1, 1.55),
-        turret(1.05, 3).at(2.2, .9),
+        hull([(-4.6, 1.5, 1.1), (-3, 2, 1.4), (2.6, 1.9, 1.4), (3.4, 1.7, 1.35), (5.2, .9, 1.1, -.2),
+              (6.6, .06, .6, -.6)], "Iron Blue Hull Blue Hull"),
+        hull([(-3.8, 1, .55), (-.2, 1.15, .55), (.9, .8, .45)], "Steel").at(y=1.85),
+        hull([(-3.6, .7, .5), (-1.6, .7, .5)], "Blue").at(y=2.8),
+        bridge(1.3).at(-2.6, 3.1),
+        turret(1.7, 3).turn(z=10).at(-.3, 2.35),
+        turret(1.7, 3).turn(z=6).at(2.6, 1.35),
         group(
-            hull([(-4.4, .5, .5), (-1, .7, .6), (-.3, .65, .55), (1.6, .2, .3)], "Hull Blue Hull").at(0, -.2, 2.1),
-            turret(.6).turn(y=-30).at(-3.2, .35, 2.2).row(2, x=1.7),
-            windows(9).at(1, .15, 0).turn(y=9).at(z=1.68),
-            windows(9).at(-3.6, 1.3, .88),
-            engine(.68, 1.6).at(-5.7, .1, .75),
-            engine(.5, 1).at(-5.1, -.2, 2.1)).pair())
+            hull([(-4.2, .5, .6), (.6, .7, .7), (1.8, .3, .4)], "Hull").at(0, -.4, 2.3),
+            turret(.95).turn(y=-50).at(-2.9, .25, 2.4).row(2, x=2.3),
+            windows(10).at(-2.4, .7, 1.95),
+            engine(.8, 1.6).at(-5.6, .1, .9)).pair())
 
 
 def colony_ship():
@@ -165,16 +165,20 @@ def solar_satellite():
 
 
 def destroyer():
-    prong = hull([(-3.6, .6, .8), (-1, .85, 1), (2, .7, .8), (2.8, .62, .7), (6, .15, .25)], "Iron Steel Amber Steel")
+    """One huge coil gun, with radiators crossed behind it."""
+    radiator = group(wing([(1.2, -4.6, -1), (3.2, -4.8, -2.2), (4.4, -5, -3.2)], "Iron Amber", .16),
+                     strip(1.9, "Amber").at(-3.7, .18, 2.2).row(2, z=.5))
     return group(
-        hull([(-4.8, 1.4, .8), (-3, 1.8, 1.25), (-.6, 1.1, .9)], "Iron Navy"),
-        bridge(1).at(-3, 1.2),
-        gun(5.6, .3, "Cyan").at(-.8, .2),
-        group(prong.at(z=1.65),
-              strip(4).at(2, .1, 1.02),
-              turret(.7).at(-1, 1, 1.65).row(2, x=2.1, y=-.13),
-              windows(8).at(-1.4, .1, 2.47), wing([(2, -4, -1), (3.7, -5, -3.8, -.6)], "Navy", .18),
-              engine(.72, 2).at(-5.7, .1, 1.2)).pair())
+        hull([(-5, 1.1, 1.1), (-3.8, 1.6, 1.6), (-1.2, 1.6, 1.6), (-.5, 1.5, 1.5), (.2, 1, 1)], "Iron Steel Amber Iron",
+             ROUND),
+        radiator.around(4, "x").turn(x=45),
+        bridge(.8, "Steel", "Amber").at(-1.9, 1.5),
+        rod((0, 0, 0), (5.4, 0, 0), .5, "AmberLight"),
+        hull([(-.28, 1, 1), (.28, 1, 1)], "Steel", ROUND).at(1.1).row(3, x=1.2),
+        box(5, .2, .3, "Iron").at(2.5, .75).around(4, "x").turn(x=45),
+        hull([(4.5, .8, .8), (4.9, 1.2, 1.2), (5.9, 1.1, 1.1)], "Iron Amber", ROUND),
+        orb(.85, "Amber").at(5.9),
+        engine(.9, 1.6, "Amber").at(-6))
 
 
 def death_star():

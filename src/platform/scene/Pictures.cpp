@@ -20,6 +20,7 @@ constexpr qsizetype smallPictureBytes = 512 << 10;
 constexpr int longestSide = 8192;
 constexpr int longestDownloadedSide = 2048;
 constexpr int lightEnough = 32;
+constexpr std::string_view shippedFolder = "res/", longFolder = "long/";
 
 /// By content, so that a download can reach no other decoder, whatever its name.
 const char* formatOf(const QByteArray& start) {
@@ -56,7 +57,8 @@ struct Pictures::Caches {
     LruCache<QImage> pixels{pixelBudget};
 };
 
-Pictures::Pictures(const Files& files) : files(files), caches(std::make_unique<Caches>()) {}
+Pictures::Pictures(const Files& files, Size screen)
+    : files(files), isLongScreen(screen.width >= 2 * screen.height), caches(std::make_unique<Caches>()) {}
 
 Pictures::~Pictures() = default;
 
@@ -71,8 +73,17 @@ std::shared_ptr<const PictureFile> Pictures::find(const Picture& picture) {
     }
     if (const auto* known = caches->headers.find(key))
         return *known;
-    const auto location = files.locate(picture.folder, picture.path);
+    const auto location = locate(picture);
     return caches->headers.insert(key, location ? readHeader(picture, *location, key) : nullptr, 0);
+}
+
+std::optional<std::string> Pictures::locate(const Picture& picture) const {
+    if (isLongScreen && picture.folder == Folder::resource && picture.path.starts_with(shippedFolder)) {
+        const std::string twin = std::string(picture.path).insert(shippedFolder.size(), longFolder);
+        if (files.exists(picture.folder, twin))
+            return files.locate(picture.folder, twin);
+    }
+    return files.locate(picture.folder, picture.path);
 }
 
 QImage Pictures::pixels(const PictureFile& file, bool isSheet) {

@@ -30,7 +30,8 @@ struct PictureFile {
 /// Finds picture files, and decodes them only when their pixels are needed.
 class Pictures {
 public:
-    explicit Pictures(const Files& files);
+    /// A long screen takes "res/long/NAME" for "res/NAME" where there is one, so that it is not stretched.
+    Pictures(const Files& files, Size screen);
     ~Pictures();
 
     /// Null for what is not a PNG, JPEG or GIF picture of a sane size.
@@ -46,7 +47,10 @@ public:
 private:
     struct Caches;
 
+    std::optional<std::string> locate(const Picture& picture) const;
+
     const Files& files;
+    bool isLongScreen;
     std::unique_ptr<Caches> caches;
 };
 

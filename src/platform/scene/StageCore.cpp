@@ -49,7 +49,7 @@ StageCore::~StageCore() {
 }
 
 Pictures& StageCore::pictures() {
-    return onDemand(pictures_, files);
+    return onDemand(pictures_, files, devicePixels);
 }
 
 Typesetter& StageCore::typesetter() {
