@@ -21,7 +21,7 @@ constexpr const char* usage = R"(  --device phone|long|tablet    800x480, 1040x4
   --language en|cn|tw|de|ru|fr  the device's; by default that of the locale
   --dev                         developer mode: no splash, and a log of the requests
 )";
-constexpr const char* scenarioUsage = "  --scenario NAME               what the local server starts with\n";
+constexpr const char* scenarioUsage = "  --scenario newcomer|veteran   what the local server starts with\n";
 
 struct Choices {
     std::string shape = "phone";
@@ -55,10 +55,8 @@ std::string readFlag(CommandLine& line, Choices& choices, const std::string& fla
             return "";
         return "--scale takes a number from " + numberText(smallestScale) + " to " + numberText(largestScale);
     }
-    if (flag == "--scenario" && line.takesScenario) {
-        line.scenario = value;
-        return value.empty() ? "--scenario takes a name" : "";
-    }
+    if (flag == "--scenario" && line.takesScenario)
+        return choose(line.scenario, flag, value, {"newcomer", "veteran"});
     return "unknown flag " + flag + " (try --help)";
 }
 

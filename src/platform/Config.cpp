@@ -34,6 +34,10 @@ Config Config::load() {
         if (line.starts_with("VANTREL_") && equals != line.npos && equals + 1 < line.size())
             config.set(line.substr(0, equals), std::string(line.substr(equals + 1)));
     }
+    // Endpoints and other settings are appended to it.
+    constexpr std::string_view baseUrl = "VANTREL_SERVER_LIST_URL";
+    if (const std::string url = config.get(baseUrl); !url.empty() && !url.ends_with('/'))
+        config.set(baseUrl, url + "/");
     return config;
 }
 

@@ -48,6 +48,7 @@ TEST(Programs, ABadFlagOrAMissingSettingGetsOneLineAndFails) {
         {"vantrel --device watch", "--device takes phone|long|tablet"},
         {"vantrel --scale", "--scale takes a number"},
         {"vantrel-drive --fast", "unknown flag --fast"},
+        {"vantrel-drive --scenario pirate", "--scenario takes newcomer|veteran"},
         {"vantrel-drive", "VANTREL_SIGNING_KEY is not set"},
     };
     for (const auto& [command, fault] : cases) {
@@ -57,6 +58,25 @@ TEST(Programs, ABadFlagOrAMissingSettingGetsOneLineAndFails) {
         EXPECT_EQ(program.readLine(patience), std::nullopt);
         EXPECT_GT(program.wait(patience), 0);
     }
+}
+
+TEST(Programs, ADisplayThatIsNotThereGetsOneLineAndFails) {
+    Process game({"sh", "-c", "\"$0\" 2>&1", programBeside("vantrel")},
+                 {"DISPLAY=:9999", "QT_QPA_PLATFORM=xcb", "VANTREL_SERVER_LIST_URL=http://host.test/",
+                  "VANTREL_SIGNING_KEY=key"});
+    EXPECT_EQ(game.readLine(patience), "vantrel: the display cannot be opened");
+    EXPECT_EQ(game.wait(patience), 1);
+}
+
+TEST(Programs, TheDriverPlaysOnAnOutsideServerWhoseAddressLacksItsLastSlash) {
+    const TempFolder folder;
+    const LocalServer server(folder.path(), "", "");
+    Process driver({"sh", "-c", "printf ' wait\\t4000\\nlook' | \"$0\"", programBeside("vantrel-drive")},
+                   {"VANTREL_SERVER_LIST_URL=" + server.url().substr(0, server.url().size() - 1),
+                    "VANTREL_SIGNING_KEY=" + server.key(), "VANTREL_DATA_DIR="});
+    EXPECT_EQ(driver.readLine(patience), R"({"ok":true})");
+    EXPECT_THAT(driver.readLine(patience).value_or(""), testing::HasSubstr("res/building/"));
+    EXPECT_EQ(driver.wait(patience), 0);
 }
 
 TEST(DriverCommands, AnswerEachLineAndRefuseWhatCannotBeDone) {

@@ -13,6 +13,7 @@ namespace vantrel {
 namespace {
 
 constexpr double longestWait = 365.0 * 24 * 3600 * 1000;
+constexpr std::string_view blanks = " \t";
 
 /// What follows a command's name: the text as it stands, and its words as numbers.
 struct Arguments {
@@ -113,9 +114,11 @@ std::vector<std::string> wordsOf(std::string_view text) {
 
 Arguments parse(const Command& command, std::string_view rest) {
     Arguments arguments{std::string(rest), {}};
-    if (command.parameters == "TEXT" || command.parameters == "PATH" || command.parameters == "FILE")
-        return arguments;
     const std::string usage = "usage: " + std::string(command.name) + " " + std::string(command.parameters);
+    if (command.parameters == "TEXT" || command.parameters == "PATH" || command.parameters == "FILE") {
+        require(command.parameters == "TEXT" || !rest.empty(), usage);
+        return arguments;
+    }
     for (const std::string& word : wordsOf(rest)) {
         const auto number = parseNumber(word);
         require(number.has_value(), usage);
@@ -130,7 +133,8 @@ Arguments parse(const Command& command, std::string_view rest) {
 Json runCommand(Driver& driver, std::string_view line) {
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    const std::string_view name = line.substr(0, line.find(' '));
+    line.remove_prefix(std::min(line.find_first_not_of(blanks), line.size()));
+    const std::string_view name = line.substr(0, line.find_first_of(blanks));
     const std::string_view rest = line.substr(std::min(name.size() + 1, line.size()));
     Json answer;
     answer.set("ok", true);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -39,12 +40,19 @@ void logMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
     std::fprintf(stderr, "%s\n", qPrintable(QString(message).replace(query, "\\1***")));
 }
 
+/// The toolkit answers a display that it cannot open with a page of advice, and aborts.
+void logWhileStarting(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg)
+        return;
+    std::fputs("vantrel: the display cannot be opened\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 void ensureApplication(Display display) {
     if (QCoreApplication::instance())
         return;
-    qInstallMessageHandler(logMessage);
     prepareForWebPages();
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     // The Chinese face has no bold, and thickened strokes run together at a phone's sizes.
@@ -57,7 +65,9 @@ void ensureApplication(Display display) {
     count = display == Display::none ? 3 : 1;
     if (display == Display::none)
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qInstallMessageHandler(display == Display::desktop ? logWhileStarting : logMessage);
     new QApplication(count, arguments);
+    qInstallMessageHandler(logMessage);
     // It has just adopted the user's locale, in which numbers might be written with a comma.
     std::setlocale(LC_NUMERIC, "C");
 }
