@@ -113,8 +113,16 @@ private:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
-            platform.pressBackKey();
+            escape();
         return key->key() == Qt::Key_Escape;
+    }
+
+    /// A phone's keyboard takes the back key for itself, to end the typing. So does this one.
+    void escape() {
+        if (stage.natives.focused())
+            platform.stage.clearKeyboardFocus();
+        else
+            platform.pressBackKey();
     }
 
     /// Some desktops tell of minimising only by no longer exposing the window.

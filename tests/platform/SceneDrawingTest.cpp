@@ -183,10 +183,10 @@ struct LongDrawing : SceneDrawing {
 };
 
 TEST_F(LongDrawing, APictureWithAWiderTwinFitsTheScreenUnderItsOwnName) {
-    const Image title = root.addImage("res/scene.jpg", {});
+    const Image title = root.addImage("res/scene.jpg", contentCentre);
     EXPECT_EQ(title.size(), Size(1040, 480));
     EXPECT_EQ(title.picture().path, "res/scene.jpg");
-    EXPECT_TRUE(root.addImage("res/icon.png", {}));
+    EXPECT_TRUE(root.addImage("res/icon.png", contentCentre));
 }
 
 struct TabletDrawing : SceneDrawing {
