@@ -19,16 +19,18 @@ int nextPeak(MusicStream& stream) {
     return std::max<int>(std::ranges::max(samples), -std::ranges::min(samples));
 }
 
-TEST(MusicStream, BothThemesFadeInAndThenNeverDropOut) {
-    constexpr int audible = 200;
+TEST(MusicStream, BothThemesFadeInAndThenNeitherDropOutNorBlare) {
+    constexpr int audible = 200, loud = 12'000;
     for (const char* theme : {"backgroud_music", "scan_galaxy"}) {
         MusicStream stream(resourceRoot() + "/res/music/" + theme + ".mp3");
         EXPECT_LT(nextPeak(stream), audible) << theme;
         std::vector<std::int16_t> fade(second);
         stream.mixInto(fade);
         // Longer than either of them.
-        for (int hundredth = 0; hundredth < 8500; ++hundredth)
-            ASSERT_GT(nextPeak(stream), audible) << theme << " at " << hundredth;
+        for (int hundredth = 0; hundredth < 8500; ++hundredth) {
+            const int peak = nextPeak(stream);
+            ASSERT_TRUE(peak > audible && peak < loud) << theme << ": " << peak << " at " << hundredth;
+        }
     }
 }
 

@@ -120,7 +120,8 @@ def mp3(sound, kilobits=112):
 def looping_mp3(sound, kilobits=112):
     """An MP3 whose header tells the player how much the encoder added at each end, to be skipped."""
     with tempfile.TemporaryDirectory() as folder:
-        _sox(sound, f"{folder}/loop.wav")
+        # Samples that are not whole numbers would be raised to full scale by the encoder.
+        _sox(sound, "-e", "signed", "-b", "16", f"{folder}/loop.wav")
         subprocess.run(["lame", "--quiet", "-q", "2", "-b", str(kilobits), "loop.wav", "loop.mp3"],
                        cwd=folder, check=True)
         return Path(folder, "loop.mp3").read_bytes()
