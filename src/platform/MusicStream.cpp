@@ -54,8 +54,8 @@ void MusicStream::mixInto(std::span<std::int16_t> samples) {
             return;
         for (std::size_t i = 0; i < music.size(); ++i) {
             const double gain = std::min(static_cast<double>(samplesPlayed++) / fadeSamples, 1.0);
-            samples[i] =
-                static_cast<std::int16_t>(std::clamp<double>(samples[i] + music[i] * gain, INT16_MIN, INT16_MAX));
+            samples[i] = static_cast<std::int16_t>(
+                std::clamp<double>(samples[i] + music[i] * gain, INT16_MIN, INT16_MAX));
         }
         samples = samples.subspan(music.size());
     }

@@ -1,11 +1,10 @@
-#include "platform/MusicStream.h"
-
 #include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Config.h"
+#include "platform/MusicStream.h"
 
 namespace vantrel {
 namespace {
