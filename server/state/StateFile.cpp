@@ -129,12 +129,11 @@ StateFile::StateFile(const std::string& folder) : path(folder + "/state.json"), 
 }
 
 State StateFile::load() const {
-    while (std::filesystem::exists(path)) {
+    while (std::filesystem::exists(path) || std::rename(spare.c_str(), path.c_str()) == 0) {
         try {
             return read(path);
         } catch (const std::exception& failure) {
             setAside(path, failure.what());
-            std::rename(spare.c_str(), path.c_str());
         }
     }
     return {};

@@ -70,9 +70,10 @@ TEST_F(Items, WhatIsBoughtInTheStoreIsUsedFromTheInventory) {
     pressImage("res/ui/plus_button.png");
     press(lang().word_ok);
     EXPECT_TRUE(shows("X 8100"));
-    EXPECT_TRUE(row("250K Metal", 5).ends_with("25%|150|Owned:|2")) << row("250K Metal", 5);
+    // The price stands twice, once as its own shadow.
+    EXPECT_TRUE(row("250K Metal", 6).ends_with("25%|150|150|Owned:|2")) << row("250K Metal", 6);
     press(lang().word_store_res);
-    EXPECT_TRUE(row("250K Metal", 5).ends_with("Owned:|2")) << "a redrawn row keeps the new count";
+    EXPECT_TRUE(row("250K Metal", 6).ends_with("Owned:|2")) << "a redrawn row keeps the new count";
 
     press(lang().word_inventory);
     EXPECT_FALSE(sees("Speed-up 5 min")) << "the category carries over";
@@ -84,7 +85,7 @@ TEST_F(Items, WhatIsBoughtInTheStoreIsUsedFromTheInventory) {
     EXPECT_FALSE(sees("250K Metal"));
 
     press(lang().word_selling);
-    EXPECT_TRUE(row("250K Metal", 5).ends_with("Owned:|0"));
+    EXPECT_TRUE(row("250K Metal", 6).ends_with("Owned:|0"));
 }
 
 TEST_F(Items, TheInventoryReturnsToTheItemUsedAndShowsItsCoolDown) {
@@ -101,7 +102,7 @@ TEST_F(Items, ARecordWithoutFiguresShowsQuestionMarks) {
     answer("module=512", R"({"status":"ok","result":{"itemInfo":{"holdItem":[],"sellingItem":[
         {"id":1,"name":"Odd","dscp":"two\nlines","recommend":1,"icon_src":"../.."}],"holdItem":[{"id":1,"num":4}]}}})");
     press(lang().word_store);
-    EXPECT_EQ(row("Odd", 4), "two lines|??|Owned:|??");
+    EXPECT_EQ(row("Odd", 5), "two lines|??|??|Owned:|??");
     EXPECT_TRUE(seesImage(tempItemIconSrc));
     press(lang().word_purchase);
     press(lang().word_max);

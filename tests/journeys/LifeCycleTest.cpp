@@ -5,6 +5,7 @@
 #include "model/net/User.h"
 #include "model/screens/INoticeView.h"
 #include "model/services/Analytics.h"
+#include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "model/storage/Setting.h"
 #include "support/TestPlatform.h"
@@ -96,6 +97,20 @@ TEST_F(LifeCycleTest, TimeAwayIsCountedOnceAndBeforeAnyAnswer) {
     data.stopMainTimer();
     stayAway(500);
     EXPECT_EQ(data.pause_delta, 0);
+}
+
+TEST_F(LifeCycleTest, TheMusicSwitchStopsBothTracksAndBringsBackOnlyTheBases) {
+    const auto playing = [this] {
+        return std::pair(!platform.audio.loopOn(1).empty(), !platform.audio.loopOn(2).empty());
+    };
+    enter();
+    game.music.playGalaxyBgMusic();
+    EXPECT_EQ(playing(), std::pair(true, true));
+    game.music.switchBgMusicStatus();
+    game.music.playGalaxyBgMusic();
+    EXPECT_EQ(playing(), std::pair(false, false));
+    game.music.switchBgMusicStatus();
+    EXPECT_EQ(playing(), std::pair(true, false));
 }
 
 TEST_F(LifeCycleTest, TheBackKeyClosesANoticeBeforeItAsksToQuit) {

@@ -128,5 +128,11 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndSettingsOutliveIt) {
     EXPECT_EQ(accounts(), "guest:only-copy@s1* ");
 }
 
+TEST_F(StorageTest, WhatWasNotMadeIsNotReportedAsMade) {
+    EXPECT_FALSE(game.fileUtil.saveTableToFile(Json(), "nothing.json"));
+    EXPECT_FALSE(game.fileUtil.createFolder("absent/inner", Folder::temporary));
+    EXPECT_TRUE(game.fileUtil.createFolder("res", Folder::temporary)) << "it is there already";
+}
+
 } // namespace
 } // namespace vantrel

@@ -15,13 +15,37 @@ constexpr int maxFilesSetAside = 100;
 constexpr Millis saveRetryPeriod = 5000;
 
 bool isSettings(const Json& file) {
-    return file.isObject() && (file["accounts"].isTable() || file["accounts"].isNull());
+    return file["accounts"].isTable();
 }
 
 /// A value in the clear, as earlier versions wrote it, is taken as it is.
 std::string opened(Vault& vault, const Json& stored) {
     const std::string value = stored.textOr();
     return vault.open(value).value_or(value);
+}
+
+std::vector<AccountEntry> accountsIn(const Json& file, Vault& vault) {
+    std::vector<AccountEntry> accounts;
+    for (const Json& entry : file["accounts"].values()) {
+        if (!entry.isObject())
+            continue;
+        const LoginInfo account{entry["username"].textOr(), opened(vault, entry["password"]),
+                                opened(vault, entry["fbToken"]), entry["server"].textOr()};
+        accounts.push_back({account, entry["login"].isTrue()});
+    }
+    return accounts;
+}
+
+/// Where a secret would not open, its copy in the spare file may.
+void unlock(AccountEntry& account, const std::vector<AccountEntry>& copies) {
+    for (const AccountEntry& copy : copies) {
+        if (copy.username != account.username || copy.server != account.server)
+            continue;
+        for (const auto secret : {&LoginInfo::password, &LoginInfo::fbToken}) {
+            if (Vault::isSealed(account.*secret) && !(copy.*secret).empty() && !Vault::isSealed(copy.*secret))
+                account.*secret = copy.*secret;
+        }
+    }
 }
 
 std::optional<std::string> sealed(Vault& vault, const std::string& secret) {
@@ -46,7 +70,7 @@ Setting::~Setting() {
 }
 
 const SettingConfig& Setting::load() {
-    if (saveRetry.isRunning() || !game.fileUtil.doesFileExist(SETTINGS_DATA, Folder::documents)) {
+    if (saveRetry.isRunning()) {
         save();
     } else if (!read()) {
         recover();
@@ -66,7 +90,7 @@ void Setting::save() {
 }
 
 bool Setting::read() {
-    const Json file = Json::parse(game.fileUtil.read(SETTINGS_DATA).value_or("")).value_or(Json());
+    const Json file = game.fileUtil.getTableFromFile(SETTINGS_DATA);
     if (isSettings(file))
         decode(file);
     return isSettings(file);
@@ -76,7 +100,7 @@ bool Setting::read() {
 /// the only copy of a guest's password.
 void Setting::recover() {
     do {
-        mayWrite = setAside();
+        mayWrite = !game.fileUtil.doesFileExist(SETTINGS_DATA, Folder::documents) || setAside();
     } while (mayWrite && game.platform.files.rename(Folder::documents, spareFile, SETTINGS_DATA) && !read());
 }
 
@@ -90,19 +114,17 @@ bool Setting::setAside() const {
 }
 
 void Setting::decode(const Json& file) {
+    Vault& vault = game.platform.vault;
     config = {
+        .accounts = accountsIn(file, vault),
         .music = file["music"].present(),
         .sound = file["sound"].present(),
         .notification = file["notification"].isNull() || file["notification"].isTrue(),
         .lastTimeLanguage = file["lastTimeLanguage"].textOr(),
     };
-    Vault& vault = game.platform.vault;
-    for (const Json& entry : file["accounts"].values()) {
-        if (!entry.isObject())
-            continue;
-        const LoginInfo account{entry["username"].textOr(), opened(vault, entry["password"]),
-                                opened(vault, entry["fbToken"]), entry["server"].textOr()};
-        config.accounts.push_back({account, entry["login"].isTrue()});
+    for (AccountEntry& account : config.accounts) {
+        if (Vault::isSealed(account.password) || Vault::isSealed(account.fbToken))
+            unlock(account, accountsIn(game.fileUtil.getTableFromFile(spareFile), vault));
     }
 }
 

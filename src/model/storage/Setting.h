@@ -51,8 +51,8 @@ public:
     /// Whoever changes it saves at once, since every `load` replaces it.
     SettingConfig config;
 
-    /// Makes the file where it is missing. One that cannot be understood is renamed aside, and
-    /// the spare takes its place.
+    /// A file that cannot be understood is renamed aside. The spare takes its place, or that of a missing
+    /// one; without a spare the file is made anew.
     const SettingConfig& load();
     /// When it fails it tries again until it succeeds, a last time when the game ends.
     void save();

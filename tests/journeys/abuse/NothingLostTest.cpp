@@ -151,6 +151,27 @@ TEST_F(NothingLost, WhenAnyOneFileIsDamaged) {
     }
 }
 
+// This is also how a kill leaves things between setting a damaged file aside and moving its spare in.
+TEST_F(NothingLost, WhenAFileIsGone) {
+    for (const char* name : {settingsFile, "credentials.key", stateFile}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::remove(file(name)));
+        restartServer();
+        expectBack(guest);
+    }
+}
+
+TEST_F(NothingLost, WhenDamageLeavesTheSettingsValidJson) {
+    for (const std::string_view before : {"\"accoun", "sealed:1:"}) {
+        SCOPED_TRACE(before);
+        std::string bytes = content(settingsFile);
+        char& letter = bytes.at(bytes.find(before) + before.size());
+        letter = letter == 'A' ? 'B' : 'A';
+        writeFileAtomically(file(settingsFile), bytes);
+        expectBack(guest);
+    }
+}
+
 TEST_F(NothingLost, WithoutItsKeyAnAccountWaitsUntilTheKeyIsBack) {
     const std::string key = content("credentials.key");
     fs::remove(file("credentials.key"));

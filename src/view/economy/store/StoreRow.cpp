@@ -59,8 +59,8 @@ void drawPrice(const Group& tag, const StoreItem& item) {
     const Group line = tag.addGroup(discount ? discountPriceShift : Point());
     const auto price = StoreRow::price(item);
     line.addImage(darkMatterIcon, priceIconAt, priceIconSize);
-    DisplayUtil::addFittedText(line, price ? std::to_string(*price) : unknown, priceAt, tagFigure,
-                               priceWidth);
+    DisplayUtil::addShadowEffect(DisplayUtil::addFittedText(line, price ? std::to_string(*price) : unknown,
+                                                            priceAt, tagFigure, priceWidth));
 }
 
 } // namespace
