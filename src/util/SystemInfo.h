@@ -35,7 +35,6 @@ struct SystemInfo {
     /// In hours, as the server expects it: the standard offset, less one outside daylight saving.
     double deviceTimeZone;
 
-    Size actualSize() const { return {actualWidth, actualHeight}; }
     Rect actualArea() const { return {offsetX, offsetY, actualWidth, actualHeight}; }
     /// An area laid out for the content's height, grown by a tablet's margins above and below.
     Rect stretched(Rect area) const {

@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "platform/Platform.h"
+#include "util/DevUtil.h"
 #include "util/SystemInfo.h"
 
 namespace vantrel {
@@ -52,6 +53,8 @@ void AutoHideInputArea::mark(const Node& area) {
 }
 
 void AutoHideInputArea::hide() {
+    if (isHiding)
+        devUtil.LOG("AutoHideInputArea already hiding");
     setHiding(true);
 }
 

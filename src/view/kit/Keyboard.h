@@ -8,6 +8,7 @@
 
 namespace vantrel {
 
+class DevUtil;
 class Game;
 
 /// Lifts the base layer, and the fields in it, while the on-screen keyboard would cover one.
@@ -36,6 +37,8 @@ private:
 /// A screen that wants one hidden for longer hides its group.
 class AutoHideInputArea final : public IAutoHideInputArea {
 public:
+    explicit AutoHideInputArea(const DevUtil& devUtil) : devUtil(devUtil) {}
+
     void mark(const Node& area);
     void hide() override;
     /// Shows every marked view, also those that their screen hid while a request was out.
@@ -45,6 +48,7 @@ public:
 private:
     void setHiding(bool hiding);
 
+    const DevUtil& devUtil;
     std::vector<Node> inputAreas;
     bool isHiding = false;
 };

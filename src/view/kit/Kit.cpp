@@ -39,6 +39,7 @@ Kit::Kit(Game& game)
     : game(game),
       baseLayer(game.platform.stage.root().addGroup()),
       autoFitKeyboard(game, baseLayer),
+      autoHideInputArea(game.devUtil),
       noticeView(*this),
       toolsView(*this),
       contentView(*this),
