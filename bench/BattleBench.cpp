@@ -13,7 +13,8 @@ constexpr Millis splashTime = 3500;
 constexpr Point newestMail{400, 141};
 constexpr int rounds = 7;
 
-/// Every kind that has a toy stands on both sides, and loses units in every round.
+/// Every kind that has a toy stands on both sides, and loses units in every round. In the
+/// last one the defender loses all.
 Json largestBattle() {
     std::vector<BattleSnapshot> snapshots;
     for (int left = rounds + 1; left > 0; --left) {
@@ -24,26 +25,41 @@ Json largestBattle() {
                 fleet.push_back({id, 1000 * left, 5000 * left, 9000 * left});
         snapshots.push_back({fleet, fleet});
     }
+    snapshots.back().defender.clear();
     return battleRounds(snapshots);
 }
 
-/// As in play, the replay lies over its report, the mailbox and the base. Only frames of the fight count.
-void BattleFrameInBlits(benchmark::State& state) {
-    Driver player({.scenario = "veteran", .device = largeScreen()});
+/// As in play, the replay lies over its report, the mailbox and the base.
+void reachFirstRound(Driver& player) {
     player.wait(splashTime);
     player.tapImage("res/ui/mail_op_btn.png");
     player.tap(newestMail);
     player.platform().random.seed(1);
     player.game().screens.mailView->showWarScene(largestBattle());
     player.wait(WarScene::startFireDelay);
+}
 
+void BattleFrameInBlits(benchmark::State& state) {
+    Driver player({.scenario = "veteran", .device = largeScreen()});
+    reachFirstRound(player);
     compare(
         state, [&] { nextFrame(player.platform()); }, fullScreenBlit(), 12);
     if (!player.seesImage("res/ui/warscene_skip.png"))
         state.SkipWithError("the battle was not running");
 }
 
+/// The busiest second: a whole fleet blows up at once while the result panel fades in over it.
+void BattleFinaleFrameInBlits(benchmark::State& state) {
+    Driver player({.scenario = "veteran", .device = largeScreen()});
+    reachFirstRound(player);
+    if (!player.tapImage("res/ui/warscene_skip.png"))
+        return state.SkipWithError("the battle was not running");
+    compare(
+        state, [&] { nextFrame(player.platform()); }, fullScreenBlit(), 12);
+}
+
 BENCHMARK(BattleFrameInBlits)->Iterations(600);
+BENCHMARK(BattleFinaleFrameInBlits)->Iterations(30);
 
 } // namespace
 } // namespace vantrel::bench

@@ -135,6 +135,17 @@ def flare():
     return _paint((np.exp(-distance / 6.5) * 1.9 + spikes) * step(32, 20, distance), GLOW)
 
 
+def blast():
+    """The light around a ship's end, and its shock front. The replay lets it swell as it fades."""
+    x, y = _grid(160, 160)
+    distance = np.hypot(x, y)
+    rays = fractal(np.stack([x, y, 0 * x], -1) * 6 / (distance[..., None] + .01), 6, 3)
+    behind = 72 - distance
+    front = np.exp(-abs(behind) / np.where(behind > 0, 2 + 16 * rays ** 2, 1.1)) * (.45 + .7 * rays)
+    glare = np.exp(-distance / (10 + 26 * rays)) * 1.5 * step(78, 45, distance)
+    return _over(_paint(front * .9, ENERGY), _paint(glare, GLOW))
+
+
 def plume(width, height, ramp):
     """Exhaust that streams to the left from the middle of the right edge."""
     x, y = _grid(width, height)
@@ -156,5 +167,6 @@ def jobs():
     for name in ANIMATIONS:
         yield Job([f"ui/ship_{name}.png", f"ui/ship_{name}.json"], _sheet, name)
     yield Job("ui/warscene_flare.png", flare)
+    yield Job("ui/warscene_blast.png", blast)
     yield Job("ui/warscene_missile_trail.png", plume, 130, 14, GLOW)
     yield Job("ui/warscene_wake.png", plume, 260, 44, ENERGY)

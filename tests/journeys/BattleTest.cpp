@@ -17,9 +17,15 @@ TEST(Battle, APlayerWatchesItToTheResultPlaysItAgainAndSkips) {
     EXPECT_TRUE(player.shows("1/7"));
     EXPECT_EQ(music(), "");
 
+    for (int step = 0; step < 40 && !player.sees("-136"); ++step)
+        player.wait(500);
+    EXPECT_TRUE(player.shows("-136")) << "the light fighters lost in the first round";
+
     player.wait(60'000);
     EXPECT_TRUE(player.shows("WINNER : VEGA1001"));
     EXPECT_TRUE(player.shows("7/7"));
+    EXPECT_TRUE(player.shows("346 X "));
+    EXPECT_TRUE(player.shows("369 K")) << "the report's loot";
     EXPECT_FALSE(player.seesImage("res/ui/warscene_skip.png"));
     const auto result = [&] {
         const std::vector<std::string> texts = player.texts();

@@ -62,7 +62,7 @@ TEST_F(BattleDataParserTest, LossesReachToTheLastSnapshotWhateverTheRoundCount) 
         int snapshots;
         Json round_num;
         int counted;
-    } cases[] = {{4, {}, 4}, {8, {}, 8}, {9, {}, 1}, {5, 3, 3}, {12, "12", 12}};
+    } cases[] = {{4, {}, 4}, {8, {}, 8}, {9, {}, 1}, {5, 3, 3}, {12, "12", 12}, {3, -5, 1}};
     for (const auto& [snapshots, round_num, counted] : cases) {
         ASSERT_TRUE(parser.loadData(battleRounds(attrition(snapshots), round_num)));
         EXPECT_EQ(parser.actualBattleRoundNum, counted);
@@ -118,6 +118,29 @@ TEST_F(WarSceneTest, ARoundEndsAlthoughNobodyCanShootBack) {
     platform.advance(WarScene::roundInterval + 500);
     EXPECT_THAT(texts(), IsSupersetOf({"2/2", "DRAW", "No losses", " X 7", "999", " X 4"}));
     EXPECT_THAT(platform.missing.names(), IsEmpty());
+}
+
+TEST_F(WarSceneTest, UnarmedKindsNeverFire) {
+    const std::vector<UnitsInBattle> cargo{{202, 5, 0, 50}, {210, 1, 0, 1}};
+    start(battleRounds({{cargo, cargo}, {cargo, cargo}}));
+    ASSERT_TRUE(await("DRAW"));
+    EXPECT_THAT(platform.audio.recentEffects(), Each(Not(HasSubstr("weapon"))));
+}
+
+TEST_F(WarSceneTest, TheHeaderShadesSpentCellsFromTheOuterEnd) {
+    TotalHealthBar header(game.systemInfo, game.devUtil);
+    header.show(kit.baseLayer);
+    const auto expectSpan = [](const Shape& shading, double left, double right) {
+        EXPECT_NEAR(shading.bounds().x, 80 + 0.8 * left, 0.01);
+        EXPECT_NEAR(shading.bounds().right(), 80 + 0.8 * right, 0.01);
+    };
+    header.setHealth(ATTACK_SIDE, TotalHealthBar::ARMOR, 91);
+    EXPECT_FALSE(header.attackerArmorBar);
+    for (const double percent : {90, 45, 105, -1})
+        header.setHealth(ATTACK_SIDE, TotalHealthBar::ARMOR, percent);
+    expectSpan(header.attackerArmorBar, 48, 77 + 29 * 5);
+    header.setHealth(DEFEND_SIDE, TotalHealthBar::FIREPOWER, 50);
+    expectSpan(header.defenderFirepowerBar, 702 - 29 * 4, 720);
 }
 
 TEST_F(WarSceneTest, SkippingHaltsEntryAndFire) {

@@ -56,13 +56,12 @@ def health_bar(c, lit):
 
 
 @template
-def loss_plate(c):
-    c.fill(cut_box(1.5, 1.5, c.width - 3, c.height - 3, (4, 0, 4, 0)), RED.dark, .88, stroke=RED.mid,
-           stroke_width=.7)
+def loss_shade(c):
+    c.fill(cut_box(3, 3, c.width - 6, c.height - 6, 3), INK, .9, filter=c.blur(1.2))
 
 
 PICTURES = [
-    Picture("warscene_loss_bg", 34, 18, loss_plate()),
+    Picture("warscene_loss_bg", 34, 18, loss_shade()),
     Picture("warscene_total_health", 800, 119, header()),
-    *(Picture(f"health_bar_{lit}", 42, 6, health_bar(lit)) for lit in range(6)),
+    *(Picture(f"health_bar_{lit}", 38, 6, health_bar(lit)) for lit in range(6)),
 ]

@@ -1,5 +1,6 @@
 #include "view/battle/BattleDataParser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "util/DevUtil.h"
@@ -66,7 +67,7 @@ bool BattleDataParser::loadData(const Json& answer) {
     }
     while (!data.empty() && !data.back())
         data.pop_back();
-    actualBattleRoundNum = report["round_num"].intOr(getMaxRoundNumber().value_or(1));
+    actualBattleRoundNum = std::max(report["round_num"].intOr(getMaxRoundNumber().value_or(1)), 1);
     return true;
 }
 

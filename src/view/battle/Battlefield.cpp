@@ -12,8 +12,10 @@
 namespace vantrel {
 namespace {
 
-constexpr Point firstDefenceSlot{31, 460};
-constexpr double defenceSlotPitch = 35;
+/// The slots count from 1.
+constexpr Point defendUnitPos(int slot) {
+    return {31 + 35.0 * (slot - 1), 460};
+}
 
 constexpr double laserWidth = 3;
 constexpr double heavyLaserWidth = 5;
@@ -26,6 +28,9 @@ constexpr double flareSidePerWidth = 16;
 constexpr Size missileTrailSize{130, 14};
 constexpr Point missileNozzle{-8, 0};
 constexpr double launchFlareSide = 40;
+
+constexpr Millis blastTime = 700;
+constexpr double blastStartScale = 0.3;
 
 Image addFlare(const Group& parent, Point at, double side) {
     return parent.addImage("res/ui/warscene_flare.png", at, Size{side, side});
@@ -59,7 +64,6 @@ void Battlefield::fireLaser(Point from, Point to, bool heavy) const {
     beam.addLine({from, to}, color, width);
     beam.addLine({from, to}, laserCore, width * laserCoreShare);
     addFlare(beam, from, width * flareSidePerWidth);
-    addFlare(beam, to, width * flareSidePerWidth / 2);
     fadeAway(beam, heavy ? 2 * laserRemainTime : laserRemainTime, Easing::inQuad);
     game.music.playSound(SoundName::laserWeaponSound);
 }
@@ -84,8 +88,16 @@ void Battlefield::fireMissile(Point from, Point to) const {
     game.music.playSound(SoundName::missileWeaponSound);
 }
 
+void Battlefield::blast(Point at, double diameter) const {
+    const Image ring = layer.addImage("res/ui/warscene_blast.png", at, Size{diameter, diameter});
+    ring.toBack();
+    ring.setScale(blastStartScale);
+    ring.animate({.time = blastTime, .easing = Easing::outQuad, .xScale = 1, .yScale = 1});
+    fadeAway(ring, blastTime, Easing::inQuad);
+}
+
 Point Battlefield::takeDefenceSlot() {
-    return firstDefenceSlot + Point{defenceSlotPitch * (defendUnitPosIndex++ - 1), -game.systemInfo.offsetY};
+    return defendUnitPos(defendUnitPosIndex++) - Point{0, game.systemInfo.offsetY};
 }
 
 bool Battlefield::tossCoin() const {

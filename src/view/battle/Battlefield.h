@@ -26,6 +26,8 @@ public:
     void fireLaser(Point from, Point to, bool heavy) const;
     /// It arrives after `missileFlyTime`.
     void fireMissile(Point from, Point to) const;
+    /// A ring of light that spreads behind the fleets.
+    void blast(Point at, double diameter) const;
     /// The next free place in the row of defences, on the attacker's half.
     Point takeDefenceSlot();
     bool tossCoin() const;

@@ -26,9 +26,13 @@ struct Gauge {
     double top;
     double height;
     int cells;
+    BySide<Shape TotalHealthBar::*> shading;
 };
 
-constexpr Gauge gauges[] = {{{48, 754}, 28, 29, 10}, {{80, 720}, 63, 18, 9}};
+constexpr Gauge gauges[] = {
+    {{48, 754}, 28, 29, 10, {&TotalHealthBar::attackerArmorBar, &TotalHealthBar::defenderArmorBar}},
+    {{80, 720}, 63, 18, 9, {&TotalHealthBar::attackerFirepowerBar, &TotalHealthBar::defenderFirepowerBar}},
+};
 
 int litCells(double percent, int cells) {
     return MathUtil::toInt(std::ceil(percent * cells / 100));
@@ -74,7 +78,7 @@ void TotalHealthBar::setHealth(BattleSide side, Kind kind, double percent) {
 
     const double inwards = attacker ? 1 : -1;
     const Point slant{inwards * gauge.height, gauge.height}, length{inwards * cellWidth * spent, 0};
-    Shape& shading = shadings[kind][side];
+    Shape& shading = this->*gauge.shading[side];
     shading.remove();
     if (spent > 0)
         shading = shadingLayer.addPolygon({gauge.outerX[side], gauge.top},

@@ -34,14 +34,15 @@ public:
     /// A percentage outside 0 to 100 leaves the gauge as it was.
     void setHealth(BattleSide side, Kind kind, double percent);
 
+    /// The shadings; none while every cell is lit.
+    Shape attackerArmorBar, defenderArmorBar, attackerFirepowerBar, defenderFirepowerBar;
+
 private:
     const SystemInfo& systemInfo;
     const DevUtil& devUtil;
     Group layer;
     /// Kept as one picture between rounds, while the shots below repaint the screen.
     Group shadingLayer;
-    /// By kind.
-    BySide<Shape> shadings[2];
 };
 
 } // namespace vantrel

@@ -24,22 +24,23 @@ constexpr Point titlePlace{400, 78};
 constexpr TextStyle titleText = type::medium(26, COLOR_YELLOW);
 constexpr double titleWidth = 620;
 
-constexpr BySide<Rect> columns{{72, 138, 322, 220}, {406, 138, 322, 220}};
+constexpr BySide<Rect> columns{{72, 140, 322, 216}, {406, 140, 322, 216}};
 constexpr double captionY = 122;
 constexpr BySide<TextStyle> captionText{type::medium(17, COLOR_LIGHT_BLUE),
                                         type::medium(17, {255, 140, 120})};
 constexpr Color columnFill{3, 10, 22, 130};
-constexpr Color rowFill{63, 159, 214, 26};
-constexpr double rowHeight = 40;
+constexpr BySide<Color> columnEdge{{63, 159, 214, 110}, {214, 92, 76, 110}};
+constexpr BySide<Color> rowFill{{63, 159, 214, 30}, {214, 92, 76, 26}};
+constexpr double rowHeight = 36;
 constexpr TextStyle noLossText = type::light(18, {127, 176, 204});
 
 // A loss row is laid out from the edge that faces the other side's column.
 constexpr double unitPictureInset = 30;
-constexpr Size unitPictureSize{42, 42};
+constexpr Size unitPictureSize{36, 36};
 constexpr double countInset = 56;
 constexpr double countWidth = 96;
 constexpr TextStyle countText = type::medium(17);
-constexpr double unitNameMargin = 12;
+constexpr double unitNameMargin = 14;
 constexpr double unitNameWidth = 150;
 constexpr TextStyle unitNameText = type::body(14, COLOR_LIGHT_CYAN);
 
@@ -103,7 +104,7 @@ void drawLosses(const Game& game, const Group& panel, BattleSide side, const std
     const Rect column = columns[side];
     addFittedText(panel, player + " " + game.lang.word_lost, {column.centre().x, captionY}, captionText[side],
                   column.width);
-    panel.addRect(column, columnFill);
+    panel.addRect(column, columnFill).setStroke(columnEdge[side], 1);
     if (losses.empty()) {
         addFittedText(panel, game.lang.phrase_no_unit_loss, column.centre(), noLossText, column.width);
         return;
@@ -111,7 +112,7 @@ void drawLosses(const Game& game, const Group& panel, BattleSide side, const std
     const auto drawRow = [&game, side, rows = std::vector(losses.begin(), losses.end())](Group row,
                                                                                          int index) {
         if (index % 2 == 0)
-            row.addRect({0, 0, columns[side].width, rowHeight}, rowFill);
+            row.addRect({0, 0, columns[side].width, rowHeight}, rowFill[side]);
         drawLossRow(game, row, side, rows[index].first, rows[index].second);
     };
     panel.addTableView(

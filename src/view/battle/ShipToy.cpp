@@ -5,6 +5,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/DevUtil.h"
+#include "view/kit/DisplayUtil.h"
 #include "view/kit/Styles.h"
 
 namespace vantrel {
@@ -38,11 +39,17 @@ constexpr int longestSwingPause = 500;
 constexpr Size effectFit{180, 80};
 constexpr int effectFrames = 20;
 constexpr Millis effectTime = 1000;
+constexpr double blastWidths = 3.2;
+constexpr double wreckList = 16;
+constexpr double wreckAlpha = 0.45;
 constexpr Millis wreckTime = 1000;
 constexpr Millis wreckFadingTime = 1000;
 
-constexpr TextStyle lossText = type::bold(14, {255, 78, 66});
-constexpr Size lossPadding{10, 1};
+constexpr TextStyle lossText = type::bold(16, {255, 96, 80});
+constexpr double lossWidth = 70;
+/// Defences stand close together.
+constexpr double defenceLossWidth = 31;
+constexpr Size lossPadding{9, -1};
 constexpr double lossRise = 15;
 constexpr Millis lossRisingTime = 500;
 constexpr Millis lossFadingTime = 1500;
@@ -148,6 +155,11 @@ void ShipToy::die() {
         return;
     playEffect(dieExplodeAnimation, field.ship_die_explode, shipImg.width() / effectFit.width,
                shipImg.height() / effectFit.height);
+    if (!dead) {
+        field.blast(place, shipImg.width() * blastWidths);
+        // What the smoke gives back is a wreck, dim and listing.
+        shipImg.animate({.time = wreckTime, .rotation = wreckList * facing(), .alpha = wreckAlpha});
+    }
     dead = true;
     layer.animate({.time = wreckFadingTime, .delay = wreckTime, .alpha = 0});
 }
@@ -171,7 +183,7 @@ void ShipToy::showLostUnitNumber() const {
         return;
     // Red alone would be lost in the fire behind it.
     const Group tag = layer.addGroup();
-    const Text number = tag.addText("-" + std::to_string(roundLostUnitNumber), {}, lossText);
+    const Text number = DisplayUtil::addFittedText(tag, "-" + std::to_string(roundLostUnitNumber), {}, lossText, frame ? lossWidth : defenceLossWidth);
     const Size backing{number.width() + lossPadding.width, number.height() + lossPadding.height};
     tag.addImage("res/ui/warscene_loss_bg.png", {}, backing).toBack();
     tag.animate({.time = lossRisingTime, .easing = Easing::outQuad, .y = -lossRise});
