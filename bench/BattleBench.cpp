@@ -52,10 +52,11 @@ void BattleFrameInBlits(benchmark::State& state) {
 void BattleFinaleFrameInBlits(benchmark::State& state) {
     Driver player({.scenario = "veteran", .device = largeScreen()});
     reachFirstRound(player);
-    if (!player.tapImage("res/ui/warscene_skip.png"))
-        return state.SkipWithError("the battle was not running");
     compare(
-        state, [&] { nextFrame(player.platform()); }, fullScreenBlit(), 12);
+        state, [&] { nextFrame(player.platform()); }, fullScreenBlit(), 12,
+        [&] { player.tapImage("res/ui/warscene_skip.png"); });
+    if (!player.seesImage("res/ui/warscene_ok.png"))
+        state.SkipWithError("the battle did not end");
 }
 
 BENCHMARK(BattleFrameInBlits)->Iterations(600);

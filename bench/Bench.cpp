@@ -50,11 +50,13 @@ Action fullScreenBlit() {
     return [screen, glass]() mutable { QPainter(&screen).drawImage(0, 0, glass); };
 }
 
-void compare(benchmark::State& state, const Action& work, const Action& reference, double limit) {
+void compare(benchmark::State& state, const Action& work, const Action& reference, double limit, const Action& begin) {
     for (int round = 0; round < warmUpRounds; ++round) {
         reference();
         work();
     }
+    if (begin)
+        begin();
     double worked = 0, referred = 0;
     for (auto _ : state) {
         referred += secondsOf(reference);

@@ -18,7 +18,8 @@ void nextFrame(Platform& platform);
 Action fullScreenBlit();
 
 /// Runs the benchmark's loop. Reports the processor time of `work` divided by that of `reference`
-/// as "ratio", and says whether it is within `limit`.
-void compare(benchmark::State& state, const Action& work, const Action& reference, double limit);
+/// as "ratio", and says whether it is within `limit`. `begin` runs between warming up and measuring.
+void compare(benchmark::State& state, const Action& work, const Action& reference, double limit,
+             const Action& begin = {});
 
 } // namespace vantrel::bench
