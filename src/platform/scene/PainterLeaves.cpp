@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "platform/scene/Conversions.h"
 #include "platform/scene/Effects.h"
 #include "platform/scene/Painter.h"
@@ -17,9 +20,22 @@ constexpr double mostUnevenScale = 0.01;
 constexpr double furthestBlur = 200;
 constexpr double widestTextRaster = 8000;
 
+/// The toolkit would premultiply every pixel rather than the palette's few colours.
+QImage withoutPalette(const QImage& image) {
+    std::array<QRgb, 256> palette{};
+    std::ranges::transform(image.colorTable(), palette.begin(), [](QRgb color) { return qPremultiply(color); });
+    QImage plain(image.size(), image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
+    for (int y = 0; y < plain.height(); ++y)
+        std::transform(image.constScanLine(y), image.constScanLine(y) + image.width(),
+                       reinterpret_cast<QRgb*>(plain.scanLine(y)), [&](uchar index) { return palette[index]; });
+    return plain;
+}
+
 QImage scaledTo(QImage image, QSize size) {
     if (image.isNull())
         return image;
+    if (image.format() == QImage::Format_Indexed8)
+        image = withoutPalette(image);
     image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -29,6 +29,7 @@ constexpr Size missileTrailSize{130, 14};
 constexpr Point missileNozzle{-8, 0};
 constexpr double launchFlareSide = 40;
 
+constexpr int mostBlasts = 3;
 constexpr Millis blastTime = 700;
 constexpr double blastStartScale = 0.3;
 
@@ -46,6 +47,7 @@ void fadeAway(const Node& node, Millis time, Easing easing, Millis delay = 0) {
 
 Battlefield::Battlefield(Game& game, const Group& scene)
     : game(game),
+      blastLayer(scene.addGroup()),
       layer(scene.addGroup()),
       ship_profiles(loadSpriteSheet(game.platform, "res/ui/ship_profiles")),
       ship_explode(loadSpriteSheet(game.platform, "res/ui/ship_explode")),
@@ -89,8 +91,9 @@ void Battlefield::fireMissile(Point from, Point to) const {
 }
 
 void Battlefield::blast(Point at, double diameter) const {
-    const Image ring = layer.addImage("res/ui/warscene_blast.png", at, Size{diameter, diameter});
-    ring.toBack();
+    if (blastLayer.childCount() >= mostBlasts)
+        return;
+    const Image ring = blastLayer.addImage("res/ui/warscene_blast.png", at, Size{diameter, diameter});
     ring.setScale(blastStartScale);
     ring.animate({.time = blastTime, .easing = Easing::outQuad, .xScale = 1, .yScale = 1});
     fadeAway(ring, blastTime, Easing::inQuad);

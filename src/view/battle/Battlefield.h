@@ -26,13 +26,14 @@ public:
     void fireLaser(Point from, Point to, bool heavy) const;
     /// It arrives after `missileFlyTime`.
     void fireMissile(Point from, Point to) const;
-    /// A ring of light that spreads behind the fleets.
+    /// A ring of light that spreads behind the fleets. They are costly to draw, so only a few show at a time.
     void blast(Point at, double diameter) const;
     /// The next free place in the row of defences, on the attacker's half.
     Point takeDefenceSlot();
     bool tossCoin() const;
 
     Game& game;
+    const Group blastLayer;
     const Group layer;
     const Sheet ship_profiles;
     const Sheet ship_explode;

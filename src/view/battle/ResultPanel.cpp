@@ -29,7 +29,7 @@ constexpr double captionY = 122;
 constexpr BySide<TextStyle> captionText{type::medium(17, COLOR_LIGHT_BLUE),
                                         type::medium(17, {255, 140, 120})};
 constexpr Color columnFill{3, 10, 22, 130};
-constexpr BySide<Color> columnEdge{{63, 159, 214, 110}, {214, 92, 76, 110}};
+constexpr BySide<Color> columnEdge{{63, 159, 214, 170}, {214, 92, 76, 170}};
 constexpr BySide<Color> rowFill{{63, 159, 214, 30}, {214, 92, 76, 26}};
 constexpr double rowHeight = 36;
 constexpr TextStyle noLossText = type::light(18, {127, 176, 204});
@@ -104,7 +104,9 @@ void drawLosses(const Game& game, const Group& panel, BattleSide side, const std
     const Rect column = columns[side];
     addFittedText(panel, player + " " + game.lang.word_lost, {column.centre().x, captionY}, captionText[side],
                   column.width);
-    panel.addRect(column, columnFill).setStroke(columnEdge[side], 1);
+    panel.addRect(column, columnFill);
+    for (const double y : {column.y - 1, column.bottom()})
+        panel.addRect({column.x, y, column.width, 1}, columnEdge[side]);
     if (losses.empty()) {
         addFittedText(panel, game.lang.phrase_no_unit_loss, column.centre(), noLossText, column.width);
         return;
