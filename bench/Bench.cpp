@@ -50,7 +50,8 @@ Action fullScreenBlit() {
     return [screen, glass]() mutable { QPainter(&screen).drawImage(0, 0, glass); };
 }
 
-void compare(benchmark::State& state, const Action& work, const Action& reference, double limit, const Action& begin) {
+void compare(benchmark::State& state, const Action& work, const Action& reference, double limit,
+             const Action& begin) {
     for (int round = 0; round < warmUpRounds; ++round) {
         reference();
         work();

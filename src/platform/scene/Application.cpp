@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,8 @@ void ensureApplication(Display display) {
     qInstallMessageHandler(display == Display::desktop ? logWhileStarting : logMessage);
     new QApplication(count, arguments);
     qInstallMessageHandler(logMessage);
+    // The toolkit scales pictures in small strips, and waking a thread for each costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // It has just adopted the user's locale, in which numbers might be written with a comma.
     std::setlocale(LC_NUMERIC, "C");
 }

@@ -23,11 +23,13 @@ constexpr double widestTextRaster = 8000;
 /// The toolkit would premultiply every pixel rather than the palette's few colours.
 QImage withoutPalette(const QImage& image) {
     std::array<QRgb, 256> palette{};
-    std::ranges::transform(image.colorTable(), palette.begin(), [](QRgb color) { return qPremultiply(color); });
+    std::ranges::transform(image.colorTable(), palette.begin(),
+                           [](QRgb color) { return qPremultiply(color); });
     QImage plain(image.size(), image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
     for (int y = 0; y < plain.height(); ++y)
         std::transform(image.constScanLine(y), image.constScanLine(y) + image.width(),
-                       reinterpret_cast<QRgb*>(plain.scanLine(y)), [&](uchar index) { return palette[index]; });
+                       reinterpret_cast<QRgb*>(plain.scanLine(y)),
+                       [&](uchar index) { return palette[index]; });
     return plain;
 }
 

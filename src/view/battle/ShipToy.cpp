@@ -183,7 +183,8 @@ void ShipToy::showLostUnitNumber() const {
         return;
     // Red alone would be lost in the fire behind it.
     const Group tag = layer.addGroup();
-    const Text number = DisplayUtil::addFittedText(tag, "-" + std::to_string(roundLostUnitNumber), {}, lossText, frame ? lossWidth : defenceLossWidth);
+    const Text number = DisplayUtil::addFittedText(tag, "-" + std::to_string(roundLostUnitNumber), {},
+                                                   lossText, frame ? lossWidth : defenceLossWidth);
     const Size backing{number.width() + lossPadding.width, number.height() + lossPadding.height};
     tag.addImage("res/ui/warscene_loss_bg.png", {}, backing).toBack();
     tag.animate({.time = lossRisingTime, .easing = Easing::outQuad, .y = -lossRise});
