@@ -5,7 +5,6 @@
 #include "model/net/User.h"
 #include "model/screens/IMailView.h"
 #include "model/screens/IWarScene.h"
-#include "model/screens/WarSceneData.h"
 #include "model/state/MailTypes.h"
 
 namespace vantrel {
@@ -27,12 +26,6 @@ const Json battle = *Json::parse(R"({
     "defender": {"name": "Bo", "koords": [2, 3, 4, 3], "units": 80, "losts": 79, "tech": [40, 50, 60]},
     "koords": [2, 3, 4, 5], "result": "w", "steal": [900.9, 800, 700], "debris": [1500.7, 20.2],
     "honor": "-3", "url": "report.php?id=5&v=2"})");
-
-struct RecordedReplay : IWarScene {
-    std::optional<WarSceneData> data;
-
-    void start(const Group&, const WarSceneData& given) override { data = given; }
-};
 
 /// A veteran in the mailbox, whose requests are noted.
 struct Mail : testing::Test, Journey {
@@ -76,7 +69,6 @@ struct Mail : testing::Test, Journey {
 
     std::vector<std::string> requests;
     bool isGarbling = false;
-    RecordedReplay replay;
 };
 
 TEST_F(Mail, PagesTurnOnlyWithinRangeAndOnSuccess) {
@@ -98,7 +90,7 @@ TEST_F(Mail, PagesTurnOnlyWithinRangeAndOnSuccess) {
 }
 
 TEST_F(Mail, APlanetRefreshLeavesALaterPageInPlace) {
-    const int newest = playerData().messages.at(0).id;
+    const Id newest = playerData().messages.at(0).id;
     const auto holdsNewestAfterRefresh = [&] {
         game().user.getBuildings();
         wait(100);
@@ -141,7 +133,7 @@ TEST_F(Mail, ReadingIsSentOnceAndClearsTheTabsIcon) {
 }
 
 TEST_F(Mail, AMarkIsSentOnLeavingAndSurvivesARefresh) {
-    const int id = playerData().messages.at(0).id;
+    const Id id = playerData().messages.at(0).id;
     openRow(0);
     pressImage("res/ui/mail_view_unmarked.png");
     pressImage("res/ui/mail_view_marked.png");
@@ -227,7 +219,6 @@ TEST_F(Mail, TheComposerSendsEachKindOfMessage) {
 }
 
 TEST_F(Mail, ABattleLeadsToItsPageAndItsReplay) {
-    game().screens.warScene.attach(replay);
     openRow(2);
     pressImage(webButton);
     ASSERT_EQ(look().pages.size(), 1u);
@@ -237,16 +228,15 @@ TEST_F(Mail, ABattleLeadsToItsPageAndItsReplay) {
     EXPECT_TRUE(look().pages.empty());
 
     pressImage(replayButton);
-    ASSERT_TRUE(replay.data);
-    EXPECT_EQ(replay.data->attackerName, playerData().current_user_name);
-    EXPECT_EQ(replay.data->items.size(), 3u);
-    EXPECT_FALSE(replay.data->rounds["result"]["Raport"]["rounds"].empty());
+    pressImage("res/ui/warscene_skip.png");
+    wait(3000);
+    EXPECT_TRUE(seesAll({"5/5", "WINNER : VEGA1001", "Pirates losses", "Drop Items:"}));
+    pressImage("res/ui/warscene_ok.png");
 
-    const std::string prize = replay.data->items.at(2).name;
     pressImage("res/store_item/silver_key.png");
-    EXPECT_TRUE(shows(prize));
+    EXPECT_TRUE(shows("Silver Key"));
     tap({400, 200});
-    EXPECT_FALSE(sees(prize));
+    EXPECT_FALSE(sees("Silver Key"));
 }
 
 TEST_F(Mail, ABattleReportShowsItsFiguresAndBuffs) {

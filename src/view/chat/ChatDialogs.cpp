@@ -27,9 +27,6 @@ constexpr double blockedNameX = -234, blockedNameWidth = 400, unblockX = 210;
 constexpr ButtonStyle unblockButton{"res/ui/delete_account.png", {60, 30}};
 constexpr TextStyle noBlocksStyle = type::body(20, {96, 226, 120}).wrapped(440).aligned(Align::centre);
 
-/// The input would draw over a toast at the usual height.
-constexpr ToastOptions aboveInput{.y = 372};
-
 constexpr Rect rulesFrame = Rect::around(contentCentre, {700, 400});
 constexpr Point rulesTitleAt{400, 78};
 constexpr TextStyle rulesTitle = type::medium(22, COLOR_LIGHT_BLUE);
@@ -89,7 +86,7 @@ void ChatView::confirmBlock(const ChatLine& line) {
     askAboutPlayer(lang.sentence_sure_to_add_block, line.username, [this, line] {
         const auto id = line.userID > 0 ? std::optional(line.userID) : std::nullopt;
         if (blockListChanged(game.accountCache.addChatBlockList(id, line.username)))
-            kit.toolsView.showToastMsg(lang.phrase_operation_succeed, aboveInput);
+            kit.toolsView.showToastMsg(lang.phrase_operation_succeed);
     });
 }
 
@@ -134,7 +131,7 @@ void ChatView::askAboutPlayer(const std::string& question, const std::string& na
 bool ChatView::blockListChanged(const SaveResult& result) {
     playerData.blockedPlayerList.reset();
     if (!result)
-        kit.toolsView.showToastMsg(lang.word_sorry + ", " + *result.error, aboveInput);
+        kit.toolsView.showToastMsg(lang.word_sorry + ", " + *result.error);
     return static_cast<bool>(result);
 }
 
