@@ -62,6 +62,7 @@ bool alwaysShowsSecondPicture(int id) {
 } // namespace
 
 void MainView::showBuildings() {
+    const std::optional<Point> oldArrowPlace = std::exchange(arrowPlace, std::nullopt);
     buildingsLayer.remove();
     buildingsLayer = mapLayer.addGroup(slotOrigin);
     buildingStuffTable.clear();
@@ -95,6 +96,10 @@ void MainView::showBuildings() {
     for (int slot = firstSlot; slot <= lastSlot; ++slot)
         if (!occupied.contains(slot))
             drawPlatform(slot, slots[slot - 1], preferred != std::end(preferredSlots) && *preferred == slot);
+
+    // Some slots lie beyond the screen's edge. An arrow that stays put leaves the map to the player.
+    if (arrowPlace && arrowPlace != oldArrowPlace)
+        map.reveal(slotOrigin + *arrowPlace);
 }
 
 void MainView::drawBuilding(const Buildings::Detail& detail, const BuildingRecord& building, Point slot) {
@@ -116,7 +121,7 @@ void MainView::drawBuilding(const Buildings::Detail& detail, const BuildingRecor
     if (building.level > 0)
         showWork(building, at);
     if (building.level > 0 && !queued && tutorialPointsAt(playerData, building))
-        kit.hintView.show(buildingsLayer, HintKey::TUTORIAL_BUILD_ON_MAP_HINT, at);
+        pointAt(at);
 
     const Group labels = buildingsLayer.addGroup(at);
     if (queued)
@@ -178,7 +183,12 @@ void MainView::drawPlatform(int posIndex, Point slot, bool preferred) {
                       platformSize);
     makeTappable(platform, {0, posIndex});
     if (tutorialPointsAtPlatform(playerData, forResources, preferred))
-        kit.hintView.show(buildingsLayer, HintKey::TUTORIAL_BUILD_ON_MAP_HINT, slot + platformArrowOffset);
+        pointAt(slot + platformArrowOffset);
+}
+
+void MainView::pointAt(Point place) {
+    if (kit.hintView.show(buildingsLayer, HintKey::TUTORIAL_BUILD_ON_MAP_HINT, place))
+        arrowPlace = place;
 }
 
 void MainView::makeTappable(const Group& picture, BuildingTarget target) {

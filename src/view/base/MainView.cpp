@@ -38,6 +38,8 @@ void MainView::show() {
     }
     if (user.enterPlanetFlag == 1)
         map.setDefaultScale();
+    if (firstShow || user.enterPlanetFlag == 1)
+        arrowPlace.reset();
     map.drawMap(isOnMoon());
     showBuildings();
     screens.operationView->drawOfficerBar();

@@ -48,6 +48,7 @@ private:
     void drawNamePlate(const Group& labels, const BuildingRecord& building);
     void showWork(const BuildingRecord& building, Point at);
     void drawPlatform(int posIndex, Point slot, bool preferred);
+    void pointAt(Point place);
     void makeTappable(const Group& picture, BuildingTarget target);
     bool isRadarRunning(const BuildingRecord& radar) const;
 
@@ -57,6 +58,8 @@ private:
     Group buildingsLayer;
     std::map<int, BuildingStuff> buildingStuffTable;
     std::optional<BuildingTarget> targetBuilding;
+    /// Where the tutorial's arrow stood when the map last made room for it, measured as the slots are.
+    std::optional<Point> arrowPlace;
 };
 
 } // namespace vantrel

@@ -17,6 +17,9 @@ constexpr double SCALE_SPEED = 0.5;
 constexpr double zoomPerWheelStep = 1.08;
 /// Of the horizontal and the vertical distance that a finger went.
 constexpr double largestTapProduct = 100;
+/// What the heads-up display leaves free.
+constexpr Rect openGround{110, 155, 540, 150};
+constexpr Millis glideTime = 400;
 
 } // namespace
 
@@ -54,6 +57,17 @@ void Map::drawMap(bool onMoon) {
             Rect{tileSide * (tile % tileColumns), tileSide * (tile / tileColumns), tileSide, tileSide});
     }
     moveTo(onMoon ? centred + moonShift : centred);
+}
+
+void Map::reveal(Point point) {
+    const Point shown = layer.position() + point * layer.xScale();
+    if (openGround.contains(shown) || !dots.empty())
+        return;
+    const Point wanted{std::clamp(shown.x, openGround.x, openGround.right()),
+                       std::clamp(shown.y, openGround.y, openGround.bottom())};
+    const Point to = bounded(layer.position() + wanted - shown);
+    layer.cancelAnimations();
+    layer.animate({.time = glideTime, .easing = Easing::inOutSine, .x = to.x, .y = to.y});
 }
 
 bool Map::MapTouch(const TouchEvent& touch) {
@@ -122,11 +136,15 @@ double Map::fillMinimum() const {
     return std::min(std::max(visibleArea.width / size.width, visibleArea.height / size.height), MAX_SCALE);
 }
 
-void Map::moveTo(Point position) {
+Point Map::bounded(Point position) const {
     const double zoom = layer.xScale();
-    layer.setPosition(
-        {std::min(std::max(position.x, visibleArea.right() - size.width * zoom), visibleArea.x),
-         std::min(std::max(position.y, visibleArea.bottom() - size.height * zoom), visibleArea.y)});
+    return {std::min(std::max(position.x, visibleArea.right() - size.width * zoom), visibleArea.x),
+            std::min(std::max(position.y, visibleArea.bottom() - size.height * zoom), visibleArea.y)};
+}
+
+void Map::moveTo(Point position) {
+    layer.cancelAnimations();
+    layer.setPosition(bounded(position));
 }
 
 } // namespace vantrel

@@ -25,6 +25,8 @@ public:
     void setDefaultScale();
     /// Draws the tiles, and centres the map, only when the kind of ground changes.
     void drawMap(bool onMoon);
+    /// Glides just far enough to bring that point of the map out from under the heads-up display.
+    void reveal(Point point);
 
 private:
     struct Dot {
@@ -41,6 +43,7 @@ private:
     double pinchFactor() const;
     double fillMinimum() const;
     /// As near to `position` as leaves no gap at any edge.
+    Point bounded(Point position) const;
     void moveTo(Point position);
 
     Rect visibleArea;

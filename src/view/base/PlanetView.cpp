@@ -186,6 +186,8 @@ void PlanetView::sendFleet(int mission, const OwnPlanet& target) {
         return kit.noticeView.show(lang.word_notice, lang.sentence_gate_no_ready_target);
     if (!isShipyardExist())
         return;
+    // The list stays beneath the wizard, and would ask for a second fleet once the first has left.
+    kit.hintView.hide(HintKey::TUTORIAL_16_DEPLOY_HINT);
     game.screens.fleetView->setMissionInfo(
         {mission, target.galaxy, target.system, target.planet, target.planet_type});
     game.screens.fleetView->show();

@@ -31,7 +31,7 @@ constexpr TextStyle storyStyle = type::body(18, COLOR_LIGHT_CYAN, anchor::topLef
 constexpr Rect introductionArea{left, 120, width, 228}, todoArea{left, 150, width, 112};
 constexpr Rect conclusionArea{left, 150, width, 112};
 constexpr Size markSize{24, 24};
-constexpr double todoIndent = 34, todoGap = 8;
+constexpr double todoIndent = 34, todoGap = 4;
 constexpr Color doneColor{96, 226, 120};
 constexpr Point hintBoxAt{704, headingY}, hintLabelAt{682, headingY};
 

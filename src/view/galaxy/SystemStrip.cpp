@@ -62,6 +62,9 @@ void SystemStrip::draw(const Group& parent, SystemCoord system,
                 onSlot(slot);
         });
     }
+    // The nebula lies beyond the screen's edge.
+    if (kit.hintView.isShown(HintKey::TUTORIAL_13_SECRETAREA_HINT))
+        slide(-1);
 }
 
 void SystemStrip::addSunAndOrbits() {

@@ -213,7 +213,8 @@ Button ProductionView::addButton(const Row& row, const ButtonStyle& style, Point
 }
 
 void ProductionView::pointAt(const Row& row, Point button) {
-    kit.hintView.show(row.group, HintKey::TUTORIAL_BUILD_LIST_HINT, button + orders::arrowOffset);
+    if (kit.hintView.show(row.group, HintKey::TUTORIAL_BUILD_LIST_HINT, button + orders::arrowOffset))
+        unitWithArrow = row.detail->id;
 }
 
 } // namespace vantrel

@@ -118,13 +118,12 @@ bool ProductionView::fillTab(const Group& page, const UnitList* units, int rec_i
         if (!isOffered(entry.id))
             continue;
         const Row row{list.addRow(rowHeight), list, &entry};
-        if (buildingID_ == emptySlot) {
+        if (buildingID_ == emptySlot)
             drawBuildingItemRow(row, *playerData.getBuildInfo(entry.id));
-        } else {
+        else
             drawRow(row, *playerData.getItemInfo(entry.id));
-            if (entry.id == rec_item_id)
-                recommendedRow = rows;
-        }
+        if (entry.id == (rec_item_id > 0 && buildingID_ != emptySlot ? rec_item_id : unitWithArrow))
+            recommendedRow = rows;
         ++rows;
     }
     list.scrollTo(recommendedRow * rowHeight);
@@ -158,6 +157,7 @@ void ProductionView::destroy() {
     adjustBar.destroy();
     layer.remove();
     building_row.clear();
+    unitWithArrow = 0;
 }
 
 void ProductionView::closeButtonCallback() {

@@ -83,6 +83,8 @@ private:
     TabView tabview;
     /// By unit id.
     std::map<int, Row> building_row;
+    /// The tutorial's arrow points at its row, which the list therefore opens on.
+    int unitWithArrow = 0;
     Text leftTimeText;
     AdjustBar adjustBar;
 };
