@@ -277,6 +277,8 @@ Realm newRealm(const Texts& texts) {
         if (n == 2 * chatPhrases - 4)
             say(0, {0, "root", 0, 0, 0, "en"}, "en", 0);
     }
+    // The newest line stands on every player's base, so it is in the language that most can read.
+    say(0, everybody.front(), "en", 2);
     return realm;
 }
 

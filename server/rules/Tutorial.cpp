@@ -12,6 +12,7 @@ using namespace unit;
 using enum Goal::Kind;
 
 constexpr int allianceTask = 10;
+constexpr int spyTask = 12;
 constexpr int attackTask = 17;
 
 /// The numbers are fixed by the client, whose arrows lead through each task.
@@ -67,6 +68,9 @@ void completeTask(Player& player, const Task& task) {
     grant(player, task.rewards);
     if (task.id == allianceTask)
         player.inAlliance = true;
+    // From here on, each task's fleet is still flying home when the next one has to leave.
+    if (task.id == spyTask)
+        player.research[computers] = std::max<Count>(countOf(player.research, computers), 2);
     // The next task needs a debris field, wherever the player has fought.
     if (task.id == attackTask)
         changeSite(player, player.home().at).debris += {6000, 3000, 0};
