@@ -25,6 +25,8 @@ struct SeenObject {
     Rect shown;
     /// It lies in a list or on a map, so the player can bring the rest of it into view.
     bool canBeMoved = false;
+    /// Its own turn, in degrees clockwise.
+    double rotation = 0;
 };
 
 /// All that is visible on the screen, each list from bottom to top.

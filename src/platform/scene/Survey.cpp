@@ -15,7 +15,7 @@ bool canBeMoved(const SceneNode& node) {
 void note(std::vector<SeenObject>& list, const SceneNode& node, const std::string& content, const Rect& box) {
     const Rect shown = node.onScreen(node.toParent().map(box));
     if (!isEmpty(shown))
-        list.push_back({content, node.toContent().map(box), shown, canBeMoved(node)});
+        list.push_back({content, node.toContent().map(box), shown, canBeMoved(node), node.rotation});
 }
 
 void noteField(StageContents& seen, const FieldNode& field) {
