@@ -6,19 +6,18 @@
 #include "model/screens/IAllianceView.h"
 #include "model/screens/ICrewView.h"
 #include "model/screens/IFlagshipView.h"
-#include "model/screens/IInfoView.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IOperationView.h"
 #include "model/screens/IRankView.h"
 #include "model/screens/ISettingView.h"
 #include "model/screens/IStarView.h"
-#include "model/screens/IUsingItemView.h"
 #include "view/kit/ChatPoll.h"
 
 namespace vantrel {
 namespace {
 
 constexpr std::string_view closeButton = "res/ui/small_close.png";
+constexpr std::string_view backButton = "res/ui/back_button.png";
 constexpr std::string_view newsIcon = "res/ui/news_icon.png";
 constexpr std::string_view arrow = "res/ui/task_arrow.png";
 
@@ -64,13 +63,6 @@ template <class Interface>
 struct Counted : Interface {
     int shown = 0;
     void show() override { ++shown; }
-};
-
-struct RecordedInfo : IInfoView {
-    InfoItemPayload item;
-    TitleDscpPayload title;
-    void showItem(const InfoItemPayload& page) override { item = page; }
-    void showTitle(const TitleDscpPayload& page) override { title = page; }
 };
 
 TEST_F(Hud, StocksAndMarksFollowTheStateWithoutNewNodes) {
@@ -119,10 +111,6 @@ TEST_F(Hud, AColonyHasItsOwnTipsAndNoSideIcons) {
 }
 
 TEST_F(Hud, ButtonsOpenTheirScreens) {
-    struct Picker : IUsingItemView {
-        std::vector<UsingItemContext> contexts;
-        void show(UsingItemContext context, std::optional<Id>) override { contexts.push_back(context); }
-    };
     Screens& screens = game().screens;
     const auto expectOpened = [this]<class View>(ScreenSlot<View>& slot, const std::string& label) {
         auto& view = game().own<Counted<View>>();
@@ -137,24 +125,32 @@ TEST_F(Hud, ButtonsOpenTheirScreens) {
     expectOpened(screens.allianceView, lang().word_alliance);
     expectOpened(screens.rankView, lang().word_rank);
 
-    auto& info = game().own<RecordedInfo>();
-    screens.infoView.attach(info);
     pressImage("res/store_item/navigator.png");
-    EXPECT_EQ(info.title.name, "Navigator");
-
-    auto& picker = game().own<Picker>();
-    screens.usingItemView.attach(picker);
+    EXPECT_TRUE(showsPart("A title granted by the Emperor"));
+    pressImage(backButton);
     pressImage("res/store_item/admiral.png");
+    EXPECT_TRUE(shows("Technocrat"));
+}
+
+TEST_F(Hud, ItemsEnlargeThePlanetWhileANameIsBeingTyped) {
     pressImage("res/ui/title_bar_2.png");
-    pressImage("res/ui/add_field_button.png");
     pressImage("res/ui/boost_active.png");
-    using enum UsingItemContext;
-    EXPECT_EQ(picker.contexts, (std::vector{OFFICER_BAR, ADD_PLANET_FIELD, PLANET_BUFF}));
+    EXPECT_TRUE(shows("Extra Storage"));
+    pressImage(closeButton);
+
+    const std::string fields = textAt({560, 195});
+    pressImage("res/ui/settingview_rename_button.png");
+    type(" II");
+    pressImage("res/ui/add_field_button.png");
+    EXPECT_TRUE(look().fields.empty()) << "it would show through the picker";
+    press(lang().word_use);
+    wait(3000);
+    EXPECT_TRUE(textAt({560, 195}).starts_with("148/"));
+    EXPECT_NE(textAt({560, 195}), fields);
+    EXPECT_EQ(look().fields.at(0).content, "Aurelia II");
 }
 
 TEST_F(Hud, TheOverviewSumsUpThePlanetAndFollowsItemAnswers) {
-    auto& info = game().own<RecordedInfo>();
-    game().screens.infoView.attach(info);
     playerData().getBuildInfo(UnitID::SOLAR_PLANT)->info_energy.current = 1234.9;
     playerData().getBuildInfo(UnitID::FUSION_REACTOR)->pos_index = 0;
     playerData().buffInfo = {{.icon_src = "../x.png", .rate = 2.5, .dscp = std::string(5000, 'm')}};
@@ -168,8 +164,8 @@ TEST_F(Hud, TheOverviewSumsUpThePlanetAndFollowsItemAnswers) {
     EXPECT_TRUE(seesImage("res/store_item/unknown_default.png"));
     press(lang().word_active_items);
     pressImage("res/store_item/engineer.png");
-    EXPECT_EQ(info.item.name, "Engineer");
-    EXPECT_NE(info.item.dscp.find("\n\n Time left: 6d"), std::string::npos) << info.item.dscp;
+    EXPECT_TRUE(showsPart("\n\n Time left: 6d"));
+    pressImage(backButton);
 
     game().user.getStoreItem();
     wait(100);

@@ -161,8 +161,8 @@ struct NewPlayer : Journey, testing::Test {
 };
 
 TEST_F(NewPlayer, FollowsTheArrowsToTheEndAndFindsItAllAgainAfterARestart) {
-    for (const char* title : {"Welcome, Commander", "First Ore", "Dig Deeper", "Power Up", "Fuel for the Stars",
-                              "Supplies", "First Line of Defense"})
+    for (const char* title : {"Welcome, Commander", "First Ore", "Dig Deeper", "Power Up",
+                              "Fuel for the Stars", "Supplies", "First Line of Defense"})
         doTask(title);
     doTask("A Growing Colony", [this] {
         upgrade(CRYSTAL_MINE);

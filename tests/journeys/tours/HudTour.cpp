@@ -18,6 +18,8 @@ const TourLeg tips("tips", "veteran", [](Tour& tour) {
          {"res/ui/shield.png", "res/ui/research_tip_icon.png", "res/ui/build_tip_icon.png"})
         tour.pressImage(icon);
     tour.see("strips");
+    tour.pressImage("res/store_item/navigator.png");
+    tour.see("title");
 });
 
 const TourLeg overview("overview", "veteran", [](Tour& tour) {

@@ -94,6 +94,8 @@ void addStory(const Group& row, std::string_view story) {
     if (line.width() <= textWidth && line.height() <= storyBox.height / 2)
         return;
     line.remove();
+    if (story.ends_with('.'))
+        story.remove_suffix(1);
 
     const TextStyle boxStyle = storyStyle.anchored(anchor::topLeft).wrapped(storyBox.width, storyBox.height);
     const Text box = row.addText(std::string(story) + "...", {textX, storyBoxY}, boxStyle);
