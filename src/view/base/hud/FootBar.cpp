@@ -18,12 +18,13 @@ struct FootItem {
     std::string Lang::*label;
     double xWithFlagships;
     std::optional<double> xWithout;
+    double labelShift = 0;
 };
 
 constexpr FootItem foot_items[] = {
     {PLANET_IDX, "res/ui/planets_icon_actived.png", &Lang::word_planets, 127, 167},
     {GALAXY_IDX, "res/ui/galaxy_icon_actived.png", &Lang::word_galaxy, 202, 242},
-    {SHIP_IDX, "res/ui/fleets_icon_actived.png", &Lang::word_fleets, 276, 316},
+    {SHIP_IDX, "res/ui/fleets_icon_actived.png", &Lang::word_fleets, 276, 316, 5},
     {CREW_IDX, "res/ui/crew_icon_actived.png", &Lang::word_crews, 353, {}},
     {ALLIANCE_IDX, "res/ui/operation_view_alliance.png", &Lang::word_alliance, 432, 393},
     {STORE_IDX, "res/ui/store_actived.png", &Lang::word_store, 511, 472},
@@ -67,7 +68,9 @@ void FootBar::addButtons(bool flagshipMode) {
         if (!x)
             continue;
         foot_btnX[item.index] = *x;
-        kit.pictureButton(foot_bar, item.picture, footButton, {*x, foot_btnY},
+        ButtonStyle style = footButton;
+        style.labelOffset.x += item.labelShift;
+        kit.pictureButton(foot_bar, item.picture, style, {*x, foot_btnY},
                           [this, index = item.index] { hud.clickFootBar(index); })
             .setLabel(flagshipMode && item.index == SHIP_IDX ? lang.word_flagship : lang.*item.label);
     }

@@ -28,6 +28,6 @@ struct Window {
     Point closeAt;
 };
 
-Window drawWindow(const Group& layer, Size size, std::string_view title);
+Window drawWindow(const Group& layer, Size size, std::string_view title, double titleSize = 22);
 
 } // namespace vantrel::hud

@@ -6,7 +6,6 @@
 #include "model/data/UnitID.h"
 #include "model/screens/IInfoView.h"
 #include "model/screens/IStoreView.h"
-#include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "util/Json.h"
 #include "util/LangType.h"
@@ -54,7 +53,8 @@ constexpr double tabsDrop = 27, listDrop = 51;
 constexpr double listWidth = 535, listBottomMargin = 10;
 
 constexpr Point pictureAt{48, hud::rowSize.height / 2};
-constexpr Size pictureSize{74, 74};
+constexpr ItemPictureStyle itemStyle{.side = 74, .soundType = SoundName::infoSound};
+constexpr Size pictureSize{itemStyle.side, itemStyle.side};
 
 constexpr double textX = 98, nameY = 26, detailY = 60;
 constexpr double textWidth = 400;
@@ -143,7 +143,7 @@ void PlanetOverview::show(const Group& parent) {
     content = overViewLayer.addGroup();
 
     const Size size{windowSize.width, windowSize.height - 2 * kit.game.systemInfo.offsetY};
-    const auto [body, closeAt] = hud::drawWindow(content, size, lang.phrase_product_overview);
+    const auto [body, closeAt] = hud::drawWindow(content, size, lang.phrase_product_overview, kit.sizeFor(22, 18));
     kit.button(content, button::smallClose, closeAt, [this] { close(); });
 
     const Rect list{contentCentre.x - listWidth / 2, body.y + listDrop, listWidth,
@@ -175,7 +175,7 @@ void PlanetOverview::fillTab(int index, const Group& page, Rect area) {
             drawBuff(addRow(), buff);
     } else if (index == itemsTab && player.activeItem && !player.activeItem->empty()) {
         for (const StoreItem& item : *player.activeItem)
-            drawItem(addRow(), item);
+            drawItem(addRow(), item, list);
     } else {
         drawEmptyNotice(page, area.centre());
     }
@@ -226,7 +226,7 @@ void PlanetOverview::drawOutput(const Group& row, const ResourceBuilding& mine) 
 }
 
 void PlanetOverview::drawBuff(const Group& row, const BuffEntry& buff) const {
-    row.addImage(itemPicture(kit.game, buff.icon_src), pictureAt, pictureSize);
+    addItemPicture(kit.game, row, buff.icon_src, pictureAt, itemStyle);
     if (buff.rate) {
         DisplayUtil::addFittedText(row, "Effect: " + numberText(*buff.rate) + " %", {textX, nameY}, nameStyle,
                                    textWidth);
@@ -234,13 +234,11 @@ void PlanetOverview::drawBuff(const Group& row, const BuffEntry& buff) const {
     addStory(row, buff.dscp);
 }
 
-void PlanetOverview::drawItem(const Group& row, const StoreItem& item) const {
+void PlanetOverview::drawItem(const Group& row, const StoreItem& item, const ScrollView& list) const {
     Game& game = kit.game;
-    const Image icon = row.addImage(itemPicture(game, item.icon_src), pictureAt, pictureSize);
-    icon.onTap([&game, page = InfoItemPayload{item.name, icon.picture(), describe(game, item)}] {
-        game.music.playSound(SoundName::infoSound);
-        game.screens.infoView->showItem(page);
-    });
+    const InfoItemPayload page{item.name, itemPicture(game, item.icon_src), describe(game, item)};
+    const auto openPage = [&game, page] { game.screens.infoView->showItem(page); };
+    addItemButton(kit, row, item.icon_src, pictureAt, itemStyle, openPage).setDraggableLayer(list);
 
     DisplayUtil::addFittedText(row, item.name, {textX, nameY}, nameStyle, textWidth);
     if (item.left_time) {

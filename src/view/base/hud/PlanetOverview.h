@@ -32,7 +32,7 @@ private:
     void drawEnergy(const Group& row, std::string_view label, double energy) const;
     void drawOutput(const Group& row, const ResourceBuilding& mine) const;
     void drawBuff(const Group& row, const BuffEntry& buff) const;
-    void drawItem(const Group& row, const StoreItem& item) const;
+    void drawItem(const Group& row, const StoreItem& item, const ScrollView& list) const;
     void drawEmptyNotice(const Group& page, Point centre);
 
     Kit& kit;

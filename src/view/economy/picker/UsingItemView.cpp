@@ -39,9 +39,10 @@ constexpr ButtonStyle multiButton{.picture = priceTag,
                                   .size = {90, 42},
                                   .label = type::medium(19, COLOR_YELLOW),
                                   .soundType = SoundName::purchaseSound};
-/// The arrow lies beside the button, since above it the list would cut it off.
-constexpr Point arrowAt{392, 0};
-constexpr ArrowOptions pointingRight{.rotate = 270};
+/// Between the first two rows' buttons: above them the list would cut it off, beside them it would hide
+/// the amount.
+constexpr Point arrowAt{oneAt.x, rowHeight / 2 + 26};
+constexpr ArrowOptions pointingUp{.scale = 0.75, .rotate = 180};
 
 } // namespace
 
@@ -85,14 +86,14 @@ void UsingItemView::FillWithContent() {
     const Rect area{frame.x + listInset, frame.y + listInset / 2, frame.width - listInset,
                     frame.height - listInset};
     ItemList list(kit, layer, area, rowHeight);
-    bool needsArrow = wantsTutorialArrow();
-    for (const StoreItem& item : getTargetItems(playerData, itemType)) {
+    const auto items = getTargetItems(playerData, itemType);
+    for (const StoreItem& item : items) {
         const Group row = list.addRow(item);
         drawTexts(row, item);
         drawButtons(row, item, list.view);
-        if (std::exchange(needsArrow, false))
-            kit.hintView.show(row, HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT, arrowAt, pointingRight);
     }
+    if (!items.empty() && wantsTutorialArrow())
+        kit.hintView.show(list.view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT, arrowAt, pointingUp);
     list.fetchPictures();
 }
 

@@ -39,14 +39,14 @@ double nameSize(const Kit& kit) {
     return kit.languageIs(LangType::enUS) ? 20 : 18;
 }
 
-void drawTexts(Kit& kit, const Group& row, const StoreItem& item, double nameWidth) {
+void drawTexts(Kit& kit, const Group& row, const StoreItem& item, double nameWidth, double room = 0) {
     DisplayUtil::addFittedText(row, item.name, nameAt,
-                               type::medium(nameSize(kit), COLOR_LIGHT_CYAN, anchor::left), nameWidth);
+                               type::medium(nameSize(kit), COLOR_LIGHT_CYAN, anchor::left), nameWidth - room);
     if (item.cd > 0)
         kit.countDowns.show(row, item.cd, coolDownAt, CountDownStyle::STORE_ITEM_STYLE,
-                            {.maxWidth = dscpWidth});
+                            {.maxWidth = dscpWidth - room});
     else
-        DisplayUtil::addCutText(row, item.dscp, dscpAt, dscpStyle, dscpWidth);
+        DisplayUtil::addCutText(row, item.dscp, dscpAt, dscpStyle, dscpWidth - room);
 }
 
 void drawPrice(const Group& tag, const StoreItem& item) {
@@ -92,10 +92,11 @@ OwnedCount StoreRow::drawOnSale(Kit& kit, const Group& row, const StoreItem& ite
     return owned;
 }
 
-void StoreRow::drawHeld(Kit& kit, const Group& row, const StoreItem& item) {
-    drawTexts(kit, row, item, heldNameWidth);
-    row.addImage(priceTag, tagAt, tagSize);
-    DisplayUtil::addFittedText(row, "X " + num(item), tagAt, tagFigure, countWidth);
+void StoreRow::drawHeld(Kit& kit, const Group& row, const StoreItem& item, double room) {
+    drawTexts(kit, row, item, heldNameWidth, room);
+    const Point at = tagAt - Point{room, 0};
+    row.addImage(priceTag, at, tagSize);
+    DisplayUtil::addFittedText(row, "X " + num(item), at, tagFigure, countWidth);
 }
 
 } // namespace vantrel

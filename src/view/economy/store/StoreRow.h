@@ -33,8 +33,8 @@ std::string num(const StoreItem& item);
 
 /// Name, description or cool-down, price, and the count held, which a purchase changes.
 OwnedCount drawOnSale(Kit& kit, const Group& row, const StoreItem& item);
-/// Name, description or cool-down, and count.
-void drawHeld(Kit& kit, const Group& row, const StoreItem& item);
+/// Name, description or cool-down, and count. They leave `room` free before the row's button.
+void drawHeld(Kit& kit, const Group& row, const StoreItem& item, double room);
 
 } // namespace StoreRow
 } // namespace vantrel

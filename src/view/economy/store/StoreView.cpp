@@ -22,6 +22,8 @@ constexpr ArrowOptions pointingUp{.rotate = 180};
 constexpr double listX = 158, listWidth = 626, listMargin = 9;
 constexpr double rowHeight = 90;
 constexpr Point actionAt{550, 0}, actionArrowAt{496, 0};
+/// What the tutorial's arrow needs between the count and the button.
+constexpr double arrowRoom = 74;
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 constexpr double emptyWidth = 610;
 
@@ -140,6 +142,7 @@ void StoreView::drawRows(Tab tab, const Group& page, StoreCategory category) {
 
 void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCategory category) {
     const Group row = list.addRow(item);
+    const bool isGuided = TutorialProgress(playerData).isOpen(useItemTask) && playerData.getTutorialHintStatus();
     const auto addAction = [&](const std::string& verb, double size) {
         kit.button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb,
                    [this, tab, item, category] { operationBtnCallback(tab, item, category); })
@@ -149,10 +152,10 @@ void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCat
         ownedCounts[item.id] = StoreRow::drawOnSale(kit, row, item);
         addAction(lang.word_purchase, 18);
     } else {
-        StoreRow::drawHeld(kit, row, item);
+        StoreRow::drawHeld(kit, row, item, isGuided ? arrowRoom : 0);
         addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23);
     }
-    if (TutorialProgress(playerData).isOpen(useItemTask))
+    if (isGuided)
         kit.hintView.show(row, HintKey::TUTORIAL_6_USE_ITEM_STORE_ROW_HINT, actionArrowAt);
 }
 
