@@ -177,6 +177,7 @@ TEST_F(NewPlayer, FollowsTheArrowsToTheEndAndFindsItAllAgainAfterARestart) {
     });
     doTask("Among Friends");
     doTask("Wings");
+    EXPECT_EQ(playerData().getItemInfo(LIGHT_FIGHTER)->available, 1) << "the first ship has been built";
     doTask("Know Your Enemy", [this] {
         followArrowsUntil(lang().phrase_my_fleets);
         followArrow();

@@ -30,7 +30,8 @@ struct PictureFile {
 /// Finds picture files, and decodes them only when their pixels are needed.
 class Pictures {
 public:
-    /// A long screen takes "res/long/NAME" for "res/NAME" where there is one, so that it is not stretched.
+    /// A long screen takes the picture of the same name in res/long where there is one, so as not to stretch
+    /// it.
     Pictures(const Files& files, Size screen);
     ~Pictures();
 

@@ -24,8 +24,8 @@ Window drawWindow(const Group& layer, Size size, std::string_view title, double 
     const double bodyTop = frame.y + size.height * titleBand;
 
     layer.addImage("res/ui/planet_info.png", frame);
-    DisplayUtil::addFittedText(layer, title, {contentCentre.x, titleY}, type::medium(titleSize, COLOR_LIGHT_BLUE),
-                               size.width - 2 * titleInset);
+    DisplayUtil::addFittedText(layer, title, {contentCentre.x, titleY},
+                               type::medium(titleSize, COLOR_LIGHT_BLUE), size.width - 2 * titleInset);
     return {{frame.x + rim, bodyTop, size.width - 2 * rim, frame.bottom() - rim - bodyTop},
             {frame.x + closeInset, titleY}};
 }

@@ -143,7 +143,8 @@ void PlanetOverview::show(const Group& parent) {
     content = overViewLayer.addGroup();
 
     const Size size{windowSize.width, windowSize.height - 2 * kit.game.systemInfo.offsetY};
-    const auto [body, closeAt] = hud::drawWindow(content, size, lang.phrase_product_overview, kit.sizeFor(22, 18));
+    const auto [body, closeAt] =
+        hud::drawWindow(content, size, lang.phrase_product_overview, kit.sizeFor(22, 18));
     kit.button(content, button::smallClose, closeAt, [this] { close(); });
 
     const Rect list{contentCentre.x - listWidth / 2, body.y + listDrop, listWidth,

@@ -93,7 +93,8 @@ void UsingItemView::FillWithContent() {
         drawButtons(row, item, list.view);
     }
     if (!items.empty() && wantsTutorialArrow())
-        kit.hintView.show(list.view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT, arrowAt, pointingUp);
+        kit.hintView.show(list.view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT, arrowAt,
+                          pointingUp);
     list.fetchPictures();
 }
 

@@ -142,7 +142,8 @@ void StoreView::drawRows(Tab tab, const Group& page, StoreCategory category) {
 
 void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCategory category) {
     const Group row = list.addRow(item);
-    const bool isGuided = TutorialProgress(playerData).isOpen(useItemTask) && playerData.getTutorialHintStatus();
+    const bool isGuided =
+        TutorialProgress(playerData).isOpen(useItemTask) && playerData.getTutorialHintStatus();
     const auto addAction = [&](const std::string& verb, double size) {
         kit.button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb,
                    [this, tab, item, category] { operationBtnCallback(tab, item, category); })
