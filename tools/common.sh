@@ -1,14 +1,14 @@
-# Shared by ./run and ./test, which set `root` to the project's folder first.
+# Shared by the project's commands, which set `root` to the project's folder first.
 
 fail() {
     echo "${0##*/}: $*" >&2
     exit 1
 }
 
-# Installs those of packages.txt that are missing.
+# Installs those of packages.txt, and of the arguments, that are missing.
 install_packages() {
     local wanted installed missing sudo=()
-    wanted=$(grep -v -e '^#' -e '^$' "$root/packages.txt")
+    wanted=$(grep -v -e '^#' -e '^$' <(cat "$root/packages.txt" && printf '%s\n' "$@"))
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p') || true
     missing=$(grep -vxF "$installed" <<<"$wanted") || return 0
     if [ "$(id -u)" != 0 ]; then
