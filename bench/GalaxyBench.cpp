@@ -20,8 +20,7 @@ void GalaxyDragInBlits(benchmark::State& state) {
         player.platform().stage.touch(TouchPhase::moved, 0, grip - Point{20 + 7 * (++frame % 30), 20});
         nextFrame(player.platform());
     };
-    // Thirty blits of about a millisecond fit into a frame.
-    compare(state, drag, fullScreenBlit(), 30);
+    compare(state, drag, fullScreenBlit(), 20);
 }
 
 BENCHMARK(GalaxyDragInBlits)->Iterations(120);
