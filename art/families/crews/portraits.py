@@ -109,20 +109,65 @@ def admiral():
                  group(drum(.68, .2, "Gold"), fringe).turn(z=-12).at(1.85, -1.62, -.1).pair("x"))
 
 
-def commander():
+def commander_head():
     beret = group(
         ring(1.06, .11, "Dark").at(y=.72),
         egg(1.42, .45, 1.35, "Blue").turn(z=14).at(-.22, 1.08),
         props.medal_star(.27, "Gold").turn(y=-25).at(.55, 1.08, -1.12))
-    ribbons = group(*(box(.3, .2, .1, paint).at(i % 3 * .32, i // 3 * .23)
-                      for i, paint in enumerate(("Red", "Hull", "Amber", "Teal", "Gold", "Red"))))
     return group(helmet("Hull", "Hull", "Cyan"), beret, visor(BAND_VISOR, "Glass", "Gold"),
                  inlay(symmetric([(0, -.55), (.4, -.62), (.28, -1.2), (0, -1.3)]), "Steel", .1),
                  inlay(symmetric([(0, .12), (.85, .22), (.85, -.04), (.25, -.2), (0, -.12)]), "CyanLight", .09),
                  pipe([(-1.25, -.2, 0), (-1.1, -.75, -.8), (-.4, -.8, -1.25)], .05, "Gold"),
-                 ball(.12, "AmberLight").at(-.4, -.8, -1.25), torso("Blue", "Gold", "Cyan"),
-                 ribbons.turn(y=17).at(-1.1, -2.95, -.95),
-                 props.medal_star(.42, "Gold").turn(y=-17).at(.8, -2.85, -1.1))
+                 ball(.12, "AmberLight").at(-.4, -.8, -1.25))
+
+
+def tunic(grow, material):
+    """A chest that narrows from the shoulders to the belt."""
+    return group(egg(1.95 + grow, 1 + grow, 1.05 + grow, material).at(y=-2.55),
+                 egg(1.72 + grow, 2.3 + grow, 1.2 + grow, material).at(y=-3.75),
+                 egg(1.5 + grow, 2 + grow, 1.05 + grow, material).at(y=-6.2))
+
+
+def on_tunic(outline, material, grow=.04):
+    """A piece of cloth on the tunic's front, as its outline is seen from ahead."""
+    return tunic(grow, material).within(prism(outline, 2, material).at(z=-1))
+
+
+def sleeve(shoulder, elbow, wrist):
+    cuff = [e + (w - e) * .8 for e, w in zip(elbow, wrist)]
+    return group(ball(.66, "Navy").at(*shoulder), rod(shoulder, elbow, .66, "Navy", .52),
+                 ball(.52, "Navy").at(*elbow), rod(elbow, wrist, .52, "Navy", .4), rod(cuff, wrist, .46, "Gold", .44))
+
+
+def dress_uniform():
+    """With one arm at rest and the other holding up a hologram of a world."""
+    ribbons = group(*(box(.26, .16, .1, paint).at(i % 3 * .27, i // 3 * .18)
+                      for i, paint in enumerate(("Red", "Hull", "Amber", "Teal", "Gold", "Red"))))
+    fringe = rod((0, 0, 0), (.12, -.5, 0), .05, "Gold").at(.6).around(26)
+    epaulette = group(egg(.66, .16, .66, "Gold"), fringe, box(1, .12, .5, "Gold").at(-.6, .04))
+    collar = lathe([(-1.85, .92), (-1.2, .8)], "Navy")
+    finger = pipe([(0, 0, 0), (.42, 0, 0), (.62, .2, 0)], .1, "Hull")
+    glove = group(egg(.48, .2, .42, "Hull"), finger.at(.25, 0, -.3).row(4, z=.2),
+                  finger.scale(.9).turn(y=70).at(-.1, .03, -.15))
+    hologram = group(ball(.42, "World"), ball(.56, "CyanBubble"),
+                     ring(.78, .025, "CyanLight").turn(x=-18, z=16)).shadowless()
+    return group(
+        tunic(0, "Navy"),
+        on_tunic(symmetric([(0, -1.7), (.95, -1.7), (.5, -5.2), (0, -5.2)]), "Gold", .025),
+        on_tunic(symmetric([(0, -1.7), (.87, -1.7), (.43, -5.2), (0, -5.2)]), "Blue"),
+        on_tunic(symmetric([(0, -5), (2, -5), (2, -5.4), (0, -5.4)]), "Dark", .07),
+        *(ball(.09, "Gold").at(x, y, z).pair("x")
+          for x, y, z in ((.48, -2.6, -1.06), (.42, -3.2, -1.18), (.35, -3.8, -1.22), (.28, -4.4, -1.18))),
+        box(.6, .46, .2, "Gold").at(0, -5.2, -1.02), collar, ring(.8, .06, "Gold").at(y=-1.2),
+        ring(.92, .05, "Gold").at(y=-1.68), epaulette.turn(z=-16).at(1.85, -1.8).pair("x"),
+        ribbons.turn(y=32).at(-1.42, -2.85, -.76), props.medal_star(.32, "Gold").turn(y=-30).at(1.15, -2.8, -.95),
+        sleeve((1.85, -2.5, 0), (2.25, -4.6, .2), (2.05, -6.6, -.3)),
+        sleeve((-1.85, -2.5, 0), (-2.35, -4.7, -.3), (-.85, -4.75, -1.75)),
+        glove.turn(y=25).at(-.5, -4.72, -2), hologram.at(-.25, -3.85, -2.1))
+
+
+def commander():
+    return group(commander_head(), dress_uniform())
 
 
 def geologist():
