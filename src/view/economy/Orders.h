@@ -32,6 +32,8 @@ inline constexpr ResourceIcon costIcons[] = {
 
 /// The dark ground of costs and warnings, since red is hard to read on the rows' blue.
 inline constexpr std::string_view recess = "res/ui/require_resource_panel_bg.png";
+/// Lighter than `COLOR_RED`, so that whole words read on the panel.
+inline constexpr Color warningRed{255, 92, 84};
 inline constexpr std::string_view timerIcon = "res/ui/timer_icon.png";
 inline constexpr ButtonStyle cancelButton{
     .picture = "res/ui/red_cancel.png", .size = {40, 40}, .soundType = SoundName::cancelSound};

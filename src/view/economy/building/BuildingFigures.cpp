@@ -37,7 +37,7 @@ FigureRow rate(const Lang& lang, const std::string& caption, double value, std::
 
 FigureRow redIf(bool alarming, FigureRow row) {
     if (alarming) {
-        row.captionColor = row.valueColor = COLOR_RED;
+        row.captionColor = row.valueColor = orders::warningRed;
         row.backing = orders::recess;
     }
     return row;

@@ -24,7 +24,7 @@ using namespace UnitID;
 /// The heading and its rows rest on the cost panel.
 constexpr double lastRowY = 259, rowPitch = 32, rowHeight = 30;
 constexpr TextStyle headingStyle = type::medium(20, COLOR_WHITE, anchor::left);
-constexpr TextStyle warningStyle = type::bold(18, COLOR_RED, anchor::left);
+constexpr TextStyle warningStyle = type::bold(18, orders::warningRed, anchor::left);
 
 constexpr double costY = 305;
 constexpr Size costPanel{columnWidth, 50}, shortagePanel{150, 40};
@@ -35,7 +35,7 @@ constexpr double captionWidth = 170, captionGap = 10;
 constexpr Size clockSize{24, 22};
 constexpr ButtonStyle requirementButton{.picture = "res/ui/tech_jump_btn.png",
                                         .size = {180, 32},
-                                        .label = type::bold(16, COLOR_RED),
+                                        .label = type::bold(16, orders::warningRed),
                                         .labelWidth = 162};
 
 constexpr Point barAt{columnLeft - 9, lowerLineY};
@@ -70,7 +70,7 @@ void BuildingView::drawUpgradeSection(const BuildingRecord& building) {
     DisplayUtil::addFittedText(
         changeableLayer,
         atMax ? lang.sentence_max_level_reached : fillIn(lang.sentence_upgrade_info, building.level + 1),
-        place({textLeft, y}), headingStyle.colored(atMax ? COLOR_RED : COLOR_WHITE), textWidth);
+        place({textLeft, y}), headingStyle.colored(atMax ? orders::warningRed : COLOR_WHITE), textWidth);
     for (const FigureRow& row : rows)
         drawFigure(changeableLayer, row,
                    Rect::around(place({columnX, y += rowPitch}), {columnWidth, rowHeight}));
