@@ -20,7 +20,7 @@ bool tutorialPointsAt(const PlayerData& playerData, const BuildingRecord& buildi
 }
 
 bool tutorialPointsAtPlatform(const PlayerData& playerData, bool forResources, bool preferred) {
-    const int task = playerData.current_task_info ? playerData.current_task_info->id : 0;
+    const int task = TutorialProgress(playerData).task();
     if (task == 2 && forResources)
         return true;
     if (!preferred)

@@ -4,20 +4,22 @@
 #include "model/screens/IStoreView.h"
 #include "model/state/PlayerData.h"
 #include "view/base/PlanetView.h"
+#include "view/kit/Dialog.h"
+#include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
 
-constexpr Size popupSize{438, 294};
-constexpr Point titleAt{400, 130}, closeAt{565, 130};
-constexpr TextStyle titleStyle = type::medium(19, COLOR_LIGHT_BLUE);
-constexpr double titleWidth = 250;
+constexpr DialogStyle popupStyle{.size = {438, 294},
+                                 .titleY = 130,
+                                 .title = type::medium(19, COLOR_LIGHT_BLUE),
+                                 .titleWidth = 250,
+                                 .closeX = 565};
 constexpr ButtonStyle entryButton{
     "res/ui/settingview_help.png", {300, 48}, type::medium(18, COLOR_LIGHT_CYAN)};
 constexpr Point entriesCentre{400, 262};
 constexpr double entryGap = 64;
-constexpr int planetShifterType = 9;
 
 } // namespace
 
@@ -37,10 +39,7 @@ void PlanetView::planetOperationBtnCallback(const OwnPlanet& planet) {
     entries.emplace_back(lang.word_move_planet + " (" + lang.word_specified + ")",
                          [this, planet] { chooseCoordinates(planet); });
 
-    const Group popup = kit.modalLayer(layer);
-    popup.addImage(picture::dialogFrame, contentCentre, popupSize);
-    DisplayUtil::addFittedText(popup, lang.word_planet_operation, titleAt, titleStyle, titleWidth);
-    kit.button(popup, button::smallClose, closeAt, [popup] { popup.remove(); });
+    const Group popup = addDialog(kit, layer, popupStyle, lang.word_planet_operation);
     Point at = entriesCentre - Point{0, entryGap * static_cast<double>(entries.size() - 1) / 2};
     for (const auto& [label, action] : entries) {
         kit.button(popup, entryButton, at, label, [popup, action = action] {
@@ -62,10 +61,7 @@ void PlanetView::confirmPaid(std::optional<std::int64_t> cost, const std::string
 }
 
 void PlanetView::chooseCoordinates(const OwnPlanet& planet) {
-    double shifters = 0;
-    for (const StoreItem& item : playerData.holdItem)
-        if (item.type == planetShifterType)
-            shifters += static_cast<double>(item.num);
+    const double shifters = planetShiftersHeld(playerData);
 
     if (shifters < 1) {
         return kit.noticeView.show(
@@ -88,11 +84,10 @@ void PlanetView::chooseCoordinates(const OwnPlanet& planet) {
 }
 
 void PlanetView::sureToMovePlanetSpecified(const OwnPlanet& planet, const MovePlanetTarget& target) {
-    kit.noticeView.show(
-        lang.word_notice,
-        lang.sentence_sure_to_new_coords + "\n" + coordsText(planet.galaxy, planet.system, planet.planet) +
-            " ==> " + coordsText(target.targetGalaxy, target.targetSystem, target.targetPlanet),
-        NoticeStyle::STYLE_YESNO, [this, id = planet.id, target] { user.movePlanet(id, target); });
+    kit.noticeView.ask(lang.sentence_sure_to_new_coords + "\n" +
+                           coordsText(planet.galaxy, planet.system, planet.planet) + " ==> " +
+                           coordsText(target.targetGalaxy, target.targetSystem, target.targetPlanet),
+                       [this, id = planet.id, target] { user.movePlanet(id, target); });
 }
 
 } // namespace vantrel

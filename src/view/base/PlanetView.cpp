@@ -109,10 +109,9 @@ void PlanetView::drawPlanetPart(const Group& part, const OwnPlanet& planet, cons
         .setEnabled(!isCurrent(planet) && !(moon && isCurrent(*moon)))
         .setDraggableLayer(planetListview);
     if (isCurrent(planet) && !moon) {
-        const char* boost =
-            playerData.isMoonCreateBuffed() ? "res/ui/boost_active.png" : "res/ui/boost_inactive.png";
-        kit.pictureButton(part, boost, {.size = operationsIcon.size}, iconAt + Point{iconGap, 0},
-                          [this] { game.screens.usingItemView->show(UsingItemContext::BOOST_MOON_CREATE); })
+        const ButtonStyle boost = button::boostLit(playerData.isMoonCreateBuffed());
+        kit.button(part, boost.sized(operationsIcon.size), iconAt + Point{iconGap, 0},
+                   [this] { game.screens.usingItemView->show(UsingItemContext::BOOST_MOON_CREATE); })
             .setDraggableLayer(planetListview);
     }
 

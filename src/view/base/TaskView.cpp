@@ -20,8 +20,6 @@ constexpr double commanderX = 128;
 constexpr Point titleAt{478, 83}, closeAt{698, 83};
 constexpr TextStyle titleStyle = type::medium(20, COLOR_LIGHT_BLUE);
 constexpr double titleWidth = 360;
-constexpr ButtonStyle stepButton{"res/ui/next_button.png", {150, 42}, type::medium(18)};
-constexpr ButtonStyle rewardButton{"res/ui/golden_ok.png", {150, 42}, type::medium(18)};
 constexpr Point previousAt{410, 384}, nextAt{570, 384}, claimAt{490, 384};
 
 constexpr double left = 260, width = 460;
@@ -135,7 +133,7 @@ void TaskView::drawRewards(const UnitCounts& rewards) {
 void TaskView::drawIntroduction(const TaskInfo& task) {
     drawTitle(task.title);
     drawStory(task.desc, introductionArea);
-    kit.button(layer, stepButton, nextAt, lang.phrase_next_step, [this] { open(Page::todos); });
+    kit.button(layer, button::step, nextAt, lang.phrase_next_step, [this] { open(Page::todos); });
 }
 
 void TaskView::drawTodos(const TaskInfo& task) {
@@ -153,11 +151,11 @@ void TaskView::drawTodos(const TaskInfo& task) {
     drawHintSwitch(task.id);
     drawRewards(task.rewards);
 
-    kit.button(layer, stepButton, previousAt, lang.phrase_prev_step, [this] { open(Page::introduction); });
+    kit.button(layer, button::step, previousAt, lang.phrase_prev_step, [this] { open(Page::introduction); });
     if (task.task_status == 1)
-        kit.button(layer, stepButton, nextAt, lang.phrase_next_step, [this] { open(Page::completion); });
+        kit.button(layer, button::step, nextAt, lang.phrase_next_step, [this] { open(Page::completion); });
     else
-        kit.button(layer, stepButton, nextAt, lang.word_proceed, [this] { layer.remove(); });
+        kit.button(layer, button::step, nextAt, lang.word_proceed, [this] { layer.remove(); });
     pointAtNext(task.id);
 }
 
@@ -167,8 +165,8 @@ void TaskView::drawCompletion(const TaskInfo& task) {
                                headingStyle, width);
     drawStory(task.conclusion, conclusionArea);
     drawRewards(task.rewards);
-    kit.button(layer, stepButton, previousAt, lang.phrase_prev_step, [this] { open(Page::todos); });
-    kit.button(layer, rewardButton, nextAt, lang.word_ok, [this, id = task.id] {
+    kit.button(layer, button::step, previousAt, lang.phrase_prev_step, [this] { open(Page::todos); });
+    kit.button(layer, button::golden, nextAt, lang.word_ok, [this, id = task.id] {
         confirm(id);
         reportProgress(id);
     });
@@ -201,7 +199,7 @@ void TaskView::drawDailyDetail(const DailyTaskInfo& daily) {
                  std::to_string(daily.todo),
              daily.finished);
     drawRewards(daily.rewards);
-    kit.button(layer, rewardButton.sized({190, 42}), claimAt, lang.word_complete_mission,
+    kit.button(layer, button::golden.sized({190, 42}), claimAt, lang.word_complete_mission,
                [this, id] { confirm(id); })
         .setEnabled(daily.finished && !daily.confirmed);
 }

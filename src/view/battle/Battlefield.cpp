@@ -7,10 +7,13 @@
 #include "model/services/Music.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "view/kit/DisplayUtil.h"
 #include "view/kit/SpriteSheets.h"
 
 namespace vantrel {
 namespace {
+
+using DisplayUtil::fadeAway;
 
 /// The slots count from 1.
 constexpr Point defendUnitPos(int slot) {
@@ -35,12 +38,6 @@ constexpr double blastStartScale = 0.3;
 
 Image addFlare(const Group& parent, Point at, double side) {
     return parent.addImage("res/ui/warscene_flare.png", at, Size{side, side});
-}
-
-void fadeAway(const Node& node, Millis time, Easing easing, Millis delay = 0) {
-    node.animate({.time = time, .delay = delay, .easing = easing, .alpha = 0, .onComplete = [node] {
-                      node.remove();
-                  }});
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/kit/GlowText.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
+#include "view/kit/ResourceIcons.h"
 
 namespace vantrel {
 namespace {
@@ -48,8 +50,6 @@ constexpr Point lootPlace{78, 380};
 constexpr Point debrisPlace{78, 409};
 constexpr TextStyle labelText = type::medium(16, COLOR_LIGHT_BLUE, anchor::left);
 constexpr double labelWidth = 100;
-constexpr const char* resourceIcons[] = {"res/ui/metal_icon.png", "res/ui/crystal_icon.png",
-                                         "res/ui/deuterium_icon.png"};
 constexpr Size iconSize{24, 24};
 constexpr double amountGap = 12;
 constexpr double amountPitch = 106;
@@ -94,9 +94,8 @@ void drawLossRow(const Game& game, const Group& row, BattleSide side, int unitId
     const std::string count = std::to_string(lost);
     addFittedText(row, attacker ? count + " X " : " X " + count, at(countInset), countText.anchored(inner),
                   countWidth);
-    const std::string name = game.lang.unit(unitId).name;
-    addFittedText(row, name.empty() ? std::to_string(unitId) : name, at(width - unitNameMargin),
-                  unitNameText.anchored(outer), unitNameWidth);
+    addFittedText(row, unitName(game.lang, unitId), at(width - unitNameMargin), unitNameText.anchored(outer),
+                  unitNameWidth);
 }
 
 void drawLosses(const Game& game, const Group& panel, BattleSide side, const std::string& player,
@@ -123,7 +122,7 @@ void drawLosses(const Game& game, const Group& panel, BattleSide side, const std
 
 void drawAmounts(const Group& panel, Point at, std::span<const std::optional<double>> amounts) {
     for (std::size_t i = 0; i < amounts.size(); ++i, at.x += amountPitch) {
-        panel.addImage(resourceIcons[i], at, iconSize, anchor::left);
+        panel.addImage(resourceIcon::square[i], at, iconSize, anchor::left);
         addFittedText(panel, StringUtil::shortenNumber(amounts[i]), at + Point{iconSize.width + 4, 0},
                       amountText, amountWidth);
     }

@@ -117,9 +117,7 @@ void ShipToy::addWake() const {
         layer.addImage("res/ui/warscene_wake.png", {}, Size{wakeLength, shipImg.height()}, anchor::right);
     wake.setScale(facing(), 1);
     wake.toBack();
-    wake.animate({.time = enterSceneTime * 3 / 2, .easing = Easing::inQuad, .alpha = 0, .onComplete = [wake] {
-                      wake.remove();
-                  }});
+    DisplayUtil::fadeAway(wake, enterSceneTime * 3 / 2, Easing::inQuad);
 }
 
 void ShipToy::swing(bool needUpPos) {
@@ -188,11 +186,7 @@ void ShipToy::showLostUnitNumber() const {
     const Size backing{number.width() + lossPadding.width, number.height() + lossPadding.height};
     tag.addImage("res/ui/warscene_loss_bg.png", {}, backing).toBack();
     tag.animate({.time = lossRisingTime, .easing = Easing::outQuad, .y = -lossRise});
-    tag.animate({.time = lossFadingTime,
-                 .delay = lossRisingTime,
-                 .easing = Easing::inQuad,
-                 .alpha = 0,
-                 .onComplete = [tag] { tag.remove(); }});
+    DisplayUtil::fadeAway(tag, lossFadingTime, Easing::inQuad, lossRisingTime);
 }
 
 } // namespace vantrel

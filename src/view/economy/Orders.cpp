@@ -5,6 +5,7 @@
 
 #include "model/Game.h"
 #include "model/data/Lang.h"
+#include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"

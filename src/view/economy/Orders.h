@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "model/data/UnitID.h"
 #include "platform/Timers.h"
 #include "view/kit/Button.h"
 
@@ -16,19 +15,6 @@ struct UnitRecord;
 
 /// How the building panel and the production lists both show an order, and act on it.
 namespace orders {
-
-struct ResourceIcon {
-    int id;
-    std::string_view picture;
-    Size size;
-};
-
-/// In the order in which costs are listed.
-inline constexpr ResourceIcon costIcons[] = {
-    {UnitID::METAL, "res/ui/metal_resource_icon.png", {27, 18}},
-    {UnitID::DEU, "res/ui/deu_resource_icon.png", {16, 23}},
-    {UnitID::CRY, "res/ui/cry_resource_icon.png", {26, 23}},
-};
 
 /// The dark ground of costs and warnings, since red is hard to read on the rows' blue.
 inline constexpr std::string_view recess = "res/ui/require_resource_panel_bg.png";

@@ -10,6 +10,7 @@
 #include "util/StringUtil.h"
 #include "util/Utf8.h"
 #include "view/fleet/FleetRouteView.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
@@ -33,8 +34,8 @@ constexpr TextStyle headStyle = type::medium(16, COLOR_LIGHT_BLUE);
 constexpr TextStyle cellStyle = type::light(18, COLOR_LIGHT_CYAN);
 constexpr Color joinedColor{120, 226, 150};
 constexpr ButtonStyle rowButton = button::amber.sized({110, 36}).labelled(type::medium(17));
-constexpr ButtonStyle contentsButton{"res/ui/info_overview_icon.png", {38, 38}};
-constexpr ButtonStyle buySlotButton{"res/ui/boost_active.png", {34, 34}};
+constexpr ButtonStyle contentsButton = button::overview.sized({38, 38});
+constexpr ButtonStyle buySlotButton = button::boost.sized({34, 34});
 
 constexpr double slotLineHeight = 38, slotTextWidth = 400;
 constexpr TextStyle slotStyle = type::medium(18, COLOR_LIGHT_CYAN);
@@ -135,10 +136,8 @@ void FleetRouteView::showACSStatus(const AcsStatus& status, bool isCreator, std:
 
 void FleetRouteView::drawSlotLine(const Group& panel, const AcsStatus& status) {
     const Point at{contentCentre.x, kit.contentView.listArea().y + slotLineHeight / 2 + 4};
-    const Text line = addFittedText(
-        panel,
-        lang.word_slots + ": " + std::to_string(status.used_slots) + "/" + std::to_string(status.total_slots),
-        at, slotStyle, slotTextWidth);
+    const Text line = addFittedText(panel, shareText(lang.word_slots, status.used_slots, status.total_slots),
+                                    at, slotStyle, slotTextWidth);
     if (playerData.big_map_mode)
         return;
     kit.button(panel, buySlotButton, at + Point{line.width() / 2 + buySlotButton.size.width - 4, 0},
@@ -206,7 +205,7 @@ void FleetRouteView::showAcsInvitationsList() {
 
 void FleetRouteView::join(const AcsInvitation& invitation) {
     if (!hasShipyard(playerData))
-        return kit.noticeView.show(lang.word_notice, lang.sentence_build_shipyard_first);
+        return kit.noticeView.tell(lang.sentence_build_shipyard_first);
     game.screens.fleetView->setMissionInfo({.mission = UnitID::mission::ACS,
                                             .galaxy = invitation.galaxy,
                                             .system = invitation.system,

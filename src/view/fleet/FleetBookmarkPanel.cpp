@@ -67,7 +67,7 @@ void FleetBookmarkPanel::addBookMarkBtnCallback() {
             fleet.push_back({id, count});
     }
     if (fleet.empty())
-        return kit.noticeView.show(game.lang.word_notice, game.lang.sentence_no_ship_select);
+        return kit.noticeView.tell(game.lang.sentence_no_ship_select);
     showBookmarkEditLayer(fleet);
 }
 

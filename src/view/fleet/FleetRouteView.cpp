@@ -40,7 +40,6 @@ constexpr TextStyle nameStyle = type::medium(17);
 constexpr TextStyle coordsStyle = type::light(15, COLOR_LIGHT_BLUE);
 constexpr TextStyle missionStyle = type::medium(16, COLOR_YELLOW);
 constexpr TextStyle lockedStyle = type::medium(28, COLOR_ORANGE);
-constexpr ButtonStyle contentsButton{"res/ui/info_overview_icon.png", {40, 40}};
 constexpr ButtonStyle recallButton{"res/ui/cancel_fleet_button.png", {100, 36}, type::medium(17)};
 
 /// How one end of a flight is laid out.
@@ -178,7 +177,7 @@ void FleetRouteView::drawRow(const FleetRoute& route) {
 
 void FleetRouteView::drawRowButtons(const Group& row, const FleetRoute& route, bool isLocked) {
     using namespace UnitID::mission;
-    kit.button(row, contentsButton, contentsAt,
+    kit.button(row, button::overview, contentsAt,
                [this, ships = route.fleetList] { showFleetListBtnCallback(ships, layer); })
         .setDraggableLayer(fleetRoutesList);
     kit.button(row, recallButton, recallAt, lang.word_cancel,
@@ -205,8 +204,7 @@ void FleetRouteView::showAvailableFleetSlot() {
 }
 
 void FleetRouteView::cancelFleetButtonCallback(Id routeId) {
-    kit.noticeView.show(lang.word_notice, lang.sentence_sure_cancel_fleet, NoticeStyle::STYLE_YESNO,
-                        [this, routeId] { user.callFleetBack(routeId); });
+    kit.noticeView.ask(lang.sentence_sure_cancel_fleet, [this, routeId] { user.callFleetBack(routeId); });
 }
 
 void FleetRouteView::showFleetListBtnCallback(const UnitCounts& ships, const Group& host) {

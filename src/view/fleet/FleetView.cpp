@@ -40,7 +40,7 @@ void FleetView::start(FleetMode mode) {
 bool FleetView::isEnoughShipExist() {
     const std::string refusal = startRefusal();
     if (!refusal.empty())
-        playerData.showNotice(lang.word_notice, refusal);
+        kit.noticeView.tell(refusal);
     return refusal.empty();
 }
 
@@ -121,7 +121,7 @@ void FleetView::backStep() {
 void FleetView::nextStep() {
     missionInfo.ships = shipPage.counts();
     if (const std::string refusal = selectionRefusal(); !refusal.empty())
-        return playerData.showNotice(lang.word_notice, refusal);
+        return kit.noticeView.tell(refusal);
     if (missionInfo.mission != TELEPORT)
         return requestPreview();
     playerData.missionInfo = {.token = ""};
@@ -131,8 +131,8 @@ void FleetView::nextStep() {
 void FleetView::sendSandBoxFleet() {
     missionInfo.ships = shipPage.counts();
     if (shipPage.troopNum() == 0)
-        return playerData.showNotice(lang.word_notice, lang.sentence_no_ship_select);
-    playerData.showNotice(lang.word_notice, lang.sentence_confirm_send, NoticeStyle::STYLE_YESNO, [this] {
+        return kit.noticeView.tell(lang.sentence_no_ship_select);
+    kit.noticeView.ask(lang.sentence_confirm_send, [this] {
         playerData.showWaitingCursor();
         user.sendSandBoxFleet(missionInfo);
     });
@@ -158,11 +158,10 @@ void FleetView::isFlyTimeOverPirateCD() {
     const MissionPreview& preview = playerData.missionInfo;
     if (!preview.pirate_refresh_cd || preview.duration <= *preview.pirate_refresh_cd)
         return sendFleet();
-    playerData.showNotice(
-        lang.word_notice,
+    kit.noticeView.ask(
         "According to intelligence, the  military force of pirate on that planet is likely to change after " +
             stringUtil.formatTime(*preview.pirate_refresh_cd) + ", do you want to send the fleet anyway?",
-        NoticeStyle::STYLE_YESNO, [this] { sendFleet(); });
+        [this] { sendFleet(); });
 }
 
 void FleetView::sendFleet() {
@@ -189,7 +188,7 @@ void FleetView::sendFleet() {
 void FleetView::sendFleetSuccess() {
     deductSentFleet();
     if (missionInfo.mission == TELEPORT)
-        playerData.showNotice(lang.word_notice, lang.phase_teleport_done);
+        kit.noticeView.tell(lang.phase_teleport_done);
     destroy();
     game.screens.galaxyView->reloadSystem();
 }

@@ -37,7 +37,7 @@ constexpr ButtonStyle choiceBox = button::number.sized({106, 36}).labelled(type:
 constexpr Size fixedBoxSize{106, 32};
 constexpr TextStyle fixedStyle = type::medium(18, COLOR_LIGHT_CYAN);
 constexpr double fixedWidth = 92;
-constexpr ButtonStyle boostButton{.size = {38, 38}};
+constexpr Size boostSize{38, 38};
 
 constexpr double sideX = 660, sideRise = 28;
 // From the middle of the side column.
@@ -104,7 +104,7 @@ void MissionPage::show(const Group& wizard, Action onSpeedChanged, Action onSend
     drawCargo();
 
     const Point sendAt{sideX, rightFoot(panel).y};
-    kit.button(page, wizardButton, sendAt, game.lang.word_send, std::move(onSend));
+    kit.button(page, button::step, sendAt, game.lang.word_send, std::move(onSend));
     if (missionInfo.mission == SPY)
         pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT, sendAt + sendHintOffset, SPY);
 }
@@ -131,8 +131,8 @@ Text MissionPage::addFigureRow(std::string_view label, std::string_view value, d
 
 void MissionPage::addBoostButton(const Group& row, MissionBuff buff, UsingItemContext offer) {
     const bool active = game.playerData.isMissionBuffed(buff);
-    kit.pictureButton(row, active ? "res/ui/boost_active.png" : "res/ui/boost_inactive.png", boostButton,
-                      boostAt, [this, offer] { game.screens.usingItemView->show(offer); });
+    kit.button(row, button::boostLit(active).sized(boostSize), boostAt,
+               [this, offer] { game.screens.usingItemView->show(offer); });
 }
 
 void MissionPage::drawTarget() {

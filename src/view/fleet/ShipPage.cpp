@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/fleet/WizardFrame.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Missions.h"
 
 namespace vantrel {
@@ -67,8 +68,8 @@ void ShipPage::show(const Group& wizard, ShipPageOptions chosenOptions) {
         drawFleetSizeLine(panel);
 
     actionAt = rightFoot(panel);
-    kit.button(page, wizardButton, actionAt, options.actionLabel, options.onAction);
-    kit.button(page, wizardButton, leftFoot(panel), kit.game.lang.phrase_my_fleets,
+    kit.button(page, button::step, actionAt, options.actionLabel, options.onAction);
+    kit.button(page, button::step, leftFoot(panel), kit.game.lang.phrase_my_fleets,
                [this, at = leftFoot(panel)] {
                    adjustBar.destroy();
                    kit.toolsView.destroyTooltip();
@@ -155,9 +156,8 @@ void ShipPage::showFleetSize() {
         return;
     const Lang& lang = kit.game.lang;
     setFittedText(fleetSizeText,
-                  lang.phase_fleetsize + ": " + std::to_string(troopNum()) + "/" +
-                      std::to_string(*options.MaxFleetSize) + "  -" + std::to_string(options.moveCost) + " " +
-                      lang.phase_fleet_move,
+                  shareText(lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  -" +
+                      std::to_string(options.moveCost) + " " + lang.phase_fleet_move,
                   sizeStyle, sizeTextWidth);
     // Only a bookmark can pass the limit, and only the server refuses it.
     fleetSizeText.setColor(troopNum() > *options.MaxFleetSize ? COLOR_ORANGE : sizeStyle.color);

@@ -4,9 +4,6 @@
 
 namespace vantrel {
 
-/// The buttons at the foot of the wizard's pages.
-inline constexpr ButtonStyle wizardButton{"res/ui/next_button.png", {150, 42}, type::medium(18)};
-
 /// The frame that the wizard's two pages share.
 Panel addWizardPage(Kit& kit, const Group& wizard, Action onBack);
 

@@ -3,7 +3,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/fleet/FleetView.h"
-#include "view/fleet/WizardFrame.h"
+#include "view/kit/Dialog.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -13,7 +13,6 @@ using namespace UnitID;
 using DisplayUtil::addFittedText;
 
 constexpr ButtonStyle offerClose{"res/ui/starview_top_close.png", {71, 32}};
-constexpr ButtonStyle selectButton{"res/ui/golden_ok.png", {150, 42}, type::medium(18)};
 constexpr Point flagshipAt{400, 205};
 constexpr Size flagshipSize{300, 300};
 constexpr double hoverHeight = 8;
@@ -25,11 +24,13 @@ constexpr TextStyle bonusStyle = type::light(17, COLOR_YELLOW);
 constexpr double captionWidth = 440;
 constexpr Point skipAt{300, 432}, selectAt{500, 432};
 
-constexpr Size chooserSize{470, 320};
-constexpr Point chooserTitleAt{400, 120}, coordsAt{400, 172};
-constexpr TextStyle chooserTitle = type::medium(21, COLOR_LIGHT_BLUE);
-constexpr TextStyle coordsStyle = type::medium(20, COLOR_YELLOW);
 constexpr double chooserTextWidth = 400;
+constexpr DialogStyle chooserStyle{.size = {470, 320},
+                                   .titleY = 120,
+                                   .title = type::medium(21, COLOR_LIGHT_BLUE),
+                                   .titleWidth = chooserTextWidth};
+constexpr Point coordsAt{400, 172};
+constexpr TextStyle coordsStyle = type::medium(20, COLOR_YELLOW);
 constexpr ButtonStyle bodyButton{
     .size = {150, 150}, .label = type::medium(18, COLOR_LIGHT_CYAN), .labelOffset = {0, 48}};
 
@@ -61,8 +62,8 @@ void FleetView::showFlagshipOption() {
             fillContent(flagship);
         };
     };
-    kit.button(offer.layer, wizardButton, skipAt, lang.word_skip, goOnWith(0));
-    kit.button(offer.layer, selectButton, selectAt, lang.word_select,
+    kit.button(offer.layer, button::step, skipAt, lang.word_skip, goOnWith(0));
+    kit.button(offer.layer, button::golden, selectAt, lang.word_select,
                goOnWith(playerData.flagships.available.front().id));
 }
 
@@ -87,9 +88,7 @@ void FleetView::showMoonOption() {
         return nextStep();
 
     adjustBar.destroy();
-    const Group chooser = kit.modalLayer(layer);
-    chooser.addImage(picture::dialogFrame, contentCentre, chooserSize);
-    addFittedText(chooser, lang.phrase_choose_fleet_target, chooserTitleAt, chooserTitle, chooserTextWidth);
+    const Group chooser = addDialog(kit, layer, chooserStyle, lang.phrase_choose_fleet_target);
     addFittedText(chooser, coordsText(missionInfo.galaxy, missionInfo.system, missionInfo.planet), coordsAt,
                   coordsStyle, chooserTextWidth);
 

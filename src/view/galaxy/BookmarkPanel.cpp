@@ -37,7 +37,7 @@ void BookmarkPanel::showBookmark() {
 void BookmarkPanel::addBookMarkBtnCallback() {
     const SystemCoord system = game.screens.galaxyView->currentSystem().value_or(SystemCoord{});
     if (AccountCache::checkGalaxyBookmarkExist(galaxyBookmark, {system.galaxy, system.system}))
-        kit.noticeView.show(lang.word_notice, lang.sentence_galaxy_bookmark_exist);
+        kit.noticeView.tell(lang.sentence_galaxy_bookmark_exist);
     else
         showBookmarkEditLayer(system);
 }

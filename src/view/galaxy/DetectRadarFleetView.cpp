@@ -68,15 +68,10 @@ void DetectRadarFleetView::addRoute(const Group& row, const DetectedFleet& fleet
 }
 
 void DetectRadarFleetView::showFleetDetail(const DetectedFleet& fleet) {
-    incomingList.setVisible(false);
     const ScrollView fleetShipList =
         addShipList(game, layer, kit.contentView.listArea(), fleet.FleetList,
                     fleet.reachtime < imminent ? imminentColor : COLOR_LIGHT_BLUE);
-    kit.contentView.closeBtnCallback = [this, fleetShipList] {
-        fleetShipList.remove();
-        incomingList.setVisible(true);
-        kit.contentView.closeBtnCallback = {};
-    };
+    kit.contentView.stepInto(incomingList, fleetShipList);
 }
 
 } // namespace vantrel

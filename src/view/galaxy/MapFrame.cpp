@@ -7,7 +7,6 @@
 namespace vantrel {
 namespace {
 
-constexpr double topHeight = 64;
 constexpr Point closeAt{61, 28};
 
 } // namespace
@@ -17,9 +16,8 @@ Image addMapBackground(Kit& kit, const Group& layer) {
 }
 
 Point addMapTop(Kit& kit, const Group& layer, Action onClose) {
-    const Rect screen = kit.game.systemInfo.actualArea();
-    const Point corner{0, screen.y};
-    layer.addImage("res/ui/galaxy_top.png", Rect{screen.x, screen.y, screen.width, topHeight});
+    const Point corner{0, kit.game.systemInfo.actualArea().y};
+    kit.topBar(layer, "res/ui/galaxy_top.png");
     kit.button(layer, button::close, corner + closeAt, kit.game.lang.word_close, std::move(onClose));
     return corner + Point{contentCentre.x, closeAt.y};
 }

@@ -20,7 +20,6 @@ namespace mission = UnitID::mission;
 
 constexpr int piratePosition = 9, pollutedPosition = 10;
 constexpr int explorationDailyTask = 2001, dailyExplorationLimit = 1000;
-constexpr int planetShifterType = 9;
 
 int missionOf(IconKind kind) {
     switch (kind) {
@@ -83,9 +82,10 @@ void TargetActions::act(const ActionIcon& icon, const Target& target) {
     else if (icon.kind == mail_icon)
         game.screens.mailView->composeMail({.toName = target.record.username, .toId = target.record.userid});
     else if (attacksPlayer && target.record.ally_relation == Target::atPeace)
-        tell(lang.sentence_no_attack_amity_alliance);
+        kit.noticeView.tell(lang.sentence_no_attack_amity_alliance);
     else if (attacksPlayer && !icon.forbidden_reason && playerData.shield_left_time > 0)
-        ask(lang.sentence_would_lose_shield, [this, icon, target] { handleMission(icon, target); });
+        kit.noticeView.ask(lang.sentence_would_lose_shield,
+                           [this, icon, target] { handleMission(icon, target); });
     else
         handleMission(icon, target);
 }
@@ -94,15 +94,15 @@ void TargetActions::handleMission(const ActionIcon& icon, const Target& target) 
     if (icon.kind == enter_icon)
         enter(target);
     else if (icon.forbidden_reason)
-        tell(lang.*icon.forbidden_reason);
+        kit.noticeView.tell(lang.*icon.forbidden_reason);
     else if (icon.kind == scan_icon)
-        ask(lang.sentence_do_scan, [this, target] { scan_icon_callback(target); });
+        kit.noticeView.ask(lang.sentence_do_scan, [this, target] { scan_icon_callback(target); });
     else if (!hasShipyard(playerData))
-        tell(lang.sentence_build_shipyard_first);
+        kit.noticeView.tell(lang.sentence_build_shipyard_first);
     else if (icon.kind == move_planet_icon)
         offerMove(target);
     else if (const std::string* reason = obstacle(missionOf(icon.kind)))
-        tell(*reason);
+        kit.noticeView.tell(*reason);
     else
         openWizard(missionOf(icon.kind), target);
 }
@@ -122,10 +122,7 @@ void TargetActions::scan_icon_callback(const Target& target) {
 }
 
 void TargetActions::offerMove(const Target& target) {
-    double held = 0;
-    for (const StoreItem& item : playerData.holdItem)
-        if (item.type == planetShifterType)
-            held += static_cast<double>(item.num);
+    const double held = planetShiftersHeld(playerData);
     if (held < 1) {
         return kit.noticeView.show(
             lang.word_sorry,
@@ -134,7 +131,8 @@ void TargetActions::offerMove(const Target& target) {
             [this] { game.screens.usingItemView->show(UsingItemContext::MOVE_PLANET_SPECIFIED); });
     }
     const MovePlanetTarget to{target.system.galaxy, target.system.system, target.record.pos};
-    ask(fillIn(lang.sentence_left_times_to_move_planet_specified_coords, MathUtil::getNumIntPart(held)) +
+    kit.noticeView.ask(
+        fillIn(lang.sentence_left_times_to_move_planet_specified_coords, MathUtil::getNumIntPart(held)) +
             " " + lang.sentence_planet_preserved + ". \n" + lang.phrase_target_planet + ": " +
             coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet),
         [this, to] { user.movePlanet(playerData.current_planet_id, to); });
@@ -177,14 +175,6 @@ void TargetActions::openWizard(int missionId, const Target& target) {
         .last_refresh_time = npc ? npc->last_refresh_time : std::nullopt,
     });
     game.screens.fleetView->show();
-}
-
-void TargetActions::tell(const std::string& text) {
-    kit.noticeView.show(lang.word_notice, text);
-}
-
-void TargetActions::ask(const std::string& text, Action onYes) {
-    kit.noticeView.show(lang.word_notice, text, NoticeStyle::STYLE_YESNO, std::move(onYes));
 }
 
 } // namespace vantrel

@@ -55,8 +55,6 @@ private:
     /// Why no fleet can be sent on that mission, or null.
     const std::string* obstacle(int mission) const;
     void openWizard(int mission, const Target& target);
-    void tell(const std::string& text);
-    void ask(const std::string& text, Action onYes);
 };
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "view/kit/Bookmarks.h"
 
 #include "model/data/Lang.h"
+#include "view/kit/Dialog.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel::bookmarks {
@@ -16,10 +17,8 @@ constexpr ButtonStyle nameButton{"res/ui/bookmark_row_bg.png", {190, 36}, type::
 constexpr ButtonStyle deleteButton{"res/ui/delete_account.png", {56, 32}};
 constexpr Point nameAt{99, 23}, deleteAt{227, 23};
 
-constexpr Size dialogSize{460, 280};
-constexpr Point dialogTitleAt{400, 135}, cancelAt{305, 320}, okAt{495, 320};
-constexpr TextStyle dialogTitle = type::medium(20, COLOR_LIGHT_BLUE);
-constexpr double dialogTitleWidth = 400;
+constexpr DialogStyle nameDialog{.size = {460, 280}, .titleY = 135, .titleWidth = 400};
+constexpr Point cancelAt{305, 320}, okAt{495, 320};
 constexpr Rect nameArea{220, 206, 360, 44};
 constexpr double keyboardLift = -90;
 
@@ -49,9 +48,7 @@ Group addPanel(Kit& kit, const Group& parent, Point corner, std::string_view tit
 
 void askName(Kit& kit, const Group& parent, std::string_view title, const std::string& placeholder,
              std::function<Failure(const std::string& name)> save) {
-    const Group dialog = kit.modalLayer(parent);
-    dialog.addImage(picture::dialogFrame, contentCentre, dialogSize);
-    DisplayUtil::addFittedText(dialog, title, dialogTitleAt, dialogTitle, dialogTitleWidth);
+    const Group dialog = addDialog(kit, parent, nameDialog, title);
     const TextField name =
         kit.textField(dialog, nameArea, {.placeholder = placeholder, .hasBackground = true}, keyboardLift);
 
@@ -66,11 +63,10 @@ void askName(Kit& kit, const Group& parent, std::string_view title, const std::s
 
 void confirmRemoval(Kit& kit, const std::string& question, const std::string& name,
                     std::function<Failure()> remove) {
-    kit.noticeView.show(kit.game.lang.word_notice, question + "\n" + name, NoticeStyle::STYLE_YESNO,
-                        [&kit, remove = std::move(remove)] {
-                            if (const Failure failure = remove())
-                                apologise(kit, *failure);
-                        });
+    kit.noticeView.ask(question + "\n" + name, [&kit, remove = std::move(remove)] {
+        if (const Failure failure = remove())
+            apologise(kit, *failure);
+    });
 }
 
 } // namespace vantrel::bookmarks

@@ -47,11 +47,20 @@ namespace button {
 inline constexpr ButtonStyle dialog{"res/ui/chat_view_send.png", {110, 45}, type::medium(20)};
 inline constexpr ButtonStyle amber{"res/ui/yellow_button.png", {110, 45}, type::medium(20)};
 inline constexpr ButtonStyle wide{"res/ui/button_bg3.png", {170, 37}, type::medium(16)};
+/// Leads to the next page, or the one before.
+inline constexpr ButtonStyle step{"res/ui/next_button.png", {150, 42}, type::medium(18)};
+/// The choice that a page leads up to.
+inline constexpr ButtonStyle golden{"res/ui/golden_ok.png", {150, 42}, type::medium(18)};
 inline constexpr ButtonStyle number{"res/ui/num_bg.png", {100, 45}, type::light(18)};
 inline constexpr ButtonStyle smallClose{"res/ui/small_close.png", {63, 33}};
+inline constexpr ButtonStyle cross{"res/ui/outpost_troops_close.png", {40, 40}};
 inline constexpr ButtonStyle backArrow{"res/ui/back_button.png", {71, 32}};
 /// Opens the picker of the items that help.
 inline constexpr ButtonStyle boost{"res/ui/boost_active.png", {40, 40}};
+/// The same, dimmed while no such item is at work.
+constexpr ButtonStyle boostLit(bool atWork) {
+    return atWork ? boost : ButtonStyle{"res/ui/boost_inactive.png", boost.size};
+}
 /// Opens a popup list.
 inline constexpr ButtonStyle overview{"res/ui/info_overview_icon.png", {40, 40}};
 /// The two that stand in a top bar's corner, labelled `word_close` and `word_back`.

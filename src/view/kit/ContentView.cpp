@@ -46,6 +46,15 @@ void ContentView::close() {
     closeBtnCallback = {};
 }
 
+void ContentView::stepInto(const Node& list, const Node& detail) {
+    list.setVisible(false);
+    closeBtnCallback = [this, list, detail] {
+        detail.remove();
+        list.setVisible(true);
+        closeBtnCallback = {};
+    };
+}
+
 Rect ContentView::listArea() const {
     const SystemInfo& screen = kit.game.systemInfo;
     const double growth = screen.isIpad ? -2 * screen.offsetY - tabletListLoss : 0;

@@ -21,6 +21,9 @@ public:
     /// Closes the panel whatever `closeBtnCallback` says.
     void close();
 
+    /// Hides `list` until the close button has removed `detail`.
+    void stepInto(const Node& list, const Node& detail);
+
     /// The framed area for the rows, which is taller on a tablet.
     Rect listArea() const;
 

@@ -72,6 +72,11 @@ void addShadowEffect(const Text& text) {
     text.toFront();
 }
 
+void fadeAway(const Node& node, Millis time, Easing easing, Millis delay) {
+    const auto remove = [node] { node.remove(); };
+    node.animate({.time = time, .delay = delay, .easing = easing, .alpha = 0, .onComplete = remove});
+}
+
 void spin(const Node& node, Millis turnTime) {
     node.setRotation(0);
     node.animate(

@@ -31,6 +31,9 @@ Text addParagraph(const Group& parent, std::string_view text, Rect area, const T
 /// Puts a half-transparent black copy one point right of and below the text.
 void addShadowEffect(const Text& text);
 
+/// Fades a node out, and then removes it.
+void fadeAway(const Node& node, Millis time, Easing easing = Easing::linear, Millis delay = 0);
+
 /// Turns a node for as long as it lives.
 void spin(const Node& node, Millis turnTime);
 

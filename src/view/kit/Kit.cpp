@@ -126,6 +126,11 @@ Image Kit::backdrop(const Group& layer, const Picture& picture) {
     return layer.addImage(picture, game.systemInfo.actualArea());
 }
 
+Image Kit::topBar(const Group& layer, const Picture& picture) {
+    const Rect screen = game.systemInfo.actualArea();
+    return layer.addImage(picture, Rect{screen.x, screen.y, screen.width, topBarHeight});
+}
+
 Panel Kit::loadUnchangeablePart(const Group& parent, PanelOptions options) {
     const Rect screen = game.systemInfo.actualArea();
     const bool plain = options.closeStyle == CloseStyle::CLOSE_STYLE;
@@ -141,7 +146,7 @@ Panel Kit::loadUnchangeablePart(const Group& parent, PanelOptions options) {
     backdrop(panel.layer, options.background);
     if (!options.bottom.empty())
         panel.layer.addImage(options.bottom, panel.body);
-    panel.layer.addImage(options.topBar, Rect{screen.x, screen.y, screen.width, topBarHeight});
+    topBar(panel.layer, options.topBar);
     panel.title = DisplayUtil::addFittedText(panel.layer, options.title, {contentCentre.x, panel.headY},
                                              panelTitle, panelTitleWidth);
 

@@ -110,6 +110,8 @@ public:
     Group modalLayer(const Group& parent);
     /// A picture over all that the screen shows, in a group of content coordinates.
     Image backdrop(const Group& layer, const Picture& picture);
+    /// A picture along the screen's top edge, in such a group.
+    Image topBar(const Group& layer, const Picture& picture);
     /// The standard full-screen frame: background, top bar with title and corner button, bottom panel.
     Panel loadUnchangeablePart(const Group& parent, PanelOptions options);
 

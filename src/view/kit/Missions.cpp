@@ -5,6 +5,7 @@
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
 #include "view/kit/Kit.h"
+#include "view/kit/StoreItemType.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -27,11 +28,6 @@ constexpr MissionTask missionTasks[] = {
     {RECYCLE, 18, &PlayerData::isRecycleMissionExist},
 };
 
-int expeditionLevel(const PlayerData& playerData) {
-    const UnitRecord* research = playerData.getResearchInfo(UnitID::EXPEDITION_TECH);
-    return research ? research->level : 0;
-}
-
 } // namespace
 
 bool hasShipyard(const PlayerData& playerData) {
@@ -44,13 +40,26 @@ bool hasShip(const PlayerData& playerData, int shipId) {
     return ship && ship->available > 0;
 }
 
+int researchLevel(const PlayerData& playerData, int techId) {
+    const UnitRecord* research = playerData.getResearchInfo(techId);
+    return research ? research->level : 0;
+}
+
 bool mayExplore(const PlayerData& playerData) {
-    return expeditionLevel(playerData) > 0;
+    return researchLevel(playerData, UnitID::EXPEDITION_TECH) > 0;
 }
 
 bool mayColonize(const PlayerData& playerData) {
     const auto planets = std::ranges::count(playerData.my_planets, false, &OwnPlanet::isMoon);
-    return mayExplore(playerData) && planets < 1 + expeditionLevel(playerData) / 2;
+    return mayExplore(playerData) && planets < 1 + researchLevel(playerData, UnitID::EXPEDITION_TECH) / 2;
+}
+
+double planetShiftersHeld(const PlayerData& playerData) {
+    double held = 0;
+    for (const StoreItem& item : playerData.holdItem)
+        if (item.type == StoreItemType::planetShifter)
+            held += static_cast<double>(item.num);
+    return held;
 }
 
 bool tutorialWants(const PlayerData& playerData, int mission) {

@@ -12,9 +12,13 @@ enum class HintKey;
 /// A finished one. Without it no fleet leaves.
 bool hasShipyard(const PlayerData& playerData);
 bool hasShip(const PlayerData& playerData, int shipId);
+/// 0 for one that the server has not listed.
+int researchLevel(const PlayerData& playerData, int techId);
 bool mayExplore(const PlayerData& playerData);
 /// Every second level of the expedition research allows one more planet. Moons do not count.
 bool mayColonize(const PlayerData& playerData);
+/// Each moves a planet to a place of the player's choice.
+double planetShiftersHeld(const PlayerData& playerData);
 
 /// The tutorial's open task asks for a fleet on that mission, and none is under way.
 bool tutorialWants(const PlayerData& playerData, int mission);

@@ -8,32 +8,33 @@
 #include "util/LangType.h"
 #include "util/StringUtil.h"
 #include "view/kit/Kit.h"
+#include "view/kit/ResourceIcons.h"
 
 namespace vantrel {
 namespace {
 
-/// A resource's id, or 0 for the duration.
 struct CostCell {
-    int id;
-    const char* icon;
+    ResourceIcon icon;
     Point at;
-    Size size;
 };
 
+/// Without a resource's id, it stands for the duration.
+constexpr ResourceIcon timer{0, "res/ui/timer_icon.png", {28, 28}};
+
 constexpr CostCell costCells[] = {
-    {UnitID::METAL, "res/ui/metal_icon.png", {-172, 0}, {33, 28}},
-    {UnitID::DEU, "res/ui/deuterium_icon.png", {-42, 0}, {33, 28}},
-    {UnitID::CRY, "res/ui/crystal_icon.png", {88, 0}, {33, 28}},
-    {0, "res/ui/timer_icon.png", {-172, 40}, {28, 28}},
+    {{UnitID::METAL, "res/ui/metal_icon.png", {33, 28}}, {-172, 0}},
+    {{UnitID::DEU, "res/ui/deuterium_icon.png", {33, 28}}, {-42, 0}},
+    {{UnitID::CRY, "res/ui/crystal_icon.png", {33, 28}}, {88, 0}},
+    {timer, {-172, 40}},
 };
 constexpr Point costOffset{21, 0};
 constexpr TextStyle costStyle = type::medium(18, COLOR_WHITE, anchor::left);
 
 constexpr CostCell repairCells[] = {
-    {UnitID::METAL, "res/ui/metal_resource_icon.png", {-172, -15}, {27, 18}},
-    {UnitID::DEU, "res/ui/deu_resource_icon.png", {-172, 20}, {16, 23}},
-    {UnitID::CRY, "res/ui/cry_resource_icon.png", {15, -15}, {26, 23}},
-    {0, "res/ui/timer_icon.png", {15, 20}, {28, 28}},
+    {resourceIcon::metal, {-172, -15}},
+    {resourceIcon::deuterium, {-172, 20}},
+    {resourceIcon::crystal, {15, -15}},
+    {timer, {15, 20}},
 };
 constexpr Point repairOffset{23, 0};
 constexpr TextStyle repairStyle = type::body(18, COLOR_LIGHT_CYAN, anchor::left);
@@ -56,22 +57,22 @@ constexpr int defaultGalaxies = 16, defaultSystems = 400, positions = 7;
 
 void NoticeView::drawCosts(const RichCostTable& table) {
     for (const CostCell& cell : costCells) {
-        const double amount = table.cost[cell.id];
-        const bool lacking = cell.id != 0 && kit.game.playerData.planetInfo[cell.id] < amount;
-        panel.addImage(cell.icon, cell.at, cell.size);
-        panel.addText(
-            cell.id != 0 ? StringUtil::shortenNumber(amount) : kit.game.stringUtil.formatTime(table.time),
-            cell.at + costOffset, lacking ? costStyle.colored(COLOR_RED) : costStyle);
+        const double amount = table.cost[cell.icon.id];
+        const bool lacking = cell.icon.id != 0 && kit.game.playerData.planetInfo[cell.icon.id] < amount;
+        panel.addImage(cell.icon.picture, cell.at, cell.icon.size);
+        panel.addText(cell.icon.id != 0 ? StringUtil::shortenNumber(amount)
+                                        : kit.game.stringUtil.formatTime(table.time),
+                      cell.at + costOffset, lacking ? costStyle.colored(COLOR_RED) : costStyle);
     }
 }
 
 void NoticeView::drawRepairCosts(const RichCostTable& table) {
     for (const CostCell& cell : repairCells) {
-        panel.addImage(cell.icon, cell.at, cell.size);
-        DisplayUtil::addFittedText(
-            panel,
-            cell.id != 0 ? numberText(table.cost[cell.id]) : kit.game.stringUtil.formatTime(table.time),
-            cell.at + repairOffset, repairStyle, repairWidth);
+        panel.addImage(cell.icon.picture, cell.at, cell.icon.size);
+        DisplayUtil::addFittedText(panel,
+                                   cell.icon.id != 0 ? numberText(table.cost[cell.icon.id])
+                                                     : kit.game.stringUtil.formatTime(table.time),
+                                   cell.at + repairOffset, repairStyle, repairWidth);
     }
 }
 
@@ -102,8 +103,7 @@ void NoticeView::drawConfirmField() {
 bool NoticeView::isConfirmed() const {
     if (toLower(confirmTextInput.text()) == "confirm")
         return true;
-    const Image sign = panel.addImage("res/ui/forbidden.png", forbiddenAt);
-    sign.animate({.time = forbiddenFade, .alpha = 0, .onComplete = [sign] { sign.remove(); }});
+    DisplayUtil::fadeAway(panel.addImage("res/ui/forbidden.png", forbiddenAt), forbiddenFade);
     return false;
 }
 

@@ -55,6 +55,14 @@ void NoticeView::show(const Notice& shown) {
     drawContent();
 }
 
+void NoticeView::tell(std::string text) {
+    show(kit.game.lang.word_notice, std::move(text));
+}
+
+void NoticeView::ask(std::string text, Action onYes) {
+    show(kit.game.lang.word_notice, std::move(text), STYLE_YESNO, std::move(onYes));
+}
+
 void NoticeView::close() {
     if (!isShowing())
         return;

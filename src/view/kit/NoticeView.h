@@ -15,6 +15,9 @@ public:
 
     using INoticeView::show;
     void show(const Notice& notice) override;
+    /// Under the title "Notice": a message to confirm, and a question.
+    void tell(std::string text);
+    void ask(std::string text, Action onYes);
     void close() override;
     bool isShowing() const override { return background.exists(); }
     /// Raises an open notice above what was opened after it.

@@ -9,8 +9,9 @@ constexpr int lastPlanetPicture = 15;
 
 } // namespace
 
-std::string coordsText(int galaxy, int system, int position) {
-    return "[" + std::to_string(galaxy) + ":" + std::to_string(system) + ":" + std::to_string(position) + "]";
+std::string coordsText(int galaxy, int system, int position, char separator) {
+    return "[" + std::to_string(galaxy) + separator + std::to_string(system) + separator +
+           std::to_string(position) + "]";
 }
 
 std::string planetPicture(int position) {

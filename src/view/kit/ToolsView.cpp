@@ -41,8 +41,7 @@ Group ToolsView::addToast(const ToastOptions& options) {
         toast.remove();
         return true;
     });
-    toast.animate(
-        {.time = toastFade, .delay = options.delay, .alpha = 0, .onComplete = [toast] { toast.remove(); }});
+    DisplayUtil::fadeAway(toast, toastFade, Easing::linear, options.delay);
     return toast;
 }
 
@@ -87,6 +86,17 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
     bubble_group.addImage("res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
     label.toFront();
+}
+
+void ToolsView::dropTooltipOnTouch(const Group& parent, Rect area) {
+    const Shape sensor = parent.addRect(area, COLOR_WHITE);
+    sensor.setVisible(false);
+    sensor.setHitTestable(true);
+    sensor.onTouch([this](const TouchEvent& touch) {
+        if (touch.phase == TouchPhase::began)
+            destroyTooltip();
+        return false;
+    });
 }
 
 void ToolsView::showWaitingCursor() {

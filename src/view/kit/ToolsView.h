@@ -27,10 +27,11 @@ public:
     void ShowTooltip(const Group& parent, Point at, std::string_view text, std::optional<double> width = {},
                      TooltipStyle style = TooltipStyle::above);
     void destroyTooltip() { bubble_group.remove(); }
+    /// Any touch in that area of `parent` takes the tooltip away, and goes on to what was drawn there before.
+    void dropTooltipOnTouch(const Group& parent, Rect area);
 
     void showWaitingCursor() override;
     void hideWaitingCursor() override { loading_layer.remove(); }
-    bool isWaiting() const { return loading_layer.exists(); }
 
 private:
     Group addToast(const ToastOptions& options);

@@ -3,6 +3,7 @@
 #include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
 #include "view/kit/HintView.h"
+#include "view/kit/Missions.h"
 
 namespace vantrel {
 namespace {
@@ -50,9 +51,9 @@ bool TutorialProgress::wantsOrder(int unitId) const {
 }
 
 bool TutorialProgress::wantsResearch(int techId) const {
-    if (techId == COMBUSTION_DRIVE && researchLevel(ENERGY_TECH) < 1)
+    if (techId == COMBUSTION_DRIVE && researchLevel(playerData, ENERGY_TECH) < 1)
         return false;
-    return researchLevel(techId) < wantedLevel(task(), techId) && !isResearching(techId);
+    return researchLevel(playerData, techId) < wantedLevel(task(), techId) && !isResearching(techId);
 }
 
 int TutorialProgress::wantedUnit() const {
@@ -62,7 +63,7 @@ int TutorialProgress::wantedUnit() const {
 }
 
 bool TutorialProgress::lacksResearch(int techId) const {
-    return researchLevel(techId) < 1 && !isResearching(techId);
+    return researchLevel(playerData, techId) < 1 && !isResearching(techId);
 }
 
 bool TutorialProgress::wantsFighterResearch() const {
@@ -70,17 +71,12 @@ bool TutorialProgress::wantsFighterResearch() const {
            !isResearching(COMBUSTION_DRIVE);
 }
 
-int TutorialProgress::researchLevel(int techId) const {
-    const UnitRecord* research = playerData.getResearchInfo(techId);
-    return research ? research->level : 0;
-}
-
 bool TutorialProgress::isResearching(int techId) const {
     return playerData.posInResearchQueue(techId) >= 0;
 }
 
 bool TutorialProgress::canFlyFighters() const {
-    return researchLevel(ENERGY_TECH) >= 1 && researchLevel(COMBUSTION_DRIVE) >= 1;
+    return researchLevel(playerData, ENERGY_TECH) >= 1 && researchLevel(playerData, COMBUSTION_DRIVE) >= 1;
 }
 
 } // namespace vantrel

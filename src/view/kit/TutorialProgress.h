@@ -9,6 +9,8 @@ struct BuildingRecord;
 /// and the production lists all lead the player to the same orders.
 class TutorialProgress {
 public:
+    static constexpr int useItemTask = 6;
+    static constexpr int renameTask = 9;
     static constexpr int fighterTask = 11;
     static constexpr int expeditionTask = 13;
 
@@ -32,7 +34,6 @@ public:
     bool wantsFighterResearch() const;
 
 private:
-    int researchLevel(int techId) const;
     bool isResearching(int techId) const;
     bool canFlyFighters() const;
 

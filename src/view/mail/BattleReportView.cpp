@@ -7,6 +7,7 @@
 #include "model/data/Units.h"
 #include "util/Json.h"
 #include "view/kit/ItemPicture.h"
+#include "view/kit/ResourceIcons.h"
 #include "view/mail/ShipBuffOverlay.h"
 
 namespace vantrel {
@@ -41,8 +42,6 @@ constexpr Size resourceIconSize{21, 21};
 constexpr TextStyle headingStyle = type::medium(15, COLOR_YELLOW, anchor::left);
 constexpr TextStyle labelStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::left);
 constexpr TextStyle amountStyle = type::medium(15, COLOR_WHITE, anchor::right);
-constexpr const char* resourceIcons[] = {"res/ui/metal_icon.png", "res/ui/crystal_icon.png",
-                                         "res/ui/deuterium_icon.png"};
 constexpr double gapAboveCards = 14;
 
 constexpr int itemsPerRow = 7;
@@ -178,7 +177,7 @@ private:
         DisplayUtil::addFittedText(page, title + ":", at + toEdge, headingStyle, labelWidth);
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             at.y += cardLine;
-            page.addImage(resourceIcons[i], at + toEdge, resourceIconSize, anchor::left);
+            page.addImage(resourceIcon::square[i], at + toEdge, resourceIconSize, anchor::left);
             drawLine(at, names[i], amounts[i] ? numberText(std::floor(*amounts[i])) : "", cardIndent);
         }
     }
@@ -196,15 +195,7 @@ private:
             drawItem(items[i], first + Point{i % itemsPerRow, i / itemsPerRow} * itemStep);
         }
 
-        // Hears each touch before the list and its buttons, and passes it on.
-        const Shape sensor = frame.layer.addRect(frame.content, {});
-        sensor.setVisible(false);
-        sensor.setHitTestable(true);
-        sensor.onTouch([&tools = kit.toolsView](const TouchEvent& touch) {
-            if (touch.phase == TouchPhase::began)
-                tools.destroyTooltip();
-            return false;
-        });
+        kit.toolsView.dropTooltipOnTouch(frame.layer, frame.content);
     }
 
     void drawItem(const DropItem& item, Point at) const {

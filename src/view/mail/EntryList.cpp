@@ -1,6 +1,5 @@
 #include "view/mail/EntryList.h"
 
-#include "model/data/Lang.h"
 #include "platform/ScrollView.h"
 #include "view/kit/DisplayUtil.h"
 #include "view/kit/Styles.h"
@@ -44,11 +43,6 @@ void addEntryList(const Group& parent, Rect area, EntryListStyle style, std::vec
         drawEntry(row, entries[index], index, width, style);
     };
     parent.addTableView(area, std::move(options));
-}
-
-std::string unitName(const Lang& lang, int unitId) {
-    const std::string& name = lang.unit(unitId).name;
-    return name.empty() ? std::to_string(unitId) : name;
 }
 
 } // namespace vantrel

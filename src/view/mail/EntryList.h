@@ -7,8 +7,6 @@
 
 namespace vantrel {
 
-struct Lang;
-
 /// One line of a report's list.
 struct Entry {
     enum class Kind { value, heading, remark, separator };
@@ -34,8 +32,5 @@ inline constexpr double remarkWidth = 184;
 
 /// A scrolling list of names, each with its value at the right.
 void addEntryList(const Group& parent, Rect area, EntryListStyle style, std::vector<Entry> entries);
-
-/// A unit that this client does not know goes by its id.
-std::string unitName(const Lang& lang, int unitId);
 
 } // namespace vantrel

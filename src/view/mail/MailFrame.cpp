@@ -4,11 +4,12 @@
 #include "model/data/UnitID.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
 
-constexpr double topBarHeight = 64, headLine = 27;
+constexpr double headLine = 27;
 constexpr Rect panelArea{10, 62, 780, 408}, contentArea{20, 69, 760, MailFrame::contentHeight};
 constexpr double footLine = 442;
 constexpr ButtonStyle backButton{"res/ui/back_button.png", {80, 36}};
@@ -41,7 +42,7 @@ MailFrame::MailFrame(Kit& kit, const Group& parent, Action onBack) : layer(kit.l
 
     kit.backdrop(layer, "res/ui/resource_building_bg.png");
     layer.addImage(panelPicture, systemInfo.stretched(panelArea));
-    layer.addImage("res/ui/back_title_bar.png", Rect{screen.x, screen.y, screen.width, topBarHeight});
+    kit.topBar(layer, "res/ui/back_title_bar.png");
     kit.button(layer, backButton, {backX, headY}, std::move(onBack));
     buttons = layer.addGroup();
 }
@@ -67,8 +68,7 @@ std::string reportCoordsText(const ReportCoords& coords, char separator) {
     if (!coords)
         return "";
     const auto [galaxy, system, position] = *coords;
-    return "[" + std::to_string(galaxy) + separator + std::to_string(system) + separator +
-           std::to_string(position) + "]";
+    return coordsText(galaxy, system, position, separator);
 }
 
 } // namespace vantrel

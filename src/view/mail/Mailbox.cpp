@@ -7,6 +7,7 @@
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/mail/MailFrame.h"
 
 namespace vantrel {
@@ -158,8 +159,7 @@ void Mailbox::showUnreadIcon() {
 }
 
 void Mailbox::refreshPageNum(int tab) {
-    const std::string line = lang.word_page + ": " + std::to_string(currentTabPageRecord[tab - 1]) + "/" +
-                             std::to_string(pageCount(tab));
+    const std::string line = shareText(lang.word_page, currentTabPageRecord[tab - 1], pageCount(tab));
     DisplayUtil::setFittedText(pageLine, line, pageStyle, pageLineWidth);
 }
 

@@ -4,16 +4,18 @@
 
 #include "model/data/Lang.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
+#include "view/kit/Dialog.h"
 #include "view/mail/EntryList.h"
 
 namespace vantrel {
 namespace {
 
-constexpr Size panelSize{540, 380};
-constexpr Point titleAt{400, 84}, closeAt{634, 84};
-constexpr TextStyle titleStyle = type::medium(20, COLOR_LIGHT_BLUE);
-constexpr double titleWidth = 380;
-constexpr ButtonStyle closeButton{"res/ui/outpost_troops_close.png", {36, 36}};
+constexpr DialogStyle overlayStyle{.frame = "res/ui/config_bg.png",
+                                   .size = {540, 380},
+                                   .titleY = 84,
+                                   .closeX = 634,
+                                   .closeButton = button::cross.sized({36, 36})};
 constexpr Rect innerArea{150, 120, 500, 290};
 constexpr double attackerX = 278, defenderX = 522, headingY = 146, listY = 284;
 constexpr Size listSize{230, 220};
@@ -49,11 +51,8 @@ std::vector<Entry> buffEntries(const Lang& lang, const std::vector<FlagshipBuffE
 
 void displayShipBuff(Kit& kit, const Group& parent, const ShipBuffInfo& buffs) {
     const Lang& lang = kit.game.lang;
-    const Group layer = kit.modalLayer(parent);
-    layer.addImage("res/ui/config_bg.png", contentCentre, panelSize);
+    const Group layer = addDialog(kit, parent, overlayStyle, lang.word_buffs);
     layer.addImage("res/ui/inside_fortress_btm_bg.png", innerArea);
-    DisplayUtil::addFittedText(layer, lang.word_buffs, titleAt, titleStyle, titleWidth);
-    kit.button(layer, closeButton, closeAt, [layer] { layer.remove(); });
 
     const auto drawColumn = [&](double x, std::string_view heading, const ShipBuffInfo::Flagships& side) {
         if (!side)

@@ -3,6 +3,8 @@
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
+#include "view/kit/ResourceIcons.h"
 #include "view/mail/EntryList.h"
 
 namespace vantrel {
@@ -22,18 +24,8 @@ constexpr int mostDigits = 4;
 constexpr double resourceX = 28, resourceGap = 10, resourceLabelWidth = 90;
 constexpr TextStyle resourceStyle = type::medium(15, COLOR_WHITE, anchor::left);
 
-struct ResourceIcon {
-    int id;
-    const char* picture;
-    Size size;
-};
-
-constexpr ResourceIcon resourceIcons[] = {
-    {UnitID::METAL, "res/ui/metal_resource_icon.png", {27, 18}},
-    {UnitID::DEU, "res/ui/deu_resource_icon.png", {16, 23}},
-    {UnitID::CRY, "res/ui/cry_resource_icon.png", {26, 23}},
-    {UnitID::ENERGY, "res/ui/energy_icon.png", {24, 24}},
-};
+constexpr ResourceIcon resourceIcons[] = {resourceIcon::metal, resourceIcon::deuterium, resourceIcon::crystal,
+                                          resourceIcon::energy};
 
 Entry remark(const std::string& text, Color color) {
     return {.kind = Entry::Kind::remark, .text = text, .color = color};

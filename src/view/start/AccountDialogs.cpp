@@ -4,14 +4,13 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Dialog.h"
 
 namespace vantrel {
 namespace {
 
-constexpr Size frameSize{530, 350};
-constexpr Point titleAt{400, 108};
-constexpr TextStyle titleStyle = type::medium(22, COLOR_LIGHT_BLUE);
-constexpr double titleWidth = 470;
+constexpr DialogStyle editDialog{
+    .size = {530, 350}, .titleY = 108, .title = type::medium(22, COLOR_LIGHT_BLUE), .titleWidth = 470};
 constexpr Point okAt{546, 350}, cancelAt{254, 350};
 constexpr Point errorAt{400, 420};
 constexpr TextStyle errorStyle{font::helveticaNeueLight, 28, {255, 80, 70}};
@@ -27,9 +26,7 @@ constexpr Point costAt{200, 186};
 constexpr int renameCost = 20;
 
 Group showEditLayer(Kit& kit, const Group& parent, const std::string& title) {
-    const Group layer = kit.modalLayer(parent);
-    layer.addImage(picture::dialogFrame, contentCentre, frameSize);
-    DisplayUtil::addFittedText(layer, title, titleAt, titleStyle, titleWidth);
+    const Group layer = addDialog(kit, parent, editDialog, title);
     kit.cancelButton(layer, cancelAt, [layer] { layer.remove(); });
     return layer;
 }

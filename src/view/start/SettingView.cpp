@@ -11,6 +11,7 @@
 #include "model/storage/Setting.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Dialog.h"
 #include "view/start/AccountDialogs.h"
 #include "view/start/PageDialog.h"
 
@@ -52,8 +53,9 @@ constexpr LanguageChoice languages[] = {
     {"Deutsch", LangType::deDE, {562, 232}},  {"English", LangType::enUS, {238, 290}},
     {"Русский", LangType::ruRU, {400, 290}},  {"Français", LangType::frFR, {562, 290}},
 };
-constexpr Size languageFrameSize{540, 220}, languageButtonSize{147, 39};
-constexpr Point languageTitleAt{400, 158};
+constexpr DialogStyle languageDialog{
+    .size = {540, 220}, .titleY = 158, .title = type::medium(19, COLOR_LIGHT_BLUE)};
+constexpr Size languageButtonSize{147, 39};
 
 std::string resultText(const Lang& lang, SettingResultCode result) {
     switch (result) {
@@ -213,10 +215,8 @@ void SettingView::showUserAgreement() {
 }
 
 void SettingView::switchLangBtnCallback() {
-    const Group popup = kit.modalLayer(layer);
+    const Group popup = addDialog(kit, layer, languageDialog, lang.word_language);
     popup.onTap([popup] { popup.remove(); });
-    popup.addImage(picture::dialogFrame, contentCentre, languageFrameSize);
-    popup.addText(lang.word_language, languageTitleAt, type::medium(19, COLOR_LIGHT_BLUE));
 
     for (const LanguageChoice& choice : languages) {
         const std::string code(choice.code);
@@ -225,10 +225,8 @@ void SettingView::switchLangBtnCallback() {
             popup.remove();
         };
         const Button button =
-            kit.button(popup, sideButton.sized(languageButtonSize), choice.at, choice.name, [this, change] {
-                kit.noticeView.show(lang.word_notice, lang.sentence_sure_change_language,
-                                    NoticeStyle::STYLE_YESNO, change);
-            });
+            kit.button(popup, sideButton.sized(languageButtonSize), choice.at, choice.name,
+                       [this, change] { kit.noticeView.ask(lang.sentence_sure_change_language, change); });
         if (kit.languageIs(code))
             button.setLabelColor(COLOR_YELLOW).onRelease([popup] { popup.remove(); });
     }
@@ -236,7 +234,7 @@ void SettingView::switchLangBtnCallback() {
 
 void SettingView::refreshLangStatus(bool ok) {
     if (!ok)
-        return kit.noticeView.show(lang.word_notice, lang.sentence_lang_modify_failed);
+        return kit.noticeView.tell(lang.sentence_lang_modify_failed);
     // The server's own texts come in the new language only with a new login.
     logoutButtonCallback();
     game.setting.saveLoginInfo(playerData.current_user_name, playerData.current_password,

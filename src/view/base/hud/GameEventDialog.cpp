@@ -92,14 +92,9 @@ void GameEventDialog::showGameEventsList(const Group& parent) {
 
 void GameEventDialog::showEventDetail(const GameEvent& event) {
     const StringUtil& stringUtil = kit.game.stringUtil;
-    eventListScrollView.setVisible(false);
     const ScrollView eventDetailScrollView =
         gameEventLayer.addScrollView(kit.contentView.listArea(), hud::listOptions);
-    kit.contentView.closeBtnCallback = [this, eventDetailScrollView] {
-        eventDetailScrollView.remove();
-        eventListScrollView.setVisible(true);
-        kit.contentView.closeBtnCallback = {};
-    };
+    kit.contentView.stepInto(eventListScrollView, eventDetailScrollView);
 
     const Group page = drawBanner(eventDetailScrollView.content(), event);
     DisplayUtil::addFittedText(

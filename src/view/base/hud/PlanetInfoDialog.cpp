@@ -25,9 +25,8 @@ constexpr TextStyle valueStyle = type::bold(18, COLOR_LIGHT_CYAN, anchor::right)
 constexpr Point editAt{607, 144}, addFieldsAt{607, 195}, boostAt{336, 384}, okAt{432, 384};
 constexpr ButtonStyle editButton{"res/ui/settingview_rename_button.png", {38, 38}};
 constexpr ButtonStyle addFieldsButton{"res/ui/add_field_button.png", {38, 38}};
-constexpr ButtonStyle boostButton{"res/ui/boost_active.png", {45, 45}};
+constexpr ButtonStyle boostButton = button::boost.sized({45, 45});
 constexpr Point aboveEditButton{0, -14};
-constexpr int renameTask = 9;
 
 constexpr Rect fieldArea{342, 127, 240, 34};
 /// Covers the name that is being replaced.
@@ -64,7 +63,7 @@ void PlanetInfoDialog::refresh() {
     drawRow(2, lang.word_temp, to_string(planet.temp_min) + "℃ to " + to_string(planet.temp_max) + "℃");
     drawRow(3, lang.word_position, coordsText(planet.galaxy, planet.system, planet.planet));
 
-    if (TutorialProgress(kit.game.playerData).isOpen(renameTask))
+    if (TutorialProgress(kit.game.playerData).isOpen(TutorialProgress::renameTask))
         kit.hintView.show(planetInfoLayer, HintKey::TUTORIAL_9_EDIT_BTN_HINT, editAt + aboveEditButton);
     else
         kit.hintView.hide(HintKey::TUTORIAL_9_EDIT_BTN_HINT);

@@ -5,6 +5,7 @@
 #include "view/base/hud/SideColumn.h"
 #include "view/base/hud/TitleBars.h"
 #include "view/kit/Kit.h"
+#include "view/kit/Missions.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -14,7 +15,7 @@ using enum FootIndex;
 
 constexpr Point aboveFootButton{0, -10}, belowPlanetName{0, 20};
 
-constexpr int useItemTask = 6, renameTask = 9, allianceTask = 10, flagshipTask = 17, crewTask = 18;
+constexpr int allianceTask = 10, flagshipTask = 17, crewTask = 18;
 constexpr int recruitGoal = 1012, assignGoal = 1013;
 
 /// A task that is done by sending a fleet. Its arrow rests while such a fleet is under way.
@@ -59,10 +60,10 @@ std::optional<FootIndex> footButtonForTask(const PlayerData& player) {
     if (player.flagship_mode && task->id == flagshipTask)
         return SHIP_IDX;
 
-    const UnitRecord* expedition = player.getResearchInfo(UnitID::EXPEDITION_TECH);
+    const int expeditionLevel = researchLevel(player, UnitID::EXPEDITION_TECH);
     for (const FleetTask& row : fleetTasks) {
         if (task->id == (player.flagship_mode ? row.idInFlagshipMode : row.id) &&
-            !(player.*row.isUnderWay)() && (expedition ? expedition->level : 0) >= row.expeditionLevel)
+            !(player.*row.isUnderWay)() && expeditionLevel >= row.expeditionLevel)
             return row.button;
     }
     return {};
@@ -75,12 +76,12 @@ void TutorialArrows::refresh(const TitleBars& titleBars, const FootBar& footBar,
     const TutorialProgress progress(player);
     const std::optional<FootIndex> button = footButtonForTask(player);
 
-    point(TUTORIAL_6_USE_ITEM_OPERATIONVIEW_HINT, progress.isOpen(useItemTask),
+    point(TUTORIAL_6_USE_ITEM_OPERATIONVIEW_HINT, progress.isOpen(TutorialProgress::useItemTask),
           footBar.buttonPlace(STORE_IDX), aboveFootButton);
     point(TUTORIAL_10_ALLIANCE_HINT, progress.isOpen(allianceTask), footBar.buttonPlace(ALLIANCE_IDX),
           aboveFootButton);
-    point(TUTORIAL_9_PLANET_NAME_HINT, progress.isOpen(renameTask), titleBars.planetNamePlace(),
-          belowPlanetName);
+    point(TUTORIAL_9_PLANET_NAME_HINT, progress.isOpen(TutorialProgress::renameTask),
+          titleBars.planetNamePlace(), belowPlanetName);
     point(TUTORIAL_OPERATION_BOTTOM_HINT, button.has_value(), footBar.buttonPlace(button.value_or(SHIP_IDX)),
           aboveFootButton);
     point(TUTORIAL_TASK_ICON_HINT, player.current_task_info && player.current_task_info->task_status == 1,

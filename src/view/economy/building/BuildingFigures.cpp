@@ -11,17 +11,15 @@
 #include "view/economy/Orders.h"
 #include "view/economy/building/BuildingLayout.h"
 #include "view/kit/DisplayUtil.h"
+#include "view/kit/ResourceIcons.h"
 
 namespace vantrel {
 namespace {
 
 using namespace UnitID;
 
-constexpr std::string_view energyIcon = "res/ui/energy_icon.png";
+constexpr std::string_view energyIcon = resourceIcon::energy.picture;
 constexpr std::string_view deuteriumIcon = "res/ui/deuterium_icon.png";
-/// In the order of the mines' ids, and of the storages'.
-constexpr std::string_view resourceIcons[] = {"res/ui/metal_icon.png", "res/ui/crystal_icon.png",
-                                              deuteriumIcon};
 constexpr std::string_view limitBacking = "res/ui/unit_limit_bg.png";
 constexpr Color nextLevelColor{120, 230, 120};
 constexpr double rowMargin = 14, iconSide = 26, iconGap = 6;
@@ -60,15 +58,15 @@ FigureRow mineOutput(const Lang& lang, const BuildingRecord& mine) {
     const ProdInfo output = mine.prod_info.value_or(ProdInfo{});
     return redIf(output.percent < 100,
                  {lang.phrase_prod_rate + " " + numberText(output.percent) + "%", perHour(lang, output.prod),
-                  resourceIcons[mine.type_id - METAL_MINE], COLOR_LIGHT_BLUE});
+                  resourceIcon::square[mine.type_id - METAL_MINE], COLOR_LIGHT_BLUE});
 }
 
 FigureRow storageFill(const Lang& lang, const PlanetInfo& planet, int storageId) {
     const int kind = storageId - METAL_STORAGE;
     const double stock = planet[METAL + kind], capacity = planet[storageId];
-    return redIf(
-        capacity < stock,
-        {lang.word_storage, numberText(std::ceil(stock)) + "/" + numberText(capacity), resourceIcons[kind]});
+    return redIf(capacity < stock,
+                 {lang.word_storage, numberText(std::ceil(stock)) + "/" + numberText(capacity),
+                  resourceIcon::square[kind]});
 }
 
 FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {

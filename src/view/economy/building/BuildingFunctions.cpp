@@ -1,4 +1,5 @@
 #include "model/data/Lang.h"
+#include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IAllianceDepotView.h"
 #include "model/screens/IPlanetView.h"
@@ -109,10 +110,8 @@ void BuildingView::drawStorageBoost(Point at) {
     const auto context = buildingID_ == METAL_STORAGE     ? ADD_METAL_RES
                          : buildingID_ == CRYSTAL_STORAGE ? ADD_CRY_RES
                                                           : ADD_DEU_RES;
-    kit.pictureButton(
-        changeableLayer,
-        PlayerData::isBuildingBuffed(buildingID_) ? button::boost.picture : "res/ui/boost_inactive.png",
-        button::boost, at, [this, context] { game.screens.usingItemView->show(context); });
+    kit.button(changeableLayer, button::boostLit(PlayerData::isBuildingBuffed(buildingID_)), at,
+               [this, context] { game.screens.usingItemView->show(context); });
 }
 
 void BuildingView::drawGateCoolDown(const BuildingRecord& gate, Point at) {
@@ -142,7 +141,7 @@ void BuildingView::showBuildingFunction() {
     if (hasShipyard(playerData))
         game.screens.planetView->show(true);
     else
-        playerData.showNotice(lang.word_notice, lang.sentence_build_shipyard_first);
+        kit.noticeView.tell(lang.sentence_build_shipyard_first);
 }
 
 void BuildingView::detectRadarSwtichCallback() {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/data/Lang.h"
+#include "model/data/UnitID.h"
 #include "model/data/Units.h"
 #include "model/net/User.h"
 #include "model/screens/IInfoView.h"
@@ -13,6 +14,7 @@
 #include "view/economy/building/BuildingLayout.h"
 #include "view/economy/building/BuildingView.h"
 #include "view/kit/ProgressBar.h"
+#include "view/kit/ResourceIcons.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -116,7 +118,7 @@ void BuildingView::drawCosts(const BuildingRecord& building) {
     const Point centre = place({columnX, costY});
     changeableLayer.addImage(orders::recess, centre, costPanel);
     Point at = centre - Point{costPitch, 0};
-    for (const orders::ResourceIcon& resource : orders::costIcons) {
+    for (const ResourceIcon& resource : resourceIcon::ofCosts) {
         const double cost = std::floor(building.upgrade_cost[resource.id]);
         const bool enoughForUpgrade = cost <= playerData.planetInfo[resource.id];
         if (!enoughForUpgrade)

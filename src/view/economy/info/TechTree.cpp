@@ -4,6 +4,7 @@
 #include "model/screens/IProductionView.h"
 #include "model/state/PlayerData.h"
 #include "view/economy/info/InfoView.h"
+#include "view/kit/Captions.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -75,9 +76,8 @@ void InfoView::addTechNode(const ScrollView& list, const RequireEntry& needed, i
                            .layer();
     node.addImage(unit->imageSrc, pictureAt, pictureSize);
     DisplayUtil::addFittedText(node, unit->name, nameAt, nameStyle, textWidth);
-    DisplayUtil::addFittedText(
-        node, lang.word_level + ": " + std::to_string(needed.own) + "/" + std::to_string(needed.count),
-        levelAt, needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
+    DisplayUtil::addFittedText(node, shareText(lang.word_level, needed.own, needed.count), levelAt,
+                               needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
     if (needed.isOpen() && TutorialProgress(playerData).task() == TutorialProgress::expeditionTask)
         kit.hintView.show(list.content(), HintKey::TUTORIAL_13_TECHTREE_HINT, at + arrowAt);
 }
@@ -86,12 +86,11 @@ void InfoView::onClickTechNode(const RequireEntry& needed) {
     const int producer = producerOf(needed.id);
     const bool isBuilding = needed.id < MAX_BUILD_ID;
     if (!needed.isOpen())
-        return playerData.showNotice(lang.word_notice, lang.sentence_meet_requirement);
+        return kit.noticeView.tell(lang.sentence_meet_requirement);
     if (!isBuilt(playerData, producer))
-        return playerData.showNotice(lang.word_notice,
-                                     lang.sentence_build_first + " " + lang.unit(producer).name);
+        return kit.noticeView.tell(lang.sentence_build_first + " " + lang.unit(producer).name);
     if (!isBuilding && playerData.planetInfo.planet_type != PLANET_TYPE)
-        return playerData.showNotice(lang.word_notice, lang.sentence_update_tech_on_main_planet);
+        return kit.noticeView.tell(lang.sentence_update_tech_on_main_planet);
 
     playerData.addIntoViewStack({.kind = ViewStackEntry::Kind::infoView, .unitId = current_type_id});
     if (isBuilding)

@@ -4,7 +4,7 @@
 
 #include "model/state/ServerState.h"
 #include "util/MathUtil.h"
-#include "view/economy/items/StoreItemType.h"
+#include "view/kit/StoreItemType.h"
 
 namespace vantrel {
 namespace {

@@ -7,6 +7,7 @@
 #include "model/screens/ICrewView.h"
 #include "model/state/PlayerData.h"
 #include "view/economy/luck/PrizePopup.h"
+#include "view/kit/Captions.h"
 #include "view/kit/GlowText.h"
 
 namespace vantrel {
@@ -106,9 +107,8 @@ void LuckBoxView::drawCard(Box box) {
             .show(group, card.timeLeft, statusAt, CountDownStyle::STORE_ITEM_STYLE, {.maxWidth = statusWidth})
             .setAnchor(anchor::centre);
     } else {
-        const std::string share = std::to_string(card.freeLeft) + "/" + std::to_string(card.freePerDay);
-        DisplayUtil::addFittedText(group, lang.phase_free_today + ": " + share, statusAt, freeStyle,
-                                   statusWidth);
+        DisplayUtil::addFittedText(group, shareText(lang.phase_free_today, card.freeLeft, card.freePerDay),
+                                   statusAt, freeStyle, statusWidth);
     }
 
     kit.pictureButton(group, card.buttonPicture, openButton, openAt, [this, box] { openBox(box); })

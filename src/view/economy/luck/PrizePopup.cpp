@@ -2,6 +2,7 @@
 
 #include "model/state/ItemRecords.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Dialog.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -12,11 +13,12 @@ constexpr double countDrop = 2;
 constexpr TextStyle countStyle = type::medium(14);
 constexpr double countWidth = 44;
 
-constexpr Size frameSize{520, 400};
-constexpr Point titleAt{400, 76}, closeAt{622, 76};
-constexpr TextStyle titleStyle = type::medium(21, COLOR_LIGHT_BLUE);
-constexpr double titleWidth = 380;
-constexpr ButtonStyle closeButton{"res/ui/outpost_troops_close.png", {40, 40}};
+constexpr DialogStyle popupStyle{.frame = "res/ui/config_bg.png",
+                                 .size = {520, 400},
+                                 .titleY = 76,
+                                 .title = type::medium(21, COLOR_LIGHT_BLUE),
+                                 .closeX = 622,
+                                 .closeButton = button::cross};
 
 constexpr int columns = 5;
 constexpr Size cellSize{80, 100};
@@ -39,19 +41,6 @@ void drawCell(Kit& kit, const Group& popup, const ScrollView& grid, const Group&
     DisplayUtil::addFittedText(cell, chance.p + "%", chanceAt, chanceStyle, pictureStyle.side);
 }
 
-void dropTooltipOnTouch(Kit& kit, const Group& popup, const ScrollView& grid) {
-    grid.onScroll([&kit] { kit.toolsView.destroyTooltip(); });
-    // Over everything, so that it hears also the touches that the grid takes.
-    const Shape sensor = popup.addRect(kit.game.systemInfo.actualArea(), COLOR_WHITE);
-    sensor.setVisible(false);
-    sensor.setHitTestable(true);
-    sensor.onTouch([&kit](const TouchEvent& touch) {
-        if (touch.phase == TouchPhase::began)
-            kit.toolsView.destroyTooltip();
-        return false;
-    });
-}
-
 } // namespace
 
 Button addPrize(Kit& kit, const Group& cell, const DropItem& prize, ItemPictureStyle style,
@@ -66,10 +55,7 @@ Button addPrize(Kit& kit, const Group& cell, const DropItem& prize, ItemPictureS
 
 void showPrizePopup(Kit& kit, const Group& parent, std::string_view title,
                     const std::vector<LuckBoxChance>& chances) {
-    const Group popup = kit.modalLayer(parent);
-    popup.addImage("res/ui/config_bg.png", contentCentre, frameSize);
-    DisplayUtil::addFittedText(popup, title, titleAt, titleStyle, titleWidth);
-    kit.button(popup, closeButton, closeAt, [popup] { popup.remove(); });
+    const Group popup = addDialog(kit, parent, popupStyle, title);
 
     const ScrollView grid = popup.addScrollView(gridArea, {.padding = gridPadding, .showBar = false});
     Group row;
@@ -82,7 +68,8 @@ void showPrizePopup(Kit& kit, const Group& parent, std::string_view title,
         drawCell(kit, popup, grid, row.addGroup({(column + 0.5) * cellSize.width, pictureY}), chance);
         column = (column + 1) % columns;
     }
-    dropTooltipOnTouch(kit, popup, grid);
+    grid.onScroll([&kit] { kit.toolsView.destroyTooltip(); });
+    kit.toolsView.dropTooltipOnTouch(popup, kit.game.systemInfo.actualArea());
 }
 
 } // namespace vantrel

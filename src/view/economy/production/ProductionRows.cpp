@@ -1,4 +1,5 @@
 #include "model/data/Lang.h"
+#include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IInfoView.h"
 #include "model/state/PlayerData.h"
@@ -10,6 +11,7 @@
 #include "view/economy/production/ProductionView.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/ProgressBar.h"
+#include "view/kit/ResourceIcons.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -169,7 +171,7 @@ bool ProductionView::drawCosts(const Row& row, const ResourceCost& cost) {
     row.group.addImage(orders::recess, costRecess);
     bool covered = true;
     Point at{iconX, lowerY};
-    for (const orders::ResourceIcon& resource : orders::costIcons) {
+    for (const ResourceIcon& resource : resourceIcon::ofCosts) {
         const bool lacking = cost[resource.id] > playerData.planetInfo[resource.id];
         row.group.addImage(resource.picture, at, resource.size);
         DisplayUtil::addFittedText(row.group, numberText(cost[resource.id]), at + Point{figureGap, 0},

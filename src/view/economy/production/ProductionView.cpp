@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/data/Lang.h"
+#include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IInfoView.h"
 #include "model/state/PlayerData.h"

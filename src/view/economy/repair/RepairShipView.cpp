@@ -8,6 +8,7 @@
 #include "model/screens/IUsingItemView.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -41,10 +42,6 @@ constexpr ButtonStyle pageButton{.size = {56, 33}};
 constexpr double slotX = 686, slotWidth = 130, boostX = listArea.x + RepairRow::optBtnX;
 constexpr TextStyle slotStyle = pageStyle.anchored(anchor::right);
 constexpr ButtonStyle boostButton = button::boost.sized({34, 34});
-
-std::string shareText(const std::string& label, std::int64_t part, std::int64_t whole) {
-    return label + ": " + std::to_string(part) + "/" + std::to_string(whole);
-}
 
 } // namespace
 

@@ -10,7 +10,7 @@
 namespace vantrel {
 namespace {
 
-constexpr int useItemTask = 6;
+constexpr int useItemTask = TutorialProgress::useItemTask;
 constexpr int tutorialItemId = 3000001;
 
 constexpr double titleWidth = 220;
