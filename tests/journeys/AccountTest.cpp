@@ -57,7 +57,7 @@ TEST_F(Accounts, AGuestSignsUpRenamesAndComesBackFromAnEmptyDevice) {
 
     addAccount("vega@example.com", "wrong99");
     EXPECT_FALSE(sees(lang().phrase_input_exist_account)) << "the server's message takes the title's place";
-    pressImage("res/ui/back_button.png");
+    pressImage(ui::backButton);
 
     // What was typed into the first panel is not sent from the second.
     int checks = 0;
@@ -66,7 +66,7 @@ TEST_F(Accounts, AGuestSignsUpRenamesAndComesBackFromAnEmptyDevice) {
     press(lang().word_add);
     EXPECT_EQ(checks, 0);
     platform().http.setFilter({});
-    pressImage("res/ui/back_button.png");
+    pressImage(ui::backButton);
 
     addAccount("vega @example.com", "secret99");
     press("Rigel  s1-world");
@@ -139,7 +139,7 @@ TEST_F(Accounts, EveryFailedLoginHasItsNoticeAndLeavesTheGameUsable) {
 TEST_F(Accounts, ThePagesFollowAServerListThatShrinks) {
     logOut();
     press(lang().phrase_new_game);
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
     ServerList list{playerData().SERVERS};
     list.lists.push_back({"s4-last", list.lists[0].url});
     game().cache.save(list);
@@ -148,19 +148,19 @@ TEST_F(Accounts, ThePagesFollowAServerListThatShrinks) {
     pressImage("res/ui/right_indicator.png");
     press(lang().phrase_start_game);
     EXPECT_TRUE(shows("s4-last")) << "nothing is ticked on a later page";
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
     press(lang().word_continue);
     press(lang().phrase_add_account);
     pressImage("res/ui/left_indicator.png");
     EXPECT_TRUE(shows("s4-last"));
-    pressImage("res/ui/back_button.png");
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::backButton);
+    pressImage(ui::closeButton);
 
     list.lists.resize(2);
     game().cache.save(list);
     press(lang().phrase_new_game);
     EXPECT_TRUE(shows("s1-world"));
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
     press(lang().word_continue);
     press(lang().phrase_add_account);
     EXPECT_TRUE(shows("s2-frontier"));

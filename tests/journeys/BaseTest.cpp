@@ -3,15 +3,13 @@
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
-#include "model/screens/IBuildingView.h"
 #include "model/screens/IMainView.h"
 #include "model/screens/ITaskView.h"
+#include "platform/Unicode.h"
 #include "util/StringUtil.h"
 
 namespace vantrel {
 namespace {
-
-constexpr const char* arrow = "res/ui/task_arrow.png";
 
 struct Base : testing::Test, Journey {
     Base() : Journey("veteran") {}
@@ -70,21 +68,14 @@ TEST_F(Base, FingersOnOneSpotLeaveTheMapAlone) {
 }
 
 TEST_F(Base, EveryBuildingCanBeTappedButADragOpensNone) {
-    struct Opened : IBuildingView {
-        void setBuilding(const std::string&, int buildingId, int, const std::string&) override {
-            id = buildingId;
-        }
-        int id = 0;
-    };
-    Opened& opened = game().own<Opened>();
-    game().screens.buildingView.attach(opened);
     drag({440, 330}, {400, 300});
-    EXPECT_EQ(opened.id, 0);
+    EXPECT_FALSE(sees(lang().word_close));
 
     for (const BuildingRecord& building : std::vector(playerData().buildings)) {
         if (building.pos_index > 0 && building.type_id != UnitID::ALLIANCE_BASE) {
             openBuilding(building.type_id);
-            EXPECT_EQ(opened.id, building.type_id);
+            EXPECT_TRUE(shows(toUpper(lang().unit(building.type_id).name)));
+            press(lang().word_close);
         }
     }
 }
@@ -171,10 +162,10 @@ TEST(MissionDialog, LeadsFromOneTaskToTheNextAndStepsBackAfterARefusal) {
 
     player.press(lang.phrase_next_step);
     player.pressImage("res/ui/check_box.png");
-    EXPECT_FALSE(player.seesImage(arrow));
+    EXPECT_FALSE(player.seesImage(ui::tutorialArrow));
     player.pressImage("res/ui/uncheck_box.png");
     player.press(lang.word_proceed);
-    EXPECT_TRUE(player.seesImage(arrow)) << "the base points at the crystal field again";
+    EXPECT_TRUE(player.seesImage(ui::tutorialArrow)) << "the base points at the crystal field again";
 }
 
 } // namespace

@@ -11,8 +11,8 @@ TEST(Battle, APlayerWatchesItToTheResultPlaysItAgainAndSkips) {
     const auto music = [&] { return player.platform().audio.loopOn(1); };
     const std::string baseMusic = music();
     ASSERT_NE(baseMusic, "");
-    player.pressImage("res/ui/mail_op_btn.png");
-    player.tap({400, 141});
+    player.pressImage(ui::mailButton);
+    player.openMail(0);
     player.pressImage("res/ui/battle_replay.png");
     EXPECT_TRUE(player.shows("1/7"));
     EXPECT_EQ(music(), "");

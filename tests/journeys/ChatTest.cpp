@@ -13,7 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::string_view strip = "res/ui/chat_bar_bg.png";
 constexpr std::string_view channelButton = "res/ui/switch_channel.png";
 constexpr std::string_view translateMark = "res/ui/trans_actived.png";
 constexpr Point outside{20, 240};
@@ -49,7 +48,7 @@ struct Chat : Journey, testing::Test {
 };
 
 TEST_F(Chat, EachChannelKeepsItsOwnTalkAndTheChoiceOutlivesARestart) {
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     EXPECT_TRUE(shows("(G)"));
     say("你好，指挥官");
     EXPECT_TRUE(shows(ownLine("你好，指挥官")));
@@ -78,20 +77,20 @@ TEST_F(Chat, EachChannelKeepsItsOwnTalkAndTheChoiceOutlivesARestart) {
 
     relaunch();
     EXPECT_TRUE(shows("Всем привет"));
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     EXPECT_TRUE(shows("[Русский]"));
     EXPECT_TRUE(shows(ownLine("Всем привет")));
 }
 
 TEST_F(Chat, WithoutAnAllianceItsTabCannotBeChosen) {
     playerData().isNoAlliance = true;
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     press("Alliance");
     EXPECT_TRUE(seesImage(channelButton));
 }
 
 TEST_F(Chat, TheInputIsLimitedAndSurvivesAFailedSend) {
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     asked.clear();
     say("   ");
     EXPECT_TRUE(asked.empty());
@@ -108,7 +107,7 @@ TEST_F(Chat, TheInputIsLimitedAndSurvivesAFailedSend) {
 }
 
 TEST_F(Chat, TheListKeepsTheNewestTwentyLinesEachOnce) {
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     std::vector<ChatMessage> messages;
     for (int id = 9025; id > 9000; --id)
         messages.push_back(message(id, "Ann", std::to_string(id)));
@@ -132,7 +131,7 @@ TEST_F(Chat, TheListKeepsTheNewestTwentyLinesEachOnce) {
 }
 
 TEST_F(Chat, LateAnswersTouchNeitherAnotherChannelNorAnotherLine) {
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     say("global");
     const std::int64_t said = room().lastWorldChatID();
     pressImage(translateMark);
@@ -152,7 +151,7 @@ TEST_F(Chat, LateAnswersTouchNeitherAnotherChannelNorAnotherLine) {
 }
 
 TEST_F(Chat, ALineLeadsToAReportAMailAndAMention) {
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     fill(0, "Hi ");
     room().loadLatestMsg({message(9000, "Ann", "rude")});
     press("[Ann]: rude");
@@ -174,14 +173,14 @@ TEST_F(Chat, ALineLeadsToAReportAMailAndAMention) {
     press(lang().word_ok);
     ASSERT_EQ(look().fields.size(), 2u);
     EXPECT_EQ(look().fields[1].content, "Stop it");
-    pressImage("res/ui/back_button.png");
+    pressImage(ui::backButton);
 
     press(lang().word_mention);
     EXPECT_EQ(input(), "Hi @Ann");
 }
 
 TEST_F(Chat, ABlockedPlayerIsSilentUntilUnblocked) {
-    pressImage(strip);
+    pressImage(ui::chatStrip);
     room().loadLatestMsg({message(9000, "Ann", "first")});
     press("[Ann]: first");
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -202,7 +201,7 @@ TEST_F(Chat, ABlockedPlayerIsSilentUntilUnblocked) {
     pressImage("res/ui/delete_account.png");
     press(lang().word_ok);
     EXPECT_TRUE(shows(lang().sentence_blocklist_tips));
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
     wait(5000);
     EXPECT_TRUE(shows("[Ann]: second"));
     EXPECT_EQ(look().fields.size(), 1u);

@@ -13,9 +13,6 @@ namespace {
 using namespace UnitID;
 
 constexpr std::string_view cancelIcon = "res/ui/red_cancel.png";
-constexpr std::string_view backButton = "res/ui/back_button.png";
-constexpr std::string_view overviewButton = "res/ui/info_overview_icon.png";
-constexpr std::string_view boostIcon = "res/ui/boost_active.png";
 constexpr std::string_view switchOn = "res/ui/switch_on_high_light.png";
 constexpr std::string_view switchOff = "res/ui/switch_off_high_light.png";
 
@@ -48,7 +45,7 @@ protected:
     void followArrow() {
         const std::vector<SeenObject> seen = look().images;
         const auto arrow =
-            std::ranges::find(seen.rbegin(), seen.rend(), "res/ui/task_arrow.png", &SeenObject::content);
+            std::ranges::find(seen.rbegin(), seen.rend(), ui::tutorialArrow, &SeenObject::content);
         ASSERT_NE(arrow, seen.rend());
         tap({arrow->bounds.centre().x, arrow->bounds.bottom() + 4});
     }
@@ -97,7 +94,7 @@ TEST_F(Economy, ASpeedUpGoesToTheBuildingShown) {
 TEST_F(Economy, AStorageOffersItsOwnResource) {
     const double crystal = playerData().planetInfo.crystal;
     openBuilding(CRYSTAL_STORAGE);
-    pressImage(boostIcon);
+    pressImage(ui::boostButton);
     EXPECT_FALSE(sees("10K Metal"));
     pressInRow("10K Crystal", lang().word_use);
     EXPECT_NEAR(playerData().planetInfo.crystal, crystal + 10'000, 500);
@@ -267,18 +264,18 @@ TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
 
     press("Level: 6/12");
     pressImage("res/ui/resource_building_info.png");
-    pressImage(backButton);
+    pressImage(ui::backButton);
     EXPECT_EQ(playerData().viewStack.size(), 2u) << "a page of text pops nothing";
     press(lang().word_close);
 
     press("Level: 2/3");
     EXPECT_EQ(game().screens.productionView->buildingID(), RESEARCH_LAB);
     pressInRow(name(IMPULSE_DRIVE), lang().word_techtree);
-    pressImage(backButton);
+    pressImage(ui::backButton);
     press(lang().word_close);
     EXPECT_TRUE(shows("Level: 6/12"));
 
-    pressImage(backButton);
+    pressImage(ui::backButton);
     EXPECT_EQ(game().screens.productionView->buildingID(), SHIPYARD);
     EXPECT_TRUE(shows(name(DEATH_STAR)));
     EXPECT_EQ(playerData().viewStack.size(), 0u);
@@ -289,7 +286,7 @@ TEST_F(Economy, OrdersShipsAndDefences) {
     pressImage(playerData().getShipImgSrc(CRUISER));
     EXPECT_TRUE(showsPart("Against " + name(LIGHT_FIGHTER) + ": "));
     EXPECT_TRUE(showsPart("Base speed: "));
-    pressImage(backButton);
+    pressImage(ui::backButton);
 
     playerData().getItemInfo(CRUISER)->build_time = 1200;
     pressInRow(name(CRUISER), lang().word_build);
@@ -342,9 +339,9 @@ TEST_F(Economy, TheWarpGateNeedsRestAndAShipyard) {
     EXPECT_TRUE(shows("Gate ready in: 2s"));
     press(lang().word_teleport);
     EXPECT_FALSE(sees(lang().sentence_build_shipyard_first));
-    pressImage(boostIcon);
+    pressImage(ui::boostButton);
     EXPECT_TRUE(shows("Gate Charge"));
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
 
     wait(2000);
     game().screens.buildingView->refresh();
@@ -410,7 +407,7 @@ TEST_F(Economy, SwitchesRadarAndDepotAndOpensTheOverviews) {
 
     playerData().getBuildInfo(DETECT_RADAR)->level = 3;
     game().screens.buildingView->showMe(DETECT_RADAR);
-    pressImage(overviewButton);
+    pressImage(ui::overviewButton);
     game().screens.buildingView->refresh();
     const std::vector<std::string> seen = texts();
     EXPECT_EQ(std::vector(seen.end() - 4, seen.end()),
@@ -418,11 +415,11 @@ TEST_F(Economy, SwitchesRadarAndDepotAndOpensTheOverviews) {
                            name(COLONY_SHIP)}));
 
     game().screens.buildingView->showMe(SHIPYARD);
-    pressImage(overviewButton);
+    pressImage(ui::overviewButton);
     EXPECT_TRUE(shows("Qty: 120"));
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
     playerData().fleets.clear();
-    pressImage(overviewButton);
+    pressImage(ui::overviewButton);
     EXPECT_TRUE(shows(lang().sentence_no_ships_on_planet));
 }
 

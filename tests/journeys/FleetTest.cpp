@@ -15,9 +15,6 @@ using namespace UnitID;
 using namespace UnitID::mission;
 using namespace slot;
 
-constexpr std::string_view closePopup = "res/ui/small_close.png";
-constexpr std::string_view contentsButton = "res/ui/info_overview_icon.png";
-constexpr std::string_view tutorialArrow = "res/ui/task_arrow.png";
 constexpr std::size_t fleetsAtStart = 3;
 constexpr MissionTarget toForge{.mission = TRANSPORT, .galaxy = 1, .system = 13, .planet = 5};
 
@@ -413,7 +410,7 @@ TEST_F(Fleets, BookmarksOutliveARestartAndAreCutToWhatThePlanetHas) {
     press(lang().phrase_my_fleets);
     press(lang().word_save);
     confirm(lang().sentence_no_ship_select);
-    pressImage(closePopup);
+    pressImage(ui::closeButton);
     chooseShips(*this, {{LIGHT_FIGHTER, 100}});
     press(lang().phrase_my_fleets);
     for (int time = 0; time < 2; ++time) {
@@ -446,7 +443,7 @@ TEST_F(Fleets, TheTutorialLeadsFromTheProbeToSend) {
         const StageContents seen = look();
         const auto aim = std::ranges::find(seen.texts, text, &SeenObject::content);
         return aim != seen.texts.end() && std::ranges::any_of(seen.images, [&](const SeenObject& image) {
-                   return image.content == tutorialArrow &&
+                   return image.content == ui::tutorialArrow &&
                           std::abs(image.bounds.centre().x - aim->bounds.centre().x) < 1;
                });
     };
@@ -461,10 +458,10 @@ TEST_F(Fleets, TheTutorialLeadsFromTheProbeToSend) {
 TEST_F(Fleets, ARecalledFleetTurnsRound) {
     openRoutes(*this);
     EXPECT_TRUE(shows(lang().word_fleets + ": [ 3/8 ] "));
-    pressImage(contentsButton);
+    pressImage(ui::overviewButton);
     EXPECT_TRUE(shows(lang().unit(HEAVY_FIGHTER).name));
     EXPECT_TRUE(shows(lang().word_num + ": 50"));
-    pressImage(closePopup);
+    pressImage(ui::closeButton);
 
     press(lang().word_cancel);
     confirm(lang().sentence_sure_cancel_fleet);
@@ -492,20 +489,20 @@ TEST_F(JointAttack, ItsCreatorInvitesAnAllyAndBuysASlot) {
     fill(0, "Ly_ra");
     press(lang().word_invite);
     EXPECT_TRUE(shows(lang().sentence_only_alphanum_nickname));
-    pressImage(closePopup);
+    pressImage(ui::closeButton);
 
     pressImage("res/ui/acs_btn_icon.png");
     fill(0, "Lyra");
     press(lang().word_invite);
     EXPECT_TRUE(shows(lang().word_invited));
     EXPECT_TRUE(shows(lang().word_slots + ": 2/3"));
-    pressImage(contentsButton);
+    pressImage(ui::overviewButton);
     EXPECT_TRUE(look().fields.empty());
-    pressImage(closePopup);
+    pressImage(ui::closeButton);
     EXPECT_EQ(look().fields.size(), 1u);
 
     wait(6000);
-    pressImage("res/ui/boost_active.png");
+    pressImage(ui::boostButton);
     EXPECT_TRUE(look().fields.empty());
     press(lang().word_use);
     EXPECT_TRUE(shows(lang().word_slots + ": 2/4"));

@@ -208,7 +208,7 @@ TEST_F(Galaxy, PointsTheTutorialAtItsTargetUntilTheTaskIsDone) {
         // Those of the base lie beneath the map.
         const std::vector<SeenObject> images = look().images;
         const auto map = std::ranges::find(images, "res/ui/galaxy_bg.png", &SeenObject::content);
-        return std::ranges::count(map, images.end(), "res/ui/task_arrow.png", &SeenObject::content);
+        return std::ranges::count(map, images.end(), ui::tutorialArrow, &SeenObject::content);
     };
     playerData().routes.clear();
     for (const auto& [task, slot] : {std::pair{12, polluted}, {13, nebula}, {17, polluted}, {18, korvath}}) {
@@ -228,9 +228,9 @@ TEST(Radar, ListsIncomingFleetsAndTheirShips) {
     player.press("Aurelia [1:12:3:Moon]");
     EXPECT_TRUE(player.showsPart(player.lang().word_num + ": "));
     EXPECT_FALSE(player.sees("[1:12:6]"));
-    player.pressImage("res/ui/small_close.png");
+    player.pressImage(ui::closeButton);
     EXPECT_TRUE(player.shows("[1:12:6]"));
-    player.pressImage("res/ui/small_close.png");
+    player.pressImage(ui::closeButton);
     EXPECT_FALSE(player.sees(player.lang().phrase_detected_fleets));
 
     EXPECT_TRUE(player.playerData().radarAlarm);

@@ -16,10 +16,7 @@
 namespace vantrel {
 namespace {
 
-constexpr std::string_view closeButton = "res/ui/small_close.png";
-constexpr std::string_view backButton = "res/ui/back_button.png";
 constexpr std::string_view newsIcon = "res/ui/news_icon.png";
-constexpr std::string_view arrow = "res/ui/task_arrow.png";
 
 struct Hud : Journey, testing::Test {
     Hud() : Journey("veteran") {}
@@ -127,16 +124,16 @@ TEST_F(Hud, ButtonsOpenTheirScreens) {
 
     pressImage("res/store_item/navigator.png");
     EXPECT_TRUE(showsPart("A title granted by the Emperor"));
-    pressImage(backButton);
+    pressImage(ui::backButton);
     pressImage("res/store_item/admiral.png");
     EXPECT_TRUE(shows("Technocrat"));
 }
 
 TEST_F(Hud, ItemsEnlargeThePlanetWhileANameIsBeingTyped) {
     pressImage("res/ui/title_bar_2.png");
-    pressImage("res/ui/boost_active.png");
+    pressImage(ui::boostButton);
     EXPECT_TRUE(shows("Extra Storage"));
-    pressImage(closeButton);
+    pressImage(ui::closeButton);
 
     const std::string fields = textAt({560, 195});
     pressImage("res/ui/settingview_rename_button.png");
@@ -165,7 +162,7 @@ TEST_F(Hud, TheOverviewSumsUpThePlanetAndFollowsItemAnswers) {
     press(lang().word_active_items);
     pressImage("res/store_item/engineer.png");
     EXPECT_TRUE(showsPart("\n\n Time left: 6d"));
-    pressImage(backButton);
+    pressImage(ui::backButton);
 
     game().user.getStoreItem();
     wait(100);
@@ -226,9 +223,9 @@ TEST_F(Hud, BannersAreFetchedOnceAndAFailedOneAgain) {
     press(events[0].title);
     EXPECT_TRUE(shows(events[0].desc));
     EXPECT_FALSE(sees(events[1].title));
-    pressImage(closeButton);
+    pressImage(ui::closeButton);
     EXPECT_TRUE(shows(events[1].title));
-    pressImage(closeButton);
+    pressImage(ui::closeButton);
     EXPECT_FALSE(sees(lang().phrase_game_event));
 
     events[1].logo_src = secondBanner;
@@ -274,20 +271,20 @@ TEST_F(Hud, RatingOpensTheStorePage) {
 TEST_F(Hud, ArrowsFollowTheTaskAndTheSwitch) {
     playerData().current_task_info = {.id = 9, .next_id = 10};
     wait(1000);
-    EXPECT_EQ(countImages(arrow), 1);
+    EXPECT_EQ(countImages(ui::tutorialArrow), 1);
     pressImage("res/ui/title_bar_2.png");
-    EXPECT_EQ(countImages(arrow), 2);
+    EXPECT_EQ(countImages(ui::tutorialArrow), 2);
     press(lang().word_ok);
 
     playerData().current_task_info->task_status = 1;
     wait(1000);
-    ASSERT_EQ(countImages(arrow), 1);
+    ASSERT_EQ(countImages(ui::tutorialArrow), 1);
     const std::vector<SeenObject> images = look().images;
-    EXPECT_NEAR(std::ranges::find(images, arrow, &SeenObject::content)->bounds.centre().y, 68, 1);
+    EXPECT_NEAR(std::ranges::find(images, ui::tutorialArrow, &SeenObject::content)->bounds.centre().y, 68, 1);
 
     playerData().setTutorialHintStatus(false);
     wait(1000);
-    EXPECT_EQ(countImages(arrow), 0);
+    EXPECT_EQ(countImages(ui::tutorialArrow), 0);
 }
 
 TEST_F(Hud, ALogoutLeavesNothingBehind) {

@@ -11,7 +11,6 @@
 namespace vantrel {
 namespace {
 
-constexpr std::string_view boostIcon = "res/ui/boost_active.png";
 constexpr std::string_view repairIcon = "res/ui/repair_btn.png";
 constexpr std::string_view goldenOpen = "res/ui/golden_ok.png";
 constexpr std::string_view prizesOk = "res/ui/box_ok.png";
@@ -149,7 +148,7 @@ TEST_F(Items, TheStoreOpensOverThePickerWhoseCountFollows) {
 TEST_F(Items, APickerClosedAfterAFailureDoesNotTakeTheStoresAnswer) {
     answer("module=512", "not JSON");
     openPicker(UsingItemContext::ADD_RES);
-    pressImage("res/ui/small_close.png");
+    pressImage(ui::closeButton);
     platform().http.setFilter({});
     press(lang().word_store);
     EXPECT_TRUE(shows(lang().phrase_space_store));
@@ -199,7 +198,7 @@ TEST_F(Items, ASpentSilverBoxWaitsForTheNextDayAndTheChancesTellTheirNames) {
     EXPECT_TRUE(shows("Ready in: 2m5s"));
     EXPECT_TRUE(shows("Free today: 0/1"));
 
-    pressImage("res/ui/info_overview_icon.png");
+    pressImage(ui::overviewButton);
     pressImage("res/store_item/metal_large.png");
     EXPECT_TRUE(shows("250K Metal"));
     tap({560, 380});
@@ -215,7 +214,7 @@ TEST_F(Items, ShipsAreRepairedOverTwoPagesAndAnItemFinishesTheWork) {
     EXPECT_TRUE(shows(lang().word_repairing));
     EXPECT_TRUE(shows("Slots: 1/2"));
 
-    pressImage(boostIcon);
+    pressImage(ui::boostButton);
     pressInRow("Speed-up 30 min", lang().word_use);
     wait(1000);
     EXPECT_EQ(row("Destroyer", 2), "0|" + lang().word_completed);

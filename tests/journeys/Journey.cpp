@@ -4,6 +4,7 @@
 
 #include "model/data/Buildings.h"
 #include "model/net/User.h"
+#include "util/SystemInfo.h"
 
 namespace vantrel {
 namespace {
@@ -96,6 +97,10 @@ void Journey::enterPlanet(std::string_view name) {
     ASSERT_NE(planet, playerData().my_planets.end()) << "no planet " << name;
     game().user.enterPlanet(planet->id);
     wait(restTime);
+}
+
+void Journey::openMail(int row) {
+    tap({400, 141 + 54 * row + game().systemInfo.offsetY});
 }
 
 void Journey::relaunch() {

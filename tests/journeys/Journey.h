@@ -12,6 +12,17 @@
 
 namespace vantrel {
 
+/// The pictures by which journeys find what many screens share.
+namespace ui {
+inline constexpr std::string_view closeButton = "res/ui/small_close.png";
+inline constexpr std::string_view backButton = "res/ui/back_button.png";
+inline constexpr std::string_view overviewButton = "res/ui/info_overview_icon.png";
+inline constexpr std::string_view boostButton = "res/ui/boost_active.png";
+inline constexpr std::string_view mailButton = "res/ui/mail_op_btn.png";
+inline constexpr std::string_view chatStrip = "res/ui/chat_bar_bg.png";
+inline constexpr std::string_view tutorialArrow = "res/ui/task_arrow.png";
+} // namespace ui
+
 /// A player at the real game, past its splash and logged in to a local server of their own. A step
 /// that finds nothing to act on fails the test and tells what was on the screen. So does, at the end,
 /// any picture, sound or text that was missing.
@@ -39,6 +50,8 @@ public:
     void openSlot(int posIndex);
     /// Goes to the own planet or moon of that name, without the planet list.
     void enterPlanet(std::string_view name);
+    /// In the mailbox: taps a row, counted from 0.
+    void openMail(int row);
     /// Restarts the game and waits out the splash.
     void relaunch();
 

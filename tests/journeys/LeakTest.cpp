@@ -55,8 +55,8 @@ TEST_F(Leaks, NoneFromOpeningScreens) {
         [&] { screens.fleetRouteView->show(); },
         [&] { screens.productionView->show(UnitID::SHIPYARD); },
         [&] { screens.infoView->showUnit(UnitID::CRUISER); },
-        [&] { pressImage("res/ui/mail_op_btn.png"); },
-        [&] { pressImage("res/ui/chat_bar_bg.png"); },
+        [&] { pressImage(ui::mailButton); },
+        [&] { pressImage(ui::chatStrip); },
         [&] { openBuilding(UnitID::SHIPYARD); },
     };
     expectNoGrowth(

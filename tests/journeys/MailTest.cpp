@@ -15,7 +15,6 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr const char* backButton = "res/ui/back_button.png";
 constexpr const char* nextPage = "res/ui/mail_view_next.png";
 constexpr const char* deleteButton = "res/ui/mail_view_delete.png";
 constexpr const char* webButton = "res/ui/battle_detail.png";
@@ -35,12 +34,11 @@ struct Mail : testing::Test, Journey {
             if (isGarbling)
                 response.body = "<html>";
         });
-        pressImage("res/ui/mail_op_btn.png");
+        pressImage(ui::mailButton);
     }
     ~Mail() override { platform().http.setFilter({}); }
 
     IMailView& view() { return *game().screens.mailView.operator->(); }
-    void openRow(int row) { tap({400, 141 + 54 * row}); }
     void confirm(std::string_view picture) {
         pressImage(picture);
         press(lang().word_ok);
@@ -51,7 +49,7 @@ struct Mail : testing::Test, Journey {
         mail.id = 9000;
         playerData().messages = {mail};
         view().refreshMailBox(1);
-        openRow(0);
+        openMail(0);
     }
     void openBattle(const Json& report) {
         open({.type = SystemMailTypes::battleReport, .text = report.dump()});
@@ -107,7 +105,7 @@ TEST_F(Mail, APageThatIsGoneFallsBackToTheLastOne) {
     wait(100);
     EXPECT_TRUE(shows("Page: 3/3"));
     for (int left = playerData().sys_mail_total - 30; left > 0; --left) {
-        openRow(0);
+        openMail(0);
         confirm(deleteButton);
     }
     EXPECT_TRUE(shows("Page: 2/2"));
@@ -116,8 +114,8 @@ TEST_F(Mail, APageThatIsGoneFallsBackToTheLastOne) {
 
 TEST_F(Mail, ReadingIsSentOnceAndClearsTheTabsIcon) {
     for (int visit = 0; visit < 2; ++visit) {
-        openRow(0);
-        pressImage(backButton);
+        openMail(0);
+        pressImage(ui::backButton);
     }
     EXPECT_EQ(sent("setMessageState").size(), 1u);
     EXPECT_FALSE(playerData().messages.at(0).unread);
@@ -134,21 +132,21 @@ TEST_F(Mail, ReadingIsSentOnceAndClearsTheTabsIcon) {
 
 TEST_F(Mail, AMarkIsSentOnLeavingAndSurvivesARefresh) {
     const Id id = playerData().messages.at(0).id;
-    openRow(0);
+    openMail(0);
     pressImage("res/ui/mail_view_unmarked.png");
     pressImage("res/ui/mail_view_marked.png");
-    pressImage(backButton);
+    pressImage(ui::backButton);
     EXPECT_TRUE(sent("markMessage").empty());
 
-    openRow(0);
+    openMail(0);
     pressImage("res/ui/mail_view_unmarked.png");
     game().user.getBuildings();
     wait(100);
-    pressImage(backButton);
+    pressImage(ui::backButton);
     EXPECT_THAT(sent("markMessage"), testing::ElementsAre(HasSubstr("status=1&rid=" + std::to_string(id))));
 
     press(lang().phrase_marked_mail);
-    openRow(0);
+    openMail(0);
     EXPECT_TRUE(shows("buff"));
     confirm("res/ui/mail_view_share.png");
     EXPECT_TRUE(shows(lang().phrase_shared_succeed));
@@ -161,12 +159,12 @@ TEST_F(Mail, AMarkIsSentOnLeavingAndSurvivesARefresh) {
 
 TEST_F(Mail, ALetterIsTranslatedAndAnswered) {
     press(lang().phrase_user_mail);
-    openRow(1);
+    openMail(1);
     const std::string foreign = texts().back();
     pressImage("res/ui/trans_actived.png");
     EXPECT_FALSE(sees(foreign));
-    pressImage(backButton);
-    openRow(0);
+    pressImage(ui::backButton);
+    openMail(0);
     view().showTranslation("Of the other letter");
     EXPECT_FALSE(sees("Of the other letter"));
 
@@ -219,12 +217,12 @@ TEST_F(Mail, TheComposerSendsEachKindOfMessage) {
 }
 
 TEST_F(Mail, ABattleLeadsToItsPageAndItsReplay) {
-    openRow(2);
+    openMail(2);
     pressImage(webButton);
     ASSERT_EQ(look().pages.size(), 1u);
     EXPECT_THAT(look().pages[0].content, testing::EndsWith("&sess_id=" + game().user.sess_id));
     EXPECT_FALSE(seesImage(replayButton));
-    pressImage(backButton);
+    pressImage(ui::backButton);
     EXPECT_TRUE(look().pages.empty());
 
     pressImage(replayButton);
@@ -258,7 +256,7 @@ TEST_F(Mail, BrokenAndHostileReportsAreHarmless) {
     for (const Json& broken : {Json("<b>"), Json(battle).set("steal", {}),
                                Json(battle).set("defender", Json(battle["defender"]).set("units", "0"))}) {
         openBattle(broken);
-        EXPECT_TRUE(seesImage(backButton));
+        EXPECT_TRUE(seesImage(ui::backButton));
         EXPECT_TRUE(seesImage("res/ui/disabled_battle_replay.png"));
     }
     const Json items = *Json::parse(R"([{"img": "../ui/radar.png", "num": 2}, {"num": 5}])");

@@ -10,7 +10,6 @@ namespace {
 
 using namespace UnitID;
 
-constexpr std::string_view arrowPicture = "res/ui/task_arrow.png";
 constexpr std::string_view countBar = "res/ui/pop_bar_bg.png";
 /// From an arrow's place to the far end of its bob, and back.
 constexpr Millis bobPeriod = 1000, glance = 100;
@@ -39,7 +38,7 @@ struct NewPlayer : Journey, testing::Test {
     void followArrow() {
         std::optional<Point> tip;
         for (Millis time = 0; time < bobPeriod; time += glance, wait(glance)) {
-            const std::optional<SeenObject> arrow = uncovered(arrowPicture);
+            const std::optional<SeenObject> arrow = uncovered(ui::tutorialArrow);
             ASSERT_TRUE(arrow) << "there is no arrow, or it went before it could be followed";
             const double turn = arrow->rotation * std::numbers::pi / 180;
             const Point way{-std::sin(turn), std::cos(turn)};
@@ -65,22 +64,22 @@ struct NewPlayer : Journey, testing::Test {
         for (const std::string& label : {lang().word_close, lang().word_back})
             if (sees(label))
                 return press(label);
-        pressImage("res/ui/small_close.png");
+        pressImage(ui::closeButton);
     }
 
     /// After an order has been given.
     void returnToBase() {
         for (int step = 0; step < mostSteps && !HasFailure() && !isAtBase(); ++step) {
-            EXPECT_FALSE(uncovered(arrowPicture)) << "an arrow still asks for what has been done";
+            EXPECT_FALSE(uncovered(ui::tutorialArrow)) << "an arrow still asks for what has been done";
             leaveScreen();
         }
     }
 
     /// Follows an arrow. Without one: goes back to the base, and waits there for the next.
     void takeStep() {
-        if (!uncovered(arrowPicture) && !isAtBase())
+        if (!uncovered(ui::tutorialArrow) && !isAtBase())
             return leaveScreen();
-        for (; !uncovered(arrowPicture); wait(1000))
+        for (; !uncovered(ui::tutorialArrow); wait(1000))
             ASSERT_LE(waited += 1000, patience) << "no arrow shows the way";
         // The map may still be gliding towards it.
         wait(bobPeriod / 2);
@@ -152,7 +151,7 @@ struct NewPlayer : Journey, testing::Test {
     }
 
     void readPirateReport() {
-        pressImage("res/ui/mail_op_btn.png");
+        pressImage(ui::mailButton);
         press("Subject: Attack on [1:12:9]");
         EXPECT_TRUE(shows("Winner : Cadet1001"));
     }
@@ -220,7 +219,7 @@ TEST_F(NewPlayer, FollowsTheArrowsToTheEndAndFindsItAllAgainAfterARestart) {
         send();
     });
     ASSERT_FALSE(HasFailure());
-    EXPECT_FALSE(seesImage(arrowPicture) || seesImage("res/ui/alert_icon2.png"));
+    EXPECT_FALSE(seesImage(ui::tutorialArrow) || seesImage("res/ui/alert_icon2.png"));
 
     press(lang().word_galaxy);
     wait(1000);

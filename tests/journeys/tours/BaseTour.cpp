@@ -26,8 +26,8 @@ const TourLeg base("base", "veteran", [](Tour& tour) {
     tour.see("daily");
     tour.press(lang.phrase_war_lord);
     tour.see("daily-detail");
-    tour.pressImage("res/ui/back_button.png");
-    tour.pressImage("res/ui/small_close.png");
+    tour.pressImage(ui::backButton);
+    tour.pressImage(ui::closeButton);
 
     tour.game().screens.planetView->show();
     tour.see("planets");
@@ -41,7 +41,7 @@ const TourLeg base("base", "veteran", [](Tour& tour) {
     tour.see("move");
     tour.pressImage("res/ui/num_bg.png");
     tour.see("number-pad");
-    tour.pressImage("res/ui/small_close.png");
+    tour.pressImage(ui::closeButton);
     tour.back();
     tour.tap({590, tour.platform().device.visibleArea().y + 28});
     tour.wait(400);

@@ -4,13 +4,12 @@
 namespace vantrel {
 namespace {
 
-constexpr std::string_view strip = "res/ui/chat_bar_bg.png";
 constexpr Point aLine{200, 300}, outside{20, 240};
 
 const TourLeg chat("chat", "veteran", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.see("strip");
-    tour.pressImage(strip);
+    tour.pressImage(ui::chatStrip);
     tour.see("world");
     tour.pressImage("res/ui/switch_channel.png");
     tour.see("channels");
@@ -20,7 +19,7 @@ const TourLeg chat("chat", "veteran", [](Tour& tour) {
     tour.tap(outside);
     tour.press(lang.phrase_block_list);
     tour.see("nobody-blocked");
-    tour.pressImage("res/ui/small_close.png");
+    tour.pressImage(ui::closeButton);
 
     tour.tap(aLine);
     tour.see("operations");
@@ -32,7 +31,7 @@ const TourLeg chat("chat", "veteran", [](Tour& tour) {
     tour.tap(outside);
     tour.press(lang.phrase_block_list);
     tour.see("blocked");
-    tour.pressImage("res/ui/small_close.png");
+    tour.pressImage(ui::closeButton);
 
     tour.press(lang.word_alliance);
     tour.fill(0,

@@ -9,10 +9,6 @@ namespace {
 
 using namespace UnitID;
 
-constexpr std::string_view backButton = "res/ui/back_button.png";
-constexpr std::string_view overviewButton = "res/ui/info_overview_icon.png";
-constexpr std::string_view closePopup = "res/ui/small_close.png";
-
 void seePanel(Tour& tour, int buildingId, const std::string& name) {
     tour.game().screens.buildingView->showMe(buildingId);
     tour.see(name);
@@ -34,12 +30,12 @@ const TourLeg buildings("buildings", "veteran", [](Tour& tour) {
     seePanel(tour, SOLAR_PLANT, "highest");
     seePanel(tour, MISSILE_SILO, "silo");
     seePanel(tour, DETECT_RADAR, "radar");
-    tour.pressImage(overviewButton);
+    tour.pressImage(ui::overviewButton);
     tour.see("detectable");
     seePanel(tour, SHIPYARD, "shipyard");
-    tour.pressImage(overviewButton);
+    tour.pressImage(ui::overviewButton);
     tour.see("ships");
-    tour.pressImage(closePopup);
+    tour.pressImage(ui::closeButton);
     tour.press(lang.word_close);
     tour.openBuilding(ALLIANCE_DEPOT);
     tour.see("depot");
@@ -120,7 +116,7 @@ const TourLeg info("info", "veteran", [](Tour& tour) {
          .buff = {{tour.lang().word_armor, "+10%", "+15%"}, {tour.lang().word_shield, {}, "+5%"}}}};
     pages->showUnit(FORTRESS_HP);
     tour.see("effects");
-    tour.pressImage(backButton);
+    tour.pressImage(ui::backButton);
 });
 
 } // namespace

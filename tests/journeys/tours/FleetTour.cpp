@@ -8,8 +8,6 @@ namespace {
 
 using namespace UnitID;
 
-constexpr std::string_view closePopup = "res/ui/small_close.png";
-
 const TourLeg wizard("wizard", "veteran", [](Tour& tour) {
     const Lang& lang = tour.lang();
     openWizard(tour, {.mission = mission::ATTACK, .galaxy = 1, .system = 12, .planet = 1, .hasMoon = true});
@@ -78,16 +76,16 @@ const TourLeg routes("routes", "veteran", [](Tour& tour) {
     tour.fill(0, "Lyra");
     tour.press(lang.word_invite);
     tour.see("joint-attack");
-    tour.pressImage("res/ui/info_overview_icon.png");
+    tour.pressImage(ui::overviewButton);
     tour.see("ships");
-    tour.pressImage(closePopup);
-    tour.pressImage(closePopup);
+    tour.pressImage(ui::closeButton);
+    tour.pressImage(ui::closeButton);
     tour.press("ACS");
     tour.see("invitations");
     tour.playerData().acsInvitations.clear();
     tour.game().screens.fleetRouteView->showAcsInvitationsList();
     tour.see("no-invitations");
-    tour.pressImage(closePopup);
+    tour.pressImage(ui::closeButton);
     tour.playerData().routes.clear();
     tour.game().screens.fleetRouteView->refresh();
     tour.see("empty");

@@ -4,8 +4,6 @@
 namespace vantrel {
 namespace {
 
-constexpr std::string_view closeButton = "res/ui/small_close.png";
-
 const TourLeg tips("tips", "veteran", [](Tour& tour) {
     PlayerData& player = tour.playerData();
     player.shield_left_time = 200'000;
@@ -32,7 +30,7 @@ const TourLeg overview("overview", "veteran", [](Tour& tour) {
     tour.see("buffs");
     tour.press(lang.word_active_items);
     tour.see("items");
-    tour.pressImage(closeButton);
+    tour.pressImage(ui::closeButton);
 
     tour.playerData().buffInfo.clear();
     tour.playerData().getBuildInfo(UnitID::FUSION_REACTOR)->pos_index = 0;
@@ -47,8 +45,8 @@ const TourLeg announcements("announcements", "veteran", [](Tour& tour) {
     tour.see("events");
     tour.press(tour.playerData().gameEvents.at(1).title);
     tour.see("event");
-    tour.pressImage(closeButton);
-    tour.pressImage(closeButton);
+    tour.pressImage(ui::closeButton);
+    tour.pressImage(ui::closeButton);
     tour.pressImage("res/ui/news_icon.png");
     tour.see("news");
     tour.press(tour.lang().phrase_read_later);

@@ -16,7 +16,7 @@ const TourLeg store("store", "veteran", [](Tour& tour) {
     tour.see("special");
     tour.pressImage("res/store_item/planet_shifter.png");
     tour.see("item");
-    tour.pressImage("res/ui/back_button.png");
+    tour.pressImage(ui::backButton);
     tour.press(lang.word_purchase);
     tour.see("amount");
     tour.press(lang.word_inventory);
@@ -61,14 +61,14 @@ const TourLeg arrows("item_arrows", "veteran", [](Tour& tour) {
     data.current_task_info = {.id = 7};
     tour.game().screens.usingItemView->show(UsingItemContext::INSTANT_SHIPS_CONSTRUCT);
     tour.wait(100);
-    EXPECT_TRUE(tour.seesImage("res/ui/task_arrow.png") && tour.sees(lang.phrase_using_item));
+    EXPECT_TRUE(tour.seesImage(ui::tutorialArrow) && tour.sees(lang.phrase_using_item));
     tour.see("picker");
 });
 
 const TourLeg luck("luck", "veteran", [](Tour& tour) {
     tour.game().screens.luckBoxView->show();
     tour.see("boxes");
-    tour.pressImage("res/ui/info_overview_icon.png");
+    tour.pressImage(ui::overviewButton);
     tour.pressImage("res/officer/621.png");
     tour.see("chances");
     tour.pressImage("res/ui/outpost_troops_close.png");

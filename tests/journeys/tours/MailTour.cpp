@@ -5,39 +5,32 @@
 namespace vantrel {
 namespace {
 
-const char* const backButton = "res/ui/back_button.png";
-
-/// Rows count from 0.
-void openRow(Tour& tour, int row) {
-    tour.tap({400, 141 + 54 * row + tour.game().systemInfo.offsetY});
-}
-
 const TourLeg mailbox("mail", "veteran", [](Tour& tour) {
     const Lang& lang = tour.lang();
-    tour.pressImage("res/ui/mail_op_btn.png");
+    tour.pressImage(ui::mailButton);
     tour.see("mailbox");
-    openRow(tour, 0);
+    tour.openMail(0);
     tour.see("battle");
     tour.press("buff");
     tour.see("buffs");
     tour.pressImage("res/ui/outpost_troops_close.png");
-    tour.pressImage(backButton);
-    openRow(tour, 1);
+    tour.pressImage(ui::backButton);
+    tour.openMail(1);
     tour.see("spy");
-    tour.pressImage(backButton);
-    openRow(tour, 2);
+    tour.pressImage(ui::backButton);
+    tour.openMail(2);
     tour.pressImage("res/store_item/silver_key.png");
     tour.see("items");
-    tour.pressImage(backButton);
-    openRow(tour, 3);
+    tour.pressImage(ui::backButton);
+    tour.openMail(3);
     tour.see("defeat");
     tour.pressImage("res/ui/mail_view_share.png");
     tour.see("share-question");
     tour.press(lang.word_cancel);
     tour.pressImage("res/ui/battle_detail.png");
     tour.see("web-page");
-    tour.pressImage(backButton);
-    tour.pressImage(backButton);
+    tour.pressImage(ui::backButton);
+    tour.pressImage(ui::backButton);
     tour.press(lang.phrase_marked_mail);
     tour.see("marked");
     tour.pressImage("res/ui/mail_view_delete.png");
@@ -45,7 +38,7 @@ const TourLeg mailbox("mail", "veteran", [](Tour& tour) {
     tour.press(lang.word_ok);
     tour.see("empty");
     tour.press(lang.phrase_user_mail);
-    openRow(tour, 0);
+    tour.openMail(0);
     tour.see("letter");
     tour.press(lang.word_reply);
     tour.see("reply");
@@ -60,7 +53,7 @@ const TourLeg mailbox("mail", "veteran", [](Tour& tour) {
     tour.see("report");
     tour.game().screens.mailView->composeAllianceMsg();
     tour.see("note");
-    tour.pressImage(backButton);
+    tour.pressImage(ui::backButton);
 
     const MailRecord spy = tour.playerData().messages.at(1);
     tour.game().screens.mailView->showSharedMailDetail(

@@ -31,15 +31,15 @@ const TourLeg settings("settings", "newcomer", [](Tour& tour) {
     tour.see("start");
     tour.press(lang.phrase_new_game);
     tour.see("servers");
-    tour.pressImage("res/ui/small_close.png");
+    tour.pressImage(ui::closeButton);
     tour.press(lang.word_continue);
     tour.see("accounts");
     tour.press(lang.phrase_add_account);
     tour.see("add-account");
-    tour.pressImage("res/ui/back_button.png");
+    tour.pressImage(ui::backButton);
     tour.press(lang.phrase_cannot_login);
     tour.see("lost-password");
-    tour.pressImage("res/ui/small_close.png");
+    tour.pressImage(ui::closeButton);
     tour.pressImage("res/ui/delete_account.png");
     tour.see("delete");
     tour.press(lang.word_ok);
