@@ -182,7 +182,7 @@ bool PlanetView::isCurrent(const OwnPlanet& planet) const {
 void PlanetView::sendFleet(int mission, const OwnPlanet& target) {
     keepAlive = false;
     if (mission == UnitID::mission::TELEPORT && !playerData.isTeleportAvailable())
-        return kit.noticeView.show(lang.word_notice, lang.sentence_gate_no_ready_target);
+        return kit.noticeView.tell(lang.sentence_gate_no_ready_target);
     if (!isShipyardExist())
         return;
     // The list stays beneath the wizard, and would ask for a second fleet once the first has left.
@@ -195,7 +195,7 @@ void PlanetView::sendFleet(int mission, const OwnPlanet& target) {
 bool PlanetView::isShipyardExist() {
     if (hasShipyard(playerData))
         return true;
-    kit.noticeView.show(lang.word_notice, lang.sentence_build_shipyard_first);
+    kit.noticeView.tell(lang.sentence_build_shipyard_first);
     return false;
 }
 

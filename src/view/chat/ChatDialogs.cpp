@@ -124,8 +124,7 @@ void ChatView::deleteBlockPlayer(const ChatBlockEntry& entry) {
 }
 
 void ChatView::askAboutPlayer(const std::string& question, const std::string& name, Action onYes) {
-    kit.noticeView.show(lang.word_notice, question + " " + lang.word_player + ": " + name,
-                        NoticeStyle::STYLE_YESNO, std::move(onYes));
+    kit.noticeView.ask(question + " " + lang.word_player + ": " + name, std::move(onYes));
 }
 
 bool ChatView::blockListChanged(const SaveResult& result) {

@@ -168,8 +168,8 @@ void MailView::deleteButtonCallback() {
 void MailView::shareButtonCallback() {
     if (currentMail.id == 0)
         return;
-    kit.noticeView.show(lang.word_notice, lang.sentence_sure_to_share, NoticeStyle::STYLE_YESNO,
-                        [this, id = currentMail.id] { user.shareMailToAlly(id); });
+    kit.noticeView.ask(lang.sentence_sure_to_share,
+                       [this, id = currentMail.id] { user.shareMailToAlly(id); });
 }
 
 void MailView::replyButtonCallback() {
