@@ -31,3 +31,10 @@ build() {
         cmake --build --preset "$preset" ${1:+--target "$@"} | sed -u '/Re-checking globbed\|no work to do/d'
     ) >&2
 }
+
+# run_tests FOLDER [CTEST FLAG]...
+run_tests() {
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0" \
+        ctest --parallel "$(nproc)" --output-on-failure --no-tests=error --test-dir "$@"
+}

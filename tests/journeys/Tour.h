@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "journeys/Journey.h"
@@ -32,6 +33,15 @@ private:
     std::string shotPrefix;
     int sights = 0;
 };
+
+/// For a leg that sets its scene by hand. Legs are also walked under hostile answers, which may have
+/// taken the record away.
+template <class Record>
+Record& required(Record* record) {
+    if (!record)
+        throw std::out_of_range("the record is gone");
+    return *record;
+}
 
 /// Adds a leg to the tour; define one at namespace scope in tours/.
 struct TourLeg {

@@ -25,7 +25,7 @@ const TourLeg buildings("buildings", "veteran", [](Tour& tour) {
     tour.see("price");
     tour.back();
     seePanel(tour, FUSION_REACTOR, "reactor");
-    BuildingRecord& plant = *tour.playerData().getBuildInfo(SOLAR_PLANT);
+    BuildingRecord& plant = required(tour.playerData().getBuildInfo(SOLAR_PLANT));
     plant.maxLevel = plant.level;
     seePanel(tour, SOLAR_PLANT, "highest");
     seePanel(tour, MISSILE_SILO, "silo");
@@ -52,7 +52,7 @@ const TourLeg buildings("buildings", "veteran", [](Tour& tour) {
     tour.see("refused");
     tour.back();
     tour.enterPlanet("Selene");
-    tour.playerData().getBuildInfo(WARP_GATE)->left_time = 1500;
+    required(tour.playerData().getBuildInfo(WARP_GATE)).left_time = 1500;
     seePanel(tour, WARP_GATE, "gate");
 });
 

@@ -8,9 +8,9 @@ const TourLeg tips("tips", "veteran", [](Tour& tour) {
     PlayerData& player = tour.playerData();
     player.shield_left_time = 200'000;
     player.researchBuildQueue = {{UnitID::HYPERSPACE_DRIVE, 7, 100'000}};
-    player.getItemInfo(UnitID::HYPERSPACE_DRIVE)->left_time = 100'000;
+    required(player.getItemInfo(UnitID::HYPERSPACE_DRIVE)).left_time = 100'000;
     player.fleetsBuildQueue = {{UnitID::HEAVY_FIGHTER, 1200, 80, 96'000}};
-    player.getItemInfo(UnitID::HEAVY_FIGHTER)->left_time = 96'000;
+    required(player.getItemInfo(UnitID::HEAVY_FIGHTER)).left_time = 96'000;
     tour.wait(1000);
     for (const char* icon :
          {"res/ui/shield.png", "res/ui/research_tip_icon.png", "res/ui/build_tip_icon.png"})
@@ -33,7 +33,7 @@ const TourLeg overview("overview", "veteran", [](Tour& tour) {
     tour.pressImage(ui::closeButton);
 
     tour.playerData().buffInfo.clear();
-    tour.playerData().getBuildInfo(UnitID::FUSION_REACTOR)->pos_index = 0;
+    required(tour.playerData().getBuildInfo(UnitID::FUSION_REACTOR)).pos_index = 0;
     tour.pressImage("res/ui/title_bar_1.png");
     tour.see("absent-building");
     tour.press(lang.word_buffs);
