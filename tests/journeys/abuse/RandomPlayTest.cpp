@@ -8,7 +8,8 @@ namespace {
 constexpr int actionsPerGame = 500;
 
 /// VANTREL_ACTIONS lengthens the run, and VANTREL_SEED starts it elsewhere.
-class RandomPlay : public testing::TestWithParam<DeviceShape> {};
+class RandomPlay : public testing::TestWithParam<int> {};
+constexpr DeviceShape shapes[] = {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet};
 
 TEST_P(RandomPlay, NeverCrashesHangsOrLeavesTheCursorUp) {
     const int firstSeed = numberFromEnvironment("VANTREL_SEED", 1);
@@ -17,8 +18,8 @@ TEST_P(RandomPlay, NeverCrashesHangsOrLeavesTheCursorUp) {
         std::cerr << "VANTREL_SEED=" << seed << std::endl;
         const std::string language(LangType::all[seed % std::size(LangType::all)]);
         Journey player({.scenario = seed % 4 == 0 ? "newcomer" : "veteran",
-                        .device = Device::profile(GetParam(), OperatingSystem::android, language)});
-        Monkey monkey(player, 3 * seed + static_cast<int>(GetParam()));
+                        .device = Device::profile(shapes[GetParam()], OperatingSystem::android, language)});
+        Monkey monkey(player, 3 * seed + GetParam());
         player.platform().http.setFilter(
             [&monkey](const HttpRequest&, HttpResponse& answer) { monkey.disturb(answer); });
         for (int action = 0; action < actionsPerGame; ++action) {
@@ -28,9 +29,7 @@ TEST_P(RandomPlay, NeverCrashesHangsOrLeavesTheCursorUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachDevice, RandomPlay,
-                         testing::Values(DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(OnEachDevice, RandomPlay, testing::Range<int>(0, std::size(shapes)));
 
 } // namespace
 } // namespace vantrel
