@@ -169,6 +169,25 @@ TEST_F(Items, APictureIsDownloadedOnceAndFoundUnderItsSavedName) {
     EXPECT_EQ(itemPicture(game(), "../ui/mask.png"), Picture(tempItemIconSrc));
 }
 
+TEST_F(Items, ADownloadThatIsNoPictureIsFetchedAgain) {
+    const std::string picture = "res/store_item/speedup_quantum.png";
+    bool spoilt = true;
+    platform().http.setFilter([&](const HttpRequest& request, HttpResponse& answer) {
+        if (spoilt && request.url.ends_with(".png"))
+            answer.body = "<html>Log in to this network</html>";
+    });
+    press(lang().word_store);
+    press(lang().word_store_accel);
+    EXPECT_TRUE(seesImage(tempItemIconSrc));
+
+    spoilt = false;
+    tap({55, 26});
+    press(lang().word_store);
+    press(lang().word_store_accel);
+    EXPECT_TRUE(seesImage(picture));
+    platform().http.setFilter({});
+}
+
 TEST_F(Items, ALuckBoxOpensFreeThenWithAKeyThenOffersOne) {
     // The button that asks for a rating wears the same picture, further down.
     const std::vector<SeenObject> seen = look().images;

@@ -24,6 +24,14 @@ std::optional<Picture> findItemPicture(const Game& game, std::string_view src) {
     return game.imageFetcher.findLocal(src);
 }
 
+/// A download may turn out not to be a picture.
+bool loads(const Group& parent, const Picture& picture) {
+    const Image trial = parent.tryImage(picture, {});
+    const bool loaded = static_cast<bool>(trial);
+    trial.remove();
+    return loaded;
+}
+
 Size pictureSize(Kind kind, ItemPictureStyle style) {
     const double side = style.side - (kind == Kind::shard ? style.shardInset : 0);
     return {side, side};
@@ -49,7 +57,6 @@ Group addItemPicture(const Game& game, const Group& parent, std::string_view src
                      ItemPictureStyle style) {
     const Kind kind = packagedAs(src).kind;
     const Group group = parent.addGroup(at);
-    // A download may turn out not to be a picture.
     if (!group.tryImage(itemPicture(game, src), {}, pictureSize(kind, style)))
         group.addImage(tempItemIconSrc, {}, pictureSize(kind, style));
     addMarks(group, kind, style.side);
@@ -63,13 +70,15 @@ Button addItemButton(Kit& kit, const Group& parent, std::string_view src, Point 
                            .size = pictureSize(kind, style),
                            .soundType = style.soundType,
                            .isShowVisualEffect = false};
-    // The placeholder comes first, so that it stays when a download turns out not to be a picture.
     const Button button = kit.button(parent, look, at, std::move(onRelease));
     addMarks(button.layer(), kind, style.side);
 
-    const auto swapIn = [button](const Picture& picture) { button.replaceImg(picture); };
-    if (const auto picture = findItemPicture(kit.game, src))
-        swapIn(*picture);
+    const auto swapIn = [button](const Picture& picture) {
+        if (loads(button.layer(), picture))
+            button.replaceImg(picture);
+    };
+    if (const auto picture = findItemPicture(kit.game, src); picture && loads(parent, *picture))
+        button.replaceImg(*picture);
     else if (picDownloadQueue && !src.empty())
         picDownloadQueue->push_back({std::string(src), swapIn});
     return button;
