@@ -58,7 +58,7 @@ Object buildingRecord(const Call& call, const Upgrade& building) {
     if (building.id == unit::detectRadar)
         record.set("status", flag(planet.radarOn));
     if (building.id == unit::warpGate)
-        record.set("leftTime", std::max<Time>(0, planet.gateReadyAt - call.player.now));
+        record.set("leftTime", call.player.timeUntil(planet.gateReadyAt));
     if (building.id == unit::shipyard)
         record.set("buff", List{Object{{"fleet_size", fleetSize(level)}},
                                 Object{{"next_fleet_size", fleetSize(level + 1)}}});
@@ -92,10 +92,8 @@ const Upgrade& workable(const Call& call) {
     require(building, Error::other);
     require(building->standsOn(planet.moon), planet.moon ? Error::notOnMoon : Error::badSlot);
     require(!findId(planet.construction, building->id), Error::buildingQueueFull);
-    const bool commander = inEffect(call.player, item::commander);
-    require(std::ssize(planet.construction) <
-                constructionCrews + (commander ? itemOf(item::commander).amount : 0),
-            commander ? Error::buildingQueueFull : Error::needsCommander);
+    require(std::ssize(planet.construction) < constructionCrews + effectAmount(call.player, item::commander),
+            inEffect(call.player, item::commander) ? Error::buildingQueueFull : Error::needsCommander);
     require(building->id != unit::lab || call.player.laboratory.empty(), Error::labBusy);
     return *building;
 }
@@ -163,8 +161,6 @@ Json buildingBlock(const Call& call) {
     List queue;
     for (const Order& order : call.planet().construction)
         queue.add(Object{{"element", order.id}, {"resttime", order.left}, {"destroy", order.amount < 0}});
-    const Effect* protector = findId(player.effects, item::protector);
-
     Object result{
         {"Queue", queue},
         {"BuildInfoList", records},
@@ -172,10 +168,10 @@ Json buildingBlock(const Call& call) {
         {"Planets", planetList(player)},
         {"Prices", planetPrices()},
         {"boxInfo", luckBoxBlock(call)},
-        {"utc_day_left_time", day - player.now % day},
+        {"utc_day_left_time", player.timeUntil(player.dayStart() + day)},
         {"reg_status", flag(!player.account.email.empty())},
         {"changeNameTime", player.account.renames},
-        {"shield_left_time", protector ? protector->until - player.now : 0},
+        {"shield_left_time", effectTimeLeft(player, item::protector)},
         {"reach_max_repair_slot", flag(player.repairSlots >= mostRepairSlots)},
         {"enableNewExplore", 1},
         {"enableHonor", 1},
@@ -189,8 +185,7 @@ Json buildingBlock(const Call& call) {
 }
 
 Json orderBuilding(Call& call) {
-    return call.fields.has("dm") ? quote("buildInfo", runningOrder(call))
-                                 : refreshAfter(call, "buildInfo", act);
+    return answerOrder(call, "buildInfo", runningOrder, act);
 }
 
 Json switchRadar(Call& call) {

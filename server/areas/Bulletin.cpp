@@ -25,7 +25,7 @@ Json newsBlock(const Call& call) {
 }
 
 Json eventBlock(const Call& call) {
-    const Time midnight = call.player.now / day * day;
+    const Time midnight = call.player.dayStart();
     List list;
     for (const Event& event : events) {
         const std::string number = std::to_string(event.id);

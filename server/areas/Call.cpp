@@ -63,8 +63,4 @@ void spendDarkMatter(Player& player, Count price) {
     player.darkMatter -= price;
 }
 
-int pageCount(std::size_t count, int rowsPerPage) {
-    return std::max(1, (static_cast<int>(count) + rowsPerPage - 1) / rowsPerPage);
-}
-
 } // namespace vantrel::server

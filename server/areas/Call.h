@@ -113,7 +113,4 @@ int bodyType(bool moon);
 
 void spendDarkMatter(Player& player, Count price);
 
-/// The pages that a list of `count` rows needs; at least one.
-int pageCount(std::size_t count, int rowsPerPage);
-
 } // namespace vantrel::server

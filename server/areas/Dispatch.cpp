@@ -104,8 +104,8 @@ void checkTarget(const Call& call, const Fleet& fleet) {
 
 void checkSize(const Call& call, const Fleet& fleet) {
     const Player& player = call.player;
-    const Count slots = 1 + countOf(player.research, unit::computers) / 2 +
-                        (inEffect(player, item::fleetSlots) ? itemOf(item::fleetSlots).amount : 0);
+    const Count slots =
+        1 + countOf(player.research, unit::computers) / 2 + effectAmount(player, item::fleetSlots);
     require(std::ssize(player.fleets) < slots, Error::fleetSlotsFull);
     require(!fleet.flagship || isFlagshipIdle(player), Error::badMission);
     if (player.hasFlagship && (isAttack(fleet.mission) || fleet.mission == Mission::allianceDeploy)) {

@@ -15,7 +15,7 @@ constexpr double scanFuel = 5000;
 constexpr int systemsPerRadarLevel = 5;
 
 Time coolDown(const Player& player, const Coords& at) {
-    return std::max<Time>(0, siteAt(player, at).attackableAt - player.now);
+    return player.timeUntil(siteAt(player, at).attackableAt);
 }
 
 Object planetRecord(const Call& call, const Coords& at, const Alliance* alliance) {
@@ -66,7 +66,7 @@ Object residentRecord(const Call& call, const Coords& at, const Resident& reside
 Object outlawRecord(const Call& call, const Coords& at) {
     return {{"npc_level", outlawLevel(at)},
             {"attack_left_time", coolDown(call.player, at)},
-            {"last_refresh_time", call.player.now / day * day}};
+            {"last_refresh_time", call.player.dayStart()}};
 }
 
 } // namespace

@@ -42,14 +42,13 @@ std::string itemText(const Call& call, const Item& kind, const char* suffix = ""
 }
 
 Object itemRecord(const Call& call, const Item& kind) {
-    const Effect* protector = kind.id == item::protector ? findId(call.player.effects, kind.id) : nullptr;
     Object record{{"id", kind.id},
                   {"type", kind.type},
                   {"name", itemText(call, kind)},
                   {"dscp", itemText(call, kind, ".about")},
                   {"icon_src", "pictures/" + kind.pictureFile()},
                   {"num", countOf(call.player.items, kind.id)},
-                  {"cd", protector ? protector->until - call.player.now : 0},
+                  {"cd", kind.id == item::protector ? effectTimeLeft(call.player, kind.id) : 0},
                   {"recommend", flag(kind.recommended)}};
     if (kind.price > 0)
         record.set("current_price", kind.price).set("original_price", std::max(kind.price, kind.listPrice));

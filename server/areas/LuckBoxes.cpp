@@ -43,7 +43,7 @@ Count freeLeft(const Player& player, const Box& box) {
 }
 
 Time waitLeft(const Player& player, const Box& box) {
-    return std::max<Time>(0, countOf(player.boxReadyAt, box.id) - player.now);
+    return player.timeUntil(countOf(player.boxReadyAt, box.id));
 }
 
 const Chance& draw(Player& player, const Box& box) {
@@ -77,7 +77,7 @@ Counts openLuckBoxes(Player& player, int keyId, Count count) {
     add(player.items, {{keyId, -keys}});
     if (free) {
         ++player.deedsToday[keyId];
-        player.boxReadyAt[keyId] = player.now + std::min(box.coolDown, day - player.now % day);
+        player.boxReadyAt[keyId] = std::min(player.now + box.coolDown, player.dayStart() + day);
     }
     Counts prizes;
     for (Count i = 0; i < count * box.draws; ++i) {

@@ -6,6 +6,7 @@
 #include "areas/Fleets.h"
 #include "areas/Items.h"
 #include "areas/Mailbox.h"
+#include "areas/Orders.h"
 #include "areas/Repair.h"
 #include "areas/Research.h"
 #include "areas/Shipyard.h"
@@ -40,9 +41,11 @@ Json planetRefresh(Call& call) {
     return success(blocks(call));
 }
 
-Json refreshAfter(Call& call, const char* block, void (*order)(Call&)) {
+Json answerOrder(Call& call, const char* block, Order& (*running)(Call&), void (*act)(Call&)) {
+    if (call.fields.has("dm"))
+        return quote(block, running(call));
     try {
-        order(call);
+        act(call);
     } catch (const Refusal& refusal) {
         return success(blocks(call).set(block, refusal.answer(call.texts, call.player.account.language)));
     }

@@ -7,8 +7,9 @@ namespace vantrel::server {
 /// The answer that reloads the whole current planet.
 Json planetRefresh(Call& call);
 
-/// Carries out an order and answers with the planet. A refusal takes the place of the order's own block.
-Json refreshAfter(Call& call, const char* block, void (*order)(Call&));
+/// Lets `act` carry out an order and answers with the planet; a refusal takes the place of `block`.
+/// With the field `dm`, only quotes the price of hurrying the order that `running` finds.
+Json answerOrder(Call& call, const char* block, Order& (*running)(Call&), void (*act)(Call&));
 
 /// The plain refresh, which may also switch planets.
 Json refresh(Call& call);

@@ -82,7 +82,7 @@ void hurryRepair(Call& call, Time seconds) {
 
 Json listWrecks(Call& call) {
     const std::vector<Wreck*> wrecks = dock(call);
-    const int pages = pageCount(wrecks.size(), rowsPerPage);
+    const int pages = std::max(1, (static_cast<int>(wrecks.size()) + rowsPerPage - 1) / rowsPerPage);
     const int page = std::clamp(call.fields.number("group"), 1, pages);
     List rows;
     for (int i = (page - 1) * rowsPerPage; i < page * rowsPerPage && i < std::ssize(wrecks); ++i)

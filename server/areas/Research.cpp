@@ -64,8 +64,7 @@ Json researchBlock(const Call& call) {
 }
 
 Json orderResearch(Call& call) {
-    return call.fields.has("dm") ? quote("researchInfo", runningOrder(call))
-                                 : refreshAfter(call, "researchInfo", act);
+    return answerOrder(call, "researchInfo", runningOrder, act);
 }
 
 } // namespace vantrel::server

@@ -59,12 +59,11 @@ std::pair<const Craft&, Count> askedFor(const Call& call) {
 void build(Call& call) {
     Planet& planet = call.planet();
     const auto [kind, count] = askedFor(call);
-    const bool planner = inEffect(call.player, item::planner);
     require(planet.levels.contains(unit::shipyard), Error::noShipyard, "requirements");
     require(meets(call.player, planet, kind.needs), Error::other, "requirements");
     require(!findId(planet.shipyard, kind.id), Error::shipQueueFull);
-    require(std::ssize(planet.shipyard) < queueLength + (planner ? itemOf(item::planner).amount : 0),
-            planner ? Error::shipQueueFull : Error::needsPlanner);
+    require(std::ssize(planet.shipyard) < queueLength + effectAmount(call.player, item::planner),
+            inEffect(call.player, item::planner) ? Error::shipQueueFull : Error::needsPlanner);
     require(count <= room(planet, kind), Error::other, "noRoom");
     const Stock cost = kind.cost * count;
     require(planet.stock.covers(cost), Error::noResources);
@@ -157,8 +156,7 @@ Json craftFactsBlock() {
 }
 
 Json orderCrafts(Call& call) {
-    return call.fields.has("dm") ? quote("shipInfo", runningOrder(call))
-                                 : refreshAfter(call, "shipInfo", act);
+    return answerOrder(call, "shipInfo", runningOrder, act);
 }
 
 } // namespace vantrel::server

@@ -69,8 +69,17 @@ bool inEffect(const Player& player, int itemId) {
     return findId(player.effects, itemId) != nullptr;
 }
 
+Time effectTimeLeft(const Player& player, int itemId) {
+    const Effect* effect = findId(player.effects, itemId);
+    return effect ? player.timeUntil(effect->until) : 0;
+}
+
+Count effectAmount(const Player& player, int itemId) {
+    return inEffect(player, itemId) ? itemOf(itemId).amount : 0;
+}
+
 double bonus(const Player& player, int itemId) {
-    return inEffect(player, itemId) ? itemOf(itemId).amount / 100.0 : 0;
+    return effectAmount(player, itemId) / 100.0;
 }
 
 void activate(Player& player, int itemId, Count count) {

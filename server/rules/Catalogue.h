@@ -107,6 +107,10 @@ const Item& itemOf(int id);
 
 bool inEffect(const Player& player, int itemId);
 
+/// The seconds until the item's effect ends, or 0.
+Time effectTimeLeft(const Player& player, int itemId);
+/// The item's amount while it is in effect, else 0.
+Count effectAmount(const Player& player, int itemId);
 /// The item's percentage as a fraction while it is in effect, else 0.
 double bonus(const Player& player, int itemId);
 

@@ -13,24 +13,29 @@ constexpr double volleysPerRound = 1.25;
 constexpr double mostShielded = 0.5;
 constexpr double debrisShare = 0.3;
 
+double boosted(const Side& side, double figure, int technology) {
+    return figure * (100 + techBonus(side, technology)) / 100;
+}
+
+double armourEach(const Side& side, int id) {
+    return std::round(boosted(side, craft(id).armour, unit::armour));
+}
+
 /// As many units as this much armour still holds together.
 Squadron squadron(const Side& side, int id, double armourLeft) {
-    const auto boosted = [&side](double figure, int technology) {
-        return figure * (100 + techBonus(side, technology)) / 100;
-    };
     const Craft& kind = craft(id);
-    const double count = std::ceil(armourLeft / std::round(boosted(kind.armour, unit::armour)));
-    const double attack = boosted(kind.attack, unit::weapons) * (side.flagship ? 1 + flagshipAttackBonus : 1);
+    const double count = std::ceil(armourLeft / armourEach(side, id));
+    const double attack =
+        boosted(side, kind.attack, unit::weapons) * (side.flagship ? 1 + flagshipAttackBonus : 1);
     return {static_cast<Count>(count), std::round(count * attack),
-            std::round(count * boosted(kind.shield, unit::shielding)), armourLeft};
+            std::round(count * boosted(side, kind.shield, unit::shielding)), armourLeft};
 }
 
 Force muster(const Side& side) {
     Force force;
     for (const auto& [id, count] : side.units) {
-        const double armourEach = std::round(craft(id).armour * (100 + techBonus(side, unit::armour)) / 100);
         if (count > 0 && !craft(id).isMissile())
-            force[id] = squadron(side, id, count * armourEach);
+            force[id] = squadron(side, id, count * armourEach(side, id));
     }
     return force;
 }

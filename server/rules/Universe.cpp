@@ -58,6 +58,14 @@ std::size_t pick(const Coords& at, Trait trait, std::size_t choices) {
     return scramble(static_cast<std::uint64_t>(place) * 16 + static_cast<unsigned>(trait)) % choices;
 }
 
+bool isPlanetPosition(const Coords& at) {
+    return isSystem(at) && at.position >= 1 && at.position <= planetCount;
+}
+
+bool isOutlawPosition(const Coords& at) {
+    return isSystem(at) && (at.position == piratePosition || at.position == pollutedPosition);
+}
+
 bool inHomeSystem(const Coords& at) {
     return at.galaxy == homeCoords.galaxy && at.system == homeCoords.system;
 }
@@ -125,14 +133,6 @@ Standing standingOf(const Player& player, const Resident& resident) {
 
 bool isSystem(const Coords& at) {
     return at.galaxy >= 1 && at.galaxy <= galaxyCount && at.system >= 1 && at.system <= systemCount;
-}
-
-bool isPlanetPosition(const Coords& at) {
-    return isSystem(at) && at.position >= 1 && at.position <= planetCount;
-}
-
-bool isOutlawPosition(const Coords& at) {
-    return isSystem(at) && (at.position == piratePosition || at.position == pollutedPosition);
 }
 
 Planet* ownBodyAt(Player& player, const Coords& at, bool moon) {

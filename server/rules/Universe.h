@@ -45,8 +45,6 @@ const Alliance* allianceOf(const Resident& resident);
 Standing standingOf(const Player& player, const Resident& resident);
 
 bool isSystem(const Coords& at);
-bool isPlanetPosition(const Coords& at);
-bool isOutlawPosition(const Coords& at);
 
 /// The player's own planet or moon there, or null.
 Planet* ownBodyAt(Player& player, const Coords& at, bool moon);

@@ -41,7 +41,6 @@ enum class Mission {
     recycle = 8,
     missiles = 10,
     explore = 15,
-    teleport = 24,
 };
 
 enum class Leg { outbound, returning, staying };
@@ -204,6 +203,10 @@ struct Player {
 
     int newId() { return ++lastId; }
     Planet& home() { return planets.front(); }
+    /// 0 for a moment that has passed.
+    Time timeUntil(Time moment) const { return moment > now ? moment - now : 0; }
+    /// The midnight, in UTC, at which today's deeds began to count.
+    Time dayStart() const { return now / day * day; }
     /// A number from 0 to below `sides`.
     Count roll(Count sides);
 };

@@ -31,6 +31,10 @@ constexpr double shortestBar = 20;
 constexpr double spareRows = 1;
 constexpr double mostRowsInView = 1000;
 
+double furthestOverscroll(const ScrollOptions& options, double window) {
+    return options.bounce ? window * overscrollReach : 0;
+}
+
 } // namespace
 
 ScrollNode::ScrollNode(StageCore& stage, const ScrollOptions& given)
@@ -209,7 +213,7 @@ void ScrollNode::drag(const TouchEvent& touch) {
     const double inside = std::clamp(offset_, 0.0, range);
     const double free = inside + (offset_ - inside) / overscrollGive + way;
     const double held = std::clamp(free, 0.0, range);
-    const double reach = options.bounce ? windowExtent() * overscrollReach : 0;
+    const double reach = furthestOverscroll(options, windowExtent());
     moveTo(held + std::clamp((free - held) * overscrollGive, -reach, reach));
 }
 
@@ -247,7 +251,7 @@ void ScrollNode::glide() {
 
 void ScrollNode::coast(Millis elapsed) {
     const double range = maxOffset();
-    const double reach = options.bounce ? windowExtent() * overscrollReach : 0;
+    const double reach = furthestOverscroll(options, windowExtent());
     const double wanted = offset_ + speed * static_cast<double>(elapsed);
     const double reached = std::clamp(wanted, -reach, range + reach);
     const double friction = reached < 0 || reached > range ? overscrollFriction : options.friction;

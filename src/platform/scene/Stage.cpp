@@ -18,6 +18,11 @@ std::size_t countBelow(const GroupNode& group) {
     return count;
 }
 
+std::shared_ptr<FieldNode> shownFocus(Natives& natives) {
+    natives.dropHiddenFocus();
+    return natives.focused();
+}
+
 } // namespace
 
 Stage::Stage(const Device& device, const Clock& clock, Timers& timers, const Files& files,
@@ -53,16 +58,14 @@ void Stage::cancelTouches() {
 }
 
 bool Stage::type(const std::string& text) {
-    core_->natives.dropHiddenFocus();
-    const auto field = core_->natives.focused();
+    const auto field = shownFocus(core_->natives);
     if (field)
         field->type(text);
     return field != nullptr;
 }
 
 bool Stage::submit() {
-    core_->natives.dropHiddenFocus();
-    const auto field = core_->natives.focused();
+    const auto field = shownFocus(core_->natives);
     if (field)
         field->report(InputPhase::submitted);
     return field != nullptr;

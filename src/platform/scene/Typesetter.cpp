@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/scene/Conversions.h"
 #include "platform/scene/LruCache.h"
 
 namespace vantrel::detail {
@@ -167,7 +168,7 @@ void Typesetter::draw(QPainter& painter, std::string_view text, const TextStyle&
     const double scale = style.size / settingSize;
     painter.save();
     painter.scale(scale, scale);
-    painter.setPen(QColor(style.color.r, style.color.g, style.color.b, style.color.a));
+    painter.setPen(toQt(style.color));
     for (int i = 0; i < layout.lineCount(); ++i) {
         const double top = i * face.pitch;
         if ((top + 2 * face.pitch) * scale < wanted.y || (top - face.pitch) * scale > wanted.bottom())
