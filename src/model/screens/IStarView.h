@@ -3,34 +3,50 @@
 #include <optional>
 #include <vector>
 
+#include "model/screens/IMapHost.h"
 #include "platform/Scene.h"
 
 namespace vantrel {
 
 struct SolarSystemRecord;
-struct SystemCoord;
 
-/// The big star map.
-class IStarView {
+/// A planet whose detail is to open once its cell is filled.
+struct PendingDetail {
+    int g = 0;
+    int s = 0;
+    int p = 0;
+};
+
+/// The big star map: a lattice of solar systems, never more than nine drawn at a time.
+class IStarView : public IMapHost {
 public:
-    virtual ~IStarView() = default;
-
-    virtual void show() {}
-    virtual bool isShowing() const { return false; }
     /// Where the bottom bar is drawn while the map is open.
     virtual Group layer() const { return {}; }
     /// Draws the systems around the centre again, the specified ones from fresh data.
     virtual void draw9SolarSystems(const std::vector<SystemCoord>& /*specifiedSystems*/) {}
-    /// With a planet, also opens its detail.
-    virtual void jumpToCoords(int /*galaxy*/, int /*system*/, std::optional<int> /*planet*/ = {}) {}
-    virtual void startVisionPathRefresher() {}
-    virtual void refreshAfterEditGalaxyBookmark() {}
     /// Sends the pirate ship across the map: the one that is there `again`, or a new one.
     virtual void showPirateFleet(bool /*again*/) {}
     /// Fills the cells that have no data yet, then opens the outpost that the player asked to see.
     virtual void fillSolarSystems(const std::vector<SolarSystemRecord>& /*systems*/) {}
     /// Asks again for that system if its outpost is on the map, and then opens the outpost's detail.
     virtual void refreshOutpost(int /*galaxy*/, int /*system*/) {}
+
+    // What the cells, their items and the item details ask of the map.
+
+    /// The group of the cells, the route lines and the path layers; drawn at 1 / 1.7.
+    virtual Group systemLayer() const { return {}; }
+    /// The planet whose detail is to open when its cell is filled: read, and cleared when taken.
+    virtual std::optional<PendingDetail>& needToOpenPlanetDetail() { return noDetail; }
+    /// Closes the one open item detail, if any.
+    virtual void removeItemDetail() {}
+    /// Draws that system again from fresh data at `when` (Unix seconds).
+    virtual void addSystemToRefresher(int /*galaxy*/, int /*system*/, Seconds /*when*/) {}
+    virtual void startFortressRouteRefresher() {}
+    virtual void stopFortressRouteRefresher() {}
+    virtual void removeOutpostTroops() {}
+
+private:
+    std::optional<PendingDetail> noDetail;
 };
 
 } // namespace vantrel

@@ -2,24 +2,19 @@
 
 #include <vector>
 
+#include "model/screens/IMapHost.h"
 #include "model/state/StarMapRecords.h"
 #include "platform/Scene.h"
 
 namespace vantrel {
 
 /// The hex map of territories.
-class ITerritoryView {
+class ITerritoryView : public IMapHost {
 public:
-    virtual ~ITerritoryView() = default;
-
-    virtual void show() {}
-    virtual bool isShowing() const { return false; }
     /// Where the bottom bar is drawn while the map is open.
     virtual Group layer() const { return {}; }
     /// Asks again for that territory and its neighbours if it is on the map, and then opens its detail.
     virtual void refreshTerritory(int /*galaxy*/, int /*system*/) {}
-    virtual void startVisionPathRefresher() {}
-    virtual void refreshAfterEditGalaxyBookmark() {}
     /// Gives its colours to the alliances that hold most. The star map's answers count too.
     virtual void loadAllianceTerritory(const AllianceTerritoryCount& /*counts*/) {}
     /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, opens

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "model/state/CommonRecords.h"
+#include "platform/Clock.h"
+
+namespace vantrel {
+
+struct VisionEntry;
+
+/// What the parts that both big maps share (minimap, vision paths, fleet paths, side panels, bookmark
+/// panel, navigation path) ask of whichever map hosts them. The star map and the territory map are
+/// twins behind it; the shared parts tell them apart only by their spacing.
+class IMapHost {
+public:
+    virtual ~IMapHost() = default;
+
+    /// Opens the map, centred on `centre()` or, while that is unset, on the current planet.
+    virtual void show() {}
+    /// Closes the map and forgets its centre.
+    virtual void close() {}
+    /// Removes what the map shows and stops what hangs on it; the centre stays.
+    virtual void clearViews() {}
+    /// While the map is open: `clearViews`, then `show`.
+    virtual void refreshViews() {}
+    /// Centres the map on that system; with a position, that object's detail opens once it is drawn.
+    virtual void jumpToCoords(int /*galaxy*/, int /*system*/, std::optional<int> /*position*/ = {}) {}
+    /// Closes every popup the map has open.
+    virtual void hideAllPopups() {}
+    /// Opens the detail of a fleet seen by vision.
+    virtual void showVisionInfoDetail(const VisionEntry& /*entry*/) {}
+    /// After the server's bookmarks changed: draws an open bookmark panel again.
+    virtual void refreshAfterEditGalaxyBookmark() {}
+    /// Draws the vision paths again.
+    virtual void startVisionPathRefresher() {}
+
+    virtual bool isShowing() const { return false; }
+    /// The galaxy and system at the centre of the window. Absent while the map has none.
+    virtual std::optional<SystemCoord> centre() const { return {}; }
+    /// When the map last drew its window; 0 asks the next vision refresh to draw it again.
+    virtual Seconds lastRequestSystemsDataTS() const { return 0; }
+    virtual void setLastRequestSystemsDataTS(Seconds /*when*/) {}
+    /// The spacing of the map's lattice in its layer's units: 720 and 1200 on the star map, 80 and
+    /// 136 on the territory map. Shared parts tell the maps apart by `xGap` against `wideSpacing`.
+    virtual double xGap() const { return 0; }
+    virtual double yGap() const { return 0; }
+
+    static constexpr double wideSpacing = 300;
+    bool isStarMapSpacing() const { return xGap() > wideSpacing; }
+};
+
+} // namespace vantrel
