@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/screens/IMapHost.h"
@@ -20,6 +21,12 @@ public:
     /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, opens
     /// the territory that the player asked to see, and then redraws the legend and the missing borders.
     virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
+    /// The place whose territory detail opens when the map is next drawn; the star map keeps it up
+    /// to date with the item detail that the player opened last.
+    virtual std::optional<PendingDetail>& needToOpenTerritoryDetail() { return noDetail; }
+
+private:
+    std::optional<PendingDetail> noDetail;
 };
 
 } // namespace vantrel
