@@ -286,11 +286,9 @@ void SolarSystemItem::drawOutpost(const Group& marks, const SolarSystemRecord& s
     replacePicture(marks, picture, size);
 
     const double textY = size.height / 2 + nameGap + look.textOffset;
-    const Text owner = addLine(marks, "", textY, ownerStyle, looks::ownGreen);
-    if (const std::optional<OwnerLabel> label = outpostOwner(system)) {
-        DisplayUtil::setFittedText(owner, label->text, ownerStyle.colored(label->color), nameWidth);
-        DisplayUtil::addShadowEffect(owner);
-    }
+    // The holder's name is light green until an occupier or holder colours it.
+    const std::optional<OwnerLabel> label = outpostOwner(system);
+    addLine(marks, label ? label->text : "", textY, ownerStyle, label ? label->color : looks::ownGreen);
     drawOutpostBars(marks, system, textY);
 }
 
