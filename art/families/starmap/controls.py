@@ -142,12 +142,13 @@ def tab(c, icon, tint):
 @template
 def colour_tag(c, tint):
     """A bookmark's colour label: a tag with a hole for its string."""
-    x, y = c.width / 2, c.height / 2
-    shape = polygon((x - 13, y - 9), (x + 5, y - 9), (x + 14, y), (x + 5, y + 9), (x - 13, y + 9))
+    x, y, k = c.width / 2, c.height / 2, c.width / 34
+    shape = polygon((x - 13 * k, y - 9 * k), (x + 5 * k, y - 9 * k), (x + 14 * k, y), (x + 5 * k, y + 9 * k),
+                    (x - 13 * k, y + 9 * k))
     key_face(c, shape, tint)
-    c.fill(ellipse(x + 4, y, 2.6), INK)
-    c.stroke(ellipse(x + 4, y, 2.6), tint.light, .8)
-    c.stroke(arc(x + 4, y - 9, 6, 180, 260), tint.light, 1, .7, stroke_linecap="round")
+    c.fill(ellipse(x + 4 * k, y, 2.6 * k), INK)
+    c.stroke(ellipse(x + 4 * k, y, 2.6 * k), tint.light, .8)
+    c.stroke(arc(x + 4 * k, y - 9 * k, 6 * k, 180, 260), tint.light, 1, .7, stroke_linecap="round")
 
 
 @template
@@ -185,12 +186,12 @@ PICTURES = [
     _button("switch_mode_btn_planet", 84, 84, switcher("planet")),
     Picture("starview_top_res_bg", 540, 32, resource_strip()),
 
-    Picture("space_item_info_bg", 240, 220, card(48, 44)),
-    Picture("space_item_info_npc_refresh_bg", 220, 48, recess(CYAN, .85)),
-    _button("item_ops_mail_btn", 52, 36, plate(icon="mail")),
-    _button("item_ops_bookmark_btn", 52, 36, plate(icon="bookmark")),
-    _button("item_ops_btn", 160, 38, mission_button(CYAN)),
-    _button("item_ops_red_btn", 160, 38, mission_button(RED)),
+    Picture("space_item_info_bg", 236, 200, card(50, 38)),
+    Picture("space_item_info_npc_refresh_bg", 236, 50, recess(CYAN, .85)),
+    _button("item_ops_mail_btn", 38, 38, plate(icon="mail")),
+    _button("item_ops_bookmark_btn", 38, 38, plate(icon="bookmark")),
+    _button("item_ops_btn", 160, 36, mission_button(CYAN)),
+    _button("item_ops_red_btn", 160, 36, mission_button(RED)),
     Picture("item_ops_bg", 180, 200, column()),
     _order("star_view_panel_enter_btn", "enter", GREEN),
     _order("star_view_panel_move_btn", "move_planet"),
@@ -208,21 +209,21 @@ PICTURES = [
     Picture("npc_fleet_icon_friend", 26, 26, bare("dart_guarded", GREEN)),
     Picture("npc_fleet_icon_enemy", 26, 26, bare("dart_sighted", RED)),
 
-    Picture("title_list_top", 520, 36, heading()),
-    Picture("title_list_row", 520, 64, row(CYAN, .45)),
-    _button("btn_1", 110, 32, plate()),
-    _button("bookmark_close", 40, 40, plate(icon="close")),
-    Picture("edit_bookmark_bg", 250, 170, recess(CYAN, .8)),
-    _button("edit_comment_bookmark", 90, 32, plate()),
-    Picture("green_label_btn", 34, 34, colour_tag(GREEN), PRESS),
-    Picture("yellow_label_btn", 34, 34, colour_tag(AMBER), PRESS),
-    Picture("red_label_btn", 34, 34, colour_tag(RED), PRESS),
-    Picture("label_focus", 46, 46, chosen()),
-    _button("bookmark_ok_btn", 120, 40, plate(GREEN)),
-    Picture("outpost_troops_bg", 300, 400, panel(CYAN, .95, 44)),
-    Picture("outpost_troops_title_row_bg", 270, 32, heading()),
+    Picture("title_list_top", 536, 34, heading()),
+    Picture("title_list_row", 528, 40, row(CYAN, .45)),
+    _button("btn_1", 120, 34, plate()),
+    _button("bookmark_close", 44, 44, plate(icon="close")),
+    Picture("edit_bookmark_bg", 396, 170, recess(CYAN, .8)),
+    _button("edit_comment_bookmark", 76, 34, plate()),
+    Picture("green_label_btn", 40, 40, colour_tag(GREEN), PRESS),
+    Picture("yellow_label_btn", 40, 40, colour_tag(AMBER), PRESS),
+    Picture("red_label_btn", 40, 40, colour_tag(RED), PRESS),
+    Picture("label_focus", 48, 48, chosen()),
+    _button("bookmark_ok_btn", 130, 42, plate(GREEN)),
+    Picture("outpost_troops_bg", 300, 420, panel(CYAN, .95, 48)),
+    Picture("outpost_troops_title_row_bg", 272, 38, heading()),
     Picture("outpost_battle_fleet_icon", 26, 26, bare("swords", AMBER)),
-    Picture("bookmarks_row", 270, 46, row(CYAN, .55), PRESS),
+    Picture("bookmarks_row", 272, 40, row(CYAN, .55), PRESS),
     _button("troops_list_close", 40, 40, plate(icon="close")),
 
     Picture("vision_info_bg_l", 300, 230, side_popup(40)),
