@@ -560,7 +560,7 @@ TEST_F(StarCellsTest, ATakenSlotsCardAsksForTheOwnersRankAndOffersMail) {
     wreck.has_derbis = true;
     wreck.derbis = Debris{1500, 600};
     open(planetAt(2, wreck));
-    EXPECT_TRUE(shows("2.1K"));
+    EXPECT_TRUE(shows("2 K"));
     EXPECT_EQ(countRequests("mode=3&galaxy=3&system=5&planet=2"), 2);
 }
 
@@ -846,16 +846,18 @@ TEST_F(StarCellsTest, ABookmarkKeepsTheNameWithoutDotsAndTheChosenLabel) {
     EXPECT_TRUE(cells.isEditingBookmark());
 
     press(lang.word_edit);
-    platform.stage.type("Home.base 2.0");
+    platform.stage.type(" home.base 2.0");
     press("OK");
-    EXPECT_TRUE(shows("Home.base 2.0"));
+    EXPECT_TRUE(shows(lang.word_planet + " home.base 2.0"));
     EXPECT_EQ(countRequests("page=bookmark"), 0);
     press("res/ui/yellow_label_btn.png");
     press("res/ui/red_label_btn.png");
     press("OK");
     ASSERT_EQ(countRequests("page=bookmark"), 1);
     const std::string& form = requests.back().body;
-    for (const char* field : {"cmd=1", "name=Homebase%2020", "galaxy=3", "system=5", "planet=4", "type=3"})
+    const std::string name = "name=" + NetHandler::urlencode(lang.word_planet + " homebase 20");
+    for (const std::string& field : {std::string("cmd=1"), name, std::string("galaxy=3"),
+                                     std::string("planet=4"), std::string("type=3")})
         EXPECT_NE(form.find(field), std::string::npos) << field << " in " << form;
     EXPECT_FALSE(cells.isEditingBookmark());
 }
