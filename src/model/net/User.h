@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/net/RequestParams.h"
 #include "model/state/CommonRecords.h"
@@ -18,10 +19,12 @@ enum class RelationState;
 enum class UsingItemContext;
 struct FlagshipSaveRequest;
 struct FleetRoute;
+struct FortressInboundRoute;
 struct MissionRequest;
 struct MovePlanetTarget;
 struct NewBookmarkRequest;
 struct TitleAssignment;
+struct TournamentTarget;
 struct VisionEntry;
 
 /// The client's side of the game protocol: the login session, one sender for each operation of the
@@ -145,6 +148,10 @@ public:
     void getFortressData(std::optional<SystemCoord> at = {});
     void refreshFortressData(std::optional<SystemCoord> at = {});
     void getFortressManageData(std::optional<SystemCoord> at = {});
+    /// Which fleets fly to the fortress. Answered without notices, and only a good answer is handed on.
+    void getFortressInboundRoutes(std::function<void(std::vector<FortressInboundRoute>)> onAnswer);
+    /// The tournament's targets, answered without notices; nothing is handed on for a missing answer.
+    void getTournamentTargets(std::function<void(std::vector<TournamentTarget>)> onAnswer);
     void assignTitle(const TitleAssignment& choice);
     void searchPlayerNameInAlliance(const std::string& text);
 

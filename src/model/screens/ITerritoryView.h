@@ -20,6 +20,8 @@ public:
     /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, opens
     /// the territory that the player asked to see, and then redraws the legend and the missing borders.
     virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
+    /// Forgets which colour each alliance has; both maps choose them afresh when they next open.
+    virtual void clearColorCache() {}
 };
 
 } // namespace vantrel

@@ -126,6 +126,8 @@ struct ServerState {
     std::string event_name;
     int event_type = 0;
     std::optional<int> preMatchState; ///< 1 when the player wants to join. Absent outside the sign-up.
+    /// The player's tournament group; absent or 0 outside a tournament. No answer sets it yet.
+    std::optional<int> tournamentGroup;
 
     // The classic map's system.
     std::vector<GalaxyPlanet> planets;
