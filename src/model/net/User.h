@@ -137,6 +137,10 @@ public:
     void getGalaxy(int galaxy = 1, int system = 1);
     void do_sensorScan(int galaxy = 1, int system = 1, int position = 1);
     void getSolarSystems(int galaxy = 1, int system = 1);
+    /// The rank of the player who holds that planet, without a waiting cursor or error notices. `onRank`
+    /// runs when an answer came, with the rank if it had one.
+    void getPlanetRank(int galaxy, int system, int position,
+                       std::function<void(const std::optional<std::string>& rank)> onRank);
     void getPirate(int level);
     void getTerritories(int galaxyLeft, int galaxyRight, int systemLeft, int systemRight);
     void abandonSystem(int galaxy, int system);

@@ -9,6 +9,13 @@ namespace vantrel {
 
 struct VisionEntry;
 
+/// A place whose detail is to open once the map has drawn it.
+struct PendingDetail {
+    int g = 0;
+    int s = 0;
+    int p = 0;
+};
+
 /// What the parts that both big maps share (minimap, vision paths, fleet paths, side panels, bookmark
 /// panel, navigation path) ask of whichever map hosts them. The star map and the territory map are
 /// twins behind it; the shared parts tell them apart only by their spacing.

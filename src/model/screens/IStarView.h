@@ -10,13 +10,6 @@ namespace vantrel {
 
 struct SolarSystemRecord;
 
-/// A planet whose detail is to open once its cell is filled.
-struct PendingDetail {
-    int g = 0;
-    int s = 0;
-    int p = 0;
-};
-
 /// The big star map: a lattice of solar systems, never more than nine drawn at a time.
 class IStarView : public IMapHost {
 public:

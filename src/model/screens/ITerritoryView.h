@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/screens/IMapHost.h"
@@ -22,6 +23,12 @@ public:
     virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
     /// Forgets which colour each alliance has; both maps choose them afresh when they next open.
     virtual void clearColorCache() {}
+    /// The place whose territory detail opens when the map is next drawn; the star map keeps it up
+    /// to date with the item detail that the player opened last.
+    virtual std::optional<PendingDetail>& needToOpenTerritoryDetail() { return noDetail; }
+
+private:
+    std::optional<PendingDetail> noDetail;
 };
 
 } // namespace vantrel

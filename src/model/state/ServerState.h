@@ -126,7 +126,8 @@ struct ServerState {
     std::string event_name;
     int event_type = 0;
     std::optional<int> preMatchState; ///< 1 when the player wants to join. Absent outside the sign-up.
-    /// The player's tournament group; absent or 0 outside a tournament. No answer sets it yet.
+    /// The player's group in the tournament, against which the star map marks rivals. No answer tells
+    /// it yet, so no mark is drawn.
     std::optional<int> tournamentGroup;
 
     // The classic map's system.

@@ -6,11 +6,8 @@
 #include "model/screens/IFleetView.h"
 #include "model/screens/IGalaxyView.h"
 #include "model/screens/IMailView.h"
-#include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
-#include "util/MathUtil.h"
 #include "view/kit/Missions.h"
-#include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
@@ -122,20 +119,8 @@ void TargetActions::scan_icon_callback(const Target& target) {
 }
 
 void TargetActions::offerMove(const Target& target) {
-    const double held = planetShiftersHeld(playerData);
-    if (held < 1) {
-        return kit.noticeView.show(
-            lang.word_sorry,
-            lang.unit(UnitID::PLANET_SHIFTER).name + " " + lang.sentence_do_not_have_item_buy,
-            NoticeStyle::STYLE_YESNO,
-            [this] { game.screens.usingItemView->show(UsingItemContext::MOVE_PLANET_SPECIFIED); });
-    }
     const MovePlanetTarget to{target.system.galaxy, target.system.system, target.record.pos};
-    kit.noticeView.ask(
-        fillIn(lang.sentence_left_times_to_move_planet_specified_coords, MathUtil::getNumIntPart(held)) +
-            " " + lang.sentence_planet_preserved + ". \n" + lang.phrase_target_planet + ": " +
-            coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet),
-        [this, to] { user.movePlanet(playerData.current_planet_id, to); });
+    offerPlanetMove(kit, to, [this, to] { user.movePlanet(playerData.current_planet_id, to); });
 }
 
 const std::string* TargetActions::obstacle(int missionId) const {

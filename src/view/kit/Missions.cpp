@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "model/data/Lang.h"
 #include "model/data/UnitID.h"
+#include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
+#include "util/MathUtil.h"
 #include "view/kit/Kit.h"
+#include "view/kit/Places.h"
 #include "view/kit/StoreItemType.h"
 #include "view/kit/TutorialProgress.h"
 
@@ -60,6 +64,54 @@ double planetShiftersHeld(const PlayerData& playerData) {
         if (item.type == StoreItemType::planetShifter)
             held += static_cast<double>(item.num);
     return held;
+}
+
+bool checkNeeds(Kit& kit, std::initializer_list<MissionNeed> needs) {
+    const PlayerData& playerData = kit.game.playerData;
+    const Lang& lang = kit.game.lang;
+    for (const MissionNeed need : needs) {
+        const std::string* missing = nullptr;
+        switch (need) {
+        case MissionNeed::shipyard:
+            missing = hasShipyard(playerData) ? nullptr : &lang.sentence_build_shipyard_first;
+            break;
+        case MissionNeed::probe:
+            missing = hasShip(playerData, UnitID::SPY_PROBE) ? nullptr : &lang.sentence_build_probe_first;
+            break;
+        case MissionNeed::recycler:
+            missing =
+                hasShip(playerData, UnitID::RECYCLER_SHIP) ? nullptr : &lang.sentence_build_recycle_first;
+            break;
+        case MissionNeed::colonyShip:
+            missing = hasShip(playerData, UnitID::COLONY_SHIP) ? nullptr : &lang.sentence_build_colony_first;
+            break;
+        case MissionNeed::expedition:
+            missing = mayColonize(playerData) ? nullptr : &lang.sentence_need_upgrade_expedition;
+            break;
+        }
+        if (missing) {
+            kit.noticeView.tell(*missing);
+            return false;
+        }
+    }
+    return true;
+}
+
+void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes) {
+    const Lang& lang = kit.game.lang;
+    const double held = planetShiftersHeld(kit.game.playerData);
+    if (held < 1) {
+        return kit.noticeView.show(
+            lang.word_sorry,
+            lang.unit(UnitID::PLANET_SHIFTER).name + " " + lang.sentence_do_not_have_item_buy,
+            NoticeStyle::STYLE_YESNO,
+            [&kit] { kit.game.screens.usingItemView->show(UsingItemContext::MOVE_PLANET_SPECIFIED); });
+    }
+    kit.noticeView.ask(
+        fillIn(lang.sentence_left_times_to_move_planet_specified_coords, MathUtil::getNumIntPart(held)) +
+            " " + lang.sentence_planet_preserved + ". \n" + lang.phrase_target_planet + ": " +
+            coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet),
+        std::move(onYes));
 }
 
 bool tutorialWants(const PlayerData& playerData, int mission) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/Scene.h"
 
 /// What every screen that starts a mission asks of the current planet, and of the tutorial.
@@ -8,6 +10,7 @@ namespace vantrel {
 class Kit;
 class PlayerData;
 enum class HintKey;
+struct MovePlanetTarget;
 
 /// A finished one. Without it no fleet leaves.
 bool hasShipyard(const PlayerData& playerData);
@@ -19,6 +22,15 @@ bool mayExplore(const PlayerData& playerData);
 bool mayColonize(const PlayerData& playerData);
 /// Each moves a planet to a place of the player's choice.
 double planetShiftersHeld(const PlayerData& playerData);
+
+/// What a mission may need of the current planet before the wizard opens.
+enum class MissionNeed { shipyard, probe, recycler, colonyShip, expedition };
+/// Tells the player, in a notice, the first of them that is missing, and says whether none was.
+bool checkNeeds(Kit& kit, std::initializer_list<MissionNeed> needs);
+
+/// Asks whether to move the current planet to `to`, saying how many relocations the player holds,
+/// and calls `onYes` if so. Without one, offers to buy it instead.
+void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes);
 
 /// The tutorial's open task asks for a fleet on that mission, and none is under way.
 bool tutorialWants(const PlayerData& playerData, int mission);

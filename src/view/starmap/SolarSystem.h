@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "model/screens/IStarView.h"
 #include "model/state/StarMapRecords.h"
@@ -9,6 +10,7 @@
 namespace vantrel {
 
 class StarCells;
+class SolarSystemItem;
 
 /// One solar system of the star map: its background and its objects (planet slots, pirate bases,
 /// the mine, the outpost or the fortress's arena) as map items. It is created empty and invisible at
@@ -20,6 +22,7 @@ public:
     /// A cell at `at` (system-layer units) in the map's system layer. Made by `StarCells::make`.
     SolarSystem(StarCells& cells, Point at);
     SolarSystem(const SolarSystem&) = delete;
+    /// Removes the cell's layer.
     ~SolarSystem();
 
     /// The cell's lattice point in the system layer.
@@ -28,16 +31,27 @@ public:
     int mapCoordsX() const;
     int mapCoordsY() const;
 
-    /// Draws the system from a record of the systems answer, once.
+    /// Draws the system from a record of the systems answer, once. Behind a barrier only the asteroid
+    /// field shows, and the cell stays unfilled, so that a later answer is taken again.
     void fillDataToSolarSystemItem(const SolarSystemRecord& record);
     bool solarSystemItemFilled() const;
 
     /// Removes the cell's layer, and with it all its items.
     void removeSelf();
 
-    /// Where a position of any system lies in the system layer, by that system's own layout. Route
-    /// lines and fleet paths use it too.
-    static Point coordsToPos(int galaxy, int system, int position, double xGap, double yGap);
+    /// The outpost of an ordinary or nebula system; null in the fortress system and behind a barrier.
+    SolarSystemItem* outpost() const;
+    /// Every item of the cell, from the bottom one to the top one.
+    std::vector<SolarSystemItem*> items() const;
+
+    /// Where a position of any system lies in the system layer, by that system's own layout (the
+    /// fortress system has one of its own). Route lines and fleet paths use it too.
+    static Point coordsToPos(int galaxy, int system, int position, double xGap, double yGap,
+                             std::optional<SystemCoord> fortress = {});
+    /// The same as an offset from the system's centre.
+    static Point slotOffset(int galaxy, int system, int position, bool isFortressSystem = false);
+    /// Which of the four layouts of ordinary systems a system uses, from 1.
+    static int layoutOf(int galaxy, int system);
 
 private:
     struct Parts;
@@ -45,8 +59,8 @@ private:
 };
 
 /// What every cell and item of the star map shares: the map, the one item detail that may be open,
-/// and the outpost whose detail opens once the next answer has filled its cell. The star map owns one
-/// for as long as it exists and makes its cells through it.
+/// the bookmark editor, and the outpost whose detail opens once the next answer has filled its cell.
+/// The star map owns one for as long as it exists and makes its cells through it.
 class StarCells {
 public:
     StarCells(Kit& kit, IStarView& starView);
@@ -57,12 +71,28 @@ public:
     /// Closes the open item detail, if any.
     void removeItemDetail();
 
+    /// After the systems answer has filled the cells: opens the outpost whose system was refreshed
+    /// (see `refreshOutpost`) when its cell is drawn, and forgets it either way.
+    void openRequestedOutpost();
+    /// When that system's outpost is on the map: draws the system again from fresh data, refreshes
+    /// the vision, and opens the outpost's detail once the answer is in.
+    void refreshOutpost(int galaxy, int system);
+    /// The same, for a system whose cell is known to be drawn.
+    void refreshCurrentSystem(int galaxy, int system);
+
+    /// The drawn cell of that system, if any.
+    SolarSystem* find(int galaxy, int system) const;
+    /// Whether the bookmark editor is open; the vision paths are not redrawn meanwhile.
+    bool isEditingBookmark() const;
+
     Kit& kit;
     IStarView& starView;
 
-private:
-    friend class SolarSystem;
+    /// What the cells' own files share; defined in CellState.h.
     struct Shared;
+    Shared& common() const { return *shared; }
+
+private:
     std::unique_ptr<Shared> shared;
 };
 

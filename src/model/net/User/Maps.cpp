@@ -89,6 +89,15 @@ void User::loadGetSolarSystemResponse(const Json& answer) {
     game.screens.starView->fillSolarSystems(systems);
 }
 
+void User::getPlanetRank(int galaxy, int system, int position,
+                         std::function<void(const std::optional<std::string>&)> onRank) {
+    post("game.php?page=galaxy&mode=3" + systemQuery(galaxy, system) + "&planet=" + std::to_string(position),
+         {}, [onRank = std::move(onRank)](const Json& answer) {
+             if (answer.isTable())
+                 onRank(answer["result"]["player_rank"].text());
+         });
+}
+
 void User::getPirate(int level) {
     post("game.php?page=galaxy&mode=9&level=" + std::to_string(level), {}, &User::loadGetPirateResponse);
 }

@@ -1,0 +1,454 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "model/data/Lang.h"
+#include "model/data/UnitID.h"
+#include "model/net/NetHandler.h"
+#include "model/screens/IFleetView.h"
+#include "model/screens/IStarView.h"
+#include "model/screens/ITerritoryView.h"
+#include "model/state/PlayerData.h"
+#include "support/TestPlatform.h"
+#include "util/SystemInfo.h"
+#include "view/kit/Kit.h"
+#include "view/starmap/DetailRules.h"
+#include "view/starmap/ItemLooks.h"
+#include "view/starmap/SolarSystem.h"
+#include "view/starmap/SolarSystemItem.h"
+
+namespace vantrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using enum TouchPhase;
+
+constexpr double scale = 1.7;
+
+/// The star map as far as cells see it: a system layer centred on one system, and a log of what
+/// the cells asked of it.
+struct FakeStarMap : IStarView {
+    explicit FakeStarMap(const Group& parent) : map(parent.addGroup()), systems(map.addGroup()) {
+        systems.setScale(1 / scale);
+        map.onTouch([this](const TouchEvent& touch) {
+            drags += touch.phase == moved;
+            return true;
+        });
+    }
+
+    void centreOn(int galaxy, int system) const {
+        systems.setPosition(contentCentre - Point{galaxy * xGap() / 2 / scale, system * yGap() / 2 / scale});
+    }
+
+    Group layer() const override { return map; }
+    Group systemLayer() const override { return systems; }
+    double xGap() const override { return 720; }
+    double yGap() const override { return 1200; }
+    std::optional<PendingDetail>& needToOpenPlanetDetail() override { return pending; }
+    void draw9SolarSystems(const std::vector<SystemCoord>& specified) override {
+        redraws.push_back(specified);
+    }
+    void hideAllPopups() override { ++popupsHidden; }
+    void addSystemToRefresher(int galaxy, int system, Seconds when) override {
+        refreshes.push_back({galaxy, system});
+        refreshAt = when;
+    }
+    void startFortressRouteRefresher() override { fortressRoutes = true; }
+    void stopFortressRouteRefresher() override { fortressRoutes = false; }
+    void showVisionInfoDetail(const VisionEntry& entry) override { visionDetails.push_back(entry.fleet_id); }
+
+    Group map, systems;
+    std::optional<PendingDetail> pending;
+    std::vector<std::vector<SystemCoord>> redraws;
+    std::vector<SystemCoord> refreshes;
+    Seconds refreshAt = 0;
+    std::optional<bool> fortressRoutes;
+    std::vector<Id> visionDetails;
+    int popupsHidden = 0;
+    int drags = 0;
+};
+
+struct RecordedWizard : IFleetView {
+    void setMissionInfo(const MissionTarget& target) override { given = target; }
+    void start(FleetMode) override { opened = "start"; }
+    void show(FleetMode) override { opened = "show"; }
+
+    std::optional<MissionTarget> given;
+    std::string opened;
+};
+
+struct StarCellsTest : testing::Test, TestPlatform {
+    StarCellsTest() {
+        game.screens.fleetView.attach(wizard);
+        game.netHandler.url = gameUrl;
+        player.current_user_name = "me";
+        player.fortressPos = {9, 9};
+        player.current_planet_id = home;
+        player.my_planets = {{.id = home, .galaxy = 3, .system = 5, .planet = 4, .planet_type = 1},
+                             {.id = colony, .galaxy = 3, .system = 7, .planet = 1, .planet_type = 1}};
+        player.planetInfo.planet_type = UnitID::PLANET_TYPE;
+        player.buildings = {{.type_id = UnitID::SHIPYARD, .level = 2}};
+    }
+
+    static constexpr Id home = 501, colony = 502;
+
+    static SystemPlanetRecord planet(std::optional<Id> id, std::optional<bool> inAlly = false) {
+        SystemPlanetRecord record;
+        record.id = id;
+        record.name = id ? "Kepler" : "";
+        if (id)
+            record.username = "vex";
+        record.userid = 77;
+        record.in_ally = inAlly;
+        return record;
+    }
+    /// An item's marks and panel, for a record of its own in an ordinary system.
+    SolarSystemItem& planetAt(int position, const SystemPlanetRecord& record, int level = 1) {
+        SolarSystemRecord whole = system(3, 5);
+        whole.level = level;
+        whole.planets[position] = record;
+        return itemAt(cellFor(whole), position);
+    }
+
+    /// A drawn, filled cell at the centre of the screen.
+    SolarSystem& cellFor(const SolarSystemRecord& record) {
+        map.centreOn(record.galaxy, record.system);
+        drawn.push_back(cells.make({record.galaxy * map.xGap() / 2, record.system * map.yGap() / 2}));
+        drawn.back()->fillDataToSolarSystemItem(record);
+        platform.advance(600);
+        return *drawn.back();
+    }
+    static SolarSystemRecord system(int galaxy, int system) {
+        SolarSystemRecord record;
+        record.galaxy = galaxy;
+        record.system = system;
+        return record;
+    }
+    static SolarSystemRecord outpost(int relation, std::optional<Seconds> contested = {}) {
+        SolarSystemRecord record = system(3, 5);
+        record.level = 2;
+        record.outpost_type = UnitID::OUTPOST_TYPE;
+        record.owner_ally_id = relation == OwnerRelation::none ? 0 : 40;
+        record.owner_ally_name = "Aurora";
+        record.owner_relation = relation;
+        record.occupy_start_ts = contested;
+        return record;
+    }
+    SolarSystemItem& itemAt(SolarSystem& cell, int position) {
+        const auto items = cell.items();
+        return **std::ranges::find(items, position, &SolarSystemItem::systemItemPos);
+    }
+
+    StageContents seen() { return platform.stage.look(); }
+    std::vector<std::string> texts() {
+        std::vector<std::string> all;
+        for (const SeenObject& text : seen().texts)
+            all.push_back(text.content);
+        return all;
+    }
+    std::vector<std::string> images() {
+        std::vector<std::string> all;
+        for (const SeenObject& image : seen().images)
+            all.push_back(image.content);
+        return all;
+    }
+    Point placeOf(std::string_view content) {
+        const StageContents all = seen();
+        std::optional<Point> place;
+        for (const auto* list : {&all.images, &all.texts})
+            for (const SeenObject& object : *list)
+                if (object.content == content)
+                    place = object.bounds.centre();
+        return place.value();
+    }
+    void touch(TouchPhase phase, Point at) {
+        platform.stage.touch(phase, 1, at);
+        platform.step();
+    }
+    void tap(Point at) {
+        touch(began, at);
+        touch(ended, at);
+        platform.advance(100);
+    }
+    void open(const SolarSystemItem& item) { tap(item.layer().localToContent({})); }
+    void press(std::string_view content) { tap(placeOf(content)); }
+    bool shows(std::string_view content) {
+        return std::ranges::count(texts(), content) + std::ranges::count(images(), content) > 0;
+    }
+
+    Game game{platform};
+    Kit kit{game};
+    const Lang& lang = game.lang;
+    PlayerData& player = game.playerData;
+    RecordedWizard wizard;
+    FakeStarMap map{kit.baseLayer};
+    StarCells cells{kit, map};
+    std::vector<std::unique_ptr<SolarSystem>> drawn;
+};
+
+TEST_F(StarCellsTest, ASystemsLayoutFollowsTheDigestOfItsCoordinates) {
+    struct Case {
+        int galaxy, system, layout;
+    };
+    for (const Case& c : {Case{1, 1, 2}, {3, 5, 1}, {10, 10, 3}})
+        EXPECT_EQ(SolarSystem::layoutOf(c.galaxy, c.system), c.layout) << c.galaxy << ":" << c.system;
+    // Both spell "123".
+    EXPECT_EQ(SolarSystem::layoutOf(12, 3), SolarSystem::layoutOf(1, 23));
+}
+
+TEST_F(StarCellsTest, PositionsMapToTheirSlotsWithTheMineAndNebulaOneLower) {
+    // Galaxy 1, system 1 uses the second layout.
+    EXPECT_EQ(SolarSystem::slotOffset(1, 1, 1), (Point{0, 95}));
+    EXPECT_EQ(SolarSystem::slotOffset(1, 1, 9), SolarSystem::slotOffset(1, 1, 8));
+    EXPECT_EQ(SolarSystem::slotOffset(1, 1, 10), (Point{-209, 136}));
+    for (const int position : {0, -1, 11, 300})
+        EXPECT_EQ(SolarSystem::slotOffset(3, 5, position), Point{}) << position;
+    EXPECT_EQ(SolarSystem::slotOffset(9, 9, 1, true), (Point{181, -126}));
+    EXPECT_EQ(SolarSystem::coordsToPos(1, 1, 1, 720, 1200), (Point{360, 695}));
+    EXPECT_EQ(SolarSystem::coordsToPos(9, 9, 1, 720, 1200, SystemCoord{9, 9}), (Point{3421, 5274}));
+}
+
+TEST_F(StarCellsTest, ACellShowsWhoHoldsItOrItsBarrier) {
+    struct Case {
+        Id owner;
+        int relation;
+        std::string background;
+    };
+    for (const Case& c : {Case{0, OwnerRelation::enemy, "starview_system_gray"},
+                          {40, OwnerRelation::none, "starview_system"},
+                          {40, OwnerRelation::allied, "starview_system"},
+                          {40, OwnerRelation::own, "starview_system_green"},
+                          {40, OwnerRelation::enemy, "starview_system_red"},
+                          {40, 9, "starview_system_gray"}}) {
+        SolarSystemRecord record = system(3, 5);
+        record.owner_ally_id = c.owner;
+        record.owner_relation = c.relation;
+        const SolarSystem& cell = cellFor(record);
+        EXPECT_TRUE(cell.solarSystemItemFilled());
+        EXPECT_THAT(images(), Contains("res/ui/" + c.background + ".png")) << c.owner << "/" << c.relation;
+        drawn.clear();
+    }
+
+    SolarSystemRecord barred = system(3, 5);
+    barred.barrier = true;
+    barred.planets[1] = planet(9);
+    SolarSystem& cell = cellFor(barred);
+    EXPECT_THAT(images(), ElementsAre("res/ui/astroid.png"));
+    EXPECT_FALSE(cell.solarSystemItemFilled());
+    EXPECT_EQ(cell.outpost(), nullptr);
+}
+
+TEST_F(StarCellsTest, TheFortressAndANebulaHoldOneItemOnAGlowingBackground) {
+    player.criticalTerritory = {{4, 6}};
+    for (const auto& [at, type, position] : {std::tuple{SystemCoord{9, 9}, ItemType::ARENA_TYPE, 0},
+                                             {SystemCoord{4, 6}, ItemType::OUTPOST_TYPE, 10}}) {
+        SolarSystemRecord record = system(at.galaxy, at.system);
+        record.owner_ally_id = 40;
+        record.owner_relation = OwnerRelation::enemy;
+        const SolarSystem& cell = cellFor(record);
+        ASSERT_EQ(cell.items().size(), 1u);
+        EXPECT_EQ(cell.items().front()->type(), type);
+        EXPECT_EQ(cell.items().front()->systemItemPos(), position);
+        EXPECT_THAT(images(), Contains("res/ui/critical_system_bg.png"));
+        EXPECT_THAT(images(), Not(Contains("res/ui/starview_system_red.png")));
+        drawn.clear();
+    }
+}
+
+TEST_F(StarCellsTest, APlanetsColourSaysWhoseItIs) {
+    player.planetInfo.planet_type = UnitID::PLANET_TYPE;
+    struct Case {
+        SystemPlanetRecord planet;
+        Color color;
+    };
+    SystemPlanetRecord own = planet(home), byName = planet(8), member = planet(8, true),
+                       peace = planet(8, {}), free = planet({}, {}), unknown = planet(8, {});
+    byName.user_name = "me";
+    member.target_flag = 6;
+    peace.ally_relation = 2;
+    for (const Case& c : {Case{own, looks::ownGreen},
+                          {byName, looks::ownGreen},
+                          {member, COLOR_CYAN},
+                          {peace, COLOR_LIGHT_BLUE},
+                          {free, COLOR_YELLOW},
+                          {unknown, COLOR_WHITE}})
+        EXPECT_EQ(planetColor(player, c.planet), c.color) << c.planet.user_name;
+    for (const auto& [flag, color] : {std::pair{0, COLOR_WHITE},
+                                      {1, COLOR_YELLOW},
+                                      {3, COLOR_YELLOW},
+                                      {4, COLOR_ORANGE},
+                                      {5, COLOR_ORANGE},
+                                      {6, COLOR_RED},
+                                      {7, COLOR_WHITE}}) {
+        SystemPlanetRecord foreign = planet(8);
+        foreign.target_flag = flag;
+        EXPECT_EQ(planetColor(player, foreign), color) << flag;
+    }
+
+    SystemPlanetRecord named = planet(8);
+    EXPECT_EQ(ownerLine(named), "(vex)");
+    named.ally_name = "Aurora";
+    EXPECT_EQ(ownerLine(named), "[Aurora]");
+    named.ally_tag = "AUR";
+    EXPECT_EQ(ownerLine(named), "[AUR]vex");
+}
+
+TEST_F(StarCellsTest, APlanetsMarksShowTitleMoonDebrisAndShield) {
+    SystemPlanetRecord record = planet(8);
+    record.title_info = TitleInfo{202, "Bully"};
+    record.has_moon = true;
+    record.has_derbis = true;
+    record.isNoob = true;
+    planetAt(2, record);
+    EXPECT_THAT(texts(), Contains("[Bully]"));
+    for (const char* mark : {"res/store_item/bully.png", "res/ui/planet_moon.png", "res/ui/derbis.png",
+                             "res/ui/protect_shield.png"})
+        EXPECT_THAT(images(), Contains(mark));
+    const std::vector<std::string> marks = images();
+    EXPECT_GT(std::ranges::find(marks, "res/ui/protect_shield.png"),
+              std::ranges::find(marks, "res/ui/planet_moon.png"));
+
+    drawn.clear();
+    record.title_info = TitleInfo{150, "Nobody"};
+    planetAt(2, record);
+    EXPECT_THAT(texts(), Not(Contains("[Nobody]")));
+    EXPECT_EQ(mapTitle(record), std::nullopt);
+    record.title_info = TitleInfo{101, "Emperor"};
+    EXPECT_EQ(mapTitle(record)->color, COLOR_YELLOW);
+    record.title_info = TitleInfo{202, "Bully"};
+    EXPECT_EQ(mapTitle(record)->color, looks::lightRed);
+}
+
+TEST_F(StarCellsTest, MinesAndPiratesShowTheirKindAndLevel) {
+    SolarSystemRecord record = system(3, 5);
+    record.mines[9] = {UnitID::DARK_MATTER, 3, 100};
+    record.npcs[6] = {"Raiders", 4, 0};
+    record.npcs[8] = {"Dread", 9, 0};
+    SolarSystem& cell = cellFor(record);
+    EXPECT_THAT(images(), Contains("res/ui/dm_planet.png"));
+    EXPECT_THAT(images(), Contains("res/ui/darkmatter_icon.png"));
+    EXPECT_THAT(texts(), Contains("Lv. 3 "));
+    EXPECT_THAT(texts(), Contains("Raiders Lv.4"));
+    EXPECT_THAT(images(), Contains("res/ui/solar_system/pirate_1.png"));
+
+    // The largest base stands still.
+    platform.advance(5000);
+    for (const SeenObject& image : seen().images) {
+        if (image.content == "res/ui/solar_system/pirate_3.png") {
+            EXPECT_EQ(image.rotation, 0);
+        }
+    }
+    EXPECT_TRUE(itemAt(cell, 9).layer().isVisible());
+
+    drawn.clear();
+    record.mines[9].res_type = 950;
+    cellFor(record);
+    EXPECT_THAT(images(), Contains("res/ui/cry_planet.png"));
+    drawn.clear();
+    record.mines.clear();
+    EXPECT_FALSE(itemAt(cellFor(record), 9).layer().isVisible());
+}
+
+TEST_F(StarCellsTest, OnlyAPlainFileNameFromTheServerBecomesAPiratePicture) {
+    SolarSystemRecord record = system(3, 5);
+    record.npcs[8] = {"Dread", 9, 0};
+    for (const auto& [event, shown] : {std::pair{"", "res/ui/solar_system/pirate_3.png"},
+                                       {"pirate_1.png", "res/ui/solar_system/pirate_1.png"},
+                                       {"./pirate_1.png", "res/ui/solar_system/pirate_3.png"},
+                                       {"../planet_fortress.png", "res/ui/solar_system/pirate_3.png"},
+                                       {"/res/ui/planet_fortress.png", "res/ui/solar_system/pirate_3.png"},
+                                       {"missing_event.png", "res/ui/solar_system/pirate_3.png"}}) {
+        player.specail_event_img = event;
+        cellFor(record);
+        EXPECT_THAT(images(), Contains(shown)) << event;
+        EXPECT_THAT(images(), Not(Contains("res/ui/planet_fortress.png"))) << event;
+        drawn.clear();
+    }
+}
+
+TEST_F(StarCellsTest, AnOutpostsBarRunsOnlyTowardsAnEndAhead) {
+    const Seconds now = platform.clock.now();
+    const std::string bar = "res/ui/outpost_progress_bg_red.png";
+    SolarSystemRecord record = outpost(OwnerRelation::enemy, now - 600);
+    record.occupy_end_ts = now - 10;
+    record.abandon_time_left = 30;
+    record.abandon_start_ts = now - 600;
+    record.abandon_end_ts = now - 5;
+    cellFor(record);
+    platform.advance(3000);
+    EXPECT_THAT(images(), Not(Contains(bar)));
+    EXPECT_THAT(map.redraws, IsEmpty());
+    EXPECT_EQ(countRequests("module=4096"), 0);
+
+    drawn.clear();
+    const Seconds later = platform.clock.now();
+    record.occupy_end_ts = later + 2;
+    record.abandon_end_ts = later + 60;
+    cellFor(record);
+    EXPECT_EQ(std::ranges::count(images(), bar), 2);
+    platform.advance(3000);
+    EXPECT_THAT(map.redraws, ElementsAre(ElementsAre(SystemCoord{3, 5})));
+    EXPECT_EQ(countRequests("module=4096"), 1);
+}
+
+TEST_F(StarCellsTest, AnOutpostsLookFollowsItsLevelAndHolder) {
+    player.criticalTerritory = {{4, 6}};
+    struct Case {
+        SystemCoord at;
+        int level, type;
+        std::string picture;
+    };
+    for (const Case& c : {Case{{3, 5}, 2, 4, "outpost_1"},
+                          {{3, 5}, 3, 4, "outpost_2"},
+                          {{3, 5}, 5, 4, "outpost_3"},
+                          {{3, 5}, 6, 4, "outpost_4"},
+                          {{4, 6}, 1, 4, "outpost_5"},
+                          {{3, 5}, 3, 5, "planet_fortress"}}) {
+        SolarSystemRecord record = outpost(OwnerRelation::own);
+        record.galaxy = c.at.galaxy;
+        record.system = c.at.system;
+        record.level = c.level;
+        record.outpost_type = c.type;
+        cellFor(record);
+        EXPECT_THAT(images(), Contains("res/ui/" + c.picture + ".png")) << c.level;
+        drawn.clear();
+    }
+    EXPECT_EQ(outpostOwner(outpost(OwnerRelation::none)), std::nullopt);
+    EXPECT_EQ(outpostOwner(outpost(OwnerRelation::enemy))->color, looks::orangeRed);
+    const auto contested = outpostOwner(outpost(OwnerRelation::enemy, 1));
+    EXPECT_EQ(contested->text, "[Aurora]");
+    EXPECT_EQ(contested->color, COLOR_WHITE);
+}
+
+TEST_F(StarCellsTest, ATapOpensTheDetailAndADragThatLeavesMovesTheMap) {
+    SolarSystemItem& item = planetAt(2, planet(8));
+    const Point at = item.layer().localToContent({});
+    touch(began, at);
+    touch(moved, at + Point{60, 0});
+    touch(moved, at + Point{90, 0});
+    touch(ended, at + Point{90, 0});
+    EXPECT_GT(map.drags, 0);
+    EXPECT_FALSE(shows(lang.word_player));
+
+    tap(at);
+    EXPECT_TRUE(shows(lang.word_player));
+    EXPECT_EQ(map.popupsHidden, 1);
+    EXPECT_EQ(game.screens.territoryView->needToOpenTerritoryDetail()->p, 2);
+    cells.removeItemDetail();
+    EXPECT_FALSE(shows(lang.word_player));
+    EXPECT_FALSE(game.screens.territoryView->needToOpenTerritoryDetail());
+}
+
+TEST_F(StarCellsTest, AJumpOpensItsItemOnceTheCellIsFilled) {
+    map.pending = PendingDetail{3, 5, 4};
+    planetAt(4, planet(8));
+    EXPECT_TRUE(shows("Kepler"));
+    EXPECT_TRUE(shows(" [3:5:4]"));
+    EXPECT_FALSE(map.pending);
+}
+
+} // namespace
+} // namespace vantrel
