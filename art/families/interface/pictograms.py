@@ -68,15 +68,24 @@ _LEAVES = "".join(placed(placed(solid(LIGHT, "M24 28c-6-2-7-7-6-11 4 2 7 6 6 11Z
                          + placed(solid(SHADE, "M24 28c5-2 6-6 5-10-4 2-6 6-5 10Z"), 6, 22, .8),
                          turn=angle) for angle in (-66, -38, -10, 18, 46))
 
+_HEX = "".join(star(x, y, (10,), 6) for x, y in ((15.3, 32), (32.7, 32)))
+_CROWN = "M4 13l10 10 10-16 10 16 10-10-3 25H7Z"
+
 PICTOGRAMS = {
+    "abandon": line(LIGHT, 3.2, "M9 4v41") + solid(SHADE, "M12 21c7-4 12 3 19 0v14c-7 3-12-4-19 0Z")
+    + outlined(ACCENT, "M34 3h7v11h5l-8.5 10L29 14h5Z"),
     "alliance": paired(solid(SHADE, "M14 11 0 7l2 8 11 4ZM13 21 3 18l2 7 8 2ZM14 29l-8-1 3 6 7 1Z"))
     + outlined(LIGHT, "M24 3l12 5v18c0 8-5 15-12 19-7-4-12-11-12-19V8Z")
     + solid(CUT, "M24 7l8.5 3.5V26c0 6-3.5 11.5-8.5 15-5-3.5-8.5-9-8.5-15V10.5Z")
     + solid(ACCENT, star(24, 19.5, (8, 3.4), 10)) + line(LIGHT, 2, "M20 30l4 3.5 4-3.5"),
+    "apply": placed(_PERSON, 17, 24, .8) + outlined(ACCENT, "M29 17h12l5 5v23H29Z")
+    + line(CUT, 1.6, "M32 27h10M32 32h10M32 37h6"),
     "arrow_down": placed(_ARROW, turn=-90),
     "arrow_left": _ARROW,
     "block": placed(_PERSON, 19, 22, .9) + solid(CUT, ellipse(35, 35, 13))
     + line(ACCENT, 3.2, ellipse(35, 35, 9.5) + "M28.5 28.5l13 13"),
+    "bookmark": outlined(LIGHT, "M11 2h26v44L24 35 11 46Z") + solid(SHADE, "M24 2h13v44L24 35Z")
+    + solid(ACCENT, star(24, 16, (8, 3.4), 10)),
     "boost": solid(LIGHT, "M24 2 43 18v9L24 12 5 27v-9Z") + solid(LIGHT, "M24 18 39 30v8L24 27 9 38v-8Z")
     + solid(SHADE, "M24 32.5 34 40v7l-10-7-10 7v-7Z"),
     "bulb": solid(ACCENT, "M24 7c14 0 16 15 9 21-2 2-3 4-3 7H18c0-3-1-5-3-7-7-6-5-21 9-21Z")
@@ -89,6 +98,9 @@ PICTOGRAMS = {
     + line(SHADE, 1.8, "M20 16l1.5 9M28 16v9M36 16l-1.5 9")
     + solid(ACCENT, "M17 11l5-8 6 3-2 5ZM29 11l2-6h8l2 6Z")
     + solid(LIGHT, ellipse(18, 41, 4) + ellipse(36, 41, 4)),
+    "chart": solid(SHADE, cut_box(4, 42, 40, 3)) + solid(LIGHT, cut_box(7, 29, 8, 12, 1) + cut_box(20, 21, 8, 20, 1)
+                                                         + cut_box(33, 25, 8, 16, 1))
+    + line(ACCENT, 3, "M6 21l10-9 10 5 14-12") + solid(ACCENT, "M44 2l-1 10-8-6Z"),
     "chat": solid(LIGHT, _BUBBLE) + solid(CUT, "".join(ellipse(x, 20.5, 3) for x in (14, 24, 34))),
     "check": solid(LIGHT, "M2 26l7-7 10 10L39 7l7 7-27 29Z"),
     "checklist": _BOARD + line(CUT, 2.2, "M25 20h9M25 28h9M25 36h9M14 19.5l2.2 2.2L20.5 17"
@@ -116,6 +128,13 @@ PICTOGRAMS = {
     + line(WHITE, 1.5, "M17 18c2-1 4-1.2 6-1.2") + line(CUT, 1.4, "M21 33h6"),
     "crosshair": line(LIGHT, 3.4, ellipse(24, 24, 16)) + around(outlined(LIGHT, "M21.5 1h5L25 16h-2Z"), 4)
     + solid(ACCENT, ellipse(24, 24, 4)),
+    "crown": outlined(LIGHT, _CROWN) + solid(SHADE, "M24 7l10 16 10-10-3 25H24Z")
+    + solid(CUT, cut_box(7, 31, 34, 3)) + solid(ACCENT, ellipse(4, 12, 3) + ellipse(24, 6, 3.4) + ellipse(44, 12, 3)
+                                                + star(24, 24, (5.5,), 4)),
+    "dart": placed(_DART, 24, 24, .92),
+    "dart_guarded": placed(_DART, 19, 20, .78) + placed(outlined(ACCENT, _SHIELD), 36, 35, .42),
+    "dart_sighted": placed(_DART, 19, 20, .78) + line(CUT, 5, ellipse(35, 35, 9))
+    + line(ACCENT, 2.4, ellipse(35, 35, 8) + "M35 23v7M35 40v7M23 35h7M40 35h7"),
     "deploy": line(SHADE, 3, ellipse(24, 38, 20, 7)) + solid(ACCENT, ellipse(24, 38.5, 9, 3))
     + placed(_DART, 24, 18, .76, 180),
     "document": solid(LIGHT, "M8 3h22l10 10v32H8Z") + solid(SHADE, "M30 3v10h10Z")
@@ -140,7 +159,10 @@ PICTOGRAMS = {
     "gear": solid(LIGHT, _cog()) + solid(CUT, ellipse(24, 24, 11)) + solid(SHADE, ellipse(24, 24, 8.5) + ellipse(24, 24, 4.5)),
     "gift": solid(SHADE, cut_box(7, 24, 34, 21, (0, 0, 2, 2))) + solid(LIGHT, cut_box(4, 14, 40, 9, 1))
     + solid(ACCENT, "M20.5 14h7v31h-7Z") + paired(line(ACCENT, 3, "M23 12C20 2 10 2 11 8c1 4 7 4 12 4")),
+    "home": outlined(LIGHT, "M24 3 46 24h-6v21H8V24H2Z") + solid(SHADE, "M24 3 46 24h-6v21H24Z")
+    + solid(CUT, "M19 45V32c0-3 10-3 10 0v13Z") + solid(ACCENT, ellipse(24, 21, 3.6)),
     "info": solid(LIGHT, ellipse(24, 8, 5.2) + "M15 18h14v21h5v6H15v-6h5V24h-5Z"),
+    "join": placed(_PERSON, 17, 24, .8) + outlined(ACCENT, "M33 19h6v7h7v6h-7v7h-6v-7h-7v-6h7Z"),
     "laurel": paired(_LEAVES) + solid(LIGHT, star(24, 23, (9, 3.9), 10)),
     "list": "".join(solid(SHADE, cut_box(3, y, 9, 9, 1.5)) + solid(LIGHT, cut_box(16, y + 1, 29, 7, 1))
                     for y in (5.5, 19.5, 33.5)),
@@ -179,6 +201,8 @@ PICTOGRAMS = {
     + line(ACCENT, 2.4, arc(29, 18, 9, -5, 95) + arc(29, 18, 15.5, -5, 95)),
     "recycle": around(line(LIGHT, 5.5, arc(24, 24, 17, -62, 2))
                       + solid(ACCENT, "M26-1 39 14 21 16Z"), 3) + solid(SHADE, star(24, 24, (6.5,), 6)),
+    "recall": line(LIGHT, 5, "M36 44V22a12 12 0 0 0-24 0v6") + solid(LIGHT, "M3 26h18l-9 14Z")
+    + solid(ACCENT, ellipse(36, 44, 3.5)),
     "replay": line(LIGHT, 5, arc(24, 25, 17.5, -30, 265)) + solid(LIGHT, "M5 17 10 1l12 15Z")
     + solid(ACCENT, "M19 17l14 8-14 8Z"),
     "reply": solid(LIGHT, "M2 21 20 5v10c17 0 26 10 26 28-6-11-13-15-26-15v9Z"),
@@ -201,6 +225,8 @@ PICTOGRAMS = {
     "star_outline": placed(line(LIGHT, 3.4, _STAR), scale=.9),
     "swap": solid(LIGHT, "M5 11h25V3l15 12-15 12v-8H5Z") + solid(SHADE, "M43 29H18v-8L3 33l15 12v-8h25Z"),
     "swords": placed(_SWORD, turn=-45) + placed(_SWORD, turn=45),
+    "territory": solid(SHADE, _HEX) + outlined(LIGHT, star(24, 17, (10,), 6))
+    + solid(ACCENT, star(24, 17, (5, 2.2), 10)) + line(LIGHT, 1.6, _HEX),
     "translate": line(LIGHT, 2.4, ellipse(20, 20, 17) + ellipse(20, 20, 7.5, 17) + "M5 14h30M5 26h30")
     + placed(line(CUT, 7, _BUBBLE) + solid(ACCENT, _BUBBLE) + line(CUT, 4, "M13 16h22M13 26h14"), 34, 35, .58),
     "trash": solid(LIGHT, "M6 8h11l2-5h10l2 5h11v5H6Z") + solid(LIGHT, "M9 16h30l-3 29H12Z")
