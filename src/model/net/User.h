@@ -207,7 +207,7 @@ public:
     void delMailById(Id mailId);
     void setMailStatus(Id mailId, int status = 0);
     void markMail(Id mailId, int status = 0, const std::string& reportId = "0");
-    /// `path` comes out of a mail, so nothing is sent unless it is a relative endpoint.
+    /// `path` comes out of a mail, so nothing is sent unless it links to the battle report page.
     void loadBattleRoundsData(const std::string& path);
     void sendNormalTransRequest(const std::string& text);
 
