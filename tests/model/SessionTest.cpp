@@ -151,12 +151,13 @@ TEST_F(SessionTest, TheServerListIsFilteredCachedAndFetchedOnce) {
     willFail();
     fetch();
     platform.advance(60'000);
+    exchange(fetch, "<html>");
     exchange(fetch,
              R"({"lists":[{"name":"a","url":"u","lang":"ALL","new":1},{"name":"b","url":"u","lang":"de"},
                                  {"name":"c","url":"u","lang":"en"},{"name":"d"}],"hash":"h"})");
     fetch();
-    EXPECT_EQ(countRequests("http://host.test/vtl_sl_google.php"), 2);
-    EXPECT_THAT(screens.calls, ElementsAre("servers", "servers", "servers"));
+    EXPECT_EQ(countRequests("http://host.test/vtl_sl_google.php"), 3);
+    EXPECT_THAT(screens.calls, ElementsAre("servers", "servers", "servers", "servers"));
     EXPECT_TRUE(notices.shown.empty());
 
     user.takeServerList(Json::parse(R"({"lists":[],"hash":"later"})").value());
