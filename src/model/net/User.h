@@ -41,6 +41,10 @@ public:
     int lastAction = 0;      ///< 1 when the base screen should open the task screen again.
     int enterPlanetFlag = 0; ///< 1 until the refresh that switches planets has been shown.
     std::string fbToken;     ///< Of a social-network connection that is under way.
+    /// From the login's answer until that of the planet refresh that it asks for.
+    bool isEnteringGame = false;
+    /// From a login that renews an ended session until an answer that is no error.
+    bool isRenewingSession = false;
 
     // The session and the account.
     /// The two fields that every request of a session carries.
@@ -237,6 +241,8 @@ private:
     /// Shows the server's text for a block whose status is "error". True when it did.
     bool refused(const Json& block);
     void showSorry(const std::string& text);
+    /// Logs out and in again, once: a session that ends again at once is left to the player.
+    void renewSession();
     void showSuccess(const std::string& text);
     void takeDarkMatter(const Json& amount);
 

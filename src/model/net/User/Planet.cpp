@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
@@ -113,8 +115,13 @@ void User::enterPlanet(Id planetId) {
 void User::loadBuildingResponse(const Json& answer) {
     game.screens.usingItemView->close();
     const Json& result = answer["result"];
-    if (!accept(answer) || result.empty())
+    const bool entersGame = std::exchange(isEnteringGame, false);
+    if (!accept(answer) || result.empty()) {
+        // Only this answer leads from the start screen into the game, so the player must hear why not.
+        if (entersGame && !hasStatus(answer, "error"))
+            showSorry(game.lang.sentence_server_rspn_no_data);
         return;
+    }
 
     PlayerData& data = game.playerData;
     parseTaskInfo(result["taskInfo"]);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "model/Game.h"
 #include "model/data/Errors.h"
 #include "model/data/Lang.h"
@@ -45,12 +47,13 @@ Action remedyFor(Game& game, int code) {
     }
 }
 
-void showError(Game& game, const std::string& title, const Json& answer) {
+/// In the words of `lang`, the title and the text alike.
+void showError(Game& game, const Lang& lang, const Json& answer) {
     const int code = answer["err_code"].intOr(0);
-    const std::string text = errorText(game.lang, code, answer["err_msg"].textOr());
+    const std::string text = errorText(lang, code, answer["err_msg"].textOr());
     if (code != clientOutdated)
-        return game.playerData.showNotice(title, text);
-    game.playerData.showNotice(title, text, NoticeStyle::STYLE_YESNO, [&game, answer] {
+        return game.playerData.showNotice(lang.word_sorry, text);
+    game.playerData.showNotice(lang.word_sorry, text, NoticeStyle::STYLE_YESNO, [&game, answer] {
         g_visitStoreToUpdate(game.platform, answer["apple_url"].textOr(), answer["google_url"].textOr());
     });
 }
@@ -83,23 +86,27 @@ std::string banText(const Game& game, const Lang& lang, const Json& answer) {
     std::string text = lang.sentence_ban_server;
     if (const auto reason = answer["ban_reason"].text())
         text += " " + lang.word_reason + ": " + *reason;
-    if (const Json& left = answer["ban_left_time"]; left.present())
-        text += " ," + lang.phrase_time_remaining + ": " + game.stringUtil.formatTime(left.integerOr(0));
+    if (const Json& left = answer["ban_left_time"]; left.present()) {
+        const StringUtil inWords({lang.word_time_d, lang.word_time_h, lang.word_time_m, lang.word_time_s},
+                                 game.platform.clock, game.platform.config);
+        text += " ," + lang.phrase_time_remaining + ": " + inWords.formatTime(left.integerOr(0));
+    }
     return text;
 }
 
+/// Before the session is open the player is addressed in the language used last, error texts included.
 void showLoginFailure(Game& game, const Json& answer) {
     const Lang& last = game.langController.LastTimeLang();
     const std::string status = answer["status"].textOr();
     game.playerData.hideWaitingCursor();
     if (status == "error")
-        showError(game, last.word_sorry, answer);
+        showError(game, last, answer);
     else if (status == "server_full")
         game.playerData.showNotice(last.word_sorry, last.sentence_server_full);
     else if (status == "banned_user")
         game.playerData.showNotice(last.word_sorry, banText(game, last, answer));
     else
-        game.playerData.showNotice(last.word_sorry, game.lang.sentence_server_rspn_no_data);
+        game.playerData.showNotice(last.word_sorry, last.sentence_server_rspn_no_data);
 }
 
 } // namespace
@@ -111,19 +118,32 @@ int User::handlerResponseError(const Json& answer, bool showNotice) {
     const std::string message = answer["err_msg"].textOr();
     if (answer["err_code"].present() || answer["err_msg"].present())
         game.devUtil.LOG("server error ", code, ": ", message);
-    if (answer["status"].textOr() != "error")
+    if (answer["status"].textOr() != "error") {
+        isRenewingSession = false;
         return 1;
+    }
 
+    const Lang& lang = game.langController.speaking();
     if (code == sessionExpired) {
-        game.screens.settingView->logoutButtonCallback();
-        login();
+        renewSession();
     } else if (Action remedy = remedyFor(game, code)) {
-        game.playerData.showNotice(game.lang.word_sorry, message, NoticeStyle::STYLE_YESNO,
-                                   std::move(remedy));
+        game.playerData.showNotice(lang.word_sorry, message, NoticeStyle::STYLE_YESNO, std::move(remedy));
     } else if (showNotice || code == clientOutdated) {
-        showError(game, game.lang.word_sorry, answer);
+        showError(game, lang, answer);
     }
     return 0;
+}
+
+void User::renewSession() {
+    // A server that ends every session at once would otherwise be asked for new ones without end.
+    const bool renewedInVain = std::exchange(isRenewingSession, false);
+    game.screens.settingView->logoutButtonCallback();
+    if (renewedInVain) {
+        const Lang& lang = game.langController.speaking();
+        return game.playerData.showNotice(lang.word_sorry, lang.sentence_session_ended_again);
+    }
+    isRenewingSession = true;
+    login();
 }
 
 void User::checkUser(const std::string& /*serverName*/, const std::string& email,
@@ -162,8 +182,10 @@ void User::login() {
 void User::loginResponse(const Json& answer) {
     game.screens.startView->newUserStartGame = false;
     game.screens.startView->clearNativeField();
-    if (!opensSession(answer))
+    if (!opensSession(answer)) {
+        isRenewingSession = false;
         return showLoginFailure(game, answer);
+    }
 
     PlayerData& data = game.playerData;
     log_status = 1;
@@ -181,12 +203,14 @@ void User::loginResponse(const Json& answer) {
     game.music.playSound(SoundName::startGameSound);
     game.accountCache.addOneMoreLoginTime();
     game.langController.setUserLang(answer["lang"].textOr());
+    isEnteringGame = true;
     getBuildings();
 }
 
 void User::logout() {
     game.netHandler.request("game.php?page=logout", cookie());
     log_status = 0;
+    isEnteringGame = false;
 }
 
 } // namespace vantrel
