@@ -97,10 +97,10 @@ bool Setting::read() {
 }
 
 /// Only by renaming, which works on a full disk too. A damaged file is kept, since it may still hold
-/// the only copy of a guest's password.
+/// the only copy of a guest's password. Whatever else has the name, a folder say, goes aside too.
 void Setting::recover() {
     do {
-        mayWrite = !game.fileUtil.doesFileExist(SETTINGS_DATA, Folder::documents) || setAside();
+        mayWrite = !game.platform.files.isTaken(Folder::documents, SETTINGS_DATA) || setAside();
     } while (mayWrite && game.platform.files.rename(Folder::documents, spareFile, SETTINGS_DATA) && !read());
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "model/Game.h"
@@ -193,16 +194,24 @@ void User::loginResponse(const Json& answer) {
     sess_id = answer["ssid"].textOr();
     data.current_user_name = answer["user"].textOr();
     data.current_password = answer["pass"].textOr(data.current_password);
+    const bool isNewHere =
+        std::ranges::none_of(game.setting.config.accounts, [&data](const AccountEntry& saved) {
+            return saved.username == data.current_user_name && saved.server == data.current_server_name;
+        });
     if (data.current_fb_token.empty())
         game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name,
                                    true);
     else
         game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name,
                                      true);
+    const bool isLost = isNewHere && !game.setting.isSaved();
 
     game.music.playSound(SoundName::startGameSound);
     game.accountCache.addOneMoreLoginTime();
     game.langController.setUserLang(answer["lang"].textOr());
+    // A new guest's password is nowhere else, while the setting goes on trying to save it.
+    if (isLost)
+        data.showNotice(game.lang.word_notice, game.lang.sentence_account_not_kept);
     isEnteringGame = true;
     getBuildings();
 }
