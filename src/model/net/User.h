@@ -9,6 +9,7 @@
 #include "model/net/RequestParams.h"
 #include "model/state/CommonRecords.h"
 #include "platform/Clock.h"
+#include "platform/Timers.h"
 
 namespace vantrel {
 
@@ -384,6 +385,8 @@ private:
     std::map<std::string, int> stuckedVisionCache;
     /// The world channel asked for last. Messages of any other have come too late.
     Id worldChannel = 0;
+    /// Runs while a login waits for the keychain to open its saved password.
+    Timer loginRetry;
 };
 
 } // namespace vantrel

@@ -65,8 +65,11 @@ Setting::Setting(Game& game) : config{.lastTimeLanguage = game.systemInfo.device
 }
 
 Setting::~Setting() {
-    if (saveRetry.isRunning())
+    if (saveRetry.isRunning()) {
+        // The last chance: a key file will do.
+        game.platform.vault.stopWaiting();
         save();
+    }
 }
 
 const SettingConfig& Setting::load() {

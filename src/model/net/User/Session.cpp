@@ -34,6 +34,9 @@ enum ErrorCode {
     noResources = 555,
 };
 
+/// How often a login looks again whether the keychain has answered.
+constexpr Millis keychainPoll = 200;
+
 /// What the player can be offered for an error that says something is lacking.
 Action remedyFor(Game& game, int code) {
     const auto pick = [&game](UsingItemContext context) {
@@ -171,12 +174,22 @@ void User::login() {
     game.netHandler.url = data.GET_URL_BY_NAME(data.current_server_name).value_or("");
     if (game.netHandler.url.empty())
         return data.hideWaitingCursor();
+    Vault& vault = game.platform.vault;
+    for (std::string* secret : {&data.current_password, &data.current_fb_token}) {
+        if (Vault::isSealed(*secret))
+            *secret = vault.open(*secret).value_or(*secret);
+    }
+    data.showWaitingCursor();
     if (Vault::isSealed(data.current_password) || Vault::isSealed(data.current_fb_token)) {
+        // The keychain may still be asking the desktop's user for its password.
+        if (vault.isWaiting()) {
+            loginRetry = game.platform.timers.after(keychainPoll, [this] { login(); });
+            return;
+        }
         const Lang& last = game.langController.LastTimeLang();
         data.hideWaitingCursor();
         return data.showNotice(last.word_sorry, last.sentence_saved_login_locked);
     }
-    data.showWaitingCursor();
     game.netHandler.request(loginEndpoint(game), {}, [this](const Json& answer) { loginResponse(answer); });
 }
 
@@ -204,7 +217,7 @@ void User::loginResponse(const Json& answer) {
     else
         game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name,
                                      true);
-    const bool isLost = isNewHere && !game.setting.isSaved();
+    const bool isLost = isNewHere && !game.setting.isSaved() && !game.platform.vault.isWaiting();
 
     game.music.playSound(SoundName::startGameSound);
     game.accountCache.addOneMoreLoginTime();
