@@ -387,6 +387,8 @@ private:
     Id worldChannel = 0;
     /// Runs while a login waits for the keychain to open its saved password.
     Timer loginRetry;
+    /// The account that the last login made could not be saved, and the player has not heard yet.
+    bool mustWarnOfUnsavedAccount = false;
 };
 
 } // namespace vantrel

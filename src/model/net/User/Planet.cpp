@@ -13,6 +13,7 @@
 #include "model/screens/IStarView.h"
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
+#include "model/storage/Setting.h"
 #include "platform/Platform.h"
 
 namespace vantrel {
@@ -157,6 +158,9 @@ void User::loadBuildingResponse(const Json& answer) {
     data.notifyFlagshipView();
     data.notifyCrewView();
     enterPlanetFlag = 0;
+    // Said once the game shows, so that nothing it opens covers the notice.
+    if (entersGame && std::exchange(mustWarnOfUnsavedAccount, false) && !game.setting.isSaved())
+        data.showNotice(game.lang.word_notice, game.lang.sentence_account_not_kept);
 }
 
 void User::notifyPlanetScreens() {

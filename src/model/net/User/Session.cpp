@@ -217,14 +217,12 @@ void User::loginResponse(const Json& answer) {
     else
         game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name,
                                      true);
-    const bool isLost = isNewHere && !game.setting.isSaved() && !game.platform.vault.isWaiting();
+    // A new guest's password is nowhere else, while the setting goes on trying to save it.
+    mustWarnOfUnsavedAccount |= isNewHere && !game.setting.isSaved() && !game.platform.vault.isWaiting();
 
     game.music.playSound(SoundName::startGameSound);
     game.accountCache.addOneMoreLoginTime();
     game.langController.setUserLang(answer["lang"].textOr());
-    // A new guest's password is nowhere else, while the setting goes on trying to save it.
-    if (isLost)
-        data.showNotice(game.lang.word_notice, game.lang.sentence_account_not_kept);
     isEnteringGame = true;
     getBuildings();
 }
