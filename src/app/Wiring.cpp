@@ -22,6 +22,10 @@
 #include "view/galaxy/GalaxyView.h"
 #include "view/kit/Kit.h"
 #include "view/mail/MailView.h"
+#include "view/starmap/GalaxyBookmarkView.h"
+#include "view/starmap/MiniMap.h"
+#include "view/starmap/NaviPath.h"
+#include "view/starmap/StarView.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
 
@@ -49,6 +53,10 @@ void wireScreens(Game& game) {
 
     game.screens.galaxyView.attach(game.own<GalaxyView>(kit));
     game.screens.detectRadarFleetView.attach(game.own<DetectRadarFleetView>(kit));
+    game.screens.starView.attach(game.own<StarView>(kit));
+    game.screens.miniMap.attach(game.own<MiniMap>(kit));
+    game.screens.naviPath.attach(game.own<NaviPath>());
+    game.screens.galaxyBookmarkView.attach(game.own<GalaxyBookmarkView>(kit));
 
     game.screens.mainView.attach(game.own<MainView>(kit));
     game.screens.planetView.attach(game.own<PlanetView>(kit));

@@ -245,6 +245,11 @@ public:
     Shape addPolygon(Point at, std::vector<Point> corners, Color fill) const;
     /// Through the given points of this group.
     Shape addLine(std::vector<Point> points, Color color, double width = 1) const;
+    /// A straight line from `from` in the direction of `towards`, inked only along the stretches that
+    /// `dashes` gives: distances from `from`, in ascending order, which may reach beyond `towards`.
+    /// Only the stretches in view are drawn, so one line may cross a whole map.
+    Shape addDashedLine(Point from, Point towards, std::vector<std::pair<double, double>> dashes, Color color,
+                        double width = 1) const;
     Sprite addSprite(std::shared_ptr<const SpriteSheet> sheet, Point at, int frame = 1) const;
     ProgressWidget addProgress(Point at, double width) const;
     /// A group drawn through an off-screen surface of `size` around its origin, with a Gaussian blur

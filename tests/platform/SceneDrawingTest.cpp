@@ -156,6 +156,27 @@ TEST_F(SceneDrawing, AStraightLineHasItsWidthFlatEndsAndItsClip) {
     EXPECT_NEAR(pixel(50, 30).b, 128, 1);
 }
 
+TEST_F(SceneDrawing, ADashedLineInksOnlyItsStretchesWhereverItReaches) {
+    root.addDashedLine({100, 100}, {400, 100}, {{0, 20}, {30, 40}, {290, 310}}, red, 4);
+    for (const int x : {110, 135, 395, 405})
+        EXPECT_EQ(pixel(x, 100), red) << x;
+    for (const int x : {95, 125, 200, 415})
+        EXPECT_EQ(pixel(x, 100), black) << x;
+
+    // Far longer than the screen, in a turned group: the stretches in view still show.
+    std::vector<std::pair<double, double>> dashes;
+    for (double start = 0; start < 2e6; start += 20)
+        dashes.emplace_back(start, start + 10);
+    const Group turned = root.addGroup({300, 300});
+    turned.setRotation(90);
+    turned.addDashedLine({-1e6, 0}, {1e6, 0}, dashes, blue, 4);
+    EXPECT_EQ(pixel(300, 305), blue);
+    EXPECT_EQ(pixel(300, 315), black);
+    root.addDashedLine({-1e6, 400}, {1e6, 400}, dashes, green, 4);
+    EXPECT_EQ(pixel(5, 400), green);
+    EXPECT_EQ(pixel(15, 400), black);
+}
+
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
     stage.core().watched = true;
     const Group hidden = root.addGroup();

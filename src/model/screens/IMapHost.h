@@ -35,6 +35,8 @@ public:
     virtual void jumpToCoords(int /*galaxy*/, int /*system*/, std::optional<int> /*position*/ = {}) {}
     /// Closes every popup the map has open.
     virtual void hideAllPopups() {}
+    /// Closes the open detail of an object on the map, if any.
+    virtual void removeItemDetail() {}
     /// Opens the detail of a fleet seen by vision.
     virtual void showVisionInfoDetail(const VisionEntry& /*entry*/) {}
     /// After the server's bookmarks changed: draws an open bookmark panel again.
@@ -45,6 +47,8 @@ public:
     virtual bool isShowing() const { return false; }
     /// The galaxy and system at the centre of the window. Absent while the map has none.
     virtual std::optional<SystemCoord> centre() const { return {}; }
+    /// Where the map is to open next; the twin sets it before it switches over.
+    virtual void setCentre(std::optional<SystemCoord> /*centre*/) {}
     /// When the map last drew its window; 0 asks the next vision refresh to draw it again.
     virtual Seconds lastRequestSystemsDataTS() const { return 0; }
     virtual void setLastRequestSystemsDataTS(Seconds /*when*/) {}
@@ -52,6 +56,8 @@ public:
     /// 136 on the territory map. Shared parts tell the maps apart by `xGap` against `wideSpacing`.
     virtual double xGap() const { return 0; }
     virtual double yGap() const { return 0; }
+    /// How many columns and rows of the lattice the window shows; the star map's window is fixed.
+    virtual SystemCoord windowSpan() const { return {}; }
 
     static constexpr double wideSpacing = 300;
     bool isStarMapSpacing() const { return xGap() > wideSpacing; }

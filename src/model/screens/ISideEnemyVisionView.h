@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/screens/ISideFleetRouteView.h"
+
 namespace vantrel {
 
 /// Hostile flights, at the side of the big maps.
@@ -7,7 +9,10 @@ class ISideEnemyVisionView {
 public:
     virtual ~ISideEnemyVisionView() = default;
 
+    /// Opens it in the host's layer; its rows open the host's vision detail.
+    virtual void show(IMapHost& /*host*/, const Group& /*parent*/) {}
     virtual void refresh() {}
+    virtual void switchState(SidePanelState /*state*/) {}
 };
 
 } // namespace vantrel

@@ -30,8 +30,6 @@ public:
     virtual Group systemLayer() const { return {}; }
     /// The planet whose detail is to open when its cell is filled: read, and cleared when taken.
     virtual std::optional<PendingDetail>& needToOpenPlanetDetail() { return noDetail; }
-    /// Closes the one open item detail, if any.
-    virtual void removeItemDetail() {}
     /// Draws that system again from fresh data at `when` (Unix seconds).
     virtual void addSystemToRefresher(int /*galaxy*/, int /*system*/, Seconds /*when*/) {}
     virtual void startFortressRouteRefresher() {}

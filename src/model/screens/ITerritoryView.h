@@ -21,6 +21,8 @@ public:
     /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, opens
     /// the territory that the player asked to see, and then redraws the legend and the missing borders.
     virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
+    /// Forgets which colour each alliance has; both maps choose them afresh when they next open.
+    virtual void clearColorCache() {}
     /// The place whose territory detail opens when the map is next drawn; the star map keeps it up
     /// to date with the item detail that the player opened last.
     virtual std::optional<PendingDetail>& needToOpenTerritoryDetail() { return noDetail; }

@@ -15,12 +15,15 @@
 #include "model/screens/IFleetRouteView.h"
 #include "model/screens/IFleetView.h"
 #include "model/screens/IFortressView.h"
+#include "model/screens/IGalaxyBookmarkView.h"
 #include "model/screens/IGalaxyView.h"
 #include "model/screens/IHintView.h"
 #include "model/screens/IInfoView.h"
 #include "model/screens/ILuckBoxView.h"
 #include "model/screens/IMailView.h"
 #include "model/screens/IMainView.h"
+#include "model/screens/IMiniMap.h"
+#include "model/screens/INaviPath.h"
 #include "model/screens/INoticeView.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IOperationView.h"
@@ -40,6 +43,7 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/screens/IToolsView.h"
 #include "model/screens/IUsingItemView.h"
+#include "model/screens/IVisionPath.h"
 #include "model/screens/IWarScene.h"
 
 namespace vantrel {

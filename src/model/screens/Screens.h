@@ -19,12 +19,15 @@ class IFlagshipView;
 class IFleetRouteView;
 class IFleetView;
 class IFortressView;
+class IGalaxyBookmarkView;
 class IGalaxyView;
 class IHintView;
 class IInfoView;
 class ILuckBoxView;
 class IMailView;
 class IMainView;
+class IMiniMap;
+class INaviPath;
 class INoticeView;
 class IOperationBar;
 class IOperationView;
@@ -44,6 +47,7 @@ class ITaskView;
 class ITerritoryView;
 class IToolsView;
 class IUsingItemView;
+class IVisionPath;
 class IWarScene;
 
 /// Every screen that is reached from outside its own folder. Whoever calls one includes its interface.
@@ -86,6 +90,11 @@ struct Screens {
     ScreenSlot<IDetectRadarFleetView> detectRadarFleetView;
     ScreenSlot<ITerritoryView> territoryView;
     ScreenSlot<IFortressView> fortressView;
+    // Shared by both big maps.
+    ScreenSlot<IMiniMap> miniMap;
+    ScreenSlot<INaviPath> naviPath;
+    ScreenSlot<IGalaxyBookmarkView> galaxyBookmarkView;
+    ScreenSlot<IVisionPath> visionPath;
 
     // Fleets and battles.
     ScreenSlot<IFleetView> fleetView;

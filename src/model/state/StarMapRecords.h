@@ -133,6 +133,26 @@ struct PirateInfo {
     std::optional<std::vector<DropItem>> dropItemlist;
 };
 
+/// A fleet of another player bound for the galaxy fortress.
+struct FortressInboundRoute {
+    Id fleet_id = 0;
+    int start_galaxy = 0;
+    int start_system = 0;
+    int start_planet = 0;
+    Seconds arrive_ts = 0;
+    Seconds flight_time = 0;
+    bool is_my_fleet = true; ///< Only a fleet that the server says is not the player's gets a line.
+    bool is_alliance_fleet = false;
+};
+
+/// A system that the tournament sets as a target.
+struct TournamentTarget {
+    int galaxy = 0;
+    int system = 0;
+    int planet = 0;
+    int group = 0; ///< 1 for the player's own tournament group.
+};
+
 struct WarAlliance {
     std::string name;
     double point = 0;

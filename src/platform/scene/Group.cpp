@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/Scene.h"
 #include "platform/scene/Leaves.h"
 #include "platform/scene/Pictures.h"
@@ -62,6 +64,24 @@ Shape Group::addPolygon(Point at, std::vector<Point> corners, Color fill) const 
 
 Shape Group::addLine(std::vector<Point> points, Color color, double width) const {
     const Shape line(addTo<ShapeNode>(lock(), {}, Form::line, std::move(points), color));
+    line.setStroke(color, width);
+    return line;
+}
+
+Shape Group::addDashedLine(Point from, Point towards, std::vector<std::pair<double, double>> dashes,
+                           Color color, double width) const {
+    const Point way = towards - from;
+    const double length = std::hypot(way.x, way.y);
+    if (!(length > 0) || dashes.empty())
+        return {};
+    // The line reaches as far as its last stretch, so that its box holds all of its ink.
+    const Point end = from + way * (std::max(dashes.back().second, 0.0) / length);
+    const auto node = addTo<ShapeNode>(lock(), {}, Form::line, std::vector{from, end}, color);
+    if (node) {
+        for (auto& [start, stop] : dashes)
+            node->dashes.emplace_back(tame(start), tame(stop));
+    }
+    const Shape line(node);
     line.setStroke(color, width);
     return line;
 }

@@ -55,6 +55,8 @@ public:
 
     const Form form;
     std::vector<Point> points;
+    /// A line of two points with these is inked only between each pair of distances from its first.
+    std::vector<std::pair<double, double>> dashes;
     double cornerRadius = 0;
     Color fill;
     Color stroke;

@@ -39,6 +39,7 @@ private:
     void drawText(const TextNode& text, const Placing& placing);
     void drawSnapshot(const SnapshotNode& snapshot, const Placing& placing);
     void drawShape(const ShapeNode& shape, const Placing& placing);
+    void drawDashes(const ShapeNode& line, const Placing& placing);
     void drawProgress(const ProgressNode& bar, const Placing& placing);
 
     /// Makes an image of that size, from the transform of the node's plane into it.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "platform/scene/Conversions.h"
 #include "platform/scene/Effects.h"
@@ -138,6 +139,9 @@ void Painter::drawShape(const ShapeNode& shape, const Placing& placing) {
         return;
     }
 
+    if (!shape.dashes.empty())
+        return drawDashes(shape, placing);
+
     // The toolkit's general stroker is many times slower, and wakes its thread pool for a long line.
     const Affine& transform = placing.transform;
     if (shape.form == Form::line && shape.points.size() == 2 && stroked && transform.isUpright() &&
@@ -160,6 +164,57 @@ void Painter::drawShape(const ShapeNode& shape, const Placing& placing) {
     case Form::polygon: return painter.drawPolygon(points);
     case Form::line: return painter.drawPolyline(points);
     }
+}
+
+void Painter::drawDashes(const ShapeNode& line, const Placing& placing) {
+    if (line.points.size() != 2 || !(line.strokeWidth > 0) || line.stroke.a == 0)
+        return;
+    const Affine& transform = placing.transform;
+    const Point from = line.points[0], way = line.points[1] - from;
+    const double length = std::hypot(way.x, way.y);
+    if (!(length > 0))
+        return;
+    const Point unit = way * (1 / length);
+    const auto stretchesIn = [&](const Rect& window, double reach, auto&& inked) {
+        // Where the endless line through the stretches crosses the window, as distances along it.
+        const Rect area = inflated(window, reach);
+        double low = -std::numeric_limits<double>::infinity(), high = -low;
+        for (const auto [start, step, lowEdge, highEdge] :
+             {std::array{from.x, unit.x, area.x, area.right()},
+              std::array{from.y, unit.y, area.y, area.bottom()}}) {
+            if (step == 0) {
+                if (start < lowEdge || start > highEdge)
+                    return;
+                continue;
+            }
+            const double enter = (lowEdge - start) / step, leave = (highEdge - start) / step;
+            low = std::max(low, std::min(enter, leave));
+            high = std::min(high, std::max(enter, leave));
+        }
+        auto dash = std::ranges::lower_bound(line.dashes, low, {}, [](const auto& d) { return d.second; });
+        for (; dash != line.dashes.end() && dash->first <= high; ++dash)
+            inked(from + unit * dash->first, from + unit * dash->second);
+    };
+
+    const auto toLine = transform.inverse();
+    if (!toLine)
+        return;
+    const Rect window = toLine->map(fromQt(placing.window));
+    if (transform.isUpright() && std::abs(transform.xScale() / transform.yScale() - 1) < mostUnevenScale) {
+        const double width = line.strokeWidth * transform.xScale();
+        stretchesIn(window, line.strokeWidth, [&](Point start, Point stop) {
+            const Point a = transform.map(start), b = transform.map(stop);
+            const QRect reach = snapped(inflated(
+                between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
+                width + 1));
+            strokeSegment(target, reach & placing.window, a, b, width, line.stroke, placing.opacity);
+        });
+        return;
+    }
+    prepare(transform, placing.opacity, true);
+    painter.setPen(QPen(toQt(line.stroke), line.strokeWidth, Qt::SolidLine, Qt::FlatCap));
+    stretchesIn(window, line.strokeWidth,
+                [&](Point start, Point stop) { painter.drawLine(toQt(start), toQt(stop)); });
 }
 
 void Painter::drawProgress(const ProgressNode& bar, const Placing& placing) {

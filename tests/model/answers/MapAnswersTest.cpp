@@ -174,5 +174,42 @@ TEST_F(MapAnswers, TitlesOpenTheirPageAndASearchComesWithoutAnEnvelope) {
     EXPECT_TRUE(fortress.found.empty() && notices.shown.empty());
 }
 
+TEST_F(MapAnswers, FleetsToTheFortressAndTournamentTargetsComeWithoutNotices) {
+    std::optional<std::vector<FortressInboundRoute>> routes;
+    const auto askRoutes = [&] {
+        user.getFortressInboundRoutes([&](std::vector<FortressInboundRoute> given) { routes = given; });
+    };
+    exchange(askRoutes, R"({"status":"error","err_msg":"Busy"})");
+    exchange(askRoutes, "not JSON");
+    EXPECT_FALSE(routes);
+    exchange(askRoutes, R"({"status":"ok"})");
+    EXPECT_THAT(routes.value(), testing::IsEmpty());
+    // Only a fleet that is said not to be the player's gets a line.
+    exchange(askRoutes, ok(R"([{"fleet_id":"7","start_galaxy":"3","arrive_ts":1200,"is_my_fleet":false,
+                                "is_alliance_fleet":1},
+                               {"fleet_id":8,"is_my_fleet":0}, {"fleet_id":9}, {"fleet_id":10,"is_my_fleet":true}])"));
+    EXPECT_THAT(*routes, ElementsAre(testing::AllOf(Field(&FortressInboundRoute::fleet_id, 7),
+                                                    Field(&FortressInboundRoute::start_galaxy, 3),
+                                                    Field(&FortressInboundRoute::arrive_ts, 1200),
+                                                    Field(&FortressInboundRoute::is_my_fleet, false),
+                                                    Field(&FortressInboundRoute::is_alliance_fleet, true)),
+                                     Field(&FortressInboundRoute::is_my_fleet, false),
+                                     Field(&FortressInboundRoute::is_my_fleet, true),
+                                     Field(&FortressInboundRoute::is_my_fleet, true)));
+
+    std::optional<std::vector<TournamentTarget>> targets;
+    const auto askTargets = [&] {
+        user.getTournamentTargets([&](std::vector<TournamentTarget> given) { targets = given; });
+    };
+    exchange(askTargets, "");
+    EXPECT_FALSE(targets);
+    exchange(askTargets, R"({"status":"error"})");
+    EXPECT_THAT(targets.value(), testing::IsEmpty());
+    exchange(askTargets, ok(R"([{"galaxy":4,"system":"9","group":1}])"));
+    EXPECT_THAT(*targets, ElementsAre(testing::FieldsAre(4, 9, 0, 1)));
+    EXPECT_EQ(countRequests("mode=7&galaxy=50&system=100"), 3);
+    EXPECT_TRUE(notices.shown.empty());
+}
+
 } // namespace
 } // namespace vantrel

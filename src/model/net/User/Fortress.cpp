@@ -1,10 +1,12 @@
 #include "model/Game.h"
 #include "model/data/Lang.h"
+#include "model/net/NetHandler.h"
 #include "model/net/User.h"
 #include "model/net/User/Fields.h"
 #include "model/net/User/MapParsers.h"
 #include "model/screens/IFortressView.h"
 #include "model/state/PlayerData.h"
+#include "util/DevUtil.h"
 
 namespace vantrel {
 
@@ -50,6 +52,24 @@ void User::refreshFortressDataResponse(const Json& answer) {
     } else if (view->isShowing()) {
         view->refresh(fortressWarInfo(answer["result"], ownAllianceName()));
     }
+}
+
+void User::getFortressInboundRoutes(std::function<void(std::vector<FortressInboundRoute>)> onAnswer) {
+    game.netHandler.request("game.php?page=galaxy&mode=6", cookie(),
+                            [onAnswer = std::move(onAnswer)](const Json& answer) {
+                                if (isOk(answer))
+                                    onAnswer(listOf(answer["result"], fortressInboundRoute));
+                            });
+}
+
+void User::getTournamentTargets(std::function<void(std::vector<TournamentTarget>)> onAnswer) {
+    // The server answers for the whole universe whichever system is named.
+    game.netHandler.request("game.php?page=galaxy&mode=7&galaxy=50&system=100", cookie(),
+                            [this, onAnswer = std::move(onAnswer)](const Json& answer) {
+                                if (!answer.isTable())
+                                    return game.devUtil.LOG("MiniMap:loadTargetsData error");
+                                onAnswer(listOf(answer["result"], tournamentTarget));
+                            });
 }
 
 void User::getFortressManageData(std::optional<SystemCoord> at) {

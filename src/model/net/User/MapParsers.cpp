@@ -182,6 +182,24 @@ FortressTitle fortressTitle(const Json& json) {
             json["user_name"].textOr()};
 }
 
+FortressInboundRoute fortressInboundRoute(const Json& json) {
+    // Only a fleet that is said not to be the player's own is drawn, so a missing flag counts as set.
+    const Json& mine = json["is_my_fleet"];
+    return {.fleet_id = json["fleet_id"].integerOr(0),
+            .start_galaxy = json["start_galaxy"].intOr(0),
+            .start_system = json["start_system"].intOr(0),
+            .start_planet = json["start_planet"].intOr(0),
+            .arrive_ts = json["arrive_ts"].integerOr(0),
+            .flight_time = json["flight_time"].integerOr(0),
+            .is_my_fleet = !((mine.isBool() && !mine.isTrue()) || mine.number() == 0.0),
+            .is_alliance_fleet = isSet(json["is_alliance_fleet"])};
+}
+
+TournamentTarget tournamentTarget(const Json& json) {
+    return {json["galaxy"].intOr(0), json["system"].intOr(0), json["planet"].intOr(0),
+            json["group"].intOr(0)};
+}
+
 FortressWarInfo fortressWarInfo(const Json& json, const std::string& ownAllianceName) {
     const Json& detail = json["war_detail"];
     FortressWarInfo war{.state = json["state"].intOr(0),

@@ -14,6 +14,8 @@ SolarSystemRecord solarSystemRecord(const Json& json);
 TerritoryInfo territoryInfo(const Json& json, Id ownAlliance);
 PirateInfo pirateInfo(const Json& json);
 FortressTitle fortressTitle(const Json& json);
+FortressInboundRoute fortressInboundRoute(const Json& json);
+TournamentTarget tournamentTarget(const Json& json);
 /// Always lists the player's alliance, under `ownAllianceName` when the server did not.
 FortressWarInfo fortressWarInfo(const Json& json, const std::string& ownAllianceName);
 

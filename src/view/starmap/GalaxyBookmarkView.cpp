@@ -1,0 +1,95 @@
+#include "view/starmap/GalaxyBookmarkView.h"
+
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/state/PlayerData.h"
+#include "util/SystemInfo.h"
+#include "view/kit/Places.h"
+
+namespace vantrel {
+namespace {
+
+// Beside the map's column of keys at the right edge, level with the bookmark toggle.
+constexpr double rightInset = 214;
+constexpr double panelTop = 128;
+constexpr Size panelSize{290, 320};
+
+// From the panel's middle.
+constexpr Point titleAt{0, -140};
+constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN);
+constexpr double titleWidth = 240;
+constexpr Rect listArea{-135, -114, 270, 256};
+constexpr TextStyle emptyStyle = type::light(15, COLOR_LIGHT_BLUE);
+constexpr double emptyWidth = 240;
+
+// From a row's top-left corner.
+constexpr double rowHeight = 50;
+constexpr ButtonStyle rowButton{"res/ui/bookmarks_row.png", {270, 46}};
+constexpr Point rowAt{135, 25};
+constexpr Point labelAt{22, 25};
+constexpr Size labelSize{30, 30};
+constexpr Point nameAt{44, 15}, coordsAt{44, 35};
+constexpr TextStyle nameStyle = type::body(15, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle coordsStyle = type::light(12, COLOR_LIGHT_BLUE, anchor::left);
+constexpr double nameWidth = 142;
+constexpr ButtonStyle deleteButton{"res/ui/mail_view_delete.png", {56, 32}};
+constexpr Point deleteAt{232, 25};
+
+const char* labelPicture(int type) {
+    switch (type) {
+    case 2: return "res/ui/yellow_label_btn.png";
+    case 3: return "res/ui/red_label_btn.png";
+    default: return "res/ui/green_label_btn.png";
+    }
+}
+
+} // namespace
+
+GalaxyBookmarkView::GalaxyBookmarkView(Kit& kit)
+    : Screen(kit), bookmark_x(systemInfo.actualArea().right() - rightInset) {}
+
+void GalaxyBookmarkView::show(const Group& group, BookmarkJump jump) {
+    layer = group;
+    layer.setPosition({bookmark_x, panelTop + panelSize.height / 2});
+    layer.swallowTouches();
+    layer.addImage("res/ui/star_bookmark_bg.png", {}, panelSize);
+    DisplayUtil::addFittedText(layer, lang.word_galaxy_bookmark, titleAt, titleStyle, titleWidth);
+
+    const ScrollView list = layer.addScrollView(listArea, {.showBar = false});
+    for (const ServerBookmark& bookmark : playerData.bookmarkInfo)
+        drawRow(list, bookmark, jump);
+    if (playerData.bookmarkInfo.empty())
+        DisplayUtil::addFittedText(layer, lang.phrase_no_bookmark, {}, emptyStyle, emptyWidth);
+}
+
+void GalaxyBookmarkView::drawRow(const ScrollView& list, const ServerBookmark& bookmark,
+                                 const BookmarkJump& jump) {
+    const Group row = list.addRow(rowHeight);
+    kit.button(row, rowButton, rowAt,
+               [this, jump, mark = bookmark] {
+                   hide();
+                   jump(mark.g, mark.s, mark.p);
+               })
+        .setDraggableLayer(list);
+    row.addImage(labelPicture(bookmark.type), labelAt, labelSize);
+    DisplayUtil::addFittedText(row, bookmark.name, nameAt, nameStyle, nameWidth);
+    row.addText(coordsText(bookmark.g, bookmark.s, bookmark.p), coordsAt, coordsStyle);
+    if (bookmark.type != 0)
+        kit.button(row, deleteButton, deleteAt, [this, mark = bookmark] { askToDelete(mark); })
+            .setDraggableLayer(list);
+}
+
+void GalaxyBookmarkView::askToDelete(const ServerBookmark& bookmark) {
+    const std::string question = lang.sentence_sure_remove_bookmark + "\n\n" + "Name: " + bookmark.name +
+                                 "\n\n" + lang.word_coords + ": " +
+                                 coordsText(bookmark.g, bookmark.s, bookmark.p);
+    playerData.showNotice(lang.word_notice, question, NoticeStyle::STYLE_YESNO,
+                          [this, id = bookmark.id] { user.deleteGalaxyBookmark(id); });
+}
+
+void GalaxyBookmarkView::hide() {
+    layer.remove();
+    layer = {};
+}
+
+} // namespace vantrel

@@ -1,0 +1,319 @@
+#include "view/starmap/StarView.h"
+
+#include <algorithm>
+
+#include "model/data/UnitID.h"
+#include "model/net/User.h"
+#include "model/screens/IMiniMap.h"
+#include "model/screens/INaviPath.h"
+#include "model/screens/IOperationBar.h"
+#include "model/screens/ISideEnemyVisionView.h"
+#include "model/screens/ISideFleetRouteView.h"
+#include "model/screens/ITerritoryView.h"
+#include "model/screens/IVisionPath.h"
+#include "model/state/PlayerData.h"
+#include "platform/Platform.h"
+#include "util/SystemInfo.h"
+#include "view/starmap/SolarSystem.h"
+
+namespace vantrel {
+namespace {
+
+using enum TouchPhase;
+
+// The keys along the right edge, below the minimap, and in the bottom corners; from the visible
+// screen's corners.
+constexpr ButtonStyle bookmarkToggle{"res/ui/showbookmark_btn.png", {60, 60}};
+constexpr Point bookmarkToggleAt{-36, 158};
+constexpr ButtonStyle homeButton{"res/ui/backhome_btn.png", {60, 60}};
+constexpr Point homeAt{-36, 222};
+constexpr ButtonStyle territoryButton{"res/ui/switch_mode_btn_territory.png", {84, 84}};
+constexpr Point territoryAt{-46, -58};
+constexpr ButtonStyle planetButton{"res/ui/switch_mode_btn_planet.png", {84, 84}};
+constexpr Point planetAt{46, -58};
+constexpr double bottomStripHeight = 96;
+
+constexpr Point exploreHintFromCorner{-130, 150};
+constexpr double exploreHintTurn = 270;
+
+} // namespace
+
+StarView::StarView(Kit& kit)
+    : Screen(kit),
+      starCells(std::make_unique<StarCells>(kit, *this)),
+      fortressRoutes(game, *this),
+      topPanel(kit),
+      visionDetail(kit, *this),
+      pirate(kit) {}
+
+StarView::~StarView() {
+    cells.clear();
+}
+
+void StarView::show() {
+    if (!parent)
+        return;
+    if (layer_)
+        clearViews();
+    scale = mapScale;
+    game.platform.stage.setMultiTouch(false);
+    const PlanetInfo& planet = playerData.planetInfo;
+    // The minimap divides by one less than each, so a universe is at least two wide and high.
+    if (planet.galaxy_max > 1 && planet.system_max > 1) {
+        maxX = planet.galaxy_max;
+        maxY = planet.system_max;
+    }
+
+    layer_ = kit.layer(parent);
+    layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
+    kit.backdrop(layer_, "res/ui/starview_bg.png");
+    const SystemCoord centre = current.value_or(SystemCoord{planet.galaxy, planet.system});
+
+    const Rect screen = systemInfo.actualArea();
+    viewport = layer_.addGroup(screen.origin());
+    systemLayer_ = viewport.addGroup();
+    game.screens.naviPath->setParent(*this, systemLayer_);
+    game.screens.visionPath->setParent(*this, systemLayer_);
+    routeLayer_ = systemLayer_.addGroup();
+    showStars(centre.galaxy, centre.system);
+
+    if (playerData.flagship_mode)
+        pirate.showPirateFleet(layer_, false);
+    refresher.start(layer_, game.platform.clock,
+                    [this](SystemCoord system) { draw9SolarSystemsAt(std::nullopt, {system}); });
+    showFixedControls();
+    initBookmarkLayer();
+    topPanel.show(layer_);
+    user.getVisionInfo();
+    game.screens.operationBar->switchScene(SceneName::STARVIEW_SCENE);
+    showMiniMap();
+    showExploreHint();
+    game.screens.sideFleetRouteView->show(*this, layer_);
+    game.screens.sideEnemyVisionView->show(*this, layer_);
+}
+
+void StarView::showStars(int galaxy, int system) {
+    cells.clear();
+    const Point place = lattice.placeOf({galaxy, system});
+    systemLayer_.setPosition(
+        {systemInfo.actualWidth / 2 - place.x / scale, systemInfo.actualHeight / 2 - place.y / scale});
+    systemLayer_.setScale(1 / scale);
+    draw9SolarSystemsAt(place);
+}
+
+Point StarView::screenCentre() const {
+    const Point at = systemLayer_.position();
+    return {(systemInfo.actualWidth / 2 - at.x) * scale, (systemInfo.actualHeight / 2 - at.y) * scale};
+}
+
+Point StarView::placeOf(int galaxy, int system, int position) const {
+    return SolarSystem::coordsToPos(galaxy, system, position, lattice.xGap, lattice.yGap,
+                                    playerData.fortressPos);
+}
+
+void StarView::draw9SolarSystems(const std::vector<SystemCoord>& specifiedSystems) {
+    draw9SolarSystemsAt(std::nullopt, specifiedSystems);
+}
+
+void StarView::draw9SolarSystemsAt(std::optional<Point> centre,
+                                   const std::vector<SystemCoord>& specifiedSystems) {
+    if (!systemLayer_)
+        return;
+    lastRequestTS = game.platform.clock.now();
+    removeItemDetail();
+
+    const SystemCoord middle = lattice.nearest(centre.value_or(screenCentre()));
+    const auto window = StarLattice::windowAround(middle);
+    const auto isIn = [](const auto& systems, const SolarSystem& cell) {
+        return std::ranges::find(systems, SystemCoord{cell.mapCoordsX(), cell.mapCoordsY()}) != systems.end();
+    };
+    std::erase_if(cells,
+                  [&](const auto& cell) { return !isIn(window, *cell) || isIn(specifiedSystems, *cell); });
+
+    bool made = false;
+    for (const SystemCoord point : window) {
+        if (findTargetSolarSystem(point.galaxy, point.system) || point.galaxy < 1 || point.galaxy > maxX ||
+            point.system < 1 || point.system > maxY)
+            continue;
+        cells.push_back(starCells->make(lattice.placeOf(point)));
+        made = true;
+    }
+    if (!made)
+        return;
+    // What is drawn over the cells stays over the new ones.
+    routeLayer_.toFront();
+    game.screens.naviPath->toFront();
+    user.getSolarSystems(middle.galaxy, middle.system);
+    current = middle;
+    game.screens.miniMap->updatePos(middle.galaxy, middle.system);
+    game.screens.visionPath->optimize();
+    game.screens.naviPath->optimize();
+}
+
+SolarSystem* StarView::findTargetSolarSystem(int galaxy, int system) const {
+    const auto cell = std::ranges::find_if(cells, [&](const auto& drawn) {
+        return drawn->mapCoordsX() == galaxy && drawn->mapCoordsY() == system;
+    });
+    return cell == cells.end() ? nullptr : cell->get();
+}
+
+void StarView::fillSolarSystems(const std::vector<SolarSystemRecord>& systems) {
+    for (const SolarSystemRecord& record : systems) {
+        SolarSystem* cell = findTargetSolarSystem(record.galaxy, record.system);
+        if (cell && !cell->solarSystemItemFilled())
+            cell->fillDataToSolarSystemItem(record);
+    }
+    starCells->openRequestedOutpost();
+}
+
+void StarView::refreshOutpost(int galaxy, int system) {
+    starCells->refreshOutpost(galaxy, system);
+}
+
+void StarView::removeItemDetail() {
+    starCells->removeItemDetail();
+}
+
+void StarView::addSystemToRefresher(int galaxy, int system, Seconds when) {
+    refresher.add(galaxy, system, when);
+}
+
+bool StarView::onTouch(const TouchEvent& touch) {
+    switch (touch.phase) {
+    case began:
+        removeItemDetail();
+        visionDetail.remove();
+        pirate.clearPiratePanel();
+        layer_.takeFocus(touch);
+        dragOffset = systemLayer_.position() - touch.point;
+        break;
+    case moved:
+        if (!layer_.hasFocus(touch))
+            break;
+        // A drag handed over by an item starts where it is taken over.
+        if (!dragOffset) {
+            dragOffset = systemLayer_.position() - touch.point;
+            break;
+        }
+        systemLayer_.setPosition(touch.point + *dragOffset);
+        clampSystemLayer();
+        break;
+    case ended:
+    case cancelled:
+        dragOffset.reset();
+        layer_.releaseFocus(touch);
+        draw9SolarSystemsAt(std::nullopt);
+        break;
+    }
+    return true;
+}
+
+void StarView::clampSystemLayer() {
+    const Point at = systemLayer_.position();
+    const double left = -(maxX - 1) * lattice.xGap / 2 / scale, top = -maxY * lattice.yGap / 2 / scale;
+    systemLayer_.setPosition({std::clamp(at.x, left, 0.0), std::clamp(at.y, top, 0.0)});
+}
+
+void StarView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
+    current = SystemCoord{galaxy, system};
+    if (position)
+        pendingDetail = PendingDetail{galaxy, system, *position};
+    game.screens.visionPath->removeSelf();
+    refreshViews();
+}
+
+void StarView::refreshViews() {
+    if (!layer_)
+        return;
+    clearViews();
+    show();
+}
+
+void StarView::clearViews() {
+    game.screens.territoryView->clearColorCache();
+    pirate.destroyAdjustBar();
+    layer_.remove();
+    layer_ = {};
+    cells.clear();
+}
+
+void StarView::close() {
+    game.screens.visionPath->removeSelf();
+    current.reset();
+    game.screens.territoryView->setCentre({});
+    clearViews();
+    game.screens.naviPath->forgetPath();
+    game.platform.stage.setMultiTouch(true);
+}
+
+void StarView::reset() {
+    close();
+    pendingDetail.reset();
+    refresher.clear();
+    fortressRoutes.stop();
+}
+
+void StarView::showFixedControls() {
+    const Rect screen = systemInfo.actualArea();
+    const Point topRight{screen.right(), screen.y}, bottomLeft{screen.x, screen.bottom()};
+    const Point bottomRight{screen.right(), screen.bottom()};
+    layer_.addImage("res/ui/ops_mask.png",
+                    Rect{screen.x, screen.bottom() - bottomStripHeight, screen.width, bottomStripHeight});
+    kit.button(layer_, bookmarkToggle, topRight + bookmarkToggleAt,
+               [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); });
+    kit.button(layer_, homeButton, topRight + homeAt,
+               [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); });
+    kit.button(layer_, territoryButton, bottomRight + territoryAt, [this] { leaveForTerritory(); });
+    kit.button(layer_, planetButton, bottomLeft + planetAt, [this] { leaveForPlanet(); });
+}
+
+void StarView::showMiniMap() {
+    const SystemCoord centre = current.value_or(SystemCoord{1, 1});
+    game.screens.miniMap->show(*this, layer_,
+                               {.systemLayer = systemLayer_,
+                                .scale = scale,
+                                .currentX = centre.galaxy,
+                                .currentY = centre.system,
+                                .maxX = maxX,
+                                .maxY = maxY,
+                                .xGap = lattice.xGap,
+                                .yGap = lattice.yGap,
+                                .callback =
+                                    [this](int galaxy, int system) {
+                                        draw9SolarSystemsAt(lattice.placeOf({galaxy, system}));
+                                    },
+                                .jump = [this](int galaxy, int system) { jumpToCoords(galaxy, system); }});
+}
+
+void StarView::showExploreHint() {
+    const auto& task = playerData.current_task_info;
+    const UnitRecord* expedition = playerData.getResearchInfo(UnitID::EXPEDITION_TECH);
+    if (task && task->id == 13 && task->task_status != 1 && !playerData.isExploreMissionExist() &&
+        expedition && expedition->level > 0) {
+        const Rect screen = systemInfo.actualArea();
+        kit.hintView.show(layer_, HintKey::TUTORIAL_13_EXPLORE_HINT,
+                          Point{screen.right(), screen.y} + exploreHintFromCorner,
+                          {.rotate = exploreHintTurn});
+    } else {
+        kit.hintView.hide(HintKey::TUTORIAL_13_EXPLORE_HINT);
+    }
+}
+
+void StarView::leaveForPlanet() {
+    game.screens.operationBar->switchScene(SceneName::PLANET_SCENE);
+    close();
+}
+
+void StarView::leaveForTerritory() {
+    // Until the territory map is built, its key leads nowhere.
+    if (!game.screens.territoryView.isAttached())
+        return;
+    ITerritoryView& territory = *game.screens.territoryView.operator->();
+    territory.setCentre(current);
+    clearViews();
+    if (current)
+        territory.needToOpenTerritoryDetail() = PendingDetail{current->galaxy, current->system, 0};
+    territory.show();
+}
+
+} // namespace vantrel
