@@ -6,6 +6,7 @@
 #include "areas/Fleets.h"
 #include "rules/Catalogue.h"
 #include "rules/Economy.h"
+#include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Universe.h"
 #include "wire/Crypto.h"
@@ -97,7 +98,12 @@ void checkTarget(const Call& call, const Fleet& fleet) {
         return require(siteAt(player, fleet.target).debris.sum() > 0, Error::badTarget);
     case Mission::explore:
         require(player.research.contains(unit::expeditions), Error::needsExpeditions);
-        return require(isSystem(fleet.target) && fleet.target.position == nebulaPosition, Error::badTarget);
+        if (player.bigMap)
+            return require(
+                frontier::isNebula(fleet.target) && fleet.target.position == frontier::nebulaPosition,
+                Error::badTarget);
+        return require(isSystem(player, fleet.target) && fleet.target.position == nebulaPosition,
+                       Error::badTarget);
     default: throw Refusal{Error::badMission};
     }
 }

@@ -16,6 +16,7 @@
 #include "areas/Reports.h"
 #include "areas/Research.h"
 #include "areas/Shipyard.h"
+#include "areas/StarMap.h"
 #include "areas/Tasks.h"
 
 namespace vantrel::server {
@@ -53,6 +54,10 @@ constexpr Operation operations[] = {
     {"repair",             "action", "getInfo",         listWrecks},
     {"repair",             "action", "repair",          startRepair},
     {"galaxy",             "mode",   "1",               showSystem},
+    {"galaxy",             "mode",   "2",               showSolarSystems},
+    {"galaxy",             "mode",   "3",               showPlanetRank},
+    {"galaxy",             "mode",   "9",               findPirate},
+    {"abandonSystem",      "",       "",                abandonSystem},
     {"phalanx",            "",       "",                scanPlanet},
     {"my_fleet1",          "mission", "24",             teleport},
     {"my_fleet1",          "",       "",                previewFlight},

@@ -10,13 +10,14 @@
 #include "areas/Repair.h"
 #include "areas/Research.h"
 #include "areas/Shipyard.h"
+#include "areas/StarMap.h"
 #include "areas/Tasks.h"
 
 namespace vantrel::server {
 namespace {
 
 Object blocks(Call& call) {
-    return {
+    Object all{
         {"taskInfo", taskBlock(call)},
         {"repairInfo", repairQueue(call)},
         {"repairSign", flag(hasWaitingWrecks(call))},
@@ -32,7 +33,11 @@ Object blocks(Call& call) {
         {"itemInfo", itemBlock(call)},
         {"descInfo", craftFactsBlock()},
         {"flagshipList", flagshipBlock(call)},
+        {"planetsInfo", planetSlotBlock(call)},
     };
+    if (call.player.bigMap)
+        all.set("territoryInfo", territoryBlock(call));
+    return all;
 }
 
 } // namespace

@@ -59,8 +59,8 @@ void attack(Player& player, Fleet& fleet, const Holding& holding) {
     salvage(player, fleet.homeId, lost);
     if (outcome.attackerWon()) {
         battle.loot = (holding.stock * lootShare).atMost(freeRoom(player, fleet));
-        if (fleet.target.position == piratePosition)
-            battle.drops = {{outlawDrops[player.roll(std::ssize(outlawDrops))], outlawLevel(fleet.target)}};
+        if (const auto level = pirateBaseLevel(player, fleet.target))
+            battle.drops = {{outlawDrops[player.roll(std::ssize(outlawDrops))], *level}};
     }
     fleet.cargo += battle.loot;
     add(player.items, battle.drops);
@@ -182,6 +182,10 @@ void rollForMoon(Player& player, const Coords& at, const Stock& debris) {
 }
 
 } // namespace
+
+std::span<const int> pirateDrops() {
+    return outlawDrops;
+}
 
 void recordDeed(Player& player, int deed) {
     ++player.deeds[deed];
