@@ -1,6 +1,7 @@
 #include "areas/Refresh.h"
 
 #include "areas/Alliance.h"
+#include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
 #include "areas/Bulletin.h"
 #include "areas/Fleets.h"
@@ -12,6 +13,7 @@
 #include "areas/Shipyard.h"
 #include "areas/StarMap.h"
 #include "areas/Tasks.h"
+#include "areas/Vision.h"
 
 namespace vantrel::server {
 namespace {
@@ -35,8 +37,11 @@ Object blocks(Call& call) {
         {"flagshipList", flagshipBlock(call)},
         {"planetsInfo", planetSlotBlock(call)},
     };
-    if (call.player.bigMap)
-        all.set("territoryInfo", territoryBlock(call));
+    if (call.player.bigMap) {
+        all.set("bookmarkInfo", bookmarkBlock(call))
+            .set("visionInfo", visionBlock(call))
+            .set("territoryInfo", territoryBlock(call));
+    }
     return all;
 }
 

@@ -1,8 +1,8 @@
 #include "areas/StarMap.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "areas/Fortress.h"
 #include "areas/Items.h"
 #include "areas/Planets.h"
 #include "rules/Economy.h"
@@ -13,31 +13,13 @@ namespace vantrel::server {
 namespace {
 
 using frontier::firstPirate, frontier::lastPirate, frontier::minePosition, frontier::outpostPosition;
-using frontier::fortressOf, frontier::isBarrier, frontier::isCell, frontier::isFortress, frontier::isNebula;
+using frontier::isBarrier, frontier::isCell, frontier::isFortress, frontier::isNebula;
 using frontier::pirateLevel, frontier::placeText, frontier::territoryAt, frontier::Territory;
 
 constexpr int arenaKey = 300;
 constexpr Time abandonTime = 3 * minute;
 constexpr Time pirateStay = 10 * minute;
 constexpr int strongPlayerLevel = 8;
-
-std::string dateText(Time time) {
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    char text[sizeof "2000-01-01 00:00"];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
-    return text;
-}
-
-/// The codes by which the star map tells an alliance's standing: 1 own, 2 peace, 3 war, 0 the others.
-int relation(const Player& player, const Alliance* alliance) {
-    switch (frontier::standingOf(player, alliance)) {
-    case Standing::own: return 1;
-    case Standing::peace: return 2;
-    case Standing::war: return 3;
-    default: return 0;
-    }
-}
 
 Object& addTitle(const Call& call, Object& record, const std::string& holder) {
     if (const auto title = frontier::titleHeldBy(call.player, holder))
@@ -140,12 +122,12 @@ void addTerritory(const Call& call, Object& record, const Coords& at) {
         .set("outpost_type", territory.fort ? frontier::fortType : frontier::outpostType)
         .set("owner_ally_id", holder ? holder->id : 0)
         .set("owner_ally_name", holder ? holder->name : "")
-        .set("owner_relation", relation(player, holder))
+        .set("owner_relation", frontier::relationCode(player, holder))
         .set("owner", territory.owner);
     if (territory.garrisons > 0)
         record.set("npc_num", territory.garrisons).set("npc_refresh_ts", territory.garrisonsReturnAt);
     if (territory.occupier) {
-        record.set("compete_relation", relation(player, territory.occupier))
+        record.set("compete_relation", frontier::relationCode(player, territory.occupier))
             .set("occupy_start_ts", territory.occupiedFrom)
             .set("occupy_end_ts", territory.occupiedUntil);
         // The map names the holder in the occupier's colour; with no holder, it can only name the occupier.
@@ -160,27 +142,6 @@ void addTerritory(const Call& call, Object& record, const Coords& at) {
             .set("abandon_end_ts", territory.abandonedUntil);
     if (territory.fort)
         record.set("hp", territory.hitPoints);
-}
-
-Object arenaRecord(const Call& call) {
-    const Player& player = call.player;
-    const frontier::Fortress fortress = fortressOf(player);
-    List titles;
-    for (const frontier::Title& title : fortress.titles) {
-        const std::string key = "title." + std::to_string(title.id);
-        titles.add(Object{{"id", title.id},
-                          {"title_name", call.text(key)},
-                          {"dscp", call.text(key + ".about")},
-                          {"user_name", title.holder}});
-    }
-    List emperors;
-    for (const frontier::Emperor& emperor : frontier::pastEmperors(player))
-        emperors.add(Object{{"name", emperor.name}, {"time", dateText(emperor.crowned)}});
-    return {{"name", call.text(placeText(frontier::fortress))},
-            {"conqueror", fortress.holder ? fortress.holder->name : ""},
-            {"state", flag(fortress.atWar)},
-            {"end_ts", fortress.endsAt},
-            {"detail", Object{{"titles", titles}, {"emperors", emperors}}}};
 }
 
 Object systemRecord(const Call& call, const Coords& system) {

@@ -13,8 +13,6 @@ constexpr int crimsonTide = 8;
 constexpr int silentOrbit = 9;
 constexpr int freeTraders = 10;
 
-constexpr Time warLength = 25 * minute;
-constexpr Time peaceLength = 5 * minute;
 constexpr Time fortressFleetGap = 80;
 constexpr Time shortestFortressFlight = 3 * minute;
 constexpr int fortressFleetIds = 900'000;
@@ -47,7 +45,7 @@ struct Laid {
 
 // clang-format off
 constexpr Laid laidOut[] = {
-    // system      residents at 1 to 5           moons  debris pirates    mine  level outpost              holder       level
+    // system      residents at 1 to 5        moons    debris   pirates     mine level  outpost             holder       level
     {{4, 196, 0}, {103, 102, 0,   104, 0},   0b00001, 0b01000, {1, 3, 5},  901, 4, Outpost::own,        starwardens, 3},
     {{5, 197, 0}, {0,   105, 0,   110, 101}, 0b11000, 0b10000, {2, 0, 7},  902, 3, Outpost::contested,  starwardens, 4},
     {{3, 195, 0}, {108, 0,   112, 111, 0},   0b00000, 0b01000, {4, 6, 0},  903, 5, Outpost::abandoning, freeTraders, 2},
@@ -112,16 +110,6 @@ bool isOwn(const Player& player, const Coords& at) {
 
 const Alliance* allianceWithId(int id) {
     return id == 0 ? nullptr : findIf(alliances(), [id](const Alliance& one) { return one.id == id; });
-}
-
-/// A member who stands for the alliance, chosen by the dice.
-std::string memberOf(const Alliance* alliance, std::size_t dice) {
-    std::vector<const Resident*> members;
-    for (const Resident& resident : residents()) {
-        if (alliance && resident.allianceId == alliance->id)
-            members.push_back(&resident);
-    }
-    return members.empty() ? "" : members[dice % members.size()]->name;
 }
 
 /// Where a round of `length` that goes on without end started, for the player's present.
@@ -217,10 +205,6 @@ void claimedTerritory(const Player& player, const Claim& claim, Territory& terri
     }
 }
 
-const Alliance* warWinner(int round) {
-    return allianceWithId(round % 2 == 0 ? starwardens : crimsonTide);
-}
-
 std::vector<Title> titlesUnder(const Player& player, const Alliance* holder) {
     const bool ours = holder && holder->id == starwardens;
     const std::string first = ours ? player.name : "Draven";
@@ -232,6 +216,10 @@ std::vector<Title> titlesUnder(const Player& player, const Alliance* holder) {
 }
 
 } // namespace
+
+const Alliance* warWinner(int round) {
+    return allianceWithId(round % 2 == 0 ? starwardens : crimsonTide);
+}
 
 bool isCell(const Coords& at) {
     return at.galaxy >= 1 && at.galaxy <= galaxies && at.system >= 1 && at.system <= systems &&
@@ -272,6 +260,17 @@ const Resident* residentAt(const Player& player, const Coords& at) {
         return findId(residents(), laid->residents[at.position - 1]);
     const std::size_t index = pick(at, Trait::resident, residents().size() * 5 / 3);
     return index < residents().size() ? &residents()[index] : nullptr;
+}
+
+Coords homeOf(const std::string& resident) {
+    for (const Laid& laid : laidOut) {
+        for (int position = 1; position <= planets; ++position) {
+            const Resident* one = findId(residents(), laid.residents[position - 1]);
+            if (one && one->name == resident)
+                return {laid.system.galaxy, laid.system.system, position};
+        }
+    }
+    return home;
 }
 
 bool residentHasMoon(const Coords& at) {
@@ -354,8 +353,35 @@ Territory territoryAt(const Player& player, const Coords& at) {
     return territory;
 }
 
+std::vector<Coords> occupiedSystems(const Player& player) {
+    std::vector<Coords> systems;
+    for (const Laid& laid : laidOut) {
+        if (territoryAt(player, laid.system).occupier)
+            systems.push_back(laid.system);
+    }
+    return systems;
+}
+
+std::string memberOf(const Alliance* alliance, std::size_t dice) {
+    std::vector<const Resident*> members;
+    for (const Resident& resident : residents()) {
+        if (alliance && resident.allianceId == alliance->id)
+            members.push_back(&resident);
+    }
+    return members.empty() ? "" : members[dice % members.size()]->name;
+}
+
 Standing standingOf(const Player& player, const Alliance* alliance) {
     return alliance && player.inAlliance ? alliance->standing : Standing::neutral;
+}
+
+int relationCode(const Player& player, const Alliance* alliance) {
+    switch (standingOf(player, alliance)) {
+    case Standing::own: return 1;
+    case Standing::peace: return 2;
+    case Standing::war: return 3;
+    default: return 0;
+    }
 }
 
 Fortress fortressOf(const Player& player) {
@@ -419,6 +445,45 @@ std::vector<FortressFleet> fortressFleets(const Player& player) {
             fleets.push_back(fleet);
     }
     return fleets;
+}
+
+std::optional<Standing> controlOf(const Player& player, const Coords& at) {
+    if (at.position != outpostPosition || !isCell(at) || isNebula(at) || isBarrier(at))
+        return std::nullopt;
+    if (isFortress(at))
+        return standingOf(player, fortressOf(player).holder);
+    const Territory territory = territoryAt(player, at);
+    return standingOf(player, territory.occupier ? territory.occupier : territory.holder);
+}
+
+bool defendsFortress(const Player& player, const Coords& at) {
+    return isFortress(at) && at.position == outpostPosition && controlOf(player, at) == Standing::own;
+}
+
+bool occupy(Player& player, const Coords& at) {
+    if (!player.inAlliance || isFortress(at) ||
+        controlOf(player, at).value_or(Standing::own) == Standing::own)
+        return false;
+    const Territory territory = territoryAt(player, at);
+    if (territory.fort || territory.occupier || territory.abandonedUntil > player.now)
+        return false;
+    player.claims[systemOf(at)] = {.allianceId = territory.holder ? territory.holder->id : 0,
+                                   .owner = territory.owner,
+                                   .occupiedFrom = player.now,
+                                   .occupiedUntil = player.now + occupationTime};
+    return true;
+}
+
+bool raiseFort(Player& player, const Coords& at) {
+    if (!controlOf(player, at) || isFortress(at))
+        return false;
+    const Territory territory = territoryAt(player, at);
+    if (territory.fort || territory.occupier || (territory.holder && territory.holder != &ownAlliance()))
+        return false;
+    player.claims[systemOf(at)] = {.allianceId = ownAlliance().id,
+                                   .owner = territory.holder ? territory.owner : player.name,
+                                   .fort = true};
+    return true;
 }
 
 std::optional<Holding> outlawHolding(const Player& player, const Coords& at) {

@@ -40,6 +40,7 @@ inline constexpr int highestPirateLevel = 10;
 inline constexpr int fieldsPerTerritoryLevel = 5;
 /// An expedition's chance of an item in a nebula, for each level of the nebula.
 inline constexpr int dropPercentPerLevel = 5;
+inline constexpr Time occupationTime = 3 * minute;
 
 /// Is a system of the lattice: the position does not count.
 bool isCell(const Coords& at);
@@ -54,6 +55,8 @@ std::span<const Coords> nebulae();
 bool isPlanetPosition(const Coords& at);
 
 const Resident* residentAt(const Player& player, const Coords& at);
+/// A planet of that resident among the systems laid out by hand; else the first planet.
+Coords homeOf(const std::string& resident);
 bool residentHasMoon(const Coords& at);
 /// The debris that lies there before anybody fights.
 Stock firstDebris(const Player& player, const Coords& at);
@@ -87,8 +90,15 @@ struct Territory {
 };
 
 Territory territoryAt(const Player& player, const Coords& at);
+/// The systems laid out by hand whose outposts are being occupied now.
+std::vector<Coords> occupiedSystems(const Player& player);
+/// A member who stands for the alliance, chosen by the dice; empty for none.
+std::string memberOf(const Alliance* alliance, std::size_t dice);
+
 /// How the alliance stands with the player's; a player outside the alliance stands apart from all.
 Standing standingOf(const Player& player, const Alliance* alliance);
+/// How the star map tells that standing: 1 own, 2 peace, 3 war, 0 the others.
+int relationCode(const Player& player, const Alliance* alliance);
 
 struct Title {
     int id;
@@ -104,7 +114,12 @@ struct Fortress {
     std::vector<Title> titles;
 };
 
+inline constexpr Time warLength = 25 * minute;
+inline constexpr Time peaceLength = 5 * minute;
+
 Fortress fortressOf(const Player& player);
+/// The alliance that wins that round's war.
+const Alliance* warWinner(int round);
 /// The fortress title that a player or resident of that name holds.
 std::optional<int> titleHeldBy(const Player& player, const std::string& name);
 
@@ -127,6 +142,18 @@ struct FortressFleet {
 
 /// Those in flight now, in the order of their start.
 std::vector<FortressFleet> fortressFleets(const Player& player);
+
+/// The standing of whoever controls an outpost or the fortress: its occupier while it is being taken,
+/// else its holder, neutral for nobody; none for any other place.
+std::optional<Standing> controlOf(const Player& player, const Coords& at);
+
+/// Whether an attack there comes to the defence of the fortress that the player's alliance holds.
+bool defendsFortress(const Player& player, const Coords& at);
+/// After a victory at a plain outpost that another alliance holds, or nobody does, the player's alliance
+/// begins to occupy it; it holds it when the occupation ends. False where nothing changes.
+bool occupy(Player& player, const Coords& at);
+/// Makes a fort of the alliance of a plain outpost that nobody else holds. False where it cannot.
+bool raiseFort(Player& player, const Coords& at);
 
 /// The garrison or pirates that fight for a place that is not a planet; none where nobody does.
 std::optional<Holding> outlawHolding(const Player& player, const Coords& at);

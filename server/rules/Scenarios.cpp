@@ -274,7 +274,7 @@ void equipVeteran(Player& player, const Texts& texts) {
 /// Unlike the veteran's, these fleets and the raid all arrive within minutes.
 void launchFrontierFleets(Player& player) {
     launch(player, Mission::attack, frontierPirates, {{lightFighter, 300}, {cruiser, 90}, {battleship, 40}},
-           Leg::outbound, 4 * minute, 3 * minute);
+           Leg::outbound, 4 * minute, 5 * minute);
     launch(player, Mission::transport, frontierColony, {{largeCargo, 16}}, Leg::returning, 3 * minute,
            4 * minute);
     launch(player, Mission::allianceDeploy, frontierAlly, {{heavyFighter, 50}, {cruiser, 20}}, Leg::staying,

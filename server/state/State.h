@@ -41,6 +41,7 @@ enum class Mission {
     recycle = 8,
     missiles = 10,
     explore = 15,
+    build = 18, ///< Raises a fort on an outpost of the star map.
 };
 
 enum class Leg { outbound, returning, staying };

@@ -2,6 +2,7 @@
 
 #include "app/Wiring.h"
 #include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/net/NetHandler.h"
 #include "model/net/User.h"
 #include "model/screens/IAutoFitKeyboard.h"
@@ -130,8 +131,9 @@ void App::onBackKey() {
         return;
     if (screens.noticeView->isShowing())
         return screens.noticeView->close();
-    screens.noticeView->show(game_.lang.word_notice, game_.lang.sentence_sure_quit_app,
-                             NoticeStyle::STYLE_YESNO, [this] { platform.quit(); });
+    const Lang& lang = game_.langController.speaking();
+    screens.noticeView->show(lang.word_notice, lang.sentence_sure_quit_app, NoticeStyle::STYLE_YESNO,
+                             [this] { platform.quit(); });
 }
 
 } // namespace vantrel

@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
     device.hasScreenKeyboard = false;
 
     const Toolkit toolkit(Toolkit::Mode::desktop);
-    Platform platform({.config = config, .device = device, .onDesktop = true, .realWebPages = true});
+    Platform platform({.config = config,
+                       .device = device,
+                       .onDesktop = true,
+                       .realWebPages = true,
+                       .keychain = Keychain::desktop()});
     App app(platform);
     app.start();
     runWindow(platform, "Vantrel", "res/icon.png");

@@ -105,6 +105,12 @@ bool Files::exists(Folder folder, std::string_view path) const {
     return full && fs::is_regular_file(*full, ignored);
 }
 
+bool Files::isTaken(Folder folder, std::string_view path) const {
+    const auto full = locate(folder, path);
+    std::error_code ignored;
+    return full && fs::exists(fs::symlink_status(*full, ignored));
+}
+
 bool Files::createFolder(Folder folder, std::string_view path) const {
     const auto full = locateWritable(folder, path);
     if (!full)

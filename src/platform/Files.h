@@ -30,6 +30,8 @@ public:
     WriteResult write(Folder folder, std::string_view path, std::string_view content) const;
     /// True for a regular file.
     bool exists(Folder folder, std::string_view path) const;
+    /// True when anything has the name: a file of any kind, a folder, a link.
+    bool isTaken(Folder folder, std::string_view path) const;
     /// Makes one level. True when the folder is there afterwards.
     bool createFolder(Folder folder, std::string_view path) const;
     /// Never replaces an existing file.

@@ -24,7 +24,7 @@ Platform::Platform(PlatformOptions options)
       stage(device, clock, timers, files, missing, options.realWebPages),
       http(files),
       audio(files, missing, options.onDesktop),
-      vault(files.dataRoot(), options.onDesktop),
+      vault(files.dataRoot(), std::move(options.keychain), clock),
       notifier(clock, options.onDesktop),
       onDesktop(options.onDesktop) {
     if (!onDesktop)

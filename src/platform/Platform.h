@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,10 +24,12 @@ namespace vantrel {
 struct PlatformOptions {
     Config config;
     Device device = Device::profile(DeviceShape::phone);
-    /// True for the real game: a running clock, sound, the keychain, the desktop's notifications and
-    /// its browser. Otherwise the clock is frozen and nothing outside the data folder is touched.
+    /// True for the real game: a running clock, sound, the desktop's notifications and its browser.
+    /// Otherwise the clock is frozen and nothing outside the data folder is touched.
     bool onDesktop = false;
     bool realWebPages = false;
+    /// Where the key of the saved secrets is kept; without one, in key files in the data folder.
+    std::unique_ptr<Keychain> keychain;
 };
 
 /// What was handed to an analytics service. There is none here, so events end in a list.

@@ -1,7 +1,6 @@
 #include "platform/Vault.h"
 
 #include <QByteArray>
-#include <QEventLoop>
 #include <cstdlib>
 
 #include <qt6keychain/keychain.h>
@@ -62,21 +61,110 @@ bool keepKey(const std::string& path, const std::string& key) {
     return writeFileAtomically(path, key) == WriteResult::written;
 }
 
-QKeychain::Error run(QKeychain::Job& job) {
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.setKey(keychainEntry);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error();
-}
+/// The longest a seal waits for the keychain before it uses a key file as if there were none.
+constexpr Millis keychainPatience = 3000;
+
+class DesktopKeychain final : public Keychain {
+public:
+    void read(OnRead done) override {
+        auto* job = new QKeychain::ReadPasswordJob(keychainService);
+        job->setKey(keychainEntry);
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
+            switch (job->error()) {
+            case QKeychain::NoError: return done(Answer::found, job->binaryData().toStdString());
+            case QKeychain::EntryNotFound: return done(Answer::absent, {});
+            default: return done(Answer::refused, {});
+            }
+        });
+        job->start();
+    }
+
+    void write(const std::string& key, OnWrite done) override {
+        auto* job = new QKeychain::WritePasswordJob(keychainService);
+        job->setKey(keychainEntry);
+        job->setBinaryData(QByteArray::fromStdString(key));
+        QObject::connect(job, &QKeychain::Job::finished, job,
+                         [job, done = std::move(done)] { done(job->error() == QKeychain::NoError); });
+        job->start();
+    }
+};
 
 } // namespace
 
-Vault::Vault(const std::string& dataRoot, bool useKeychain)
-    : keyFiles{dataRoot + "/credentials.key", dataRoot + "/credentials.key.spare"},
-      useKeychain(useKeychain) {}
+std::unique_ptr<Keychain> Keychain::desktop() {
+    return std::make_unique<DesktopKeychain>();
+}
+
+/// Shared with the keychain's answers, which may come after the vault has gone.
+struct Vault::KeychainState {
+    enum class Stage { idle, reading, absent, writing, answered };
+
+    KeychainState(std::unique_ptr<Keychain> keychain, const Clock& clock)
+        : keychain(std::move(keychain)), clock(clock) {}
+
+    std::unique_ptr<Keychain> keychain;
+    const Clock& clock;
+    Stage stage = Stage::idle;
+    /// Only a key that the keychain holds.
+    std::optional<std::string> key;
+    Millis askedAt = 0;
+    bool isPatient = true;
+    /// A seal asked for a key, so one is made where the keychain has none.
+    bool wantsKey = false;
+
+    static void read(const std::shared_ptr<KeychainState>& state) {
+        state->begin(Stage::reading);
+        state->keychain->read([weak = std::weak_ptr(state)](Keychain::Answer answer, std::string key) {
+            const auto state = weak.lock();
+            if (!state)
+                return;
+            state->stage = Stage::answered;
+            if (answer == Keychain::Answer::found && key.size() == keyBytes)
+                state->key = std::move(key);
+            else if (answer == Keychain::Answer::absent)
+                state->stage = Stage::absent;
+            if (state->stage == Stage::absent && state->wantsKey)
+                write(state);
+        });
+    }
+
+    static void write(const std::shared_ptr<KeychainState>& state) {
+        state->begin(Stage::writing);
+        std::string key = randomBytes(keyBytes);
+        state->keychain->write(key, [weak = std::weak_ptr(state), key](bool isStored) {
+            if (const auto state = weak.lock()) {
+                state->stage = Stage::answered;
+                if (isStored)
+                    state->key = key;
+            }
+        });
+    }
+
+    void begin(Stage asking) {
+        stage = asking;
+        askedAt = clock.ticks();
+    }
+
+    bool isWaiting() const {
+        return (stage == Stage::reading || stage == Stage::writing) && isPatient &&
+               clock.ticks() - askedAt < keychainPatience;
+    }
+};
+
+Vault::Vault(const std::string& dataRoot)
+    : keyFiles{dataRoot + "/credentials.key", dataRoot + "/credentials.key.spare"} {}
+
+Vault::Vault(const std::string& dataRoot, std::unique_ptr<Keychain> keychain, const Clock& clock)
+    : Vault(dataRoot) {
+    if (!keychain)
+        return;
+    this->keychain = std::make_shared<KeychainState>(std::move(keychain), clock);
+    // Asked at once, so that its answer is there when the saved accounts are needed.
+    if (!readKey(keyFiles[0]) && !readKey(keyFiles[1]))
+        keychainKey(false);
+}
+
+Vault::~Vault() = default;
 
 std::optional<std::string> Vault::seal(std::string_view secret) {
     const auto key = sealingKey();
@@ -111,15 +199,27 @@ bool Vault::isSealed(std::string_view value) {
     return value.starts_with(sealedPrefix);
 }
 
+bool Vault::isWaiting() const {
+    return keychain && keychain->isWaiting();
+}
+
+void Vault::stopWaiting() {
+    if (keychain)
+        keychain->isPatient = false;
+}
+
 std::optional<std::string> Vault::sealingKey() {
     // Once there is a key file it stays in use, so a keychain that comes and goes strands nothing.
     auto key = fromFile;
     for (const std::string& path : keyFiles)
         key = key ? key : readKey(path);
-    if (!key && keychainKey(true))
-        return fromKeychain;
-    if (!key)
+    if (!key) {
+        if (auto held = keychainKey(true))
+            return held;
+        if (isWaiting())
+            return {};
         key = randomBytes(keyBytes);
+    }
 
     bool isKept = false;
     for (const std::string& path : keyFiles)
@@ -130,25 +230,15 @@ std::optional<std::string> Vault::sealingKey() {
 }
 
 std::optional<std::string> Vault::keychainKey(bool mayCreate) {
-    if (fromKeychain || !useKeychain)
-        return fromKeychain;
-
-    // Off while a job's own event loop runs, and for good when the keychain is absent or refuses.
-    useKeychain = false;
-    QKeychain::ReadPasswordJob read(keychainService);
-    const QKeychain::Error result = run(read);
-    if (result == QKeychain::NoError && read.binaryData().size() == keyBytes) {
-        fromKeychain = read.binaryData().toStdString();
-    } else if (result == QKeychain::EntryNotFound && mayCreate) {
-        const std::string key = randomBytes(keyBytes);
-        QKeychain::WritePasswordJob write(keychainService);
-        write.setBinaryData(QByteArray::fromStdString(key));
-        if (run(write) == QKeychain::NoError)
-            fromKeychain = key;
-    } else {
-        useKeychain = result == QKeychain::EntryNotFound;
-    }
-    return fromKeychain;
+    if (!keychain)
+        return {};
+    KeychainState& state = *keychain;
+    state.wantsKey |= mayCreate;
+    if (state.stage == KeychainState::Stage::idle)
+        KeychainState::read(keychain);
+    else if (state.stage == KeychainState::Stage::absent && mayCreate)
+        KeychainState::write(keychain);
+    return state.key;
 }
 
 std::string randomHex(std::size_t bytes) {

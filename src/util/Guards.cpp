@@ -11,6 +11,8 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 constexpr std::size_t maxFileNameBytes = 200;
 constexpr std::string_view mask = "***";
+constexpr std::string_view battleReportPage = "report.php?id=";
+constexpr std::size_t maxReportDigits = 18;
 /// Every field whose name ends in one of these.
 constexpr std::string_view secretFields[] = {"password", "pwd", "sess_id", "verifyKey", "token", "Token"};
 
@@ -39,6 +41,14 @@ bool isRelativeEndpoint(std::string_view link) {
     // dots must not climb in disguise either.
     const std::string_view path = link.substr(0, link.find('?'));
     return path.find(':') == npos && path.find("%2e") == npos && path.find("%2E") == npos;
+}
+
+bool isBattleReportLink(std::string_view link) {
+    if (!link.starts_with(battleReportPage))
+        return false;
+    const std::string_view number = link.substr(battleReportPage.size());
+    return !number.empty() && number.size() <= maxReportDigits &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string maskSecrets(std::string_view text) {

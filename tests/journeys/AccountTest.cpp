@@ -122,6 +122,18 @@ TEST_F(Accounts, EveryFailedLoginHasItsNoticeAndLeavesTheGameUsable) {
         EXPECT_TRUE(showsPart(text));
         back();
     }
+    // An error page in place of the login's answer, or of the first planet that follows it.
+    for (const std::string endpoint : {"page=gamelogin", "page=buildings"}) {
+        platform().http.setFilter([endpoint](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.find(endpoint) != std::string::npos)
+                response.body = "<html><body>502 Bad Gateway</body></html>";
+        });
+        press(lang().word_continue);
+        press(guest);
+        EXPECT_TRUE(shows(lang().sentence_server_rspn_no_data)) << endpoint;
+        back();
+    }
+    platform().http.setFilter({});
 
     killServer();
     press(lang().word_continue);

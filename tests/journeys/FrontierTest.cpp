@@ -20,6 +20,10 @@ TEST(Frontier, ALeaderLogsInToTheBigMapAndItsWorld) {
     EXPECT_EQ(data.arenaRange, 4);
     EXPECT_NE(std::ranges::find(data.criticalTerritory, SystemCoord{2, 196}), data.criticalTerritory.end());
     EXPECT_EQ(player.game().units.PLANET_DATA.slots.size(), 5u);
+    EXPECT_EQ(data.myTerritories, (std::vector<SystemCoord>{{4, 196}}));
+    EXPECT_EQ(data.bookmarkInfo.size(), 3u);
+    // The player's own fleets, a raid, and others' on their way to the fortress.
+    EXPECT_GT(data.visionInfo.size(), data.routes.size());
 }
 
 } // namespace

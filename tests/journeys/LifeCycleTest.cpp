@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/App.h"
+#include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/INoticeView.h"
@@ -17,6 +19,8 @@ constexpr const char* twoServers =
     R"({"lists":[{"name":"a","url":"http://a.test/"},{"name":"b","url":"http://b.test/"}]})";
 
 struct Launch : TestPlatform {
+    explicit Launch(Device device = Device::profile(DeviceShape::phone)) : TestPlatform(std::move(device)) {}
+
     App app{platform};
     Game& game = app.game();
 
@@ -111,6 +115,24 @@ TEST_F(LifeCycleTest, TheMusicSwitchStopsBothTracksAndBringsBackOnlyTheBases) {
     EXPECT_EQ(playing(), std::pair(false, false));
     game.music.switchBgMusicStatus();
     EXPECT_EQ(playing(), std::pair(true, false));
+}
+
+TEST(LifeCycle, BeforeALoginANoticeSpeaksTheLanguageUsedLast) {
+    Launch launch(Device::profile(DeviceShape::phone, OperatingSystem::android, "de"));
+    launch.enter();
+    const Lang& german = launch.game.langController.MultiLang("de");
+    const auto shown = [&launch] {
+        std::vector<std::string> texts;
+        for (const SeenObject& text : launch.platform.stage.look().texts)
+            texts.push_back(text.content);
+        return texts;
+    };
+    EXPECT_THAT(shown(), testing::IsSupersetOf(
+                             {german.word_sorry, german.sentence_server_rspn_no_data, german.word_ok}));
+    launch.platform.pressBackKey();
+    launch.platform.pressBackKey();
+    EXPECT_THAT(shown(), testing::IsSupersetOf({german.word_notice, german.sentence_sure_quit_app,
+                                                german.word_ok, german.word_cancel}));
 }
 
 TEST_F(LifeCycleTest, TheBackKeyClosesANoticeBeforeItAsksToQuit) {

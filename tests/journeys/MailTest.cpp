@@ -24,7 +24,7 @@ const Json battle = *Json::parse(R"({
     "attacker": {"name": "Ada", "koords": [1, 234, 5], "units": 120, "losts": "7", "tech": [10, 20, 30]},
     "defender": {"name": "Bo", "koords": [2, 3, 4, 3], "units": 80, "losts": 79, "tech": [40, 50, 60]},
     "koords": [2, 3, 4, 5], "result": "w", "steal": [900.9, 800, 700], "debris": [1500.7, 20.2],
-    "honor": "-3", "url": "report.php?id=5&v=2"})");
+    "honor": "-3", "url": "report.php?id=5"})");
 
 /// A veteran in the mailbox, whose requests are noted.
 struct Mail : testing::Test, Journey {
@@ -263,9 +263,14 @@ TEST_F(Mail, BrokenAndHostileReportsAreHarmless) {
     openBattle(Json(battle).set("url", "//evil.example/?id=1").set("items", items));
     EXPECT_TRUE(seesImage("res/store_item/unknown_default.png"));
     EXPECT_FALSE(sees("x5"));
-    pressImage(webButton);
-    pressImage(replayButton);
-    EXPECT_TRUE(look().pages.empty());
+    // Another player's report may name any page of the game server, which would act with our session.
+    for (const char* link : {"//evil.example/?id=1", "game.php?page=account&mode=rename&name=evil",
+                             "report.php?id=5&page=items&mode=buy&evil=1"}) {
+        openBattle(Json(battle).set("url", link));
+        pressImage(webButton);
+        pressImage(replayButton);
+        EXPECT_TRUE(look().pages.empty()) << link;
+    }
     EXPECT_TRUE(sent("evil").empty());
 }
 

@@ -193,7 +193,7 @@ const Sender senders[] = {
     {CALL(delMailById(3)), "messages&mode=DelMessages2", "mail_id=3", waiting},
     {CALL(setMailStatus(3)), "messages&mode=setMessageState", "mail_id=3&status=0", background},
     {CALL(markMail(3, 1, "ab")), "messages&mode=markMessage", "mail_id=3&status=1&rid=ab", background},
-    {CALL(loadBattleRoundsData("CombatReport.php?raport=ab")), "/CombatReport.php?raport=ab", "mode=1", waiting},
+    {CALL(loadBattleRoundsData("report.php?id=12")), "/report.php?id=12", "mode=1", waiting},
     {CALL(sendNormalTransRequest("t")), "translate", "text=t", background},
     {CALL(sendTransRequest(ChatKind::alliance, 3, 900, "t")), "translate", "ch=2&idx=3&text=t", background},
     {CALL(getChatMsg(9, ChatKind::world, -2)), "/chat/?chat_type=brisol&lastID=9&channelID=-2", "", background},
@@ -297,6 +297,7 @@ TEST_F(Senders, SendNothingThatMakesNoSense) {
     game.user.instantBuilding2(4);
     game.user.loadBattleRoundsData("http://elsewhere.test/report");
     game.user.loadBattleRoundsData("../admin.php");
+    game.user.loadBattleRoundsData("game.php?page=items&mode=buy&id=5");
     game.playerData.isWaitingApply = true;
     game.user.sendAllyApply(4);
     game.playerData.isNoAlliance = false;

@@ -72,14 +72,14 @@ TEST_F(SessionTest, AFailedLoginSaysWhyAndChangesNothing) {
     const Lang& last = game.langController.LastTimeLang();
     data.current_user_name = "ann";
     const std::pair<std::string, std::string> cases[] = {
-        {"<html>", game.lang.sentence_server_rspn_no_data},
-        {"{}", game.lang.sentence_server_rspn_no_data},
-        {R"({"status":"ok","bsl_id":1,"ssid":"s"})", game.lang.sentence_server_rspn_no_data},
+        {"<html>", last.sentence_server_rspn_no_data},
+        {"{}", last.sentence_server_rspn_no_data},
+        {R"({"status":"ok","bsl_id":1,"ssid":"s"})", last.sentence_server_rspn_no_data},
         {R"({"status":"server_full"})", last.sentence_server_full},
         {R"({"status":"banned_user","ban_reason":"bots","ban_left_time":"60"})",
          last.sentence_ban_server + " " + last.word_reason + ": bots ," + last.phrase_time_remaining + ": 1" +
-             game.lang.word_time_m},
-        {R"({"status":"error","err_code":"111"})", game.lang.sentence_seesion_refreshed},
+             last.word_time_m},
+        {R"({"status":"error","err_code":"111"})", last.sentence_seesion_refreshed},
     };
     for (const auto& [answer, text] : cases) {
         login(answer);
@@ -105,6 +105,20 @@ TEST_F(SessionTest, TheEnvelopeActsOnItsSpecialCodes) {
     EXPECT_EQ(notices.lastText(), "No key");
     notices.confirm();
     EXPECT_EQ(screens.picker, UsingItemContext::GOLDEN_KEY);
+}
+
+TEST_F(SessionTest, ASessionThatEndsAgainAtOnceIsLeftToThePlayer) {
+    const char* ended = R"({"status":"error","err_code":111})";
+    check(ended);
+    check(ended);
+    EXPECT_EQ(countRequests("gamelogin"), 1);
+    EXPECT_EQ(notices.lastText(), game.lang.sentence_session_ended_again);
+
+    check(ended);
+    check(R"({"status":"ok"})");
+    check(ended);
+    EXPECT_EQ(countRequests("gamelogin"), 3) << "an answer between two ends shows that renewing helped";
+    EXPECT_THAT(screens.calls, ElementsAre("logout", "logout", "logout", "logout"));
 }
 
 TEST_F(SessionTest, AnUpdateOpensOnlyStoreAddresses) {
@@ -151,12 +165,13 @@ TEST_F(SessionTest, TheServerListIsFilteredCachedAndFetchedOnce) {
     willFail();
     fetch();
     platform.advance(60'000);
+    exchange(fetch, "<html>");
     exchange(fetch,
              R"({"lists":[{"name":"a","url":"u","lang":"ALL","new":1},{"name":"b","url":"u","lang":"de"},
                                  {"name":"c","url":"u","lang":"en"},{"name":"d"}],"hash":"h"})");
     fetch();
-    EXPECT_EQ(countRequests("http://host.test/vtl_sl_google.php"), 2);
-    EXPECT_THAT(screens.calls, ElementsAre("servers", "servers", "servers"));
+    EXPECT_EQ(countRequests("http://host.test/vtl_sl_google.php"), 3);
+    EXPECT_THAT(screens.calls, ElementsAre("servers", "servers", "servers", "servers"));
     EXPECT_TRUE(notices.shown.empty());
 
     user.takeServerList(Json::parse(R"({"lists":[],"hash":"later"})").value());

@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "model/storage/Setting.h"
 #include "support/TestGame.h"
+#include "support/TestKeychain.h"
 
 namespace vantrel {
 namespace {
@@ -75,6 +76,33 @@ TEST_F(StorageTest, APasswordSealedElsewhereIsKeptAndNeverSent) {
     game.user.login();
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(notices.lastText(), game.lang.sentence_saved_login_locked);
+}
+
+TEST(SettingsInTheKeychain, ALoginWaitsForTheKeychainAWhileAndThenGoesOn) {
+    const TestKeychain keychain;
+    std::string sealed;
+    {
+        TestGame before({}, keychain.copy());
+        before.game.setting.saveLoginInfo("ann", "hush", "s1-world", true);
+        keychain.answer();
+        keychain.answer();
+        before.platform.advance(5000);
+        sealed = before.game.fileUtil.read(Setting::SETTINGS_DATA).value();
+        ASSERT_THAT(sealed, HasSubstr("sealed:")) << "written under the keychain's key";
+    }
+    for (const bool answers : {true, false}) {
+        TestGame later({}, keychain.copy());
+        later.game.fileUtil.write(Setting::SETTINGS_DATA, sealed);
+        later.game.playerData.useAccount(*later.game.setting.load().accounts.begin());
+        later.game.user.login();
+        EXPECT_TRUE(later.requests.empty());
+        EXPECT_TRUE(later.tools.isWaiting);
+        if (answers)
+            keychain.answer();
+        later.platform.advance(3000);
+        EXPECT_EQ(later.countRequests("&password=hush&"), answers ? 1 : 0);
+        EXPECT_EQ(later.notices.lastText() == later.game.lang.sentence_saved_login_locked, !answers);
+    }
 }
 
 TEST_F(StorageTest, EachAccountHasItsOwnRecord) {

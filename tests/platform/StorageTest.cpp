@@ -5,6 +5,7 @@
 #include "platform/Vault.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
+#include "support/TestKeychain.h"
 
 namespace vantrel {
 namespace {
@@ -38,18 +39,48 @@ TEST(Files, AWriteThatIsCutShortLeavesTheOldFileWhole) {
 
 TEST(Vault, OpensOnlyWhatItsOwnKeySealed) {
     const TempFolder home, elsewhere;
-    const std::string sealed = *Vault(home.path(), false).seal("hunter2");
+    const std::string sealed = *Vault(home.path()).seal("hunter2");
     EXPECT_TRUE(Vault::isSealed(sealed));
     EXPECT_FALSE(Vault::isSealed("hunter2"));
     EXPECT_EQ(fs::status(home.path() + "/credentials.key").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 
-    Vault restarted(home.path(), false);
+    Vault restarted(home.path());
     EXPECT_EQ(restarted.open(sealed), "hunter2");
     EXPECT_EQ(restarted.open(*restarted.seal("")), "");
     EXPECT_EQ(restarted.open(sealed.substr(0, sealed.size() - 4)), std::nullopt);
-    EXPECT_EQ(Vault(elsewhere.path(), false).open(sealed), std::nullopt);
-    EXPECT_EQ(Vault(home.path() + "/absent", false).seal("x"), std::nullopt);
+    EXPECT_EQ(Vault(elsewhere.path()).open(sealed), std::nullopt);
+    EXPECT_EQ(Vault(home.path() + "/absent").seal("x"), std::nullopt);
+}
+
+TEST(Vault, AKeychainThatKeepsSilentHoldsNothingUpAndStrandsNothing) {
+    const TempFolder home;
+    Clock clock;
+    clock.freeze(0);
+    const TestKeychain keychain;
+
+    Vault first(home.path(), keychain.copy(), clock);
+    EXPECT_EQ(first.seal("hunter2"), std::nullopt) << "the keychain is still being asked";
+    keychain.answer();
+    keychain.answer();
+    const std::string inKeychain = first.seal("hunter2").value();
+    EXPECT_FALSE(fs::exists(home.path() + "/credentials.key"));
+
+    // Locked, and its password is not typed: after a while the game goes on with a key file.
+    const TestKeychain locked;
+    Vault second(home.path(), locked.copy(), clock);
+    EXPECT_EQ(second.open(inKeychain), std::nullopt);
+    EXPECT_EQ(second.seal("swordfish"), std::nullopt);
+    EXPECT_TRUE(second.isWaiting());
+    clock.advance(3000);
+    const std::string inFile = second.seal("swordfish").value();
+    EXPECT_FALSE(second.isWaiting());
+
+    Vault third(home.path(), keychain.copy(), clock);
+    EXPECT_EQ(third.open(inFile), "swordfish");
+    EXPECT_EQ(third.open(inKeychain), std::nullopt);
+    keychain.answer();
+    EXPECT_EQ(third.open(inKeychain), "hunter2");
 }
 
 TEST(Config, SettingsReferToEachOtherAsOverridden) {

@@ -34,7 +34,9 @@ struct RecordedTools : IToolsView {
 
 /// A fresh game without screens, pointed at the built-in server of a scripted network.
 struct TestGame : TestPlatform {
-    explicit TestGame(Device device = Device::profile(DeviceShape::phone)) : TestPlatform(std::move(device)) {
+    explicit TestGame(Device device = Device::profile(DeviceShape::phone),
+                      std::unique_ptr<Keychain> keychain = nullptr)
+        : TestPlatform(std::move(device), std::move(keychain)) {
         game.screens.noticeView.attach(notices);
         game.screens.toolsView.attach(tools);
         game.netHandler.url = gameUrl;

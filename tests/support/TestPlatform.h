@@ -18,8 +18,10 @@ struct TestPlatform {
     static constexpr const char* gameUrl = "http://host.test/s1/";
     static constexpr const char* signingKey = "0123456789abcdef0123456789abcdef";
 
-    explicit TestPlatform(Device device = Device::profile(DeviceShape::phone))
-        : platform({.config = configFor(folder), .device = std::move(device)}) {
+    explicit TestPlatform(Device device = Device::profile(DeviceShape::phone),
+                          std::unique_ptr<Keychain> keychain = nullptr)
+        : platform(
+              {.config = configFor(folder), .device = std::move(device), .keychain = std::move(keychain)}) {
         platform.clock.setZone({});
         platform.http.setResponder([this](const HttpRequest& request) { return respond(request); });
     }

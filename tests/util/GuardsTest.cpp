@@ -20,6 +20,15 @@ TEST(Guards, OnlyRelativeEndpointsPass) {
         EXPECT_FALSE(isRelativeEndpoint(link)) << link;
 }
 
+TEST(Guards, OnlyLinksToTheBattleReportPagePass) {
+    EXPECT_TRUE(isBattleReportLink("report.php?id=5"));
+    for (const char* link : {"", "report.php?id=", "report.php?id=5&page=items&mode=buy", "report.php?id=5#",
+                             "report.php?id=-5", "report.php?id=1234567890123456789", "report.php?x=1&id=5",
+                             "game.php?page=account&mode=rename&id=5", "/report.php?id=5",
+                             "../report.php?id=5", "http://evil.test/report.php?id=5", "report.phps?id=5"})
+        EXPECT_FALSE(isBattleReportLink(link)) << link;
+}
+
 TEST(Guards, SecretsAreMaskedWhereverTheyStand) {
     EXPECT_EQ(maskSecrets("pwd=a&x=1&password=b"), "pwd=***&x=1&password=***");
     EXPECT_EQ(maskSecrets("game.php?page=mailsess_id=c&verifyKey=d"),

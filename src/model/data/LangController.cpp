@@ -3,6 +3,7 @@
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
+#include "model/net/User.h"
 #include "model/screens/IAllianceView.h"
 #include "model/screens/IChatView.h"
 #include "model/screens/IFleetRouteView.h"
@@ -31,6 +32,10 @@ LangController::~LangController() = default;
 
 const Lang& LangController::LastTimeLang() {
     return MultiLang(game.setting.config.lastTimeLanguage);
+}
+
+const Lang& LangController::speaking() {
+    return game.user.log_status == 1 ? current() : LastTimeLang();
 }
 
 const Lang& LangController::MultiLang(std::string_view code) {

@@ -27,6 +27,9 @@ public:
     const Lang& current() const { return *current_; }
     /// The language used last, in which the player is addressed before a login.
     const Lang& LastTimeLang();
+    /// The table that the player is addressed in now: the game's during a session, before it the one
+    /// used last. A notice takes all its words from it, so that it speaks one language.
+    const Lang& speaking();
     /// The table of a language, read on first use. English for an unknown code.
     const Lang& MultiLang(std::string_view code);
 

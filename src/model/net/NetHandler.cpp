@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/data/Version.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
@@ -137,7 +138,8 @@ void NetHandler::giveUp(const Pending& request) {
     if (request.isServerList)
         game.devUtil.LOG("failed to get server list");
     else
-        game.playerData.showNotice(game.lang.word_sorry, game.lang.sentence_connection_lost);
+        game.playerData.showNotice(game.langController.speaking().word_sorry,
+                                   game.langController.speaking().sentence_connection_lost);
     if (request.onFailure)
         request.onFailure();
 }

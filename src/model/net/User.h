@@ -10,6 +10,7 @@
 #include "model/net/RequestParams.h"
 #include "model/state/CommonRecords.h"
 #include "platform/Clock.h"
+#include "platform/Timers.h"
 
 namespace vantrel {
 
@@ -44,6 +45,10 @@ public:
     int lastAction = 0;      ///< 1 when the base screen should open the task screen again.
     int enterPlanetFlag = 0; ///< 1 until the refresh that switches planets has been shown.
     std::string fbToken;     ///< Of a social-network connection that is under way.
+    /// From the login's answer until that of the planet refresh that it asks for.
+    bool isEnteringGame = false;
+    /// From a login that renews an ended session until an answer that is no error.
+    bool isRenewingSession = false;
 
     // The session and the account.
     /// The two fields that every request of a session carries.
@@ -218,7 +223,7 @@ public:
     void delMailById(Id mailId);
     void setMailStatus(Id mailId, int status = 0);
     void markMail(Id mailId, int status = 0, const std::string& reportId = "0");
-    /// `path` comes out of a mail, so nothing is sent unless it is a relative endpoint.
+    /// `path` comes out of a mail, so nothing is sent unless it links to the battle report page.
     void loadBattleRoundsData(const std::string& path);
     void sendNormalTransRequest(const std::string& text);
 
@@ -248,6 +253,8 @@ private:
     /// Shows the server's text for a block whose status is "error". True when it did.
     bool refused(const Json& block);
     void showSorry(const std::string& text);
+    /// Logs out and in again, once: a session that ends again at once is left to the player.
+    void renewSession();
     void showSuccess(const std::string& text);
     void takeDarkMatter(const Json& amount);
 
@@ -389,6 +396,10 @@ private:
     std::map<std::string, int> stuckedVisionCache;
     /// The world channel asked for last. Messages of any other have come too late.
     Id worldChannel = 0;
+    /// Runs while a login waits for the keychain to open its saved password.
+    Timer loginRetry;
+    /// The account that the last login made could not be saved, and the player has not heard yet.
+    bool mustWarnOfUnsavedAccount = false;
 };
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/net/User/Fields.h"
+#include "util/Guards.h"
 
 namespace vantrel {
 namespace {
@@ -76,6 +77,8 @@ BattleReport BattleReport::parse(std::string_view text) {
                         .honor = json["honor"].number(),
                         .ship_buff_info = {flagships(buffs["att"]), flagships(buffs["def"])},
                         .url = json["url"].textOr()};
+    if (!isBattleReportLink(report.url))
+        report.url.clear();
     if (json["debris"].number() == 0.0)
         report.debris.fill(0);
     if (json["items"].present())

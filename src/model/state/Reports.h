@@ -69,7 +69,7 @@ struct BattleReport {
     std::optional<double> honor;
     std::optional<std::vector<DropItem>> items;
     ShipBuffInfo ship_buff_info;
-    /// Of the report's page and rounds. Not checked: see `isRelativeEndpoint`.
+    /// Of the report's page and rounds; "" unless it is a link to the battle report page.
     std::string url;
     /// False when a side or the loot is missing, in whole or in part.
     bool isComplete = false;

@@ -65,8 +65,11 @@ Setting::Setting(Game& game) : config{.lastTimeLanguage = game.systemInfo.device
 }
 
 Setting::~Setting() {
-    if (saveRetry.isRunning())
+    if (saveRetry.isRunning()) {
+        // The last chance: a key file will do.
+        game.platform.vault.stopWaiting();
         save();
+    }
 }
 
 const SettingConfig& Setting::load() {
@@ -97,10 +100,10 @@ bool Setting::read() {
 }
 
 /// Only by renaming, which works on a full disk too. A damaged file is kept, since it may still hold
-/// the only copy of a guest's password.
+/// the only copy of a guest's password. Whatever else has the name, a folder say, goes aside too.
 void Setting::recover() {
     do {
-        mayWrite = !game.fileUtil.doesFileExist(SETTINGS_DATA, Folder::documents) || setAside();
+        mayWrite = !game.platform.files.isTaken(Folder::documents, SETTINGS_DATA) || setAside();
     } while (mayWrite && game.platform.files.rename(Folder::documents, spareFile, SETTINGS_DATA) && !read());
 }
 

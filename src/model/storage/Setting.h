@@ -56,6 +56,8 @@ public:
     const SettingConfig& load();
     /// When it fails it tries again until it succeeds, a last time when the game ends.
     void save();
+    /// False while the file is older than `config`.
+    bool isSaved() const { return !saveRetry.isRunning(); }
 
     /// The account marked for automatic login.
     std::optional<LoginInfo> getLoginInfo() const;

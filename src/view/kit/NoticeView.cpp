@@ -2,7 +2,6 @@
 
 #include "model/data/Lang.h"
 #include "model/data/LangController.h"
-#include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "view/kit/Kit.h"
 
@@ -56,11 +55,11 @@ void NoticeView::show(const Notice& shown) {
 }
 
 void NoticeView::tell(std::string text) {
-    show(kit.game.lang.word_notice, std::move(text));
+    show(kit.game.langController.speaking().word_notice, std::move(text));
 }
 
 void NoticeView::ask(std::string text, Action onYes) {
-    show(kit.game.lang.word_notice, std::move(text), STYLE_YESNO, std::move(onYes));
+    show(kit.game.langController.speaking().word_notice, std::move(text), STYLE_YESNO, std::move(onYes));
 }
 
 void NoticeView::close() {
@@ -86,8 +85,8 @@ void NoticeView::drawFrame() {
 }
 
 void NoticeView::drawButtons() {
-    // Before a login the player is addressed in the language used last.
-    const Lang& lang = kit.game.user.log_status == 1 ? kit.game.lang : kit.game.langController.LastTimeLang();
+    // The same table as the caller's title and text.
+    const Lang& lang = kit.game.langController.speaking();
     const Layout layout = layoutOf(notice.style);
     const TextStyle label = type::medium(kit.sizeFor(20, 18));
 

@@ -116,6 +116,7 @@ TEST_F(NothingLost, AGuestMadeOnAFullDiskIsSavedOnceThereIsRoom) {
         }
         const std::string newGuest = account();
         ASSERT_NE(newGuest, guest);
+        EXPECT_TRUE(shows(lang().sentence_account_not_kept));
         if (!quitsAtOnce) {
             wait(6000);
             EXPECT_NE(content(settingsFile).find("s2-frontier"), std::string::npos);
@@ -159,6 +160,13 @@ TEST_F(NothingLost, WhenAFileIsGone) {
         restartServer();
         expectBack(guest);
     }
+}
+
+TEST_F(NothingLost, WhenAFolderTakesTheSettingsFilesPlace) {
+    ASSERT_TRUE(fs::remove(file(settingsFile)));
+    ASSERT_TRUE(fs::create_directory(file(settingsFile)));
+    expectBack(guest);
+    EXPECT_TRUE(fs::is_directory(file(settingsFile) + ".damaged-1")) << "it is set aside, not removed";
 }
 
 TEST_F(NothingLost, WhenDamageLeavesTheSettingsValidJson) {

@@ -222,6 +222,15 @@ TEST_F(PlanetAnswers, MakeUpNoTaskOrEventOutOfAnEmptyOrMisshapenBlock) {
     EXPECT_TRUE(data.gameEvents.empty());
 }
 
+TEST_F(PlanetAnswers, KeepTheEventsShownWhenTheirBlockIsRefused) {
+    refresh(R"("eventInfo":)" + ok(R"([{"id":7,"end_time":2000}])"));
+    refresh(R"("eventInfo":{"status":"error","err_msg":"Later."})");
+    EXPECT_EQ(notices.lastText(), "Later.");
+    EXPECT_THAT(data.gameEvents, ElementsAre(Field(&GameEvent::id, 7)));
+    refresh(R"("newsInfo":{})");
+    EXPECT_TRUE(data.gameEvents.empty()) << "an absent block empties the list";
+}
+
 TEST_F(PlanetAnswers, TellTheBaseScreenWhyItIsRedrawn) {
     struct Base : IMainView {
         const User* user = nullptr;

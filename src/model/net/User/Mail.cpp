@@ -141,7 +141,7 @@ void User::markMail(Id mailId, int status, const std::string& reportId) {
 }
 
 void User::loadBattleRoundsData(const std::string& path) {
-    if (isRelativeEndpoint(path))
+    if (isBattleReportLink(path))
         postWaiting(path, {{"mode", 1}}, &User::loadBattleRoundDataResponse);
 }
 

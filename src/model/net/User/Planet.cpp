@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
@@ -11,6 +13,7 @@
 #include "model/screens/IStarView.h"
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
+#include "model/storage/Setting.h"
 #include "platform/Platform.h"
 
 namespace vantrel {
@@ -113,8 +116,13 @@ void User::enterPlanet(Id planetId) {
 void User::loadBuildingResponse(const Json& answer) {
     game.screens.usingItemView->close();
     const Json& result = answer["result"];
-    if (!accept(answer) || result.empty())
+    const bool entersGame = std::exchange(isEnteringGame, false);
+    if (!accept(answer) || result.empty()) {
+        // Only this answer leads from the start screen into the game, so the player must hear why not.
+        if (entersGame && !hasStatus(answer, "error"))
+            showSorry(game.lang.sentence_server_rspn_no_data);
         return;
+    }
 
     PlayerData& data = game.playerData;
     parseTaskInfo(result["taskInfo"]);
@@ -150,6 +158,9 @@ void User::loadBuildingResponse(const Json& answer) {
     data.notifyFlagshipView();
     data.notifyCrewView();
     enterPlanetFlag = 0;
+    // Said once the game shows, so that nothing it opens covers the notice.
+    if (entersGame && std::exchange(mustWarnOfUnsavedAccount, false) && !game.setting.isSaved())
+        data.showNotice(game.lang.word_notice, game.lang.sentence_account_not_kept);
 }
 
 void User::notifyPlanetScreens() {

@@ -22,10 +22,12 @@ void User::getServerList() {
 
 void User::loadServerListResponse(const Json& answer) {
     game.playerData.hideWaitingCursor();
-    if (!answer.present())
-        return;
-    takeServerList(answer);
-    game.playerData.fectch_server_list_yet = true;
+    // An answer that is no list is asked again next time, and meanwhile the start screen shows what
+    // it has, so that the player can go on.
+    if (answer.present()) {
+        takeServerList(answer);
+        game.playerData.fectch_server_list_yet = true;
+    }
     game.screens.startView->displayServerList();
 }
 

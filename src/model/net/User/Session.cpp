@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "model/Game.h"
 #include "model/data/Errors.h"
 #include "model/data/Lang.h"
@@ -31,6 +34,9 @@ enum ErrorCode {
     noResources = 555,
 };
 
+/// How often a login looks again whether the keychain has answered.
+constexpr Millis keychainPoll = 200;
+
 /// What the player can be offered for an error that says something is lacking.
 Action remedyFor(Game& game, int code) {
     const auto pick = [&game](UsingItemContext context) {
@@ -45,12 +51,13 @@ Action remedyFor(Game& game, int code) {
     }
 }
 
-void showError(Game& game, const std::string& title, const Json& answer) {
+/// In the words of `lang`, the title and the text alike.
+void showError(Game& game, const Lang& lang, const Json& answer) {
     const int code = answer["err_code"].intOr(0);
-    const std::string text = errorText(game.lang, code, answer["err_msg"].textOr());
+    const std::string text = errorText(lang, code, answer["err_msg"].textOr());
     if (code != clientOutdated)
-        return game.playerData.showNotice(title, text);
-    game.playerData.showNotice(title, text, NoticeStyle::STYLE_YESNO, [&game, answer] {
+        return game.playerData.showNotice(lang.word_sorry, text);
+    game.playerData.showNotice(lang.word_sorry, text, NoticeStyle::STYLE_YESNO, [&game, answer] {
         g_visitStoreToUpdate(game.platform, answer["apple_url"].textOr(), answer["google_url"].textOr());
     });
 }
@@ -83,23 +90,27 @@ std::string banText(const Game& game, const Lang& lang, const Json& answer) {
     std::string text = lang.sentence_ban_server;
     if (const auto reason = answer["ban_reason"].text())
         text += " " + lang.word_reason + ": " + *reason;
-    if (const Json& left = answer["ban_left_time"]; left.present())
-        text += " ," + lang.phrase_time_remaining + ": " + game.stringUtil.formatTime(left.integerOr(0));
+    if (const Json& left = answer["ban_left_time"]; left.present()) {
+        const StringUtil inWords({lang.word_time_d, lang.word_time_h, lang.word_time_m, lang.word_time_s},
+                                 game.platform.clock, game.platform.config);
+        text += " ," + lang.phrase_time_remaining + ": " + inWords.formatTime(left.integerOr(0));
+    }
     return text;
 }
 
+/// Before the session is open the player is addressed in the language used last, error texts included.
 void showLoginFailure(Game& game, const Json& answer) {
     const Lang& last = game.langController.LastTimeLang();
     const std::string status = answer["status"].textOr();
     game.playerData.hideWaitingCursor();
     if (status == "error")
-        showError(game, last.word_sorry, answer);
+        showError(game, last, answer);
     else if (status == "server_full")
         game.playerData.showNotice(last.word_sorry, last.sentence_server_full);
     else if (status == "banned_user")
         game.playerData.showNotice(last.word_sorry, banText(game, last, answer));
     else
-        game.playerData.showNotice(last.word_sorry, game.lang.sentence_server_rspn_no_data);
+        game.playerData.showNotice(last.word_sorry, last.sentence_server_rspn_no_data);
 }
 
 } // namespace
@@ -111,19 +122,32 @@ int User::handlerResponseError(const Json& answer, bool showNotice) {
     const std::string message = answer["err_msg"].textOr();
     if (answer["err_code"].present() || answer["err_msg"].present())
         game.devUtil.LOG("server error ", code, ": ", message);
-    if (answer["status"].textOr() != "error")
+    if (answer["status"].textOr() != "error") {
+        isRenewingSession = false;
         return 1;
+    }
 
+    const Lang& lang = game.langController.speaking();
     if (code == sessionExpired) {
-        game.screens.settingView->logoutButtonCallback();
-        login();
+        renewSession();
     } else if (Action remedy = remedyFor(game, code)) {
-        game.playerData.showNotice(game.lang.word_sorry, message, NoticeStyle::STYLE_YESNO,
-                                   std::move(remedy));
+        game.playerData.showNotice(lang.word_sorry, message, NoticeStyle::STYLE_YESNO, std::move(remedy));
     } else if (showNotice || code == clientOutdated) {
-        showError(game, game.lang.word_sorry, answer);
+        showError(game, lang, answer);
     }
     return 0;
+}
+
+void User::renewSession() {
+    // A server that ends every session at once would otherwise be asked for new ones without end.
+    const bool renewedInVain = std::exchange(isRenewingSession, false);
+    game.screens.settingView->logoutButtonCallback();
+    if (renewedInVain) {
+        const Lang& lang = game.langController.speaking();
+        return game.playerData.showNotice(lang.word_sorry, lang.sentence_session_ended_again);
+    }
+    isRenewingSession = true;
+    login();
 }
 
 void User::checkUser(const std::string& /*serverName*/, const std::string& email,
@@ -150,20 +174,32 @@ void User::login() {
     game.netHandler.url = data.GET_URL_BY_NAME(data.current_server_name).value_or("");
     if (game.netHandler.url.empty())
         return data.hideWaitingCursor();
+    Vault& vault = game.platform.vault;
+    for (std::string* secret : {&data.current_password, &data.current_fb_token}) {
+        if (Vault::isSealed(*secret))
+            *secret = vault.open(*secret).value_or(*secret);
+    }
+    data.showWaitingCursor();
     if (Vault::isSealed(data.current_password) || Vault::isSealed(data.current_fb_token)) {
+        // The keychain may still be asking the desktop's user for its password.
+        if (vault.isWaiting()) {
+            loginRetry = game.platform.timers.after(keychainPoll, [this] { login(); });
+            return;
+        }
         const Lang& last = game.langController.LastTimeLang();
         data.hideWaitingCursor();
         return data.showNotice(last.word_sorry, last.sentence_saved_login_locked);
     }
-    data.showWaitingCursor();
     game.netHandler.request(loginEndpoint(game), {}, [this](const Json& answer) { loginResponse(answer); });
 }
 
 void User::loginResponse(const Json& answer) {
     game.screens.startView->newUserStartGame = false;
     game.screens.startView->clearNativeField();
-    if (!opensSession(answer))
+    if (!opensSession(answer)) {
+        isRenewingSession = false;
         return showLoginFailure(game, answer);
+    }
 
     PlayerData& data = game.playerData;
     log_status = 1;
@@ -171,22 +207,30 @@ void User::loginResponse(const Json& answer) {
     sess_id = answer["ssid"].textOr();
     data.current_user_name = answer["user"].textOr();
     data.current_password = answer["pass"].textOr(data.current_password);
+    const bool isNewHere =
+        std::ranges::none_of(game.setting.config.accounts, [&data](const AccountEntry& saved) {
+            return saved.username == data.current_user_name && saved.server == data.current_server_name;
+        });
     if (data.current_fb_token.empty())
         game.setting.saveLoginInfo(data.current_user_name, data.current_password, data.current_server_name,
                                    true);
     else
         game.setting.saveFBLoginInfo(data.current_user_name, data.current_fb_token, data.current_server_name,
                                      true);
+    // A new guest's password is nowhere else, while the setting goes on trying to save it.
+    mustWarnOfUnsavedAccount |= isNewHere && !game.setting.isSaved() && !game.platform.vault.isWaiting();
 
     game.music.playSound(SoundName::startGameSound);
     game.accountCache.addOneMoreLoginTime();
     game.langController.setUserLang(answer["lang"].textOr());
+    isEnteringGame = true;
     getBuildings();
 }
 
 void User::logout() {
     game.netHandler.request("game.php?page=logout", cookie());
     log_status = 0;
+    isEnteringGame = false;
 }
 
 } // namespace vantrel

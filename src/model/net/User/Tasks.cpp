@@ -97,9 +97,12 @@ void User::parseNewsInfo(const Json& block) {
 }
 
 void User::parseEventInfo(const Json& block) {
+    // A refusal is tested first: the events shown so far stay until a block brings others.
+    if (refused(block))
+        return;
     auto& events = game.playerData.gameEvents;
     events.clear();
-    if (refused(block) || !block["result"].isArray())
+    if (!block["result"].isArray())
         return;
     for (const Json& event : block["result"].values())
         events.push_back(gameEvent(event, game.platform.clock.now()));
