@@ -4,8 +4,11 @@
 
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
+#include "model/data/Units.h"
 #include "model/net/NetHandler.h"
 #include "model/screens/IFleetView.h"
+#include "model/screens/IMailView.h"
+#include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
@@ -59,6 +62,7 @@ struct FakeStarMap : IStarView {
     void startFortressRouteRefresher() override { fortressRoutes = true; }
     void stopFortressRouteRefresher() override { fortressRoutes = false; }
     void showVisionInfoDetail(const VisionEntry& entry) override { visionDetails.push_back(entry.fleet_id); }
+    void close() override { ++closed; }
 
     Group map, systems;
     std::optional<PendingDetail> pending;
@@ -69,6 +73,17 @@ struct FakeStarMap : IStarView {
     std::vector<Id> visionDetails;
     int popupsHidden = 0;
     int drags = 0;
+    int closed = 0;
+};
+
+struct RecordedBar : IOperationBar {
+    void switchScene(SceneName scene) override { shown.push_back(scene); }
+    std::vector<SceneName> shown;
+};
+
+struct RecordedMail : IMailView {
+    void composeMail(const ComposeMailOptions& options) override { to = options; }
+    std::optional<ComposeMailOptions> to;
 };
 
 struct RecordedWizard : IFleetView {
@@ -83,6 +98,9 @@ struct RecordedWizard : IFleetView {
 struct StarCellsTest : testing::Test, TestPlatform {
     StarCellsTest() {
         game.screens.fleetView.attach(wizard);
+        game.screens.starView.attach(map);
+        game.screens.operationBar.attach(bar);
+        game.screens.mailView.attach(mail);
         game.netHandler.url = gameUrl;
         player.current_user_name = "me";
         player.fortressPos = {9, 9};
@@ -184,6 +202,8 @@ struct StarCellsTest : testing::Test, TestPlatform {
     const Lang& lang = game.lang;
     PlayerData& player = game.playerData;
     RecordedWizard wizard;
+    RecordedBar bar;
+    RecordedMail mail;
     FakeStarMap map{kit.baseLayer};
     StarCells cells{kit, map};
     std::vector<std::unique_ptr<SolarSystem>> drawn;
@@ -448,6 +468,414 @@ TEST_F(StarCellsTest, AJumpOpensItsItemOnceTheCellIsFilled) {
     EXPECT_TRUE(shows("Kepler"));
     EXPECT_TRUE(shows(" [3:5:4]"));
     EXPECT_FALSE(map.pending);
+}
+
+TEST_F(StarCellsTest, APlanetOffersWhatItsOwnerAllows) {
+    using enum Command;
+    struct Case {
+        SystemPlanetRecord planet;
+        bool onMoon;
+        std::vector<Command> commands;
+    };
+    SystemPlanetRecord current = planet(home), other = planet(colony), member = planet(8, true),
+                       peace = planet(8, true), rival = planet(8), noRelation = planet(8, {});
+    peace.in_ally = {};
+    peace.ally_relation = 2;
+    member.has_derbis = true;
+    rival.has_derbis = true;
+    for (const Case& c : {Case{current, false, {enter}},
+                          {other, false, {switchPlanet, deploy, transport}},
+                          {member, false, {transport, spy, recycle}},
+                          {peace, false, {attack, spy, ipm}},
+                          {rival, false, {attack, spy, recycle, ipm}},
+                          {rival, true, {attack, spy, recycle, scan}},
+                          {planet({}), false, {colonize, move}},
+                          {noRelation, false, {}}}) {
+        player.planetInfo.planet_type = c.onMoon ? UnitID::MOON_TYPE : UnitID::PLANET_TYPE;
+        EXPECT_EQ(planetCommands(player, c.planet), c.commands) << labelOf(lang, c.commands.front());
+    }
+}
+
+TEST_F(StarCellsTest, APlanetsMissionsGoThroughTheWizardOnceTheShipyardAndShipsAreThere) {
+    SystemPlanetRecord rival = planet(8);
+    rival.has_moon = true;
+    rival.has_derbis = true;
+    SolarSystemItem& item = planetAt(3, rival);
+    open(item);
+    press(lang.word_attack);
+    ASSERT_TRUE(wizard.given);
+    EXPECT_EQ(wizard.opened, "start");
+    EXPECT_EQ(wizard.given->mission, UnitID::mission::ATTACK);
+    EXPECT_EQ((SystemCoord{wizard.given->galaxy, wizard.given->system}), (SystemCoord{3, 5}));
+    EXPECT_EQ(wizard.given->planet, 3);
+    EXPECT_EQ(wizard.given->type, UnitID::PLANET_TYPE);
+    EXPECT_TRUE(wizard.given->hasMoon);
+
+    wizard.given.reset();
+    open(item);
+    press(lang.word_spy);
+    EXPECT_TRUE(shows(lang.sentence_build_probe_first));
+    EXPECT_FALSE(wizard.given);
+    press(lang.word_ok);
+
+    player.fleets = {{.type_id = UnitID::RECYCLER_SHIP, .available = 2}};
+    open(item);
+    press(lang.word_recycle);
+    EXPECT_EQ(wizard.given->type, UnitID::DEBRIS_TYPE);
+
+    wizard.given.reset();
+    player.buildings.clear();
+    open(item);
+    press(lang.word_attack);
+    EXPECT_TRUE(shows(lang.sentence_build_shipyard_first));
+    EXPECT_FALSE(wizard.given);
+}
+
+TEST_F(StarCellsTest, AnOwnPlanetIsEnteredFromItsPanel) {
+    open(planetAt(4, planet(home)));
+    press(lang.word_enter);
+    EXPECT_THAT(bar.shown, ElementsAre(SceneName::PLANET_SCENE));
+    EXPECT_EQ(map.closed, 1);
+
+    drawn.clear();
+    open(planetAt(1, planet(colony)));
+    press(lang.word_switch_planet);
+    EXPECT_EQ(countRequests("cp=502"), 1);
+    EXPECT_EQ(map.closed, 1);
+}
+
+TEST_F(StarCellsTest, ATakenSlotsCardAsksForTheOwnersRankAndOffersMail) {
+    willAnswer(R"({"status":"ok","result":{"player_rank":42}})");
+    open(planetAt(2, planet(8)));
+    EXPECT_EQ(countRequests("mode=3&galaxy=3&system=5&planet=2"), 1);
+    EXPECT_TRUE(shows("42"));
+    EXPECT_FALSE(shows("res/ui/cursor2.png"));
+    press("res/ui/item_ops_mail_btn.png");
+    ASSERT_TRUE(mail.to);
+    EXPECT_EQ(mail.to->toName, "vex");
+    EXPECT_EQ(mail.to->toId, 77);
+
+    drawn.clear();
+    SystemPlanetRecord wreck = planet(8);
+    wreck.has_derbis = true;
+    wreck.derbis = Debris{1500, 600};
+    open(planetAt(2, wreck));
+    EXPECT_TRUE(shows("2 K"));
+    EXPECT_EQ(countRequests("mode=3&galaxy=3&system=5&planet=2"), 2);
+}
+
+TEST_F(StarCellsTest, AFreeSlotShowsWhatAColonyWouldBeAndOffersOne) {
+    game.units.PLANET_DATA = {
+        .slots = {{2, {.field_min = 90, .field_max = 140, .temp_min = -10, .temp_max = 40}}},
+        .addon = 15,
+        .drop = 5};
+    SolarSystemItem& slot = planetAt(2, planet({}), 2);
+    open(slot);
+    EXPECT_TRUE(shows("120-170"));
+    EXPECT_TRUE(shows("-10°C - 40°C"));
+    EXPECT_TRUE(shows(lang.sentence_available_colonize));
+    EXPECT_FALSE(shows("res/ui/item_ops_mail_btn.png"));
+
+    // Every second level of expedition research allows one more planet; moons do not count.
+    player.fleets = {{.type_id = UnitID::COLONY_SHIP, .available = 1}};
+    player.my_planets.resize(1);
+    player.my_planets.push_back({.id = 503, .planet_type = 3});
+    for (const auto& [level, allowed] : {std::pair{0, false}, {1, false}, {2, true}}) {
+        player.researches = {{.type_id = UnitID::EXPEDITION_TECH, .level = level}};
+        wizard.given.reset();
+        open(slot);
+        press(lang.word_colonize);
+        EXPECT_EQ(wizard.given.has_value(), allowed) << level;
+        if (!allowed)
+            press(lang.word_ok);
+    }
+    EXPECT_EQ(wizard.opened, "show");
+    EXPECT_EQ(wizard.given->mission, UnitID::mission::COLONIZE);
+    EXPECT_FALSE(wizard.given->hasMoon);
+}
+
+TEST_F(StarCellsTest, TheFortressAreaEndsOneStepShortOfItsRange) {
+    player.arenaRange = 3;
+    EXPECT_TRUE(inFortressArea(player, 9, 11));
+    EXPECT_FALSE(inFortressArea(player, 10, 11));
+    EXPECT_FALSE(inFortressArea(player, 9, 12));
+    player.arenaRange.reset();
+    EXPECT_FALSE(inFortressArea(player, 9, 9));
+}
+
+TEST_F(StarCellsTest, MovingThePlanetToAFreeSlotAsksWhatItMust) {
+    player.fleets = {{.type_id = UnitID::COLONY_SHIP, .available = 1}};
+    SolarSystemItem& slot = planetAt(3, planet({}), 2);
+    open(slot);
+    press(lang.word_move);
+    EXPECT_TRUE(shows(lang.unit(UnitID::PLANET_SHIFTER).name + " " + lang.sentence_do_not_have_item_buy));
+    press(lang.word_cancel);
+
+    player.holdItem = {{.type = 9, .num = 2}};
+    player.planetInfo.system_level = 1;
+    open(slot);
+    press(lang.word_move);
+    press(lang.word_ok);
+    EXPECT_TRUE(
+        shows("You can NOT move back to Lv.1 territory once you move to a higher level territory. Are you "
+              "sure to move?"));
+    EXPECT_EQ(countRequests("type=100000"), 0);
+    press(lang.word_ok);
+    EXPECT_EQ(countRequests("type=100000"), 1);
+
+    FleetRoute leaving;
+    leaving.startGalaxy = 3;
+    leaving.startSystem = 5;
+    leaving.startPlanet = 4;
+    player.routes = {leaving};
+    player.planetInfo.galaxy = 3;
+    player.planetInfo.system = 5;
+    player.planetInfo.planet = 4;
+    open(slot);
+    press(lang.word_move);
+    EXPECT_TRUE(shows(lang.sentence_can_not_move_planet_in_mission));
+}
+
+TEST_F(StarCellsTest, AnOutpostOffersWhatItsHolderAndContestAllow) {
+    using enum Command;
+    player.alliance_iamowner = AllianceRole::owner;
+    SolarSystemRecord fort = outpost(OwnerRelation::enemy);
+    fort.outpost_type = UnitID::FORTRESS_TYPE;
+    SolarSystemRecord abandoning = outpost(OwnerRelation::own);
+    abandoning.abandon_time_left = 60;
+    struct Case {
+        SolarSystemRecord system;
+        std::vector<Command> commands;
+    };
+    for (const Case& c : {Case{outpost(OwnerRelation::none), {occupy, spy, buildFort}},
+                          {outpost(OwnerRelation::own), {allianceDeploy, spy, abandon, buildFort}},
+                          {abandoning, {allianceDeploy, spy, buildFort}},
+                          {outpost(OwnerRelation::allied), {spy}},
+                          {outpost(OwnerRelation::enemy), {occupy, spy}},
+                          {fort, {attack, acs, spy}},
+                          {outpost(OwnerRelation::enemy, 100), {attack, spy}}}) {
+        EXPECT_EQ(outpostCommands(player, c.system, false), c.commands) << labelOf(lang, c.commands.front());
+    }
+    SolarSystemRecord ours = outpost(OwnerRelation::enemy, 100);
+    ours.compete_relation = OwnerRelation::own;
+    EXPECT_EQ(outpostCommands(player, ours, false), (std::vector{allianceDeploy, spy, abandon}));
+    ours.compete_relation = OwnerRelation::allied;
+    EXPECT_EQ(outpostCommands(player, ours, false), (std::vector{spy}));
+    EXPECT_EQ(outpostCommands(player, ours, true), (std::vector{explore, tips}));
+
+    player.alliance_iamowner = AllianceRole::member;
+    EXPECT_EQ(outpostCommands(player, outpost(OwnerRelation::own), false),
+              (std::vector{allianceDeploy, spy}));
+}
+
+TEST_F(StarCellsTest, AnOutpostsMissionsOpenTheWizardAtOnce) {
+    player.criticalTerritory = {{4, 6}};
+    SolarSystemRecord nebula = outpost(OwnerRelation::none);
+    nebula.galaxy = 4;
+    nebula.system = 6;
+    nebula.level = 3;
+    game.units.PLANET_DATA.drop = 5;
+    SolarSystem& cell = cellFor(nebula);
+    open(*cell.outpost());
+    EXPECT_TRUE(shows(lang.phrase_nebula));
+    EXPECT_TRUE(shows("15%"));
+    press(lang.word_explore);
+    EXPECT_EQ(wizard.opened, "show");
+    EXPECT_EQ(wizard.given->mission, UnitID::mission::EXPLORE);
+    EXPECT_EQ(wizard.given->planet, 10);
+    EXPECT_EQ(wizard.given->type, UnitID::OUTPOST_TYPE);
+    EXPECT_EQ(cell.outpost()->name, lang.phrase_nebula);
+
+    drawn.clear();
+    player.alliance_iamowner = AllianceRole::owner;
+    SolarSystemRecord held = outpost(OwnerRelation::own);
+    held.outpost_type = UnitID::OUTPOST_TYPE;
+    SolarSystemItem& ours = *cellFor(held).outpost();
+    open(ours);
+    EXPECT_TRUE(shows("Lv. 2 " + lang.word_territory));
+    press(lang.word_deploy);
+    EXPECT_EQ(wizard.given->mission, UnitID::mission::ALLIANCE_DEPLOY);
+    EXPECT_EQ(wizard.given->planet, 0);
+    EXPECT_EQ(wizard.given->type, UnitID::OUTPOST_TYPE);
+
+    open(ours);
+    press(lang.word_abandon_territory);
+    press(lang.word_ok);
+    EXPECT_EQ(countRequests("page=abandonSystem&galaxy=3&system=5"), 1);
+}
+
+TEST_F(StarCellsTest, AHeldOutpostsCardTellsItsPeaceAbandonmentAndFleets) {
+    SolarSystemRecord held = outpost(OwnerRelation::enemy);
+    held.peace_time_left = 3600;
+    held.abandon_time_left = 60;
+    held.npc_num = 4;
+    held.npc_refresh_ts = platform.clock.now() + 3;
+    SolarSystem& cell = cellFor(held);
+    open(*cell.outpost());
+    EXPECT_TRUE(shows(lang.phrase_occupied_by));
+    EXPECT_TRUE(shows("Aurora"));
+    EXPECT_TRUE(shows(lang.word_peace + " " + lang.phrase_left_time));
+    EXPECT_TRUE(shows("abandoning..."));
+    EXPECT_TRUE(shows("NPC X 4"));
+    platform.advance(4000);
+    EXPECT_TRUE(shows(lang.phrase_npc_fleet));
+    EXPECT_TRUE(shows("X 4"));
+}
+
+TEST_F(StarCellsTest, TheFleetsStayingAtAnOutpostAreListedNewestFirst) {
+    const Seconds now = platform.clock.now();
+    const auto staying = [&](Id id, Seconds arrived, SystemCoord at, int position) {
+        return VisionEntry{.fleet_id = id,
+                           .player = "pilot" + std::to_string(id),
+                           .fleet_mess = FleetState::staying,
+                           .arrive_ts = arrived,
+                           .end_planet = position,
+                           .troops = {{UnitID::CRUISER, 12}},
+                           .endCoords = at,
+                           .directionEndTS = now + 90};
+    };
+    player.visionInfo = {staying(1, now - 50, {3, 5}, 0), staying(2, now - 10, {3, 5}, 0),
+                         staying(3, now - 5, {3, 7}, 0), staying(4, now - 5, {3, 5}, 2)};
+    open(*cellFor(outpost(OwnerRelation::own)).outpost());
+    platform.advance(500);
+    EXPECT_THAT(map.visionDetails, ElementsAre(2));
+    const std::vector<std::string> shown = texts();
+    EXPECT_LT(std::ranges::find(shown, "pilot2"), std::ranges::find(shown, "pilot1"));
+    EXPECT_THAT(shown, Not(Contains("pilot3")));
+    EXPECT_THAT(shown, Not(Contains("pilot4")));
+    EXPECT_THAT(shown, Contains(lang.unit(UnitID::CRUISER).name));
+
+    cells.removeItemDetail();
+    EXPECT_THAT(texts(), Not(Contains("pilot2")));
+}
+
+TEST_F(StarCellsTest, TheFortressOffersWarOrPeaceByItsStateAndHolder) {
+    using enum Command;
+    ArenaRecord arena{.name = "Citadel", .conqueror = "Aurora", .state = 1};
+    EXPECT_EQ(fortressCommands(player, arena), (std::vector{attack, spy, status, tips}));
+    player.alliance_info = AllianceRecord{.name = ""};
+    EXPECT_EQ(fortressCommands(player, arena), (std::vector{attack, acs, spy, status, tips}));
+    EXPECT_TRUE(lacksAlliance(player));
+    player.alliance_info->name = "Aurora";
+    EXPECT_EQ(fortressCommands(player, arena), (std::vector{attack, spy, status, tips}));
+    EXPECT_TRUE(isConqueror(player, arena));
+    arena.state = 0;
+    EXPECT_EQ(fortressCommands(player, arena), (std::vector{manage, history, tips}));
+    player.alliance_info->name = "Other";
+    EXPECT_EQ(fortressCommands(player, arena), (std::vector{titles, history, tips}));
+    player.alliance_status = AllianceStatus::APPLY_WAIT;
+    EXPECT_TRUE(lacksAlliance(player));
+}
+
+TEST_F(StarCellsTest, TheFortressIsDefendedByItsHolderAndAttackedByOthersInAnAlliance) {
+    SolarSystemRecord record = system(9, 9);
+    record.arena = ArenaRecord{
+        .name = "Citadel", .conqueror = "Aurora", .state = 1, .end_ts = platform.clock.now() + 90};
+    SolarSystemItem& fortress = *cellFor(record).items().front();
+    EXPECT_EQ(map.fortressRoutes, true);
+    EXPECT_THAT(map.refreshes, ElementsAre(SystemCoord{9, 9}));
+
+    open(fortress);
+    EXPECT_TRUE(shows(lang.word_war + " " + lang.word_remain));
+    press(lang.word_attack);
+    EXPECT_TRUE(shows(lang.sentence_join_alliance_first));
+    EXPECT_FALSE(wizard.given);
+    press(lang.word_ok);
+    open(fortress);
+    press(lang.word_status);
+    EXPECT_TRUE(shows(lang.sentence_join_alliance_first));
+    EXPECT_EQ(countRequests("mode=4"), 0);
+    press(lang.word_ok);
+
+    player.alliance_info = AllianceRecord{.name = "Aurora"};
+    open(fortress);
+    press(lang.word_deploy);
+    ASSERT_TRUE(wizard.given);
+    EXPECT_EQ(wizard.given->mission, UnitID::mission::ATTACK);
+    EXPECT_EQ(wizard.given->type, UnitID::FORTRESS_TYPE);
+    EXPECT_EQ(wizard.given->planet, 0);
+    EXPECT_EQ(wizard.opened, "show");
+    open(fortress);
+    press(lang.word_status);
+    EXPECT_EQ(countRequests("mode=4&galaxy=9&system=9"), 1);
+}
+
+TEST_F(StarCellsTest, TheFortressInPeaceListsItsTitlesAndEmperors) {
+    SolarSystemRecord record = system(9, 9);
+    record.arena = ArenaRecord{
+        .name = "Citadel",
+        .titles = std::vector<FortressTitle>{{101, "Emperor", "Rules", "vex"}, {202, "Bully", "", ""}},
+        .emperors = std::vector<Emperor>{}};
+    SolarSystemItem& fortress = *cellFor(record).items().front();
+    EXPECT_EQ(map.fortressRoutes, false);
+    EXPECT_THAT(map.refreshes, IsEmpty());
+    open(fortress);
+    press(lang.word_titles);
+    EXPECT_TRUE(shows(lang.phrase_titles_status));
+    EXPECT_TRUE(shows("vex"));
+    EXPECT_TRUE(shows("N/A"));
+    kit.contentView.close();
+
+    open(fortress);
+    press(lang.word_history);
+    EXPECT_TRUE(shows(lang.phase_wait_you));
+    kit.contentView.close();
+
+    open(fortress);
+    press(lang.word_tips);
+    EXPECT_TRUE(shows(lang.phrase_tips_for_fortress));
+    // The way to the titles stands at the end of the text.
+    for (int flick = 0; flick < 4; ++flick) {
+        touch(began, {400, 300});
+        touch(moved, {400, 200});
+        touch(moved, {400, 100});
+        touch(ended, {400, 100});
+        platform.advance(1000);
+    }
+    press(lang.word_titles);
+    EXPECT_TRUE(shows(lang.phrase_titles_status));
+    EXPECT_FALSE(shows(lang.phrase_tips_for_fortress));
+}
+
+TEST_F(StarCellsTest, ABookmarkKeepsTheNameWithoutDotsAndTheChosenLabel) {
+    open(planetAt(4, planet({})));
+    press("res/ui/item_ops_bookmark_btn.png");
+    EXPECT_TRUE(shows(lang.phrase_create_bookmark));
+    EXPECT_TRUE(shows(lang.word_planet));
+    cells.removeItemDetail();
+    EXPECT_TRUE(cells.isEditingBookmark());
+
+    press(lang.word_edit);
+    platform.stage.type(" home.base 2.0");
+    press("OK");
+    EXPECT_TRUE(shows(lang.word_planet + " home.base 2.0"));
+    EXPECT_EQ(countRequests("page=bookmark"), 0);
+    press("res/ui/yellow_label_btn.png");
+    press("res/ui/red_label_btn.png");
+    press("OK");
+    ASSERT_EQ(countRequests("page=bookmark"), 1);
+    const std::string& form = requests.back().body;
+    const std::string name = "name=" + NetHandler::urlencode(lang.word_planet + " homebase 20");
+    for (const std::string& field : {std::string("cmd=1"), name, std::string("galaxy=3"),
+                                     std::string("planet=4"), std::string("type=3")})
+        EXPECT_NE(form.find(field), std::string::npos) << field << " in " << form;
+    EXPECT_FALSE(cells.isEditingBookmark());
+}
+
+TEST_F(StarCellsTest, ARefreshedOutpostOpensAgainOnceItsSystemIsIn) {
+    SolarSystem& cell = cellFor(outpost(OwnerRelation::own));
+    cells.refreshOutpost(7, 7);
+    EXPECT_THAT(map.redraws, IsEmpty());
+    cells.refreshOutpost(3, 5);
+    EXPECT_THAT(map.redraws, ElementsAre(ElementsAre(SystemCoord{3, 5})));
+    EXPECT_EQ(countRequests("module=4096"), 1);
+
+    cell.fillDataToSolarSystemItem(outpost(OwnerRelation::own));
+    cells.openRequestedOutpost();
+    EXPECT_TRUE(shows("Lv. 2 " + lang.word_territory));
+    cells.removeItemDetail();
+    cells.openRequestedOutpost();
+    EXPECT_FALSE(shows("Lv. 2 " + lang.word_territory));
 }
 
 } // namespace

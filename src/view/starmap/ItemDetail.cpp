@@ -23,7 +23,7 @@ constexpr double focusGrowth = 1.7;
 
 // In points, from the item's centre.
 constexpr Size cardSize{236, 200};
-constexpr double itemMargin = 12, closerBy = 40, edgeSlack = 50, bottomRoom = 90;
+constexpr double itemMargin = 12, closerBy = 40, edgeSlack = 50, topRoom = 34, bottomRoom = 48;
 constexpr double cardPad = 14;
 constexpr double titleY = -80, coordsY = -61, firstRowY = -38, rowPitch = 20, footY = 78;
 constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN);
@@ -99,10 +99,10 @@ ItemDetail::ItemDetail(StarCells& cells, SolarSystemItem& item, ItemTarget targe
 
     item.layer().toFront();
     item.layer().parent().toFront();
-    panel = item.layer().addGroup();
-    open.itemOpsMenuLayer = panel;
-    const double mapScale = cells.starView.systemLayer().xScale();
-    panel.setScale(mapScale > 0 ? 1 / mapScale : 1);
+    // The panel stands over the map's own layers, beside the item: the map does not move while it is
+    // open, since any touch on the map closes it.
+    open.itemOpsMenuLayer = kit.layer(cells.starView.layer());
+    panel = open.itemOpsMenuLayer.addGroup(item.layer().localToContent({}));
     panel.swallowTouches();
 
     card_ = panel.addGroup();
@@ -120,6 +120,7 @@ void ItemDetail::setTitle(const std::string& title, const std::string& storedNam
 
 void ItemDetail::addMailButton(const std::string& toName, Id toId) {
     Kit& shared = kit;
+    hasMail = true;
     kit.button(card_, mailButton, {-footGap, footY}, [&shared, toName, toId] {
         shared.game.screens.mailView->composeMail({.toName = toName, .toId = toId});
     });
@@ -190,7 +191,7 @@ Button ItemDetail::addButton(const std::string& label, std::string_view icon, Ac
 }
 
 void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
-    kit.button(card_, bookmarkButton, {footGap, footY},
+    kit.button(card_, bookmarkButton, {hasMail ? footGap : 0, footY},
                [&shared = cells, target = target, name = item.name] { editBookmark(shared, target, name); });
     const double columnWidth = opsButton.size.width + 2 * columnPad;
     const double columnHeight = buttons * buttonPitch + 2 * columnPad - (buttonPitch - opsButton.size.height);
@@ -209,8 +210,10 @@ void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
     if (!touch)
         return;
 
-    const Rect screen = kit.game.systemInfo.actualArea();
-    const Point centre = item.layer().localToContent({});
+    const Rect visible = kit.game.systemInfo.actualArea();
+    // The map's top panel and its bar of chat and switches cover the edges of the screen.
+    const Rect screen{visible.x, visible.y + topRoom, visible.width, visible.height - topRoom - bottomRoom};
+    const Point centre = panel.position();
     const auto cardLeft = [&] { return centre.x + cardX - cardSize.width / 2; };
     const auto columnRight = [&] { return centre.x + columnX + columnWidth / 2; };
     const bool isMine = target.type == ItemType::MINE_TYPE;
@@ -237,8 +240,8 @@ void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
         y = screen.y - top;
     const double columnBottom = centre.y + y - cardSize.height / 2 + columnHeight;
     const double cardBottom = centre.y + y + cardSize.height / 2;
-    if (std::max(columnBottom, cardBottom) > screen.bottom())
-        y -= std::max(columnBottom, cardBottom) - screen.bottom() + bottomRoom;
+    if (const double bottom = std::max(columnBottom, cardBottom); bottom > screen.bottom())
+        y -= bottom - screen.bottom();
     card_.setY(y);
     column.setY(y);
 }

@@ -64,6 +64,7 @@ private:
     Group column;
     int rows = 0;
     int buttons = 0;
+    bool hasMail = false;
 };
 
 /// Hands the item to the fleet wizard for that mission; with `start`, the wizard checks the planet's

@@ -78,6 +78,13 @@ constexpr double mineWidth = 50, outpostSide = 97, arenaWidth = 130;
 
 constexpr Size backgroundSize{720, 600}, asteroidSize{560, 560}, overlaySize{640, 640};
 constexpr Millis fadeInTime = 300, overlayTurnTime = 600'000;
+/// Pictures that turn as slowly as these move their rims by half a point a step at this pace, and
+/// the screen is drawn again only once a step, not at every frame.
+constexpr Millis turnStep = 250;
+
+constexpr double stepOf(Millis turnTime) {
+    return 360.0 * turnStep / static_cast<double>(turnTime);
+}
 
 namespace bg {
 constexpr std::string_view gray = "res/ui/starview_system_gray.png";
@@ -115,6 +122,7 @@ struct SolarSystem::Parts {
     StarCells& cells;
     Group layer;
     Image systemImg;
+    Image overlay;
     int galaxy = 0;
     int system = 0;
     bool filled = false;
@@ -168,9 +176,27 @@ struct SolarSystem::Parts {
     }
 
     void addNebulaOverlay() {
-        const Image overlay = layer.addImage(bg::criticalOverlay, {}, overlaySize);
+        overlay = layer.addImage(bg::criticalOverlay, {}, overlaySize);
         overlay.toBack();
-        DisplayUtil::spin(overlay, overlayTurnTime);
+    }
+
+    void turn() {
+        if (!filled)
+            return;
+        for (SolarSystemItem* each : all())
+            each->turn(stepOf(SolarSystemItem::turnTime));
+        overlay.setRotation(std::fmod(overlay.rotation() + stepOf(overlayTurnTime), 360));
+    }
+
+    std::vector<SolarSystemItem*> all() const {
+        std::vector<SolarSystemItem*> items;
+        for (const auto* list : {&planets, &mines, &pirates})
+            for (const auto& each : *list)
+                items.push_back(each.get());
+        for (const auto* single : {&outpost, &fortress})
+            if (*single)
+                items.push_back(single->get());
+        return items;
     }
 
     void raiseBarrier() {
@@ -224,6 +250,8 @@ SolarSystem::SolarSystem(StarCells& cells, Point at) : parts(std::make_unique<Pa
     cells.common().cells.push_back(this);
     parts->showUnchangeablePart();
     parts->showChangeablePart();
+    Parts& cell = *parts;
+    cell.layer.every(turnStep, [&cell] { cell.turn(); });
 }
 
 SolarSystem::~SolarSystem() {
@@ -276,14 +304,7 @@ SolarSystemItem* SolarSystem::outpost() const {
 }
 
 std::vector<SolarSystemItem*> SolarSystem::items() const {
-    std::vector<SolarSystemItem*> all;
-    for (const auto* list : {&parts->planets, &parts->mines, &parts->pirates})
-        for (const auto& each : *list)
-            all.push_back(each.get());
-    for (const auto* single : {&parts->outpost, &parts->fortress})
-        if (*single)
-            all.push_back(single->get());
-    return all;
+    return parts->all();
 }
 
 int SolarSystem::layoutOf(int galaxy, int system) {

@@ -1,5 +1,6 @@
 #include "view/starmap/SolarSystemItem.h"
 
+#include <cmath>
 #include <string>
 
 #include "model/data/UnitID.h"
@@ -17,7 +18,7 @@
 namespace vantrel {
 namespace {
 
-constexpr Millis pictureTurnTime = 50'000, scanTurnTime = 2000, loadingFadeTime = 500, marksFadeTime = 500;
+constexpr Millis scanTurnTime = 2000, loadingFadeTime = 500, marksFadeTime = 500;
 constexpr double loadingAlpha = 0.5, moonAlpha = 0.6, shieldAlpha = 0.8;
 
 // In system-layer units, from the item's centre. The layer is drawn at 1 / 1.7.
@@ -93,7 +94,6 @@ void SolarSystemItem::showUnchangeablePart() {
     const Picture picture =
         options.type == ItemType::ARENA_TYPE ? Picture(looks::arena) : Picture(planetPicture(number));
     planetImg = layer_.addImage(picture, {}, size);
-    DisplayUtil::spin(planetImg, pictureTurnTime);
     showLoadingEffect();
     layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
 }
@@ -180,8 +180,12 @@ void SolarSystemItem::showChangeablePart(ItemInfo record, std::optional<int> sys
 void SolarSystemItem::replacePicture(const Group& marks, const Picture& picture, Size size, bool turns) {
     planetImg.remove();
     planetImg = marks.addImage(picture, {}, size);
-    if (turns)
-        DisplayUtil::spin(planetImg, pictureTurnTime);
+    turning = turns;
+}
+
+void SolarSystemItem::turn(double degrees) {
+    if (turning)
+        planetImg.setRotation(std::fmod(planetImg.rotation() + degrees, 360));
 }
 
 void SolarSystemItem::drawPlanet(const Group& marks, const SystemPlanetRecord& planet) {
@@ -245,6 +249,7 @@ void SolarSystemItem::drawPirate(const Group& marks, const SystemNpcRecord& pira
         planetImg.remove();
         planetImg = marks.tryImage(Picture(std::string(pirateFolder) + event), {}, Size{side, side});
         shown = planetImg.exists();
+        turning = false;
     }
     if (!shown)
         replacePicture(marks, picture, {side, side}, !big);

@@ -49,6 +49,7 @@ struct ItemTarget {
     ItemInfo info;
     /// The system's territory level, handed in with a planet record.
     std::optional<int> territoryLv;
+    bool turning = true;
 };
 
 /// One object inside a solar-system cell: a slowly turning picture, a scanning effect until the
@@ -68,6 +69,10 @@ public:
     void showItemDetail(std::optional<Point> touch = {});
     /// Removes the item from its cell early, as behind a barrier.
     void removeSelf();
+    /// Turns its picture on by that much, unless it is one that stands still.
+    void turn(double degrees);
+    /// How long a picture takes to turn once.
+    static constexpr Millis turnTime = 50'000;
 
     ItemType type() const { return options.type; }
     int systemItemPos() const { return options.systemItemPos; }
@@ -102,6 +107,7 @@ private:
     Group loadingLayer;
     std::optional<ItemInfo> info;
     std::optional<int> territoryLv;
+    bool turning = true;
 };
 
 } // namespace vantrel
