@@ -68,10 +68,10 @@ def territory(c, tint, strength, seed, gas=0.):
 
 @template
 def state_rings(c, war):
-    """Lies under the fortress, whose picture covers the middle 130 of these 230 units."""
+    """Lies over the fortress, whose picture fills the middle 130 of these 230 units, so that is left clear."""
     x, y = c.width / 2, c.height / 2
     tint = RED if war else CYAN
-    c.haze(x, y, x - 2, y - 2, tint.mid, .7)
+    c.fill(ellipse(x, y, x - 2), c.radial((.6, tint.mid, 0), (.8, tint.mid, .55), (1, tint.mid, 0)))
     c.stroke(ellipse(x, y, 62), tint.bright, 5, .35, filter=c.blur(3))
     c.stroke(ellipse(x, y, 62), tint.light, 1, .9)
     c.stroke(ellipse(x, y, 55), tint.bright, 6, .55, stroke_dasharray="2.5 5.6" if war else "1 3")
