@@ -223,7 +223,7 @@ PICTURES = [
     Picture("outpost_troops_bg", 300, 420, panel(CYAN, .95, 48)),
     Picture("outpost_troops_title_row_bg", 272, 38, heading()),
     Picture("outpost_battle_fleet_icon", 26, 26, bare("swords", AMBER)),
-    Picture("bookmarks_row", 272, 40, row(CYAN, .55), PRESS),
+    Picture("bookmarks_row", 272, 43, row(CYAN, .55), PRESS),
     _button("troops_list_close", 40, 40, plate(icon="close")),
 
     Picture("vision_info_bg_l", 300, 230, side_popup(40)),
