@@ -45,7 +45,7 @@ struct Laid {
 
 // clang-format off
 constexpr Laid laidOut[] = {
-    // system      residents at 1 to 5           moons  debris pirates    mine  level outpost              holder       level
+    // system      residents at 1 to 5        moons    debris   pirates     mine level  outpost             holder       level
     {{4, 196, 0}, {103, 102, 0,   104, 0},   0b00001, 0b01000, {1, 3, 5},  901, 4, Outpost::own,        starwardens, 3},
     {{5, 197, 0}, {0,   105, 0,   110, 101}, 0b11000, 0b10000, {2, 0, 7},  902, 3, Outpost::contested,  starwardens, 4},
     {{3, 195, 0}, {108, 0,   112, 111, 0},   0b00000, 0b01000, {4, 6, 0},  903, 5, Outpost::abandoning, freeTraders, 2},

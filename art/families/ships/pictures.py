@@ -16,7 +16,7 @@ FROM_ABOVE = 89
 STATIONS = [
     *((f"outpost_{n}", 224, FROM_ABOVE) for n in range(1, 6)), ("planet_fortress", 300, FROM_ABOVE),
     ("solar_system/pirate_1", 176, FROM_ABOVE), ("solar_system/pirate_2", 176, FROM_ABOVE),
-    ("solar_system/pirate_3", 224, 30), ("solar_system/pirate", 318, 28), ("derbis", 128, 0), ("astroid", 640, 0)
+    ("solar_system/pirate_3", 224, 30), ("solar_system/pirate", 318, 28), ("derbis", 128, 0), ("astroid", 660, 0)
 ]
 
 # Frame name, model and size in points, in frame order.

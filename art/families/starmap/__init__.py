@@ -21,7 +21,7 @@ def jobs():
         for picture in module.PICTURES:
             for path, source in picture.files():
                 yield svg.job(path, source)
-    yield Job("ui/critical_system_bg_1.png", nebula, 824, 41, "1c0c40 4a2290 9c44c8 e07cd0 a4e4ff ffffff")
+    yield Job("ui/critical_system_bg_1.png", nebula, 760, 41, "1c0c40 4a2290 9c44c8 e07cd0 a4e4ff ffffff")
     for short, resource in MINE_RESOURCES:
         yield photograph_job(f"ui/star_view_panel_{short}_btn.png", icon, resource, (96, 96))
     for relation in fleets.MODELS:

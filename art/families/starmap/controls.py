@@ -56,19 +56,19 @@ def resource_strip(c):
 
 @template
 def side_popup(c, header, tint=CYAN):
-    """A sheet that slides in from the right edge, so that edge is left open."""
+    """A sheet that slides in from the right edge: deep cuts on the left, slight ones on the right."""
     w, h = c.width, c.height
-    shape = polygon((16, 1.5), (w + 2, 1.5), (w + 2, h - 1.5), (16, h - 1.5), (1.5, h - 16), (1.5, 16))
+    cuts = (16, 4, 4, 16)
+    box = (1.5, 1.5, w - 3, h - 3)
+    shape = cut_box(*box, cuts)
     drop_shadow(c, shape, 3)
     glass(c, shape, tint, .96, .85)
-    band = polygon((16, 2), (w, 2), (w, header), (2, header), (2, 16))
+    band = cut_box(2, 2, w - 4, header - 2, (15.5, 3.5, 0, 0))
     c.fill(band, c.linear((0, tint.mid, .38), (1, tint.deep, .2)))
-    streak(c, 8, w - 4, header, tint, .9)
-    c.light(polyline((1.5, 40), (1.5, 16), (16, 1.5), (60, 1.5)) + polyline((1.5, h - 40), (1.5, h - 16),
-                                                                            (16, h - 1.5), (60, h - 1.5)),
-            tint, 1.4)
+    streak(c, 8, w - 8, header, tint, .9)
+    brackets(c, *box, cuts, 24, tint, 1.4)
     c.stroke(polyline((4.5, h / 2 - 16), (4.5, h / 2 + 16)), AMBER.bright, 1.6, .9, stroke_dasharray="7 4.5")
-    hatch(c, w - 44, h - 9, 6, 4, tint.bright, .7)
+    hatch(c, w - 48, h - 9, 6, 4, tint.bright, .7)
 
 
 @template
@@ -223,7 +223,7 @@ PICTURES = [
     Picture("outpost_troops_bg", 300, 420, panel(CYAN, .95, 48)),
     Picture("outpost_troops_title_row_bg", 272, 38, heading()),
     Picture("outpost_battle_fleet_icon", 26, 26, bare("swords", AMBER)),
-    Picture("bookmarks_row", 272, 40, row(CYAN, .55), PRESS),
+    Picture("bookmarks_row", 272, 43, row(CYAN, .55), PRESS),
     _button("troops_list_close", 40, 40, plate(icon="close")),
 
     Picture("vision_info_bg_l", 300, 230, side_popup(40)),

@@ -1,4 +1,4 @@
-"""What a solar system's cell is drawn on: its hexagon of the lattice, the nebula, the fortress's state.
+"""What a solar system's cell is drawn on: its plate of the lattice, the nebula, the fortress's state.
 
 The cells lie in the map's system layer, drawn at 1/1.7, so these canvases are in points on screen
 and README.md gives the map units they are drawn at.
@@ -10,17 +10,23 @@ from ..interface.materials import key_face
 from ..interface.pictograms import pictogram
 
 # A cell's share of the lattice is a hexagon: its neighbours stand 360 units aside and 600 down, or
-# 720 aside, so its corners lie at (±360, ±192) and (0, ±408) of its centre. On screen that is 424
-# by 480 points.
-HALF_WIDTH, SHOULDER, HALF_HEIGHT = 360 / 1.7, 192 / 1.7, 408 / 1.7
-# The hexagons keep a thin dark seam between them.
+# 720 aside, so its corners lie at (±360, ±192) and (0, ±408) of its centre. The cell is drawn 720
+# by 600, so it keeps the hexagon's slanted sides but cuts off its points: the plates meet their
+# neighbours along those sides and leave a small triangle where three meet. In points on screen:
+HALF_WIDTH, SHOULDER, HALF_HEIGHT, CUT = 360 / 1.7, 192 / 1.7, 300 / 1.7, 180 / 1.7
+# The plates keep a thin dark seam between them.
 SEAM = .965
 HELD = Tint("#cfe6ff", "#6aa6ff", "#3766c8", "#182f6e", "#0a1330")
 
 
-def hexagon(x, y, scale):
-    return polygon(*((x + dx * HALF_WIDTH * scale, y + dy * scale) for dx, dy in (
-        (0, -HALF_HEIGHT), (1, -SHOULDER), (1, SHOULDER), (0, HALF_HEIGHT), (-1, SHOULDER), (-1, -SHOULDER))))
+def corners(x, y, scale):
+    return [(x + dx * scale, y + dy * scale) for dx, dy in (
+        (-CUT, -HALF_HEIGHT), (CUT, -HALF_HEIGHT), (HALF_WIDTH, -SHOULDER), (HALF_WIDTH, SHOULDER),
+        (CUT, HALF_HEIGHT), (-CUT, HALF_HEIGHT), (-HALF_WIDTH, SHOULDER), (-HALF_WIDTH, -SHOULDER))]
+
+
+def plate(x, y, scale):
+    return polygon(*corners(x, y, scale))
 
 
 def _dust(c, seed, frequency, threshold):
@@ -32,9 +38,9 @@ def _dust(c, seed, frequency, threshold):
 
 @template
 def territory(c, tint, strength, seed, gas=0.):
-    """The hexagon lit along its rim by whoever holds it; `gas` fills it with nebula."""
+    """The plate lit along its rim by whoever holds it; `gas` fills it with nebula."""
     x, y = c.width / 2, c.height / 2
-    shape = hexagon(x, y, SEAM)
+    shape = plate(x, y, SEAM)
     inside = c.clip(shape)
     c.fill(shape, c.radial((0, INK, .12), (.62, tint.dark, .28), (1, tint.deep, .45 * strength + .15)))
     with c.group(clip_path=inside):
@@ -52,21 +58,20 @@ def territory(c, tint, strength, seed, gas=0.):
         fade = c.radial((.68, WHITE, 0), (1, WHITE, .9))
         c.fill(shape, mesh, .26 * strength + .08, mask=c.define("mask", element("path", d=shape, fill=fade)))
     c.stroke(shape, tint.mid, 1.4, .5 + .4 * strength)
-    c.light(hexagon(x, y, SEAM - .012), tint, .7, .25 + .6 * strength)
-    corners = hexagon(x, y, SEAM).lstrip("M").rstrip("Z").split("L")
-    points = [tuple(map(float, corner.split())) for corner in corners]
+    c.light(plate(x, y, SEAM - .012), tint, .7, .25 + .6 * strength)
+    points = corners(x, y, SEAM)
     for i, (px, py) in enumerate(points):
-        before, after = points[i - 1], points[(i + 1) % 6]
-        arms = [(px + (bx - px) * .1, py + (by - py) * .1) for bx, by in (before, after)]
+        before, after = points[i - 1], points[(i + 1) % len(points)]
+        arms = [(px + (bx - px) * .14, py + (by - py) * .14) for bx, by in (before, after)]
         c.light(polyline(arms[0], (px, py), arms[1]), tint, 1.6, .45 + .55 * strength)
 
 
 @template
 def state_rings(c, war):
-    """Lies under the fortress, whose picture covers the middle 130 of these 230 units."""
+    """Lies over the fortress, whose picture fills the middle 130 of these 230 units, so that is left clear."""
     x, y = c.width / 2, c.height / 2
     tint = RED if war else CYAN
-    c.haze(x, y, x - 2, y - 2, tint.mid, .7)
+    c.fill(ellipse(x, y, x - 2), c.radial((.6, tint.mid, 0), (.8, tint.mid, .55), (1, tint.mid, 0)))
     c.stroke(ellipse(x, y, 62), tint.bright, 5, .35, filter=c.blur(3))
     c.stroke(ellipse(x, y, 62), tint.light, 1, .9)
     c.stroke(ellipse(x, y, 55), tint.bright, 6, .55, stroke_dasharray="2.5 5.6" if war else "1 3")
@@ -138,11 +143,11 @@ def focus_ring(c):
 
 
 PICTURES = [
-    Picture("starview_system_gray", 424, 480, territory(STEEL, .15, 3)),
-    Picture("starview_system", 424, 480, territory(HELD, .8, 5)),
-    Picture("starview_system_green", 424, 480, territory(GREEN, .85, 7)),
-    Picture("starview_system_red", 424, 480, territory(RED, .85, 9)),
-    Picture("critical_system_bg", 424, 480, territory(VIOLET, .9, 11, gas=.35)),
+    Picture("starview_system_gray", 424, 354, territory(STEEL, .15, 3)),
+    Picture("starview_system", 424, 354, territory(HELD, .8, 5)),
+    Picture("starview_system_green", 424, 354, territory(GREEN, .85, 7)),
+    Picture("starview_system_red", 424, 354, territory(RED, .85, 9)),
+    Picture("critical_system_bg", 424, 354, territory(VIOLET, .9, 11, gas=.35)),
     Picture("fotress_war_bg", 140, 140, state_rings(True)),
     Picture("fotress_peace_bg", 140, 140, state_rings(False)),
     Picture("tournament_mark", 28, 28, tournament("trophy", AMBER)),
