@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "journeys/CellSteps.h"
@@ -168,6 +169,26 @@ TEST_F(StarItems, AKeptPlaceIsUsedAfterARestartAndThenDeleted) {
     press(lang().word_ok);
     EXPECT_FALSE(kept());
     EXPECT_FALSE(sees(name));
+}
+
+TEST_F(StarItems, TheFortressAsksForItsWarAndLaterForItsManagement) {
+    std::vector<std::string> asked;
+    platform().http.setFilter(
+        [&](const HttpRequest& request, HttpResponse&) { asked.push_back(request.url); });
+    const auto sent = [&](std::string_view mode) {
+        return std::ranges::any_of(asked, [&](const std::string& url) {
+            return url.find("page=galaxy&" + std::string(mode) + "&galaxy=6&system=200") != url.npos;
+        });
+    };
+    openItem(*this, place::fortress);
+    press(lang().word_status);
+    EXPECT_TRUE(sent("mode=4"));
+
+    // The player's alliance wins the first war, and so holds the fortress in the peace after it.
+    wait(26 * 60 * 1000);
+    openItem(*this, place::fortress);
+    press(lang().word_manage);
+    EXPECT_TRUE(sent("mode=5"));
 }
 
 TEST_F(StarItems, AnAbandonedOutpostOpensAgainFromFreshData) {
