@@ -11,7 +11,8 @@ void StarMapAtRestInBlits(benchmark::State& state) {
     player.wait(3500);
     player.tapImage("res/ui/galaxy_icon_actived.png");
     player.wait(1500);
-    compare(state, [&] { nextFrame(player.platform()); }, fullScreenBlit(), 1);
+    compare(
+        state, [&] { nextFrame(player.platform()); }, fullScreenBlit(), 2);
 }
 
 BENCHMARK(StarMapAtRestInBlits)->Iterations(300);
