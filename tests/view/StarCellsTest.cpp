@@ -738,12 +738,13 @@ TEST_F(StarCellsTest, TheFleetsStayingAtAnOutpostAreListedNewestFirst) {
                          staying(3, now - 5, {3, 7}, 0), staying(4, now - 5, {3, 5}, 2)};
     open(*cellFor(outpost(OwnerRelation::own)).outpost());
     platform.advance(500);
-    EXPECT_THAT(map.visionDetails, ElementsAre(2));
     const std::vector<std::string> shown = texts();
     EXPECT_LT(std::ranges::find(shown, "pilot2"), std::ranges::find(shown, "pilot1"));
     EXPECT_THAT(shown, Not(Contains("pilot3")));
     EXPECT_THAT(shown, Not(Contains("pilot4")));
     EXPECT_THAT(shown, Contains(lang.unit(UnitID::CRUISER).name));
+    press("pilot1");
+    EXPECT_THAT(map.visionDetails, ElementsAre(1));
 
     cells.removeItemDetail();
     EXPECT_THAT(texts(), Not(Contains("pilot2")));

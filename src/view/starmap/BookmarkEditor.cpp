@@ -26,7 +26,7 @@ constexpr double labelX = -180, valueX = -80, nameY = -50, coordsY = 4, labelsY 
 constexpr TextStyle labelStyle = type::body(17, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle valueStyle = type::body(17, COLOR_WHITE, anchor::left);
 constexpr double nameWidth = 190;
-constexpr Rect fieldArea{-86, -66, 200, 32};
+constexpr Rect fieldArea{-86, -66, 180, 32};
 constexpr double keyboardLift = -10;
 constexpr ButtonStyle editButton{
     "res/ui/edit_comment_bookmark.png", {76, 34}, type::medium(14, COLOR_LIGHT_CYAN)};

@@ -88,6 +88,7 @@ void openItemDetail(StarCells& cells, SolarSystemItem& item, const ItemTarget& t
     else if (const auto* pirate = std::get_if<SystemNpcRecord>(&target.info))
         fillPirateDetail(detail, *pirate);
     detail.finish(touch, !mine);
+    cells.common().itemOpsMenuLayer.toFront();
 }
 
 ItemDetail::ItemDetail(StarCells& cells, SolarSystemItem& item, ItemTarget target)

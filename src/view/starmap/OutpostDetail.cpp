@@ -178,7 +178,8 @@ void addTroopRow(Kit& kit, const ScrollView& list, int unit, std::int64_t count)
                 {width - 10, y}, countStyle);
 }
 
-/// The fleets seen staying at the outpost, newest first, in a list that slides in at the map's left.
+/// The fleets seen staying at the outpost, newest first, in a list that slides in at the map's left
+/// beneath the panel. A row opens its fleet's detail.
 void showVisionFleets(Kit& kit, StarCells& cells, const ItemTarget& target) {
     std::vector<VisionEntry> staying;
     for (const VisionEntry& entry : kit.game.playerData.visionInfo)
@@ -225,7 +226,8 @@ void showVisionFleets(Kit& kit, StarCells& cells, const ItemTarget& target) {
 
     frame.setX(screen.offsetX - listFrame.width * listScale);
     frame.animate({.time = slideTime, .easing = Easing::outExpo, .x = screen.offsetX});
-    cells.starView.showVisionInfoDetail(staying.front());
+    // The newest fleet's detail waits for a tap on its row: opened at once, it would stand over the
+    // panel's buttons on any screen narrower than a long phone's.
 }
 
 } // namespace

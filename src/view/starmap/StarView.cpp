@@ -32,6 +32,8 @@ constexpr Point territoryAt{-46, -58};
 constexpr ButtonStyle planetButton{"res/ui/switch_mode_btn_planet.png", {84, 84}};
 constexpr Point planetAt{46, -58};
 constexpr double bottomStripHeight = 96;
+/// How far one step of the wheel moves the map through its systems.
+constexpr double wheelStep = 60;
 
 constexpr Point exploreHintFromCorner{-130, 150};
 constexpr double exploreHintTurn = 270;
@@ -66,6 +68,12 @@ void StarView::show() {
 
     layer_ = kit.layer(parent);
     layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
+    layer_.onWheel([this](Point, double steps) {
+        removeItemDetail();
+        systemLayer_.moveBy({0, steps * wheelStep});
+        clampSystemLayer();
+        draw9SolarSystemsAt(std::nullopt);
+    });
     kit.backdrop(layer_, "res/ui/starview_bg.png");
     const SystemCoord centre = current.value_or(SystemCoord{planet.galaxy, planet.system});
 

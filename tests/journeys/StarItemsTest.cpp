@@ -1,0 +1,183 @@
+#include <set>
+
+#include "journeys/CellSteps.h"
+#include "journeys/FleetSteps.h"
+#include "model/data/UnitID.h"
+#include "model/screens/IOperationBar.h"
+#include "model/screens/IStarView.h"
+
+namespace vantrel {
+namespace {
+
+using namespace UnitID;
+using namespace UnitID::mission;
+
+/// The leader of an alliance at the star map of the frontier world.
+class StarItems : public testing::Test, public Journey {
+protected:
+    StarItems() : Journey("frontier") { openStarMap(*this); }
+
+    /// Takes the wizard from the panel's button to the dispatch, with these ships.
+    std::optional<FleetRoute> send(const GSP& at, const std::string& button, const UnitCounts& ships) {
+        std::set<Id> before;
+        for (const FleetRoute& route : playerData().routes)
+            before.insert(route.id);
+        openItem(*this, at);
+        press(button);
+        if (sees(lang().word_skip))
+            press(lang().word_skip);
+        chooseShips(*this, ships);
+        press(lang().phrase_next_step);
+        // A planet with a moon asks which of the two.
+        if (seesImage("res/ui/planet_target_btn.png"))
+            pressImage("res/ui/planet_target_btn.png");
+        if (button == lang().word_transport) {
+            tapCargo(*this, METAL);
+            setBar(*this, 1000);
+        }
+        press(lang().word_send);
+        for (const FleetRoute& route : playerData().routes)
+            if (!before.contains(route.id))
+                return route;
+        ADD_FAILURE() << "nothing left for " << button << " and " << describe();
+        return std::nullopt;
+    }
+
+    std::string describe() { return shows("").message(); }
+};
+
+TEST_F(StarItems, EveryKindOfObjectOpensItsPanel) {
+    const Lang& text = lang();
+    struct Case {
+        GSP at;
+        std::string shown;
+    };
+    for (const Case& c : {Case{place::home, text.word_enter},
+                          {place::lyra, text.word_transport},
+                          {place::pip, text.word_attack},
+                          {place::draven, text.word_recycle},
+                          {place::free, text.sentence_available_colonize},
+                          {place::pirates, text.word_level},
+                          {place::mine, "Lv. 4 " + text.phrase_alliance_mine},
+                          {place::ownOutpost, text.word_abandon_territory},
+                          {place::contested, text.phrase_contested_territory},
+                          {place::abandoning, "abandoning..."},
+                          {place::atPeace, text.word_peace + " " + text.phrase_left_time},
+                          {place::fort, text.word_acs},
+                          {place::unheld, text.word_occupy},
+                          {place::nebula, text.phrase_drop_chance},
+                          {place::fortress, text.phrase_conqueror_alliance}}) {
+        openItem(*this, c.at);
+        EXPECT_TRUE(showsPart(c.shown)) << c.at.galaxy << ":" << c.at.system << ":" << c.at.planet;
+        closeDetail(*this);
+    }
+}
+
+struct Sending {
+    GSP at;
+    std::string Lang::*button;
+    UnitCounts ships;
+    int mission;
+};
+
+/// The player's fleet slots allow four at a time.
+class StarMissions : public StarItems, public testing::WithParamInterface<std::vector<Sending>> {};
+
+TEST_P(StarMissions, FlyThroughTheWizardToTheirTargets) {
+    for (const Sending& c : GetParam()) {
+        const std::string button = lang().*c.button;
+        const std::optional<FleetRoute> route = send(c.at, button, c.ships);
+        if (!route)
+            continue;
+        EXPECT_EQ(route->mission, c.mission) << button;
+        EXPECT_EQ(route->end_pos, std::to_string(c.at.galaxy) + ":" + std::to_string(c.at.system) + ":" +
+                                      std::to_string(c.at.planet))
+            << button;
+    }
+}
+
+const UnitCounts fighters{{LIGHT_FIGHTER, 20}};
+
+INSTANTIATE_TEST_SUITE_P(FromPlanets, StarMissions,
+                         testing::Values(std::vector<Sending>{
+                             {place::draven, &Lang::word_attack, fighters, ATTACK},
+                             {place::pip, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY},
+                             {place::lyra, &Lang::word_transport, {{LARGE_CARGO, 2}}, TRANSPORT},
+                             {place::draven, &Lang::word_recycle, {{RECYCLER_SHIP, 2}}, RECYCLE}}));
+INSTANTIATE_TEST_SUITE_P(FromBasesAndOutposts, StarMissions,
+                         testing::Values(std::vector<Sending>{
+                             {place::pirates, &Lang::word_attack, fighters, ATTACK},
+                             {place::unheld, &Lang::word_occupy, fighters, ATTACK},
+                             {place::ownOutpost, &Lang::word_deploy, fighters, ALLIANCE_DEPLOY},
+                             {place::fort, &Lang::word_attack, fighters, ATTACK}}));
+INSTANTIATE_TEST_SUITE_P(ToNebulaAndFortress, StarMissions,
+                         testing::Values(std::vector<Sending>{
+                             {place::nebula, &Lang::word_explore, fighters, EXPLORE},
+                             {place::fortress, &Lang::word_attack, fighters, ATTACK},
+                             {place::fortress, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY}}));
+
+TEST_F(StarItems, TheCurrentPlanetLeadsBackToTheBase) {
+    openItem(*this, place::home);
+    press(lang().word_enter);
+    EXPECT_EQ(game().screens.operationBar->scene(), SceneName::PLANET_SCENE);
+    EXPECT_FALSE(game().screens.starView->isShowing());
+}
+
+TEST_F(StarItems, AKeptPlaceIsUsedAfterARestartAndThenDeleted) {
+    const std::string name = lang().word_territory + " X9";
+    openItem(*this, place::fort);
+    pressImage("res/ui/item_ops_bookmark_btn.png");
+    press(lang().word_edit);
+    type(" X9");
+    press("OK");
+    pressImage("res/ui/red_label_btn.png");
+    press("OK");
+    const auto kept = [&]() -> const ServerBookmark* {
+        for (const ServerBookmark& mark : playerData().bookmarkInfo)
+            if (mark.name == name)
+                return &mark;
+        return nullptr;
+    };
+    ASSERT_TRUE(kept());
+    EXPECT_EQ((GSP{kept()->g, kept()->s, kept()->p}), place::fort);
+    EXPECT_EQ(kept()->type, 3);
+
+    relaunch();
+    openStarMap(*this);
+    pressImage("res/ui/showbookmark_btn.png");
+    press(name);
+    wait(1200);
+    EXPECT_EQ(game().screens.starView->centre(), (SystemCoord{place::fort.galaxy, place::fort.system}));
+
+    pressImage("res/ui/showbookmark_btn.png");
+    const StageContents seen = look();
+    const auto row = std::ranges::find(seen.texts, name, &SeenObject::content);
+    ASSERT_NE(row, seen.texts.end());
+    // The delete button of the row that holds the name.
+    std::optional<Point> nearest;
+    for (const SeenObject& image : seen.images) {
+        const Point at = image.bounds.centre();
+        if (image.content == "res/ui/mail_view_delete.png" &&
+            (!nearest ||
+             std::abs(at.y - row->bounds.centre().y) < std::abs(nearest->y - row->bounds.centre().y)))
+            nearest = at;
+    }
+    ASSERT_TRUE(nearest) << describe();
+    tap(*nearest);
+    wait(500);
+    press(lang().word_ok);
+    EXPECT_FALSE(kept());
+    EXPECT_FALSE(sees(name));
+}
+
+TEST_F(StarItems, AnAbandonedOutpostOpensAgainFromFreshData) {
+    openItem(*this, place::ownOutpost);
+    press(lang().word_abandon_territory);
+    press(lang().word_ok);
+    wait(1500);
+    EXPECT_TRUE(showsPart("abandoning..."));
+    EXPECT_FALSE(sees(lang().word_abandon_territory));
+}
+
+} // namespace
+} // namespace vantrel
