@@ -16,7 +16,7 @@ using namespace vantrel::server;
 constexpr int defaultPort = 47800;
 constexpr timespec parentCheckPeriod = {0, 200'000'000};
 constexpr const char* usage =
-    "usage: vantrel-server [--port N] [--scenario newcomer|veteran] [--data-dir DIR] "
+    "usage: vantrel-server [--port N] [--scenario newcomer|veteran|frontier] [--data-dir DIR] "
     "[--manual-clock UNIX_SECONDS] [--exit-with-parent]";
 
 struct Options {
@@ -35,6 +35,16 @@ std::string defaultDataFolder() {
         return own + "/server";
     const std::string shared = environment("XDG_DATA_HOME");
     return (shared.empty() ? environment("HOME") + "/.local/share" : shared) + "/vantrel/server";
+}
+
+const Scenario* scenarioNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, Scenario> scenarios[] = {
+        {"newcomer", Scenario::newcomer}, {"veteran", Scenario::veteran}, {"frontier", Scenario::frontier}};
+    for (const auto& [known, scenario] : scenarios) {
+        if (known == name)
+            return &scenario;
+    }
+    return nullptr;
 }
 
 Time numberUpTo(Time most, std::string_view digits) {
@@ -56,8 +66,8 @@ Options readOptions(int count, char** arguments) {
         const std::string_view value = ++i < count ? arguments[i] : "";
         if (name == "--port")
             options.port = static_cast<int>(numberUpTo(65535, value));
-        else if (name == "--scenario" && (value == "newcomer" || value == "veteran"))
-            options.settings.scenario = value == "veteran" ? Scenario::veteran : Scenario::newcomer;
+        else if (const Scenario* scenario = name == "--scenario" ? scenarioNamed(value) : nullptr)
+            options.settings.scenario = *scenario;
         else if (name == "--data-dir" && !value.empty())
             options.settings.dataFolder = value;
         else if (name == "--manual-clock")

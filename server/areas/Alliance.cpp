@@ -14,13 +14,14 @@ Json allianceBlock(const Call& call) {
         if (resident.allianceId == ownAlliance().id)
             members.push_back(&resident);
     }
+    const bool leads = call.player.leadsAlliance;
     const Object alliance{{"id", ownAlliance().id},
                           {"name", ownAlliance().name},
                           {"tag", ownAlliance().name},
-                          {"owner", members.front()->name},
+                          {"owner", leads ? call.player.name : members.front()->name},
                           {"members", members.size() + 1}};
-    return success(
-        Object{{"code", "ally_shows"}, {"info", Object{{"iamowner", "0"}, {"ally_info", alliance}}}});
+    return success(Object{{"code", "ally_shows"},
+                          {"info", Object{{"iamowner", leads ? "1" : "0"}, {"ally_info", alliance}}}});
 }
 
 Json switchDepot(Call& call) {

@@ -5,6 +5,7 @@
 #include "areas/Planets.h"
 #include "areas/Refresh.h"
 #include "areas/Repair.h"
+#include "areas/StarMap.h"
 #include "rules/Catalogue.h"
 #include "rules/Economy.h"
 #include "rules/Tutorial.h"
@@ -175,12 +176,12 @@ Json buildingBlock(const Call& call) {
         {"reach_max_repair_slot", flag(player.repairSlots >= mostRepairSlots)},
         {"enableNewExplore", 1},
         {"enableHonor", 1},
-        {"bigMapMode", false},
         {"flagshipMode", player.hasFlagship},
         {"luck_flag", 1},
         {"rate_flag", flag(player.task == tutorialOver)},
     };
     addAlerts(call, result);
+    addBigMapFields(call, result);
     return success(result);
 }
 

@@ -6,6 +6,7 @@
 #include "areas/Fleets.h"
 #include "rules/Catalogue.h"
 #include "rules/Economy.h"
+#include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Universe.h"
 #include "wire/Crypto.h"
@@ -64,6 +65,13 @@ void checkHostile(const Call& call, const Fleet& fleet) {
     require(holdingAt(player, fleet.target, fleet.toMoon).has_value(), Error::badTarget);
     if (fleet.mission == Mission::spy)
         return require(fleet.ships.size() == 1 && fleet.ships.contains(unit::spyProbe), Error::badMission);
+    if (const auto control = player.bigMap ? frontier::controlOf(player, fleet.target) : std::nullopt) {
+        // An attack on the fortress that the alliance holds comes to its defence.
+        if (*control == Standing::own && frontier::isFortress(fleet.target) &&
+            fleet.mission != Mission::missiles)
+            return;
+        require(*control != Standing::own && *control != Standing::peace, Error::peacefulTarget);
+    }
     if (const Resident* resident = residentAt(player, fleet.target)) {
         const Standing standing = standingOf(player, *resident);
         require(standing != Standing::own && standing != Standing::peace, Error::peacefulTarget);
@@ -72,6 +80,33 @@ void checkHostile(const Call& call, const Fleet& fleet) {
     require(fleet.mission != Mission::attack || fleet.toMoon ||
                 siteAt(player, fleet.target).attackableAt <= player.now,
             Error::targetCoolingDown);
+}
+
+/// On the star map an outpost or the fortress is a target of its own type, at its own positions. The
+/// crossing pirate must still be the one that the player saw.
+void checkPlace(const Call& call, const Fleet& fleet) {
+    const Player& player = call.player;
+    if (!player.bigMap)
+        return;
+    const int type = call.fields.number("type");
+    const int position = fleet.target.position;
+    const bool outpost = position == frontier::outpostPosition || position == frontier::nebulaPosition;
+    require(outpost == (type == frontier::outpostType || type == frontier::fortType), Error::badTarget);
+    if (fleet.target == frontier::roamingPirate && call.fields.has("targlv"))
+        require(call.fields.number("targlv") == player.pirateLevel, Error::missionExpired);
+}
+
+/// A fort rises on a plain outpost that nobody holds or the alliance holds, at its leader's order.
+void checkFort(const Call& call, const Fleet& fleet) {
+    const Player& player = call.player;
+    require(player.bigMap && frontier::controlOf(player, fleet.target).has_value() &&
+                !frontier::isFortress(fleet.target),
+            Error::badTarget);
+    const frontier::Territory territory = frontier::territoryAt(player, fleet.target);
+    require(
+        !territory.fort && !territory.occupier && (!territory.holder || territory.holder == &ownAlliance()),
+        Error::badTarget);
+    require(player.leadsAlliance, Error::forbidden, "notLeader");
 }
 
 void checkTarget(const Call& call, const Fleet& fleet) {
@@ -87,7 +122,11 @@ void checkTarget(const Call& call, const Fleet& fleet) {
     case Mission::missiles: return checkHostile(call, fleet);
     case Mission::transport: return require(toOwn || toAlly, Error::badTarget);
     case Mission::deploy: return require(toOwn, Error::badTarget);
-    case Mission::allianceDeploy: return require(toAlly, Error::notAnAlly);
+    case Mission::allianceDeploy:
+        return require(
+            toAlly || (player.bigMap && frontier::controlOf(player, fleet.target) == Standing::own),
+            Error::notAnAlly);
+    case Mission::build: return checkFort(call, fleet);
     case Mission::colonize:
         require(fleet.ships.contains(unit::colonyShip), Error::badMission);
         require(mayColonize(player), Error::needsExpeditions);
@@ -97,7 +136,12 @@ void checkTarget(const Call& call, const Fleet& fleet) {
         return require(siteAt(player, fleet.target).debris.sum() > 0, Error::badTarget);
     case Mission::explore:
         require(player.research.contains(unit::expeditions), Error::needsExpeditions);
-        return require(isSystem(fleet.target) && fleet.target.position == nebulaPosition, Error::badTarget);
+        if (player.bigMap)
+            return require(
+                frontier::isNebula(fleet.target) && fleet.target.position == frontier::nebulaPosition,
+                Error::badTarget);
+        return require(isSystem(player, fleet.target) && fleet.target.position == nebulaPosition,
+                       Error::badTarget);
     default: throw Refusal{Error::badMission};
     }
 }
@@ -116,6 +160,9 @@ void checkSize(const Call& call, const Fleet& fleet) {
 }
 
 double distanceBetween(const Coords& a, const Coords& b) {
+    // The crossing pirate is always a few systems away.
+    if (b == frontier::roamingPirate)
+        return distanceBetween(a, {a.galaxy, a.system + 6, 1});
     if (a.galaxy != b.galaxy)
         return 15'000 * std::abs(a.galaxy - b.galaxy);
     if (a.system != b.system)
@@ -142,6 +189,7 @@ Plan makePlan(const Call& call) {
                 .toMoon = call.fields.number("type") == bodyType(true),
                 .ships = chosenShips(call),
                 .flagship = call.fields.number("flagship") != 0};
+    checkPlace(call, fleet);
     checkTarget(call, fleet);
     checkSize(call, fleet);
     if (fleet.mission == Mission::missiles) {
@@ -172,6 +220,20 @@ void load(const Call& call, Plan& plan) {
         require(hours >= 1 && hours <= longestStay, Error::badStay);
         fleet.stay = hours * stayPerHour;
     }
+}
+
+/// What the star map needs to draw the new fleet's course at once.
+void addCourse(Object& sent, const Player& player, const Fleet& fleet, const Coords& from) {
+    sent.set("arriveTimeTs", fleet.legEnd)
+        .set("flightTime", fleet.flight)
+        .set("path", List{List{from.galaxy, from.system}, List{fleet.target.galaxy, fleet.target.system}})
+        .set("start_ts", player.now)
+        .set("arrive_ts", fleet.legEnd)
+        .set("back_ts", fleet.legEnd + fleet.stay + fleet.flight)
+        .set("fleet_mess", Leg::outbound)
+        .set("fs_state", flag(fleet.flagship));
+    if (fleet.flagship)
+        sent.set("fs_id", flagshipId);
 }
 
 } // namespace
@@ -205,8 +267,11 @@ Json sendFleet(Call& call) {
     fleet.id = player.newId();
     fleet.legEnd = player.now + fleet.flight;
     player.fleets.push_back(fleet);
-    return success(
-        fleetRecord(call, fleet).set("from", planet.at.text()).set("destination", fleet.target.text()));
+    Object sent =
+        fleetRecord(call, fleet).set("from", planet.at.text()).set("destination", fleet.target.text());
+    if (player.bigMap)
+        addCourse(sent, player, fleet, planet.at);
+    return success(sent);
 }
 
 Json teleport(Call& call) {

@@ -75,7 +75,7 @@ Json flagshipBlock(const Call& call) {
     Player& player = call.player;
     List list;
     if (player.hasFlagship) {
-        list.add(Object{{"id", 1},
+        list.add(Object{{"id", flagshipId},
                         {"type_id", flagshipType},
                         {"name", call.text("flagship")},
                         {"level", 4},

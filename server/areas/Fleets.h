@@ -7,6 +7,7 @@ namespace vantrel::server {
 Object fleetRecord(const Call& call, const Fleet& fleet);
 Json fleetBlock(const Call& call);
 
+inline constexpr int flagshipId = 1;
 inline constexpr int flagshipType = 303;
 inline constexpr int hostileFlagshipType = 307;
 Json flagshipBlock(const Call& call);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Frontier.h"
 #include "rules/Post.h"
 #include "rules/Units.h"
 #include "rules/Universe.h"
@@ -49,7 +50,7 @@ Object residentRecord(const Call& call, const Coords& at, const Resident& reside
         .set("userid", resident.id)
         .set("username", resident.name)
         .set("in_ally", standing == Standing::own)
-        .set("has_moon", flag(residentHasMoon(at)))
+        .set("has_moon", flag(residentHasMoon(call.player, at)))
         .set("class", resident.strength == 0 ? List{"noob"} : List{})
         .set("honor", resident.honour)
         .set("honor_flag", flag(resident.strength >= 5))
@@ -74,12 +75,14 @@ Object outlawRecord(const Call& call, const Coords& at) {
 std::string placeName(const Call& call, const Coords& at, bool moon) {
     if (const Planet* own = ownBodyAt(call.player, at, moon))
         return own->name;
+    if (call.player.bigMap)
+        return frontier::isPlanetPosition(at) ? bodyName(at, moon) : call.text(frontier::placeText(at));
     return at.position > planetCount ? call.text("place." + std::to_string(at.position)) : bodyName(at, moon);
 }
 
 Json showSystem(Call& call) {
     Coords at = call.coords();
-    require(isSystem(at), Error::badTarget);
+    require(isSystem(call.player, at), Error::badTarget);
     Object planets;
     for (at.position = 1; at.position <= planetCount; ++at.position) {
         if (const Planet* own = ownBodyAt(call.player, at, false))

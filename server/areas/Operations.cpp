@@ -2,11 +2,13 @@
 
 #include "areas/Accounts.h"
 #include "areas/Alliance.h"
+#include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
 #include "areas/Bulletin.h"
 #include "areas/Chat.h"
 #include "areas/Dispatch.h"
 #include "areas/Fleets.h"
+#include "areas/Fortress.h"
 #include "areas/Galaxy.h"
 #include "areas/Items.h"
 #include "areas/Mailbox.h"
@@ -16,7 +18,9 @@
 #include "areas/Reports.h"
 #include "areas/Research.h"
 #include "areas/Shipyard.h"
+#include "areas/StarMap.h"
 #include "areas/Tasks.h"
+#include "areas/Vision.h"
 
 namespace vantrel::server {
 namespace {
@@ -36,6 +40,8 @@ constexpr Operation operations[] = {
     {"editPlayerName",     "",       "",                renamePlayer},
     {"setLang",            "",       "",                setLanguage},
     {"buildings",          "module", "512",             listItems},
+    {"buildings",          "module", "4096",            showVision},
+    {"buildings",          "module", "12",              listRoutes},
     {"buildings",          "mode",   "research",        orderResearch},
     {"buildings",          "mode",   "fleet",           orderCrafts},
     {"buildings",          "mode",   "defense",         orderCrafts},
@@ -53,6 +59,14 @@ constexpr Operation operations[] = {
     {"repair",             "action", "getInfo",         listWrecks},
     {"repair",             "action", "repair",          startRepair},
     {"galaxy",             "mode",   "1",               showSystem},
+    {"galaxy",             "mode",   "2",               showSolarSystems},
+    {"galaxy",             "mode",   "3",               showPlanetRank},
+    {"galaxy",             "mode",   "4",               showFortressWar},
+    {"galaxy",             "mode",   "5",               showFortressTitles},
+    {"galaxy",             "mode",   "6",               listFortressFleets},
+    {"galaxy",             "mode",   "9",               findPirate},
+    {"abandonSystem",      "",       "",                abandonSystem},
+    {"bookmark",           "",       "",                editBookmarks},
     {"phalanx",            "",       "",                scanPlanet},
     {"my_fleet1",          "mission", "24",             teleport},
     {"my_fleet1",          "",       "",                previewFlight},

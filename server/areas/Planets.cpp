@@ -2,6 +2,7 @@
 
 #include "areas/Tasks.h"
 #include "rules/Economy.h"
+#include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Universe.h"
 
@@ -32,6 +33,11 @@ Count fleetMoves(Count headquartersLevel) {
 
 } // namespace
 
+std::pair<int, int> temperatures(int position) {
+    const int warmest = 130 - 28 * position;
+    return {warmest - 45, warmest};
+}
+
 Json planetInfo(const Call& call) {
     const Player& player = call.player;
     const Planet& planet = call.planet();
@@ -53,11 +59,16 @@ Json planetInfo(const Call& call) {
     info.set("deuterium_mine_perhour", hourly.mined.deuterium)
         .set("deuterium_perhour", hourly.mined.deuterium - hourly.burnt);
     info.set("energy", hourly.energy).set("darkmatter", player.darkMatter);
-    info.set("galaxy_max", galaxyCount).set("system_max", systemCount).set("planet_max", planetCount);
+    const Bounds bounds = boundsOf(player);
+    info.set("galaxy_max", bounds.galaxies)
+        .set("system_max", bounds.systems)
+        .set("planet_max", bounds.planets);
+    if (player.bigMap)
+        info.set("system_level", frontier::territoryAt(player, planet.at).level);
     info.set("field_current", total(planet.levels)).set("field_max", fieldLimit(planet));
 
-    const int warmest = 130 - 28 * planet.at.position;
-    info.set("temp_min", warmest - 45).set("temp_max", warmest);
+    const auto [coolest, warmest] = temperatures(planet.at.position);
+    info.set("temp_min", coolest).set("temp_max", warmest);
     const Count headquarters = countOf(planet.levels, unit::headquarters);
     info.set("moves", fleetMoves(headquarters))
         .set("max_moves", fleetMoves(headquarters))
@@ -104,8 +115,9 @@ Json abandonPlanet(Call& call) {
 Json movePlanetAnywhere(Call& call) {
     const auto from1To = [&call](int most) { return 1 + static_cast<int>(call.player.roll(most)); };
     Coords to;
+    const Bounds bounds = boundsOf(call.player);
     while (!isFree(call.player, to))
-        to = {from1To(galaxyCount), from1To(systemCount), from1To(planetCount)};
+        to = {from1To(bounds.galaxies), from1To(bounds.systems), from1To(bounds.planets)};
     return movePlanet(call, to, randomMovePrice);
 }
 

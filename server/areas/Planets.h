@@ -1,8 +1,13 @@
 #pragma once
 
+#include <utility>
+
 #include "areas/Call.h"
 
 namespace vantrel::server {
+
+/// The coolest and the warmest of a planet at this position of its system.
+std::pair<int, int> temperatures(int position);
 
 /// The current planet's own figures.
 Json planetInfo(const Call& call);

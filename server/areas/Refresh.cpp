@@ -1,6 +1,7 @@
 #include "areas/Refresh.h"
 
 #include "areas/Alliance.h"
+#include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
 #include "areas/Bulletin.h"
 #include "areas/Fleets.h"
@@ -10,13 +11,15 @@
 #include "areas/Repair.h"
 #include "areas/Research.h"
 #include "areas/Shipyard.h"
+#include "areas/StarMap.h"
 #include "areas/Tasks.h"
+#include "areas/Vision.h"
 
 namespace vantrel::server {
 namespace {
 
 Object blocks(Call& call) {
-    return {
+    Object all{
         {"taskInfo", taskBlock(call)},
         {"repairInfo", repairQueue(call)},
         {"repairSign", flag(hasWaitingWrecks(call))},
@@ -32,7 +35,14 @@ Object blocks(Call& call) {
         {"itemInfo", itemBlock(call)},
         {"descInfo", craftFactsBlock()},
         {"flagshipList", flagshipBlock(call)},
+        {"planetsInfo", planetSlotBlock(call)},
     };
+    if (call.player.bigMap) {
+        all.set("bookmarkInfo", bookmarkBlock(call))
+            .set("visionInfo", visionBlock(call))
+            .set("territoryInfo", territoryBlock(call));
+    }
+    return all;
 }
 
 } // namespace

@@ -65,7 +65,9 @@ List fleets(const Force& force) {
 } // namespace
 
 std::string sideName(const Texts& texts, std::string_view language, const Side& side) {
-    return side.name.empty() ? texts.get(language, "place." + std::to_string(side.at.position)) : side.name;
+    if (!side.name.empty())
+        return side.name;
+    return texts.get(language, "place." + (side.kind.empty() ? std::to_string(side.at.position) : side.kind));
 }
 
 Json battleReport(const Call& call, const Mail& mail) {

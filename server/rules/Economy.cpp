@@ -87,7 +87,7 @@ Stock capacity(const Player& player, const Planet& planet, Count levelsAhead) {
 }
 
 Count fieldLimit(const Planet& planet) {
-    return planet.extraFields + (planet.moon ? 4 + 6 * countOf(planet.levels, unit::moonBase) : 200);
+    return planet.extraFields + (planet.moon ? 4 + 6 * countOf(planet.levels, unit::moonBase) : planetFields);
 }
 
 Count missileRoom(const Planet& planet, int missile) {

@@ -27,6 +27,8 @@ Production production(const Player& player, const Planet& planet);
 /// The storage limits, or what they would be `levelsAhead` levels later.
 Stock capacity(const Player& player, const Planet& planet, Count levelsAhead = 0);
 
+/// The fields of a planet before any are added.
+inline constexpr Count planetFields = 200;
 Count fieldLimit(const Planet& planet);
 Count missileRoom(const Planet& planet, int missile);
 

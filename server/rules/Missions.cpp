@@ -4,6 +4,7 @@
 
 #include "rules/Catalogue.h"
 #include "rules/Combat.h"
+#include "rules/Frontier.h"
 #include "rules/Post.h"
 #include "rules/Units.h"
 #include "rules/Universe.h"
@@ -59,8 +60,8 @@ void attack(Player& player, Fleet& fleet, const Holding& holding) {
     salvage(player, fleet.homeId, lost);
     if (outcome.attackerWon()) {
         battle.loot = (holding.stock * lootShare).atMost(freeRoom(player, fleet));
-        if (fleet.target.position == piratePosition)
-            battle.drops = {{outlawDrops[player.roll(std::ssize(outlawDrops))], outlawLevel(fleet.target)}};
+        if (const auto level = pirateBaseLevel(player, fleet.target))
+            battle.drops = {{outlawDrops[player.roll(std::ssize(outlawDrops))], *level}};
     }
     fleet.cargo += battle.loot;
     add(player.items, battle.drops);
@@ -68,6 +69,9 @@ void attack(Player& player, Fleet& fleet, const Holding& holding) {
     site.debris += outcome.debris;
     site.attackableAt = player.now + attackCoolDown;
     postBattleReport(player, battle);
+    if (outcome.attackerWon() && player.bigMap && frontier::occupy(player, fleet.target))
+        post(player, MailType::fleet, "occupying",
+             {fleet.target.text(), std::to_string(frontier::occupationTime / minute)});
 }
 
 void spy(Player& player, Fleet& fleet, const Holding& holding) {
@@ -127,7 +131,11 @@ bool deploy(Player& player, Fleet& fleet) {
 bool colonize(Player& player, Fleet& fleet) {
     if (!isFree(player, fleet.target) || !mayColonize(player))
         return false;
-    foundPlanet(player, fleet.target, false).stock = colonyKit + fleet.cargo;
+    Planet& colony = foundPlanet(player, fleet.target, false);
+    colony.stock = colonyKit + fleet.cargo;
+    if (player.bigMap)
+        colony.extraFields =
+            frontier::fieldsPerTerritoryLevel * frontier::territoryAt(player, fleet.target).level;
     fleet.cargo = {};
     add(fleet.ships, {{unit::colonyShip, -1}});
     post(player, MailType::fleet, "colony", {fleet.target.text()});
@@ -143,7 +151,30 @@ bool recycle(Player& player, Fleet& fleet) {
     return true;
 }
 
+/// In a nebula of the star map, each level of it adds to the chance of an item among the wrecks.
+void searchNebula(Player& player, const Fleet& fleet) {
+    const int level = frontier::territoryAt(player, fleet.target).level;
+    if (player.roll(100) >= level * frontier::dropPercentPerLevel)
+        return;
+    add(player.items, {{outlawDrops[player.roll(std::ssize(outlawDrops))], 1}});
+    post(player, MailType::fleet, "nebulaFind", {fleet.target.text()});
+}
+
+bool reinforce(Player& player, Fleet& fleet) {
+    post(player, MailType::fleet, "reinforced", {fleet.target.text()});
+    return true;
+}
+
+bool buildFort(Player& player, Fleet& fleet) {
+    if (!frontier::raiseFort(player, fleet.target))
+        return false;
+    post(player, MailType::fleet, "fortRaised", {fleet.target.text()});
+    return true;
+}
+
 void explore(Player& player, Fleet& fleet) {
+    if (player.bigMap)
+        searchNebula(player, fleet);
     if (player.roll(3) == 0) {
         const Count found = 5 + player.roll(20);
         player.darkMatter += found;
@@ -160,7 +191,11 @@ void explore(Player& player, Fleet& fleet) {
 bool arrive(Player& player, Fleet& fleet) {
     switch (fleet.mission) {
     case Mission::attack:
-    case Mission::jointAttack: return actOnStranger(player, fleet, attack);
+    case Mission::jointAttack:
+        if (player.bigMap && frontier::defendsFortress(player, fleet.target))
+            return reinforce(player, fleet);
+        return actOnStranger(player, fleet, attack);
+    case Mission::build: return buildFort(player, fleet);
     case Mission::spy: return actOnStranger(player, fleet, spy);
     case Mission::missiles: return actOnStranger(player, fleet, fireMissiles);
     case Mission::transport: return deliver(player, fleet);
@@ -182,6 +217,10 @@ void rollForMoon(Player& player, const Coords& at, const Stock& debris) {
 }
 
 } // namespace
+
+std::span<const int> pirateDrops() {
+    return outlawDrops;
+}
 
 void recordDeed(Player& player, int deed) {
     ++player.deeds[deed];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "state/State.h"
 
 namespace vantrel::server {
@@ -16,6 +18,9 @@ constexpr int of(Mission mission) {
 void recordDeed(Player& player, int deed);
 
 inline constexpr int fullSpyDepth = 4;
+
+/// The items of which a victory over pirates brings home one kind, as many as their level.
+std::span<const int> pirateDrops();
 
 double cargoRoom(const Player& player, const Counts& ships);
 bool mayColonize(const Player& player);

@@ -2,6 +2,7 @@
 
 #include "rules/Catalogue.h"
 #include "rules/Combat.h"
+#include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Post.h"
 #include "rules/Tutorial.h"
@@ -26,6 +27,14 @@ constexpr Coords pirates = {1, 12, piratePosition};
 constexpr Coords firstColony = {1, 13, 5};
 constexpr Coords secondColony = {2, 40, 2};
 
+// The star map's neighbours of the frontier player, whose home is `frontier::home`.
+constexpr Coords frontierColony = {5, 197, 1};
+constexpr Coords frontierFarColony = {9, 251, 2};
+constexpr Coords frontierAlly = {4, 196, 1};
+constexpr Coords frontierEnemy = {4, 196, 4};
+constexpr Coords frontierPirates = {4, 196, 8};
+constexpr Coords frontierRaider = {3, 197, 2};
+
 struct Placed {
     int building;
     Count level;
@@ -49,8 +58,8 @@ void equipNewcomer(Player& player) {
     post(player, MailType::notice, "welcome");
 }
 
-void settleHome(Player& player) {
-    Planet& home = foundPlanet(player, homeCoords, false);
+void settleHome(Player& player, const Coords& at) {
+    Planet& home = foundPlanet(player, at, false);
     home.name = "Aurelia";
     home.stock = {2'450'000, 1'380'000, 640'000};
     build(home, {{crystalMine, 18, 1},
@@ -77,15 +86,15 @@ void settleHome(Player& player) {
         {crystalStorage, 1, 3 * hour, 110 * minute, findId(buildings(), crystalStorage)->cost(8)}};
 }
 
-void settleOutposts(Player& player) {
-    Planet& moon = foundPlanet(player, homeCoords, true);
+void settleOutposts(Player& player, const Coords& colony, const Coords& farColony) {
+    Planet& moon = foundPlanet(player, player.home().at, true);
     moon.name = "Selene";
     moon.stock = {90'000, 85'000, 70'000};
     moon.units = {{smallCargo, 20}, {cruiser, 30}, {battleship, 12}, {spyProbe, 10}, {lightLaser, 40}};
     build(moon, {{robotics, 4, 2}, {moonBase, 4, 3}, {arrayRadar, 3, 4}, {shipyard, 3, 5}, {warpGate, 1, 6}});
 
     // A base has fewer slots than there are buildings, so this one has those that the home planet lacks.
-    Planet& forge = foundPlanet(player, firstColony, false);
+    Planet& forge = foundPlanet(player, colony, false);
     forge.name = "Forge";
     forge.stock = {410'000, 220'000, 95'000};
     forge.units = {{largeCargo, 12}, {lightFighter, 60}, {rocketLauncher, 80}};
@@ -102,15 +111,15 @@ void settleOutposts(Player& player) {
     forge.shipyard = {{cruiser, 60, minute, 60 * minute, craft(cruiser).cost * 60},
                       {lightLaser, 40, 20, 800, craft(lightLaser).cost * 40}};
 
-    Planet& farMoon = foundPlanet(player, firstColony, true);
+    Planet& farMoon = foundPlanet(player, colony, true);
     farMoon.name = "Anvil";
     farMoon.stock = {60'000, 60'000, 40'000};
     build(farMoon, {{robotics, 2, 2}, {moonBase, 2, 3}, {shipyard, 1, 5}, {warpGate, 1, 6}});
 
-    Planet& frontier = foundPlanet(player, secondColony, false);
-    frontier.name = "Farpoint";
-    frontier.stock = {400, 150, 0};
-    build(frontier, {{crystalMine, 6, 1}, {metalMine, 9, 5}, {solarPlant, 4, 11}});
+    Planet& far = foundPlanet(player, farColony, false);
+    far.name = "Farpoint";
+    far.stock = {400, 150, 0};
+    build(far, {{crystalMine, 6, 1}, {metalMine, 9, 5}, {solarPlant, 4, 11}});
 }
 
 void fillDock(Player& player) {
@@ -122,17 +131,20 @@ void fillDock(Player& player) {
                                  4 + i * 7 % 23, player.now + (5 + 3 * i) * hour});
 }
 
+Fleet& launch(Player& player, Mission mission, Coords target, Counts ships, Leg leg, Time left, Time flight) {
+    return player.fleets.emplace_back(Fleet{.id = player.newId(),
+                                            .mission = mission,
+                                            .homeId = player.home().id,
+                                            .target = target,
+                                            .ships = std::move(ships),
+                                            .leg = leg,
+                                            .legEnd = player.now + left,
+                                            .flight = flight});
+}
+
 void launchFleets(Player& player) {
-    const auto launch = [&player](Mission mission, Coords target, Counts ships, Leg leg,
-                                  Time left) -> Fleet& {
-        return player.fleets.emplace_back(Fleet{.id = player.newId(),
-                                                .mission = mission,
-                                                .homeId = player.home().id,
-                                                .target = target,
-                                                .ships = std::move(ships),
-                                                .leg = leg,
-                                                .legEnd = player.now + left,
-                                                .flight = 2 * hour});
+    const auto launch = [&player](Mission mission, Coords target, Counts ships, Leg leg, Time left) {
+        server::launch(player, mission, target, std::move(ships), leg, left, 2 * hour);
     };
     launch(Mission::attack, enemy, {{lightFighter, 400}, {cruiser, 120}, {battleship, 80}, {destroyer, 30}},
            Leg::outbound, 95 * minute);
@@ -144,16 +156,17 @@ void launchFleets(Player& player) {
     player.invitations = {{player.newId(), 103, enemy, false}, {player.newId(), 106, neighbour, true}};
 }
 
-Battle pastBattle(const Player& player, const Coords& at, Counts ships) {
+Battle pastBattle(Player& player, const Coords& at, Counts ships) {
     const Holding holding = *holdingAt(player, at, false);
-    Battle battle{{player.id, player.name, homeCoords, std::move(ships), player.research}, holding.side};
+    Battle battle{{player.id, player.name, player.home().at, std::move(ships), player.research},
+                  holding.side};
     if (fight(battle).attackerWon())
         battle.loot = holding.stock * 0.5;
     return battle;
 }
 
 /// Balanced to be won only after many rounds, with kinds falling on both sides along the way.
-Battle greatBattle(const Player& player) {
+Battle greatBattle(Player& player) {
     Battle battle = pastBattle(player, enemy,
                                {{largeCargo, 20},
                                 {lightFighter, 420},
@@ -193,6 +206,15 @@ void postPastReport(Player& player, int n) {
     }
 }
 
+/// The newest mail arrived just now, each older one 47 minutes before the next.
+void spreadOverThePast(Player& player) {
+    Time age = std::ssize(player.mail) * 47 * minute;
+    for (Mail& mail : player.mail) {
+        mail.time -= age;
+        age -= 47 * minute;
+    }
+}
+
 void fillMailbox(Player& player, const Texts& texts) {
     post(player, MailType::notice, "welcome");
     for (int n = 0; n < 48; ++n) {
@@ -215,15 +237,10 @@ void fillMailbox(Player& player, const Texts& texts) {
     postSpyReport(player, *holdingAt(player, enemy, false), fullSpyDepth);
     postBattleReport(player, greatBattle(player));
 
-    Time age = std::ssize(player.mail) * 47 * minute;
-    for (Mail& mail : player.mail) {
-        mail.time -= age;
-        age -= 47 * minute;
-    }
+    spreadOverThePast(player);
 }
 
-void equipVeteran(Player& player, const Texts& texts) {
-    player.name = "Vega" + std::to_string(player.id);
+void equipGrown(Player& player) {
     player.darkMatter = 8400;
     player.task = tutorialOver;
     player.inAlliance = player.hasFlagship = true;
@@ -242,11 +259,62 @@ void equipVeteran(Player& player, const Texts& texts) {
                          item::fleetSlots, item::spying})
         activate(player, id);
     player.deedsToday = {{deed::of(Mission::attack), 10}, {deed::of(Mission::explore), 4}};
-    settleHome(player);
-    settleOutposts(player);
+}
+
+void equipVeteran(Player& player, const Texts& texts) {
+    player.name = "Vega" + std::to_string(player.id);
+    equipGrown(player);
+    settleHome(player, homeCoords);
+    settleOutposts(player, firstColony, secondColony);
     fillDock(player);
     launchFleets(player);
     fillMailbox(player, texts);
+}
+
+/// Unlike the veteran's, these fleets and the raid all arrive within minutes.
+void launchFrontierFleets(Player& player) {
+    launch(player, Mission::attack, frontierPirates, {{lightFighter, 300}, {cruiser, 90}, {battleship, 40}},
+           Leg::outbound, 4 * minute, 5 * minute);
+    launch(player, Mission::transport, frontierColony, {{largeCargo, 16}}, Leg::returning, 3 * minute,
+           4 * minute);
+    launch(player, Mission::allianceDeploy, frontierAlly, {{heavyFighter, 50}, {cruiser, 20}}, Leg::staying,
+           10 * minute, 2 * minute)
+        .stay = 15 * minute;
+    player.raids = {{frontierRaider, player.home().id, warfleet(4), player.now + 12 * minute}};
+    player.invitations = {{player.newId(), 106, frontierEnemy, false}};
+}
+
+void fillFrontierMailbox(Player& player, const Texts& texts) {
+    post(player, MailType::notice, "welcome");
+    postBattleReport(player, pastBattle(player, {4, 196, 6}, warfleet(3)));
+    for (int n = 0; n < 4; ++n)
+        postPastLetter(player, texts, n);
+    postSpyReport(player, *holdingAt(player, frontierEnemy, false), fullSpyDepth);
+    for (Mail& mail : player.mail)
+        mail.unread = false;
+    postPastLetter(player, texts, 2);
+    spreadOverThePast(player);
+}
+
+/// Leader of the alliance, on the star map, with its wars and fleets under way.
+void equipFrontier(Player& player, const Texts& texts) {
+    player.name = "Nova" + std::to_string(player.id);
+    player.bigMap = true;
+    player.worldStart = player.now;
+    player.pirateLevel = 3;
+    equipGrown(player);
+    player.darkMatter = 12'000;
+    player.leadsAlliance = true;
+    settleHome(player, frontier::home);
+    settleOutposts(player, frontierColony, frontierFarColony);
+    fillDock(player);
+    launchFrontierFleets(player);
+    fillFrontierMailbox(player, texts);
+    const std::string& language = player.account.language;
+    player.bookmarks = {
+        {player.newId(), texts.get(language, "place.fortress"), frontier::fortress, 0},
+        {player.newId(), texts.get(language, "place.nebula"), {2, 196, frontier::nebulaPosition}, 2},
+        {player.newId(), texts.get(language, "place.fort"), {3, 197, 0}, 3}};
 }
 
 } // namespace
@@ -254,6 +322,8 @@ void equipVeteran(Player& player, const Texts& texts) {
 void equip(Player& player, Scenario scenario, const Texts& texts) {
     if (scenario == Scenario::veteran)
         equipVeteran(player, texts);
+    else if (scenario == Scenario::frontier)
+        equipFrontier(player, texts);
     else
         equipNewcomer(player);
     player.currentPlanetId = player.home().id;

@@ -6,7 +6,7 @@ namespace vantrel::server {
 
 class Texts;
 
-enum class Scenario { newcomer, veteran };
+enum class Scenario { newcomer, veteran, frontier };
 
 /// Gives a new guest, whose id, time and dice are set, a name and everything else to start with.
 void equip(Player& player, Scenario scenario, const Texts& texts);

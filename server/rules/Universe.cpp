@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "rules/Frontier.h"
 #include "rules/Units.h"
 
 namespace vantrel::server {
 namespace {
 
-constexpr Alliance alliances[] = {
-    {7, "Starwardens", Standing::own},
-    {8, "Crimson Tide", Standing::war},
-    {9, "Silent Orbit", Standing::peace},
-    {10, "Free Traders", Standing::neutral},
+constexpr Alliance allianceTable[] = {
+    {7, "Starwardens", "SW", Standing::own, false},
+    {8, "Crimson Tide", "CT", Standing::war, false},
+    {9, "Silent Orbit", "SO", Standing::peace, false},
+    {10, "Free Traders", "FT", Standing::neutral, true},
 };
 
 // clang-format off
@@ -58,12 +59,16 @@ std::size_t pick(const Coords& at, Trait trait, std::size_t choices) {
     return scramble(static_cast<std::uint64_t>(place) * 16 + static_cast<unsigned>(trait)) % choices;
 }
 
+bool isClassicSystem(const Coords& at) {
+    return at.galaxy >= 1 && at.galaxy <= galaxyCount && at.system >= 1 && at.system <= systemCount;
+}
+
 bool isPlanetPosition(const Coords& at) {
-    return isSystem(at) && at.position >= 1 && at.position <= planetCount;
+    return isClassicSystem(at) && at.position >= 1 && at.position <= planetCount;
 }
 
 bool isOutlawPosition(const Coords& at) {
-    return isSystem(at) && (at.position == piratePosition || at.position == pollutedPosition);
+    return isClassicSystem(at) && (at.position == piratePosition || at.position == pollutedPosition);
 }
 
 bool inHomeSystem(const Coords& at) {
@@ -87,6 +92,8 @@ Counts garrison(int strength) {
     }
     return units;
 }
+
+} // namespace
 
 Holding holdingOf(Side side, int strength, bool moon) {
     using namespace unit;
@@ -112,18 +119,20 @@ Holding holdingOf(Side side, int strength, bool moon) {
     return holding;
 }
 
-} // namespace
-
 std::span<const Resident> residents() {
     return residentTable;
 }
 
+std::span<const Alliance> alliances() {
+    return allianceTable;
+}
+
 const Alliance& ownAlliance() {
-    return alliances[0];
+    return allianceTable[0];
 }
 
 const Alliance* allianceOf(const Resident& resident) {
-    return findId(alliances, resident.allianceId);
+    return findId(allianceTable, resident.allianceId);
 }
 
 Standing standingOf(const Player& player, const Resident& resident) {
@@ -131,8 +140,14 @@ Standing standingOf(const Player& player, const Resident& resident) {
     return alliance && player.inAlliance ? alliance->standing : Standing::neutral;
 }
 
-bool isSystem(const Coords& at) {
-    return at.galaxy >= 1 && at.galaxy <= galaxyCount && at.system >= 1 && at.system <= systemCount;
+Bounds boundsOf(const Player& player) {
+    if (player.bigMap)
+        return {frontier::galaxies, frontier::systems, frontier::planets};
+    return {galaxyCount, systemCount, planetCount};
+}
+
+bool isSystem(const Player& player, const Coords& at) {
+    return player.bigMap ? frontier::isCell(at) : isClassicSystem(at);
 }
 
 Planet* ownBodyAt(Player& player, const Coords& at, bool moon) {
@@ -141,6 +156,8 @@ Planet* ownBodyAt(Player& player, const Coords& at, bool moon) {
 }
 
 const Resident* residentAt(const Player& player, const Coords& at) {
+    if (player.bigMap)
+        return frontier::residentAt(player, at);
     if (!isPlanetPosition(at) || isOwn(player, at))
         return nullptr;
     if (inHomeSystem(at))
@@ -150,11 +167,22 @@ const Resident* residentAt(const Player& player, const Coords& at) {
 }
 
 bool isFree(const Player& player, const Coords& at) {
-    return isPlanetPosition(at) && !isOwn(player, at) && !residentAt(player, at);
+    const bool planetPosition = player.bigMap ? frontier::isPlanetPosition(at) : isPlanetPosition(at);
+    return planetPosition && !isOwn(player, at) && !residentAt(player, at);
 }
 
-bool residentHasMoon(const Coords& at) {
+bool residentHasMoon(const Player& player, const Coords& at) {
+    if (player.bigMap)
+        return frontier::residentHasMoon(at);
     return inHomeSystem(at) ? isShowpiece(at) : pick(at, Trait::moon, 4) == 0;
+}
+
+std::optional<int> pirateBaseLevel(const Player& player, const Coords& at) {
+    if (player.bigMap)
+        return frontier::pirateLevel(player, at);
+    if (isClassicSystem(at) && at.position == piratePosition)
+        return outlawLevel(at);
+    return std::nullopt;
 }
 
 int outlawLevel(const Coords& at) {
@@ -175,10 +203,12 @@ Counts warfleet(int strength) {
 }
 
 std::optional<Holding> holdingAt(const Player& player, const Coords& at, bool moon) {
-    if (isOutlawPosition(at) && !moon)
+    if (player.bigMap && !frontier::isPlanetPosition(at))
+        return moon ? std::nullopt : frontier::outlawHolding(player, at);
+    if (isOutlawPosition(at) && !moon && !player.bigMap)
         return holdingOf({0, "", at}, outlawLevel(at), false);
     const Resident* resident = residentAt(player, at);
-    if (!resident || (moon && !residentHasMoon(at)))
+    if (!resident || (moon && !residentHasMoon(player, at)))
         return std::nullopt;
     return holdingOf({resident->id, resident->name, at}, resident->strength / (moon ? 2 : 1), moon);
 }
@@ -186,6 +216,8 @@ std::optional<Holding> holdingAt(const Player& player, const Coords& at, bool mo
 Site siteAt(const Player& player, const Coords& at) {
     if (const auto changed = player.sites.find(at); changed != player.sites.end())
         return changed->second;
+    if (player.bigMap)
+        return {frontier::firstDebris(player, at)};
     const bool littered = inHomeSystem(at) ? isShowpiece(at) : pick(at, Trait::debris, 5) == 0;
     return {littered && residentAt(player, at) ? Stock{42'000, 18'500, 0} : Stock{}};
 }

@@ -6,6 +6,8 @@
 
 #include "state/State.h"
 
+// The big map's own universe is in "rules/Frontier.h", which these answer from for its players.
+
 namespace vantrel::server {
 
 inline constexpr int galaxyCount = 9;
@@ -24,7 +26,9 @@ enum class Standing { neutral, war, peace, own };
 struct Alliance {
     int id;
     const char* name;
+    const char* tag;
     Standing standing;
+    bool open; ///< Takes applications.
 };
 
 /// One of the made-up players who people the universe, the chat and the mailbox.
@@ -38,27 +42,41 @@ struct Resident {
 };
 
 std::span<const Resident> residents();
+std::span<const Alliance> alliances();
 const Alliance& ownAlliance();
 /// Null for a resident without one.
 const Alliance* allianceOf(const Resident& resident);
 /// Neutral for everybody until the player has joined the alliance.
 Standing standingOf(const Player& player, const Resident& resident);
 
-bool isSystem(const Coords& at);
+/// How many galaxies, systems in each and planet positions in each a player's universe has.
+struct Bounds {
+    int galaxies;
+    int systems;
+    int planets;
+};
+
+Bounds boundsOf(const Player& player);
+bool isSystem(const Player& player, const Coords& at);
 
 /// The player's own planet or moon there, or null.
 Planet* ownBodyAt(Player& player, const Coords& at, bool moon);
 /// Null at a free position and at the player's own.
 const Resident* residentAt(const Player& player, const Coords& at);
 bool isFree(const Player& player, const Coords& at);
-bool residentHasMoon(const Coords& at);
+bool residentHasMoon(const Player& player, const Coords& at);
 
+/// Of the classic universe's pirates and polluted field.
 int outlawLevel(const Coords& at);
+/// The level of the pirates whose base is there, whose items a victory brings home; none elsewhere.
+std::optional<int> pirateBaseLevel(const Player& player, const Coords& at);
 /// The name that a planet or moon has until somebody renames it.
 std::string bodyName(const Coords& at, bool moon);
 
 /// The warships of a power of this strength.
 Counts warfleet(int strength);
+/// What a power of this strength has on a planet or moon.
+Holding holdingOf(Side side, int strength, bool moon);
 /// What a resident or an outlaw has there; nothing at any other position.
 std::optional<Holding> holdingAt(const Player& player, const Coords& at, bool moon);
 

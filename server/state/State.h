@@ -41,6 +41,7 @@ enum class Mission {
     recycle = 8,
     missiles = 10,
     explore = 15,
+    build = 18, ///< Raises a fort on an outpost of the star map.
 };
 
 enum class Leg { outbound, returning, staying };
@@ -118,6 +119,9 @@ struct Side {
     Counts units = {};
     Counts research = {};
     bool flagship = false;
+    /// For those without a name on the star map, the text "place.<kind>" names them; else their position
+    /// does.
+    std::string kind = {};
 };
 
 /// The rounds are not kept, since the sides alone decide them.
@@ -157,6 +161,28 @@ struct Mail {
     int spyDepth = 0; ///< How many of the report's four sections the probes learnt.
 };
 
+/// A place that the player keeps on the server, listed by the star map's bookmark panel.
+struct Bookmark {
+    int id = 0;
+    std::string name;
+    Coords at;
+    int label = 1; ///< 1 green, 2 yellow, 3 red; 0 for one that cannot be deleted.
+};
+
+/// What the player's deeds have changed of a territory of the star map. A territory without one is
+/// as the star map computes it.
+struct Claim {
+    int allianceId = 0; ///< The holder; 0 for nobody.
+    std::string owner = {};
+    bool fort = false;
+    /// While the player's alliance occupies it. It holds it from the end on.
+    Time occupiedFrom = 0;
+    Time occupiedUntil = 0;
+    /// While its holder gives it up. Nobody holds it from the end on.
+    Time abandonedFrom = 0;
+    Time abandonedUntil = 0;
+};
+
 struct Account {
     std::string email; ///< Empty for a guest.
     std::string salt;
@@ -193,7 +219,17 @@ struct Player {
     std::map<Coords, Site> sites;
     bool hasFlagship = false;
     bool inAlliance = false;
+    bool leadsAlliance = false;
     bool depotOpen = true;
+
+    /// Plays on the star map's lattice of systems instead of the classic universe.
+    bool bigMap = false;
+    /// From when the star map's wars, occupations and fleets run their rounds.
+    Time worldStart = 0;
+    std::vector<Bookmark> bookmarks;
+    /// By the system's coordinates at position 0.
+    std::map<Coords, Claim> claims;
+    int pirateLevel = 1; ///< Of the pirate that crosses the star map.
 
     int task = 1;
     Counts deeds;

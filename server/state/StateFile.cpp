@@ -25,9 +25,11 @@ STORED(Invitation, id, leaderId, target, toMoon)
 STORED(Wreck, id, planetId, ship, count, expiresAt, repairedAt)
 STORED(Effect, id, until, uses)
 STORED(Site, debris, attackableAt)
-STORED(Side, id, name, at, units, research, flagship)
+STORED(Side, id, name, at, units, research, flagship, kind)
 STORED(Battle, attacker, defender, atMoon, loot, drops)
 STORED(Holding, side, moon, buildings, stock)
+STORED(Bookmark, id, name, at, label)
+STORED(Claim, allianceId, owner, fort, occupiedFrom, occupiedUntil, abandonedFrom, abandonedUntil)
 STORED(Account, email, salt, passwordHash, language, renames)
 STORED(ChatLine, id, channel, senderId, sender, text, emperor)
 
@@ -63,7 +65,8 @@ void from_json(const nlohmann::json& json, Mail& mail) {
 
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
        laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, raids, invitations, sites,
-       hasFlagship, inAlliance, depotOpen, task, deeds, deedsToday, newsRead, mail)
+       hasFlagship, inAlliance, leadsAlliance, depotOpen, bigMap, worldStart, bookmarks, claims, pirateLevel,
+       task, deeds, deedsToday, newsRead, mail)
 STORED(Realm, players, chat)
 #undef STORED
 

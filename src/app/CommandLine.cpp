@@ -21,7 +21,8 @@ constexpr const char* usage = R"(  --device phone|long|tablet    800x480, 1040x4
   --language en|cn|tw|de|ru|fr  the device's; by default that of the locale
   --dev                         developer mode: no splash, and a log of the requests
 )";
-constexpr const char* scenarioUsage = "  --scenario newcomer|veteran   what the local server starts with\n";
+constexpr const char* scenarioUsage =
+    "  --scenario newcomer|veteran|frontier  what the local server starts with\n";
 
 struct Choices {
     std::string shape = "phone";
@@ -56,7 +57,7 @@ std::string readFlag(CommandLine& line, Choices& choices, const std::string& fla
         return "--scale takes a number from " + numberText(smallestScale) + " to " + numberText(largestScale);
     }
     if (flag == "--scenario" && line.takesScenario)
-        return choose(line.scenario, flag, value, {"newcomer", "veteran"});
+        return choose(line.scenario, flag, value, {"newcomer", "veteran", "frontier"});
     return "unknown flag " + flag + " (try --help)";
 }
 

@@ -48,7 +48,7 @@ TEST(Programs, ABadFlagOrAMissingSettingGetsOneLineAndFails) {
         {"vantrel --device watch", "--device takes phone|long|tablet"},
         {"vantrel --scale", "--scale takes a number"},
         {"vantrel-drive --fast", "unknown flag --fast"},
-        {"vantrel-drive --scenario pirate", "--scenario takes newcomer|veteran"},
+        {"vantrel-drive --scenario pirate", "--scenario takes newcomer|veteran|frontier"},
         {"vantrel-drive", "VANTREL_SIGNING_KEY is not set"},
     };
     for (const auto& [command, fault] : cases) {

@@ -1,0 +1,422 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "server/Client.h"
+
+namespace vantrel::server {
+namespace {
+
+using Answer = Client::Answer;
+
+constexpr int outpostType = 4;
+constexpr int fortType = 5;
+
+/// A leader of the alliance on the star map, whose home is 4:196:3.
+struct ServerFrontier : testing::Test, Client {
+    ServerFrontier() : Client(Scenario::frontier) {}
+
+    Answer systems(int galaxy, int system) {
+        return page("galaxy&mode=2&galaxy=" + std::to_string(galaxy) + "&system=" + std::to_string(system));
+    }
+    /// One system, from the window around it.
+    Answer system(int galaxy, int system) {
+        const Answer window = systems(galaxy, system);
+        for (const Answer& record : window["result"]) {
+            if (record["galaxy"] == galaxy && record["system"] == system)
+                return record;
+        }
+        return nullptr;
+    }
+    Answer fortress() { return system(6, 200)["planets"]["300"]; }
+
+    /// Both steps of sending a fleet from the home planet.
+    Answer send(int mission, const Coords& to, int type, const std::string& ships,
+                const std::string& rest = "") {
+        const std::string form =
+            "&speed=10&staytime=1&mission=" + std::to_string(mission) +
+            "&galaxy=" + std::to_string(to.galaxy) + "&system=" + std::to_string(to.system) +
+            "&planet=" + std::to_string(to.position) + "&type=" + std::to_string(type) + "&" + ships + rest;
+        Answer preview = page("my_fleet1" + form);
+        return preview["status"] == "ok"
+                   ? page("fleet3" + form + "&token=" + preview["result"]["token"].get<std::string>())
+                   : preview;
+    }
+    /// Waits until the fleet is home again.
+    void sendAndWait(int mission, const Coords& to, int type, const std::string& ships) {
+        const Answer sent = send(mission, to, type, ships);
+        ASSERT_EQ(sent["status"], "ok") << sent;
+        wait(sent["result"]["backtime"]);
+    }
+    Answer bookmarks() { return page("buildings")["result"]["bookmarkInfo"]["bookmarks"]; }
+};
+
+TEST_F(ServerFrontier, ThePlanetRefreshChoosesTheStarMapAndDescribesItsWorld) {
+    const Answer refresh = page("buildings")["result"];
+    const Answer building = refresh["buildInfo"]["result"];
+    EXPECT_EQ(building["bigMapMode"], true);
+    EXPECT_EQ(building["flagshipMode"], true);
+    EXPECT_EQ(building["arenaPos"], (Answer{{"galaxy", 6}, {"system", 200}}));
+    EXPECT_EQ(building["arenaRange"], 4);
+    EXPECT_NE(std::ranges::find(building["pass"], Answer{2, 196}), building["pass"].end());
+    const Answer planet = building["PlanetInfo"];
+    EXPECT_EQ(planet["galaxy_max"], 12);
+    EXPECT_EQ(planet["system_max"], 400);
+    EXPECT_EQ(planet["planet_max"], 5);
+    EXPECT_EQ(planet["system_level"], 3);
+
+    const Answer slots = refresh["planetsInfo"]["result"];
+    EXPECT_EQ(slots.size(), 5u + 2);
+    EXPECT_LT(slots["5"]["temp_max"], slots["1"]["temp_max"]);
+    EXPECT_EQ(refresh["allianceInfo"]["result"]["info"]["iamowner"], "1");
+    EXPECT_EQ(refresh["territoryInfo"]["mine"], (Answer{{4, 196}}));
+    EXPECT_FALSE(refresh["territoryInfo"]["allies"].empty());
+    EXPECT_EQ(refresh["bookmarkInfo"]["max_num"], 20);
+    EXPECT_FALSE(refresh["visionInfo"]["general"].empty());
+
+    Client veteran(Scenario::veteran);
+    const Answer classic = veteran.page("buildings")["result"];
+    EXPECT_EQ(classic["buildInfo"]["result"]["bigMapMode"], false);
+    EXPECT_FALSE(classic["buildInfo"]["result"].contains("arenaPos"));
+    EXPECT_FALSE(classic.contains("bookmarkInfo"));
+    for (const char* query : {"galaxy&mode=2&galaxy=1&system=1", "galaxy&mode=6", "bookmark&cmd=0&id=1"})
+        EXPECT_EQ(veteran.page(query)["status"], "error") << query;
+}
+
+TEST_F(ServerFrontier, TheSystemsRequestAnswersTheWindowAroundItsCentre) {
+    const Answer answer = systems(4, 196);
+    std::vector<std::pair<int, int>> cells;
+    for (const Answer& record : answer["result"])
+        cells.emplace_back(record["galaxy"], record["system"]);
+    const std::vector<std::pair<int, int>> window = {{4, 196}, {5, 197}, {3, 195}, {5, 195}, {3, 197},
+                                                     {2, 196}, {6, 196}, {4, 198}, {4, 194}};
+    EXPECT_EQ(cells, window);
+    EXPECT_EQ(answer["pirate"]["level"], 3);
+    EXPECT_EQ(answer["pirate"]["dropItemlist"][0]["img"], "speedup_small.png");
+
+    // At the corner of the universe only four systems exist, and between them there are none.
+    EXPECT_EQ(systems(1, 1)["result"].size(), 4u);
+    EXPECT_EQ(systems(2, 3)["status"], "error");
+    EXPECT_EQ(systems(13, 1)["status"], "error");
+}
+
+TEST_F(ServerFrontier, TheSystemsAroundHomeHoldOneOfEachKind) {
+    const std::string me = guest["user"];
+    struct Case {
+        int galaxy, system;
+        const char* field;
+        Answer value;
+    };
+    const Case cases[] = {
+        // The home system: the player's own outpost and planet, an ally, an enemy with debris, a beginner.
+        {4, 196, "/owner", me},
+        {4, 196, "/owner_relation", 1},
+        {4, 196, "/outpost_type", outpostType},
+        {4, 196, "/planets/3/user_name", me},
+        {4, 196, "/planets/3/has_moon", 1},
+        {4, 196, "/planets/1/in_ally", true},
+        {4, 196, "/planets/4/ally_relation", 1},
+        {4, 196, "/planets/4/in_ally", false},
+        {4, 196, "/planets/4/has_derbis", 1},
+        {4, 196, "/planets/2/class/0", "noob"},
+        {4, 196, "/npcs/6/level", 1},
+        {4, 196, "/npcs/8/level", 5},
+        {4, 196, "/mines/9/res_type", 901},
+        // An outpost that the enemy is taking from the alliance, a second own planet, a peace partner.
+        {5, 197, "/owner_relation", 1},
+        {5, 197, "/compete_relation", 3},
+        {5, 197, "/planets/1/name", "Forge"},
+        {5, 197, "/planets/2/ally_relation", 2},
+        {5, 197, "/planets/5/has_moon", 1},
+        {5, 197, "/mines/9/res_type", 902},
+        // One that its holder gives up, one at peace, an enemy fort.
+        {3, 195, "/owner_ally_name", "Free Traders"},
+        {3, 195, "/owner_relation", 0},
+        {3, 195, "/mines/9/res_type", 903},
+        {5, 195, "/owner_relation", 2},
+        {5, 195, "/mines/9/res_type", 921},
+        {3, 197, "/outpost_type", fortType},
+        {3, 197, "/owner_relation", 3},
+        {3, 197, "/npc_num", 6},
+        // A nebula, a barrier, a free outpost, an enemy's.
+        {2, 196, "/level", 4},
+        {6, 196, "/barrier", true},
+        {4, 198, "/owner_ally_id", 0},
+        {4, 194, "/owner_relation", 3},
+    };
+    for (const Case& check : cases) {
+        const Answer record = system(check.galaxy, check.system);
+        const Answer::json_pointer field(check.field);
+        EXPECT_TRUE(record.contains(field) && record[field] == check.value)
+            << check.galaxy << ":" << check.system << check.field << " is " << record.value(field, Answer());
+    }
+
+    const Answer home = system(4, 196);
+    EXPECT_FALSE(home["planets"].contains("5")) << "a free position has no record";
+    EXPECT_EQ(home["planets"]["3"]["id"], block("buildInfo")["PlanetInfo"]["id"]);
+    EXPECT_GT(system(3, 195)["abandon_end_ts"].get<Time>(), now);
+    EXPECT_GT(system(5, 195)["peace_time_left"].get<Time>(), 0);
+    EXPECT_GT(system(3, 197)["hp"].get<double>(), 0);
+    EXPECT_FALSE(system(2, 196).contains("planets")) << "a nebula holds only its outpost";
+    EXPECT_EQ(system(6, 196).size(), 3u) << "nothing is known behind a barrier";
+}
+
+TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
+    Answer arena = fortress();
+    EXPECT_EQ(arena["state"], 1);
+    EXPECT_EQ(arena["conqueror"], "Crimson Tide");
+    EXPECT_EQ(arena["detail"]["titles"].size(), 9u);
+    EXPECT_EQ(arena["detail"]["titles"][0]["user_name"], "Draven");
+    EXPECT_FALSE(arena["detail"]["emperors"].empty());
+    const Answer war = page("galaxy&mode=4&galaxy=6&system=200")["result"];
+    EXPECT_EQ(war["state"], 1);
+    EXPECT_EQ(war["war_detail"]["war_alliances"].size(), 2u);
+    EXPECT_EQ(page("galaxy&mode=5&galaxy=6&system=200")["status"], "error") << "the enemy holds its titles";
+
+    wait(arena["end_ts"].get<Time>() - now);
+    arena = fortress();
+    EXPECT_EQ(arena["state"], 0);
+    EXPECT_EQ(arena["conqueror"], "Starwardens");
+    EXPECT_EQ(arena["detail"]["titles"][0]["user_name"], guest["user"]);
+    EXPECT_EQ(page("galaxy&mode=4&galaxy=6&system=200")["result"],
+              (Answer{{"state", 0}, {"end_ts", arena["end_ts"]}}));
+    const Answer titles = page("galaxy&mode=5&galaxy=6&system=200")["result"];
+    EXPECT_EQ(titles["titles"], arena["detail"]["titles"]);
+    EXPECT_EQ(system(4, 196)["planets"]["3"]["title_info"]["title_id"], "101");
+
+    wait(arena["end_ts"].get<Time>() - now);
+    EXPECT_EQ(fortress()["state"], 1);
+    EXPECT_EQ(fortress()["conqueror"], "Starwardens");
+}
+
+TEST_F(ServerFrontier, OtherFleetsArriveAtTheFortressAndNewOnesSetOut) {
+    const auto fleets = [&] { return page("galaxy&mode=6")["result"]; };
+    const Answer first = fleets();
+    ASSERT_FALSE(first.empty());
+    for (const Answer& fleet : first) {
+        EXPECT_GT(fleet["arrive_ts"].get<Time>(), now);
+        EXPECT_LE(fleet["arrive_ts"].get<Time>() - fleet["flight_time"].get<Time>(), now);
+        EXPECT_EQ(fleet["is_my_fleet"], false);
+    }
+    wait(first[0]["arrive_ts"].get<Time>() - now);
+    const Answer later = fleets();
+    EXPECT_EQ(std::ranges::find(later, first[0]), later.end()) << "the first has arrived";
+    wait(5 * minute);
+    EXPECT_NE(fleets().back()["fleet_id"], later.back()["fleet_id"]) << "others have set out";
+
+    const Answer mine = send(1, {6, 200, 0}, fortType, "ship206=20")["result"];
+    const Answer listed = fleets();
+    const auto own =
+        std::ranges::find(listed, mine["id"], [](const Answer& fleet) { return fleet["fleet_id"]; });
+    ASSERT_NE(own, listed.end());
+    EXPECT_EQ((*own)["is_my_fleet"], true);
+}
+
+TEST_F(ServerFrontier, TheContestedAndTheAbandoningOutpostChangeWithinMinutes) {
+    Answer contested = system(5, 197);
+    EXPECT_EQ(contested["compete_relation"], 3);
+    wait(contested["occupy_end_ts"].get<Time>() - now);
+    contested = system(5, 197);
+    EXPECT_FALSE(contested.contains("occupy_start_ts"));
+    EXPECT_EQ(contested["owner_relation"], 3) << "the enemy has taken it";
+    wait(2 * minute);
+    contested = system(5, 197);
+    EXPECT_EQ(contested["compete_relation"], 1) << "the alliance strikes back";
+    EXPECT_GT(contested["occupy_end_ts"].get<Time>(), now);
+
+    Answer abandoning = system(3, 195);
+    wait(abandoning["abandon_end_ts"].get<Time>() - now);
+    abandoning = system(3, 195);
+    EXPECT_EQ(abandoning["owner_ally_id"], 0);
+    EXPECT_EQ(abandoning["abandon_time_left"], 0);
+    EXPECT_FALSE(abandoning.contains("abandon_end_ts"));
+}
+
+TEST_F(ServerFrontier, AnAbandonedOutpostIsFreeAndCanBeOccupiedAgain) {
+    EXPECT_EQ(page("abandonSystem&galaxy=4&system=194")["err_msg"],
+              "Your alliance does not hold this territory.");
+    const Answer abandoned = page("abandonSystem&galaxy=4&system=196");
+    ASSERT_EQ(abandoned["status"], "ok") << abandoned;
+    EXPECT_EQ(abandoned["result"], (Answer{{"galaxy", 4}, {"system", 196}}));
+    Answer home = system(4, 196);
+    EXPECT_EQ(home["abandon_time_left"], 3 * minute);
+    EXPECT_EQ(home["abandon_start_ts"], now);
+    EXPECT_EQ(page("abandonSystem&galaxy=4&system=196")["status"], "error");
+
+    restart();
+    logInAgain();
+    wait(3 * minute);
+    home = system(4, 196);
+    EXPECT_EQ(home["owner_ally_id"], 0);
+    EXPECT_EQ(home["owner_relation"], 0);
+    EXPECT_EQ(page("abandonSystem&galaxy=4&system=196")["status"], "error");
+
+    sendAndWait(1, {4, 196, 0}, outpostType, "ship206=150&ship207=60");
+    home = system(4, 196);
+    EXPECT_EQ(home["compete_relation"], 1);
+    EXPECT_EQ(home["owner_ally_id"], 0);
+    EXPECT_EQ(home["owner_ally_name"], "Starwardens") << "the occupier, as nobody holds it";
+    wait(home["occupy_end_ts"].get<Time>() - now);
+    home = system(4, 196);
+    EXPECT_EQ(home["owner_relation"], 1);
+    EXPECT_EQ(home["owner"], guest["user"]);
+}
+
+TEST_F(ServerFrontier, BookmarksAreKeptUsedAndDeletedAcrossARestart) {
+    Answer kept = bookmarks();
+    ASSERT_EQ(kept.size(), 3u);
+    std::string fixedId;
+    for (const auto& [key, bookmark] : kept.items()) {
+        if (bookmark[3] == 0) {
+            EXPECT_EQ(bookmark, (Answer{6, 200, 0, 0, "Galaxy Fortress"}));
+            fixedId = key;
+        }
+    }
+
+    const Answer added = page("bookmark&cmd=1&name=Rally+point&galaxy=5&system=197&planet=9&type=2");
+    ASSERT_EQ(added["status"], "ok") << added;
+    EXPECT_EQ(added["result"]["max_num"], 20);
+    kept = added["result"]["bookmarks"];
+    std::string id;
+    for (const auto& [key, bookmark] : kept.items()) {
+        if (bookmark[4] == "Rally point") {
+            EXPECT_EQ(bookmark, (Answer{5, 197, 9, 2, "Rally point"}));
+            id = key;
+        }
+    }
+    ASSERT_FALSE(id.empty());
+
+    restart();
+    logInAgain();
+    EXPECT_EQ(bookmarks(), kept);
+    EXPECT_EQ(page("bookmark&cmd=0&id=" + fixedId)["status"], "error") << "a bookmark of label 0 stays";
+    const Answer deleted = page("bookmark&cmd=0&id=" + id);
+    ASSERT_EQ(deleted["status"], "ok");
+    EXPECT_FALSE(deleted["result"]["bookmarks"].contains(id));
+    EXPECT_EQ(page("bookmark&cmd=0&id=" + id)["status"], "error");
+
+    for (const char* refused : {"cmd=1&name=+&galaxy=5&system=197&planet=0&type=1",
+                                "cmd=1&name=x&galaxy=5&system=198&planet=0&type=1",
+                                "cmd=1&name=x&galaxy=5&system=197&planet=11&type=1",
+                                "cmd=1&name=x&galaxy=5&system=197&planet=0&type=4", "cmd=2"})
+        EXPECT_EQ(page(std::string("bookmark&") + refused)["status"], "error") << refused;
+    for (int n = 3; n < 20; ++n)
+        ASSERT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "ok");
+    EXPECT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "error");
+}
+
+TEST_F(ServerFrontier, MissionsFromTheMapReachOutpostsTheFortressAndPirates) {
+    struct Case {
+        int mission;
+        Coords to;
+        int type;
+        const char* ships;
+        int refusal; ///< 0 for none.
+    };
+    const Case cases[] = {
+        {1, {4, 198, 0}, outpostType, "ship206=10", 0},    // occupy a free outpost
+        {1, {3, 197, 0}, fortType, "ship206=10", 0},       // attack an enemy fort
+        {1, {6, 200, 0}, fortType, "ship206=10", 0},       // attack the fortress at war
+        {1, {4, 196, 7}, 1, "ship206=10", 0},              // a pirate base
+        {1, {299, 299, 8}, 1, "ship206=10&targlv=3", 0},   // the crossing pirate
+        {1, {299, 299, 8}, 1, "ship206=10&targlv=4", 201}, // one that has moved on
+        {1, {4, 196, 0}, outpostType, "ship206=10", 213},  // the alliance's own outpost
+        {1, {5, 195, 0}, outpostType, "ship206=10", 213},  // a peace partner's
+        {1, {4, 198, 0}, 1, "ship206=10", 204},            // an outpost is no planet
+        {1, {4, 198, 3}, outpostType, "ship206=10", 204},  // nor is a planet an outpost
+        {6, {4, 196, 0}, outpostType, "ship210=1", 0},     // spy on the own outpost
+        {5, {4, 196, 0}, outpostType, "ship206=10", 0},    // deploy to it
+        {5, {4, 194, 0}, outpostType, "ship206=10", 218},  // but not to an enemy's
+        {18, {4, 198, 0}, outpostType, "ship203=1", 0},    // a fort on a free outpost
+        {18, {4, 194, 0}, outpostType, "ship203=1", 204},  // but not on an enemy's
+        {15, {2, 196, 10}, outpostType, "ship202=1", 0},   // explore a nebula
+        {15, {4, 196, 10}, outpostType, "ship202=1", 204}, // where there is none
+        {7, {4, 196, 5}, 1, "ship208=1", 0},               // colonise a free position
+    };
+    for (const Case& mission : cases) {
+        const Answer sent = send(mission.mission, mission.to, mission.type, mission.ships);
+        const std::string what = std::to_string(mission.mission) + " to " + mission.to.text();
+        if (mission.refusal == 0) {
+            ASSERT_EQ(sent["status"], "ok") << what << " " << sent;
+            // Called back at once, it is home a second later.
+            page("fleet&action=sendfleetback&fleetID=" + sent["result"]["id"].dump());
+            wait(1);
+        } else {
+            EXPECT_EQ(sent["err_code"], mission.refusal) << what << " " << sent;
+        }
+    }
+}
+
+TEST_F(ServerFrontier, MissionsToOutpostsActWhenTheyArrive) {
+    const Answer sent = send(18, {4, 198, 0}, outpostType, "ship203=1");
+    const Answer course = sent["result"];
+    EXPECT_EQ(course["path"], (Answer{{4, 196}, {4, 198}}));
+    EXPECT_EQ(course["start_ts"], now);
+    EXPECT_EQ(course["arrive_ts"], now + course["reachtime"].get<Time>());
+    EXPECT_EQ(course["fleet_mess"], 0);
+    wait(course["backtime"]);
+    Answer built = system(4, 198);
+    EXPECT_EQ(built["outpost_type"], fortType);
+    EXPECT_EQ(built["owner_relation"], 1);
+
+    const Answer beaten = send(1, {4, 194, 0}, outpostType, "ship206=150&ship207=60");
+    wait(beaten["result"]["reachtime"]);
+    EXPECT_EQ(system(4, 194)["compete_relation"], 1);
+    EXPECT_EQ(system(4, 194)["owner_relation"], 3) << "the enemy holds it until the occupation ends";
+
+    const Answer rank = page("galaxy&mode=3&galaxy=4&system=196&planet=3")["result"];
+    EXPECT_GT(rank["player_rank"].get<int>(), 0);
+    EXPECT_EQ(page("galaxy&mode=3&galaxy=4&system=196&planet=5")["status"], "error");
+    EXPECT_EQ(page("galaxy&mode=9&level=7")["pirate"]["level"], 7);
+    EXPECT_EQ(systems(4, 196)["pirate"]["danger"], 1);
+    EXPECT_EQ(page("galaxy&mode=9&level=11")["status"], "error");
+}
+
+/// The client leaves out a sighting whose leg does not contain the present.
+bool inItsLeg(const Answer& entry, Time now) {
+    const Time start = entry["start_ts"], arrival = entry["arrive_ts"], back = entry["back_ts"];
+    const Time returnStart = back - (arrival - start);
+    switch (entry["fleet_mess"].get<int>()) {
+    case 0: return start <= now && now <= arrival;
+    case 1: return returnStart <= now && now <= back;
+    case 2: return arrival <= now && now <= returnStart;
+    default: return false;
+    }
+}
+
+TEST_F(ServerFrontier, TheVisionShowsEveryFleetInTheLegItIsIn) {
+    send(1, {6, 200, 0}, fortType, "ship206=20");
+    for (const Time step : {Time{0}, 3 * minute, 4 * minute}) {
+        wait(step);
+        const Answer vision = page("buildings&module=4096")["result"]["visionInfo"];
+        int own = 0, dangerous = 0, staying = 0;
+        for (const auto& [key, entry] : vision["general"].items()) {
+            EXPECT_TRUE(inItsLeg(entry, now)) << entry;
+            EXPECT_EQ(entry["path"].size(), 2u);
+            own += entry["player"] == guest["user"] ? 1 : 0;
+            dangerous += entry["dangerous"] == true ? 1 : 0;
+            staying += entry["fleet_mess"] == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(own, std::ssize(fleets())) << "at " << step;
+        EXPECT_EQ(vision["general"].size(), vision["detail"].size());
+        if (step == 0) {
+            EXPECT_EQ(dangerous, 1) << "the raid on the home planet";
+            EXPECT_GE(staying, 2) << "the alliance deploy and the enemy at the contested outpost";
+        }
+    }
+}
+
+TEST_F(ServerFrontier, TheRouteListAnswersWithTheFleetsAndShips) {
+    const Answer routes = page("buildings&module=12");
+    ASSERT_EQ(routes["status"], "ok");
+    const Answer refresh = page("buildings")["result"];
+    EXPECT_EQ(routes["result"]["fleetInfo"], refresh["fleetInfo"]);
+    EXPECT_EQ(routes["result"]["shipInfo"], refresh["shipInfo"]);
+
+    Client veteran(Scenario::veteran);
+    EXPECT_EQ(veteran.page("buildings&module=12")["result"]["fleetInfo"]["FlyingFleetList"].size(), 3u);
+    EXPECT_TRUE(veteran.page("buildings&module=4096")["result"]["visionInfo"].contains("general"));
+}
+
+} // namespace
+} // namespace vantrel::server
