@@ -69,4 +69,25 @@ void compare(benchmark::State& state, const Action& work, const Action& referenc
     state.SetLabel((worked <= limit * referred ? "within " : "OVER ") + numberText(limit));
 }
 
+void compareAdded(benchmark::State& state, const Action& work, const Action& base, const Action& reference,
+                  double limit) {
+    for (int round = 0; round < warmUpRounds; ++round) {
+        reference();
+        base();
+        work();
+    }
+    double worked = 0, based = 0, referred = 0;
+    for (auto _ : state) {
+        referred += secondsOf(reference);
+        based += secondsOf(base);
+        worked += secondsOf(work);
+    }
+    const double added = worked - based;
+    state.counters["work_ms"] = benchmark::Counter(worked * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["base_ms"] = benchmark::Counter(based * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["reference_ms"] = benchmark::Counter(referred * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = added / referred;
+    state.SetLabel((added <= limit * referred ? "within " : "OVER ") + numberText(limit));
+}
+
 } // namespace vantrel::bench

@@ -22,4 +22,8 @@ Action fullScreenBlit();
 void compare(benchmark::State& state, const Action& work, const Action& reference, double limit,
              const Action& begin = {});
 
+/// As `compare`, for what `work` adds to `base`: reports (work − base) / reference as "ratio".
+void compareAdded(benchmark::State& state, const Action& work, const Action& base, const Action& reference,
+                  double limit);
+
 } // namespace vantrel::bench

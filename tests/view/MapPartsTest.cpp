@@ -108,7 +108,7 @@ TEST_F(MapParts, ARouteLinesMarkerStandsWhereTheFleetIsAndFliesOnToItsEnd) {
         return Point{std::round(place.x), std::round(place.y)};
     };
     const auto line = [&](Point start, Point end, RouteState state, Seconds arrival) {
-        return RouteLine(root, {start, end, state, arrival, 100}, RouteStyle::ENEMY_STYLE, now);
+        return RouteLine(root, {start, end, state, arrival, 100}, RouteStyle::ENEMY_STYLE, platform.clock);
     };
 
     const RouteLine halfway = line({0, 0}, {200, 0}, RouteState::STATE_FORWARD, now + 50);

@@ -136,6 +136,37 @@ void strokeSegment(QImage& image, const QRect& window, Point from, Point to, dou
     }
 }
 
+std::vector<std::pair<int, int>> inkedColumns(const QImage& image) {
+    std::vector<std::pair<int, int>> columns;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = rowOf(image, y);
+        const auto isInked = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+        const auto first = std::find_if(row.begin(), row.end(), isInked);
+        const auto last = std::find_if(row.rbegin(), row.rend(), isInked).base();
+        columns.emplace_back(static_cast<int>(first - row.begin()), static_cast<int>(last - row.begin()) - 1);
+    }
+    return columns;
+}
+
+void stampOver(QImage& image, const QRect& window, const QImage& stamp,
+               const std::vector<std::pair<int, int>>& inked, const QRect& part, QPoint at) {
+    const QRect area = QRect(at, part.size()) & window & image.rect();
+    const QRgb opaque = image.hasAlphaChannel() ? 0 : 0xFF000000;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int row = y - at.y() + part.y();
+        const auto [first, last] = inked[static_cast<std::size_t>(row)];
+        const QRgb* from = reinterpret_cast<const QRgb*>(stamp.constScanLine(row)) - at.x();
+        QRgb* onto = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int end = std::min(area.right(), at.x() + last);
+        for (int x = std::max(area.left(), at.x() + first); x <= end; ++x) {
+            // Premultiplied: what is there shows through as much as the ink is clear.
+            const QRgb ink = from[x];
+            const unsigned clear = 255 - (ink >> 24);
+            onto[x] = (ink + blend(0, onto[x], clear + (clear >> 7))) | opaque;
+        }
+    }
+}
+
 QRect inkedArea(const QImage& image) {
     const auto isInked = [](QRgb pixel) { return qAlpha(pixel) != 0; };
     QRect area;

@@ -20,6 +20,8 @@ constexpr double progressInset = 1.5;
 constexpr double mostUnevenScale = 0.01;
 constexpr double furthestBlur = 200;
 constexpr double widestTextRaster = 8000;
+/// Where a dash may start within a pixel, in steps across and down.
+constexpr int stampPhases = 4;
 
 /// The toolkit would premultiply every pixel rather than the palette's few colours.
 QImage withoutPalette(const QImage& image) {
@@ -41,6 +43,28 @@ QImage scaledTo(QImage image, QSize size) {
         image = withoutPalette(image);
     image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// A dash along `way` drawn from each of a grid of points within a pixel, one above the other: the
+/// picture of the phase across and down (x, y) is the band of rows from (x + y * stampPhases) * its height.
+/// Its offset is that of every band's corner from the pixel.
+Raster dashStamps(Point way, double width, Color color) {
+    const double reach = width / 2 + 1;
+    const int left = static_cast<int>(std::floor(std::min(0.0, way.x) - reach));
+    const int top = static_cast<int>(std::floor(std::min(0.0, way.y) - reach));
+    const int right = static_cast<int>(std::ceil(std::max(1.0, 1 + way.x) + reach));
+    const int bottom = static_cast<int>(std::ceil(std::max(1.0, 1 + way.y) + reach));
+    const int height = bottom - top;
+    QImage image = clearImage({right - left, height * stampPhases * stampPhases});
+    for (int phase = 0; phase < stampPhases * stampPhases; ++phase) {
+        const Point start{(phase % stampPhases + 0.5) / stampPhases,
+                          (phase / stampPhases + 0.5) / stampPhases};
+        const Point corner{left, top - phase * height};
+        strokeSegment(image, QRect(0, phase * height, image.width(), height), start - corner,
+                      start + way - corner, width, color, 1);
+    }
+    std::vector<std::pair<int, int>> inked = inkedColumns(image);
+    return {std::move(image), {left, top}, std::move(inked)};
 }
 
 } // namespace
@@ -202,8 +226,28 @@ void Painter::drawDashes(const ShapeNode& line, const Placing& placing) {
     const Rect window = toLine->map(fromQt(placing.window));
     if (transform.isUpright() && std::abs(transform.xScale() / transform.yScale() - 1) < mostUnevenScale) {
         const double width = line.strokeWidth * transform.xScale();
+        // Most dashes are alike: each is a copy of one of a few pictures of it, made for where it falls
+        // within a pixel, and only the others are stroked one by one.
+        const double usual = line.dashes.size() > 2 ? line.dashes[1].second - line.dashes[1].first : -1;
+        const Point step = transform.map(from + unit) - transform.map(from);
+        std::optional<Raster> stamps;
         stretchesIn(window, line.strokeWidth, [&](Point start, Point stop) {
             const Point a = transform.map(start), b = transform.map(stop);
+            if (placing.opacity == 1 &&
+                std::abs((stop.x - start.x) * unit.x + (stop.y - start.y) * unit.y - usual) < 1e-6) {
+                const QPoint pixel(static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)));
+                const int phase =
+                    std::min(static_cast<int>((a.x - pixel.x()) * stampPhases), stampPhases - 1) +
+                    stampPhases *
+                        std::min(static_cast<int>((a.y - pixel.y()) * stampPhases), stampPhases - 1);
+                if (!stamps)
+                    stamps = cached(CacheKey("dashes", step.x, step.y, usual, width, line.stroke),
+                                    [&] { return dashStamps(step * usual, width, line.stroke); });
+                const int height = stamps->image.height() / (stampPhases * stampPhases);
+                return stampOver(target, placing.window, stamps->image, stamps->inked,
+                                 QRect(0, phase * height, stamps->image.width(), height),
+                                 pixel + stamps->offset);
+            }
             const QRect reach = snapped(inflated(
                 between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
                 width + 1));

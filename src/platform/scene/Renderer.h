@@ -17,6 +17,8 @@ class StageCore;
 struct Raster {
     QImage image;
     QPoint offset;
+    /// For a stamp that is laid over many places: the first and last inked column of each row.
+    std::vector<std::pair<int, int>> inked;
 };
 
 /// Keeps a frame that shows the stage, and draws again only those parts of it that have changed.

@@ -33,8 +33,9 @@ constexpr Millis pulseTime = 500;
 constexpr Size fortressMarkSize{30, 30};
 constexpr int fortressMarkCopies = 3;
 constexpr double territoryDot = 3;
-/// The glow of a Gaussian of sigma 10: three box passes of radius 9.5 reach this far.
-constexpr double territoryBlur = 28.5;
+/// As soft as a territory's glow can be and still show: a blur of sigma 10 (three box passes reaching
+/// 28.5) spreads a dot of radius 3 below what the eye finds on the map.
+constexpr double territoryBlur = 14;
 constexpr Size glowArea{MiniMap::mapSize.width + 2 * 30, MiniMap::mapSize.height + 2 * 30};
 constexpr double myTerritoryAlpha = 1, allianceTerritoryAlpha = 0.9;
 constexpr Size nebulaMarkSize{16, 16};

@@ -28,6 +28,9 @@ constexpr Size markerSize{60, 60};
 /// A staying fleet's marker waits beside its target.
 constexpr double stayingOffset = 50;
 constexpr double stayingTurn = -90;
+/// How far a marker moves at a time, in points on the screen, and how often it may.
+constexpr double hop = 0.5;
+constexpr Millis shortestHop = 33, longestHop = 1000;
 
 const Look& lookOf(RouteStyle style) {
     return looks[static_cast<int>(style)];
@@ -35,10 +38,10 @@ const Look& lookOf(RouteStyle style) {
 
 } // namespace
 
-RouteLine::RouteLine(const Group& parent, const RouteInfo& info, RouteStyle style, Seconds now)
+RouteLine::RouteLine(const Group& parent, const RouteInfo& info, RouteStyle style, const Clock& clock)
     : layer(parent.addGroup()) {
     showLine(info, style);
-    showMovingPoint(info, style, now);
+    showMovingPoint(info, style, clock);
 }
 
 std::optional<RouteInfo> RouteLine::between(std::string_view startCoords, std::string_view endCoords,
@@ -78,7 +81,7 @@ void RouteLine::showLine(const RouteInfo& info, RouteStyle style) {
         layer.addDashedLine(info.startPos, info.endPos, dashesFor(length), lookOf(style).dashes, lineWidth);
 }
 
-void RouteLine::showMovingPoint(const RouteInfo& info, RouteStyle style, Seconds now) {
+void RouteLine::showMovingPoint(const RouteInfo& info, RouteStyle style, const Clock& clock) {
     const Point start = info.startPos, end = info.endPos;
     point = layer.addImage(lookOf(style).marker, start, markerSize);
     if (info.state == RouteState::STATE_STAY) {
@@ -86,17 +89,36 @@ void RouteLine::showMovingPoint(const RouteInfo& info, RouteStyle style, Seconds
         point.setRotation(stayingTurn);
         return;
     }
+    const Seconds now = clock.now();
     const double flown = info.flightTime > 0
                              ? static_cast<double>(now - info.arriveTS + info.flightTime) / info.flightTime
                              : 1;
-    const Seconds left = std::max<Seconds>(info.arriveTS - now, 0);
+    const Millis left = std::max<Seconds>(info.arriveTS - now, 0) * 1000;
     const bool forward = info.state == RouteState::STATE_FORWARD;
     const Point from = forward ? start : end, to = forward ? end : start;
     // Pointing along the line towards the end it flies to.
     point.setRotation(angleOf(start, end) + (forward ? 0 : 180));
-    point.setPosition(from + (to - from) * flown);
-    if (left > 0)
-        point.animate({.time = left * 1000, .x = to.x, .y = to.y});
+    const Point origin = from + (to - from) * flown;
+    point.setPosition(origin);
+    if (left == 0)
+        return;
+
+    // A fleet crosses the map in minutes or hours. Its marker hops on by a fraction of a point at a
+    // time, so that it does not have the screen drawn again at every frame.
+    const Point way = layer.localToContent(to) - layer.localToContent(origin);
+    const double points = std::hypot(way.x, way.y);
+    const Millis period =
+        points > 0 ? std::clamp<Millis>(static_cast<Millis>(left * hop / points), shortestHop, longestHop)
+                   : longestHop;
+    const auto ticking = std::make_shared<TimerHandle>();
+    *ticking =
+        point.every(period, [marker = point, origin, to, setOff = clock.ticks(), left, &clock, ticking] {
+            const double share =
+                std::min(static_cast<double>(clock.ticks() - setOff) / static_cast<double>(left), 1.0);
+            marker.setPosition(origin + (to - origin) * share);
+            if (share == 1)
+                ticking->cancel();
+        });
 }
 
 } // namespace vantrel

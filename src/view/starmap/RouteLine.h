@@ -35,8 +35,8 @@ public:
     using PlaceOf = std::function<Point(int galaxy, int system, int position)>;
 
     RouteLine() = default;
-    /// Draws it in `parent` as it stands at `now`.
-    RouteLine(const Group& parent, const RouteInfo& info, RouteStyle style, Seconds now);
+    /// Draws it in `parent` as it stands now.
+    RouteLine(const Group& parent, const RouteInfo& info, RouteStyle style, const Clock& clock);
 
     /// The route between two coordinate texts "galaxy:system:position"; none unless both are three
     /// numbers.
@@ -57,7 +57,7 @@ public:
 
 private:
     void showLine(const RouteInfo& info, RouteStyle style);
-    void showMovingPoint(const RouteInfo& info, RouteStyle style, Seconds now);
+    void showMovingPoint(const RouteInfo& info, RouteStyle style, const Clock& clock);
 
     Group layer;
     Shape lineLayer;

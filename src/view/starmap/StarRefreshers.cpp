@@ -135,7 +135,7 @@ void FortressRoutes::drawLine(const FortressInboundRoute& route, Seconds now) {
     info.flightTime = route.flight_time;
     const RouteStyle style = route.is_alliance_fleet ? RouteStyle::ALLIANCE_STYLE : RouteStyle::ENEMY_STYLE;
     fortressRouteLines.push_back(
-        {RouteLine(map.routeLayer(), info, style, now), route.fleet_id, route.arrive_ts});
+        {RouteLine(map.routeLayer(), info, style, game.platform.clock), route.fleet_id, route.arrive_ts});
 }
 
 } // namespace vantrel

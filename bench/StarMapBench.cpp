@@ -1,0 +1,117 @@
+#include "Bench.h"
+#include "drive/Driver.h"
+#include "model/Game.h"
+#include "model/screens/IStarView.h"
+#include "platform/Platform.h"
+#include "view/starmap/RouteLine.h"
+
+namespace vantrel::bench {
+namespace {
+
+constexpr SystemCoord home{4, 196};
+constexpr double xGap = 720, yGap = 1200;
+/// A place of the map where no item takes the finger.
+constexpr Point grip{60, 300};
+
+/// The leader of the frontier on the star map, at home, with the nine cells of its window filled.
+void openStarMap(Driver& player) {
+    player.wait(3500);
+    player.tapImage("res/ui/galaxy_icon_actived.png");
+    player.wait(2000);
+}
+
+IStarView& starView(Driver& player) {
+    return *player.game().screens.starView.operator->();
+}
+
+Point placeOf(SystemCoord system) {
+    return {system.galaxy * xGap / 2, system.system * yGap / 2};
+}
+
+/// Fleets under way between the given systems, a tenth of the way further each.
+Group addRoutes(Driver& player, int count, SystemCoord from, SystemCoord to, int spread) {
+    const Group routes = starView(player).systemLayer().addGroup();
+    const Seconds now = player.platform().clock.now();
+    for (int i = 0; i < count; ++i) {
+        const int offset = i % (2 * spread + 1) - spread;
+        const RouteInfo info{.startPos = placeOf({from.galaxy, from.system + offset}),
+                             .endPos = placeOf({to.galaxy, to.system - offset}),
+                             .arriveTS = now + 1000 + 10 * i,
+                             .flightTime = 2000};
+        RouteLine(routes, info, i % 2 ? RouteStyle::ENEMY_STYLE : RouteStyle::ALLIANCE_STYLE,
+                  player.platform().clock);
+    }
+    return routes;
+}
+
+/// A drag to and fro that stays in the window, so that no cell is made.
+Action dragFrames(Driver& player) {
+    player.platform().stage.touch(TouchPhase::began, 0, grip);
+    return [&player, frame = 0]() mutable {
+        ++frame;
+        player.platform().stage.touch(TouchPhase::moved, 0,
+                                      grip + Point{20 + 7 * (frame % 30), 10 - frame % 20});
+        nextFrame(player.platform());
+    };
+}
+
+/// Nine full cells and 50 route lines among them follow the finger.
+void StarMapDragInBlits(benchmark::State& state) {
+    Driver player({.scenario = "frontier", .device = largeScreen()});
+    openStarMap(player);
+    addRoutes(player, 50, {home.galaxy - 2, home.system - 1}, {home.galaxy + 2, home.system + 1}, 3);
+    compare(state, dragFrames(player), fullScreenBlit(), 16);
+}
+
+/// From the jump to its finished frame: the map built anew, the systems answer taken into nine cells,
+/// and the minimap's two blurred glows drawn afresh.
+void StarMapJumpInBlits(benchmark::State& state) {
+    Driver player({.scenario = "frontier", .device = largeScreen()});
+    openStarMap(player);
+    int jumps = 0;
+    const auto jump = [&] {
+        const SystemCoord to = ++jumps % 2 ? SystemCoord{home.galaxy + 2, home.system} : home;
+        starView(player).jumpToCoords(to.galaxy, to.system);
+        player.platform().settle();
+        nextFrame(player.platform());
+    };
+    compare(state, jump, fullScreenBlit(), 33);
+}
+
+/// What 200 route lines across the whole map add to a drag, over the same drag without them.
+void StarMapRouteLinesInBlits(benchmark::State& state) {
+    Driver player({.scenario = "frontier", .device = largeScreen()});
+    openStarMap(player);
+    const Group routes = addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
+    const Action drag = dragFrames(player);
+    const auto with = [&] {
+        routes.setVisible(true);
+        drag();
+    };
+    const auto without = [&] {
+        routes.setVisible(false);
+        drag();
+    };
+    compareAdded(state, with, without, fullScreenBlit(), 2);
+}
+
+/// The same lines on a map at rest, against a map without them in a game of its own: their fleets
+/// move, but only where they are is drawn again.
+void StarMapRouteLinesAtRestInBlits(benchmark::State& state) {
+    Driver player({.scenario = "frontier", .device = largeScreen()});
+    Driver other({.scenario = "frontier", .device = largeScreen()});
+    for (Driver* each : {&player, &other})
+        openStarMap(*each);
+    addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
+    compareAdded(
+        state, [&] { nextFrame(player.platform()); }, [&] { nextFrame(other.platform()); }, fullScreenBlit(),
+        2);
+}
+
+BENCHMARK(StarMapDragInBlits)->Iterations(120);
+BENCHMARK(StarMapJumpInBlits)->Iterations(30);
+BENCHMARK(StarMapRouteLinesInBlits)->Iterations(120);
+BENCHMARK(StarMapRouteLinesAtRestInBlits)->Iterations(300);
+
+} // namespace
+} // namespace vantrel::bench
