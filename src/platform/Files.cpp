@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -67,8 +68,11 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0)
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > longestReadableFile)
         return {};
     std::string content;
     char buffer[16384];
@@ -76,6 +80,9 @@ std::optional<std::string> readFile(const std::string& path) {
         if (count > 0)
             content.append(buffer, count);
         else if (errno != EINTR)
+            return {};
+        // It may grow while it is read.
+        if (content.size() > longestReadableFile)
             return {};
     }
     return content;

@@ -1,4 +1,10 @@
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Config.h"
 #include "platform/Files.h"
@@ -35,6 +41,30 @@ TEST(Files, AWriteThatIsCutShortLeavesTheOldFileWhole) {
     EXPECT_EQ(result, WriteResult::writeFailed);
     EXPECT_EQ(files.read(Folder::documents, "f"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(root.path() + "/documents"), {}), 1);
+}
+
+TEST(Files, OnlyRegularFilesOfAPlausibleSizeAreRead) {
+    const TempFolder root;
+    const Files files(root.path(), root.path());
+    const std::string documents = root.path() + "/documents/";
+    ASSERT_EQ(files.write(Folder::documents, "real", "text"), WriteResult::written);
+    fs::create_symlink(documents + "real", documents + "link");
+    fs::create_symlink("/dev/zero", documents + "zeros");
+    fs::create_directory(documents + "folder");
+    ASSERT_EQ(mkfifo((documents + "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(files.write(Folder::documents, "huge", ""), WriteResult::written);
+    fs::resize_file(documents + "huge", longestReadableFile + 1);
+
+    EXPECT_EQ(files.read(Folder::documents, "real"), "text");
+    EXPECT_EQ(files.read(Folder::documents, "link"), "text");
+    for (const char* name : {"zeros", "folder", "huge"})
+        EXPECT_EQ(files.read(Folder::documents, name), std::nullopt) << name;
+
+    // A read that waits for a writer to open the pipe is let go after a while, and fails the test.
+    auto fromPipe = std::async(std::launch::async, [&] { return files.read(Folder::documents, "pipe"); });
+    if (fromPipe.wait_for(std::chrono::seconds(10)) == std::future_status::timeout)
+        ::close(::open((documents + "pipe").c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_EQ(fromPipe.get(), std::nullopt);
 }
 
 TEST(Vault, OpensOnlyWhatItsOwnKeySealed) {
