@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,37 @@ TEST(Files, OnlyRegularFilesOfAPlausibleSizeAreRead) {
     if (fromPipe.wait_for(std::chrono::seconds(10)) == std::future_status::timeout)
         ::close(::open((documents + "pipe").c_str(), O_WRONLY | O_NONBLOCK));
     EXPECT_EQ(fromPipe.get(), std::nullopt);
+}
+
+TEST(Files, DraftsThatKilledWritersLeftAreRemovedAtStart) {
+    const TempFolder root;
+    const std::string temporary = root.path() + "/temporary/", documents = root.path() + "/documents/";
+    fs::create_directories(temporary + "res/store_item");
+    fs::create_directories(documents);
+    const std::string leftOver[] = {documents + "qv_setting.data.k3Jq0Z",
+                                    temporary + "res/store_item/a.png.Ab12cd",
+                                    root.path() + "/credentials.key.0a9ZzZ"};
+    const std::string kept[] = {documents + "qv_setting.data", documents + "qv_setting.data.damaged-1",
+                                documents + "cache.data.spare", temporary + "res/store_item/gameevent1.jpg",
+                                root.path() + "/credentials.key.damaged-1a2b3c4d"};
+    for (const std::string& path : leftOver)
+        ASSERT_EQ(writeFileAtomically(path, "draft"), WriteResult::written);
+    for (const std::string& path : kept)
+        ASSERT_EQ(writeFileAtomically(path, "kept"), WriteResult::written);
+    // Another instance of the game is writing this one.
+    const std::string inUse = documents + "account_cache.json.Zq81bc";
+    ASSERT_EQ(writeFileAtomically(inUse, "draft"), WriteResult::written);
+    const int writer = ::open(inUse.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    const Files files(root.path(), root.path());
+
+    for (const std::string& path : leftOver)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(inUse));
+    ::close(writer);
 }
 
 TEST(Vault, OpensOnlyWhatItsOwnKeySealed) {
