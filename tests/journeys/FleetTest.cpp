@@ -219,6 +219,28 @@ TEST_F(Fleets, ATransportAtHalfSpeedDeliversItsCargo) {
     EXPECT_NEAR(playerData().planetInfo.deuterium, 7000, 100);
 }
 
+TEST_F(Fleets, AnUnreadableLastAnswerIsToldAndTheRefreshShowsWhetherTheFleetLeft) {
+    std::string last;
+    platform().http.setFilter([&last](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.find("page=fleet3") != std::string::npos)
+            response.body = last;
+    });
+    std::size_t flying = fleetsAtStart;
+    for (const char* body : {R"({"status":"ok"})", R"({"status":"ok","result":[]})",
+                             "<html>Bad Gateway</html>", "", R"({"status":"ok","result":{"fleet_id":)"}) {
+        SCOPED_TRACE(body);
+        last = body;
+        openWizard(*this, toForge);
+        goOnWith({{SMALL_CARGO, 1}});
+        tapCargo(*this, METAL);
+        setBar(*this, 10);
+        press(lang().word_send);
+        confirm(lang().sentence_server_rspn_no_data);
+        EXPECT_FALSE(wizardIsOpen(*this));
+        EXPECT_EQ(playerData().routes.size(), ++flying) << "the server sent it all the same";
+    }
+}
+
 TEST_F(Fleets, ShipsDeployedToTheOwnMoonStayThere) {
     startFromMap(home, "deploy_icon2");
     goOnWith({{CRUISER, 25}});
