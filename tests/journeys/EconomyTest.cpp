@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
@@ -233,6 +234,34 @@ TEST_F(Economy, ResearchesAndReturnsToTheLab) {
     speedUp();
     EXPECT_EQ(playerData().getItemInfo(ENERGY_TECH)->level, before + 2);
     EXPECT_FALSE(sees(lang().word_speedup));
+}
+
+TEST_F(Economy, ARefreshRedrawsTheRowsThatItOpens) {
+    // What the planet held before: a research it could not yet do, and a ship it could not pay for.
+    struct Case {
+        int building, tab, unit;
+        std::string_view order;
+        std::function<void(PlayerData&)> before;
+    };
+    for (const Case& c : {Case{RESEARCH_LAB, 1, ENERGY_TECH, lang().word_research,
+                               [](PlayerData& player) { player.getItemInfo(ENERGY_TECH)->enable = false; }},
+                          Case{SHIPYARD, 1, SMALL_CARGO, lang().word_build,
+                               [](PlayerData& player) { player.planetInfo.metal = 0; }}}) {
+        SCOPED_TRACE(name(c.unit));
+        c.before(playerData());
+        showRow(c.building, c.tab, c.unit);
+        pressInRow(name(c.unit), c.order);
+        ASSERT_FALSE(sees(lang().word_max)) << "the row was drawn as the planet was";
+        ASSERT_FALSE(playerData().infoInItemBuildQueue(c.unit));
+
+        game().user.getBuildings();
+        wait(100);
+        pressInRow(name(c.unit), c.order);
+        if (sees(lang().word_max))
+            press(lang().word_ok);
+        EXPECT_TRUE(playerData().infoInItemBuildQueue(c.unit));
+        press(lang().word_close);
+    }
 }
 
 TEST_F(Economy, ASecondResearchWaitsItsTurn) {

@@ -60,9 +60,12 @@ constexpr Size barSize{292, 24};
 
 } // namespace
 
-void ProductionView::drawRow(const Row& row, const UnitRecord& unit) {
+void ProductionView::drawRow(const Row& drawn, const UnitRecord& unit) {
     const int id = unit.type_id;
     const auto order = playerData.infoInItemBuildQueue(id);
+    Row& row = building_row[id] = drawn;
+    row.look = lookOf(unit);
+    row.watched = order.has_value();
     const bool inProgress = order && order->position == 1;
     const Text time = drawHead(row, inProgress ? unit.left_time : unit.build_time);
 
@@ -82,7 +85,6 @@ void ProductionView::drawRow(const Row& row, const UnitRecord& unit) {
 
     if (!order)
         return drawIdle(row, unit);
-    watch(row);
     if (!inProgress)
         return drawWaiting(row, unit, *order);
     leftTimeText = time;
@@ -91,7 +93,6 @@ void ProductionView::drawRow(const Row& row, const UnitRecord& unit) {
 
 void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
     const int id = unit.type_id;
-    const TutorialProgress tutorial(playerData);
     bool affordable = drawCosts(row, unit.cost);
     drawTechTreeButton(row);
 
@@ -103,7 +104,7 @@ void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
             playerData.showWaitingCursor();
             user.upgradeResearch(id);
         }).setEnabled(enabled);
-        if (tutorial.wantsResearch(id))
+        if (wantsArrow(unit))
             pointAt(row, enabled ? mainButtonAt : sideButtonAt);
         return;
     }
@@ -115,7 +116,7 @@ void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
     addButton(row, buildButton, mainButtonAt, lang.word_build, [this, row] {
         askAmount(row);
     }).setEnabled(unit.enable && affordable && !unit.AlreadyBuild);
-    if (tutorial.wantedUnit() == id)
+    if (wantsArrow(unit))
         pointAt(row, mainButtonAt);
 }
 
