@@ -132,13 +132,20 @@ void MainView::drawBuilding(const Buildings::Detail& detail, const BuildingRecor
 
 void MainView::drawConstruction(const Group& labels, const BuildingRecord& building) {
     const Text time = labels.addText(stringUtil.formatTime(building.left_time), timeAt, labelStyle);
-    const double width = time.width() + timePlateMargin;
-    labels.addImage("res/ui/disabled_alliance_kickout_btn.png", timeAt, Size{width, timePlateHeight})
-        .toBack();
+    const Image plate = labels.addImage("res/ui/disabled_alliance_kickout_btn.png", timeAt,
+                                        Size{time.width() + timePlateMargin, timePlateHeight});
+    plate.toBack();
     buildingStuffTable[building.type_id] = {
-        building.destroy ? building.downgrade_time : building.upgrade_time, time,
-        labels.addProgress(progressAt, std::max(width, shortestProgress))};
+        building.destroy ? building.downgrade_time : building.upgrade_time, time, plate,
+        labels.addProgress(progressAt, shortestProgress)};
     updateTimeLabel(building.left_time, building.type_id);
+}
+
+void MainView::BuildingStuff::fitTo(const std::string& time) const {
+    time_text.setText(time);
+    const double width = time_text.width() + timePlateMargin;
+    plate.setSize({width, timePlateHeight});
+    progressView.setSize({std::max(width, shortestProgress), progressView.height()});
 }
 
 void MainView::drawNamePlate(const Group& labels, const BuildingRecord& building) {

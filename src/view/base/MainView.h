@@ -37,7 +37,12 @@ private:
     struct BuildingStuff {
         Seconds total_time = 0;
         Text time_text;
+        /// Sized with the time's text, which the count-down makes longer and shorter.
+        Image plate;
         ProgressWidget progressView;
+
+        /// Shows the time, with its plate and bar as wide as it.
+        void fitTo(const std::string& time) const;
     };
 
     bool isOnMoon() const;
