@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "view/galaxy/MapFrame.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Missions.h"
 
 namespace vantrel {
@@ -122,8 +123,8 @@ void TargetDialog::showDialog(const Group& strip, const Target& target) {
     const double pitch = std::min(loosePitch, (size.width - 2 * panelRim) / count);
 
     const Group panel = dialog.addGroup(panelPlace(target.slot, strip.x(), size));
-    panel.addImage(target.istaken == Occupant::npc ? "res/ui/target_bg_npc.png" : "res/ui/target_bg.png", {},
-                   size);
+    addGlass(panel, target.istaken == Occupant::npc ? "res/ui/target_bg_npc.png" : "res/ui/target_bg.png", {},
+             size);
     touches.listen(panel, [](const TouchEvent&) {});
     addFacts(panel, size.width, target);
     double x = -pitch * (count - 1) / 2;

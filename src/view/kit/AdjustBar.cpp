@@ -4,6 +4,7 @@
 
 #include "model/data/Lang.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -35,7 +36,7 @@ void AdjustBar::show(const Group& parent, AdjustBarOptions chosen) {
     const Point foot = usualPlace - Point{0, kit.game.systemInfo.offsetY} + kit.baseLayer.position();
     bar = parent.addGroup(options.at.value_or(parent.contentToLocal(foot)));
     bar.swallowTouches();
-    bar.addImage("res/ui/pop_bar_bg.png", {}, barSize);
+    addGlass(bar, "res/ui/pop_bar_bg.png", {}, barSize);
     DisplayUtil::addFittedText(bar, options.title, titleAt, titleStyle, titleWidth);
 
     const Image box = bar.addImage(button::number.picture, boxAt, boxSize);

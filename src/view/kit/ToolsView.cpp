@@ -3,6 +3,7 @@
 #include "model/state/CommonRecords.h"
 #include "platform/Platform.h"
 #include "util/LangType.h"
+#include "view/kit/Glass.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
 
@@ -36,7 +37,7 @@ constexpr Millis cursorTurn = 1000;
 Group ToolsView::addToast(const ToastOptions& options) {
     // On the stage itself, so that it lies above notices and the waiting cursor.
     const Group toast = kit.game.platform.stage.root().addGroup({contentCentre.x, options.y});
-    toast.addImage("res/ui/error_msg_bg.png", {}, Size{options.width, toastHeight});
+    addGlass(toast, "res/ui/error_msg_bg.png", {}, Size{options.width, toastHeight});
     toast.onTouch([toast](const TouchEvent&) {
         toast.remove();
         return true;
@@ -83,7 +84,7 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
     if (style == TooltipStyle::large)
         size = {kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195, 60};
 
-    bubble_group.addImage("res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
+    addGlass(bubble_group, "res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
     label.toFront();
 }

@@ -5,6 +5,7 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "view/kit/Dialog.h"
+#include "view/kit/Glass.h"
 
 namespace vantrel {
 namespace {
@@ -40,7 +41,7 @@ void addOkButton(Kit& kit, const Group& layer, std::function<std::string()> subm
             return;
         const Group errorText = messages.addGroup(errorAt);
         const Text line = DisplayUtil::addFittedText(errorText, failure, {}, errorStyle, errorWidth);
-        errorText.addImage("res/ui/error_msg_bg.png", {}, Size{line.width() + errorMargin, errorHeight})
+        addGlass(errorText, "res/ui/error_msg_bg.png", {}, Size{line.width() + errorMargin, errorHeight})
             .toBack();
         errorText.after(errorTime, [errorText] { errorText.remove(); });
     });
