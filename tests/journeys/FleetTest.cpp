@@ -506,6 +506,44 @@ protected:
     }
 };
 
+TEST(MissionPage, ShowsTheChosenShipsWholeAndInsideItsPanelOnEveryDevice) {
+    constexpr double rim = 12;
+    const auto whole = [](const SeenObject& object) {
+        return object.shown.width > object.bounds.width - 0.5 &&
+               object.shown.height > object.bounds.height - 0.5;
+    };
+    for (const DeviceShape shape : {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        Journey player({.scenario = "veteran", .device = Device::profile(shape)});
+        openWizard(player, toForge);
+        chooseShips(player,
+                    {{SMALL_CARGO, 1}, {LARGE_CARGO, 1}, {SPY_PROBE, 1}, {LIGHT_FIGHTER, 1}, {CRUISER, 1}});
+        player.press(player.lang().phrase_next_step);
+
+        const StageContents seen = player.look();
+        const auto panel =
+            std::ranges::find(seen.images, "res/ui/production_view_bottom.png", &SeenObject::content);
+        ASSERT_NE(panel, seen.images.end());
+        int tiles = 0;
+        for (const SeenObject& tile : seen.images) {
+            if (tile.content != "res/ui/item_frame.png" || tile.shown.width == 0)
+                continue;
+            ++tiles;
+            EXPECT_TRUE(whole(tile)) << "a ship is cut short";
+            EXPECT_LE(tile.bounds.right(), panel->bounds.right() - rim);
+            for (const SeenObject& count : seen.texts) {
+                const bool below = count.bounds.x >= tile.bounds.x &&
+                                   count.bounds.right() <= tile.bounds.right() + 1 &&
+                                   count.bounds.y > tile.bounds.bottom();
+                if (below) {
+                    EXPECT_TRUE(whole(count)) << "\"" << count.content << "\" is cut short";
+                }
+            }
+        }
+        EXPECT_GE(tiles, 4);
+    }
+}
+
 TEST_F(JointAttack, ItsCreatorInvitesAnAllyAndBuysASlot) {
     create();
     fill(0, "Ly_ra");

@@ -43,9 +43,9 @@ constexpr double sideX = 660, sideRise = 28;
 // From the middle of the side column.
 constexpr Point decoAt{0, -44};
 constexpr Size decoSize{232, 232};
-/// Half a tile more than four, so that a cut one shows there are more.
-constexpr Size stripSize{234, 76};
-constexpr double stripPitch = 52;
+/// Whole tiles only, as many as the side column holds inside the panel's rim; the rest scroll in.
+constexpr int stripTiles = 4;
+constexpr double stripPitch = 52, stripHeight = 76;
 constexpr Point stripAt{0, 122}, stripShipAt{26, 26}, stripCountAt{26, 61};
 constexpr Size stripTileSize{49, 49};
 constexpr TextStyle stripCountStyle = type::light(14, COLOR_LIGHT_CYAN);
@@ -214,9 +214,9 @@ void MissionPage::drawFleet(Point centre) {
 
     UnitCounts ships = missionInfo.ships;
     std::erase_if(ships, [](const auto& entry) { return entry.second == 0; });
-    const double width = std::min(stripPitch * static_cast<double>(ships.size()), stripSize.width);
+    const double width = stripPitch * static_cast<double>(std::min<std::size_t>(ships.size(), stripTiles));
     const ScrollView strip =
-        side.addScrollView(Rect::around(stripAt, {width, stripSize.height}), {.axis = Axis::horizontal});
+        side.addScrollView(Rect::around(stripAt, {width, stripHeight}), {.axis = Axis::horizontal});
     for (const auto& [id, count] : ships) {
         const Group tile = strip.addRow(stripPitch);
         tile.addImage("res/ui/item_frame.png", stripShipAt, stripTileSize);
