@@ -189,6 +189,26 @@ TEST_F(Fleets, TheFleetSizeBoundsTheBarButNotABookmark) {
     EXPECT_TRUE(showsPart(": 300/100 "));
 }
 
+TEST_F(Fleets, TheSourcesOfTheFleetSizeAreReadableAndHideNoShip) {
+    openWizard(*this, {.mission = ATTACK, .galaxy = 1, .system = 12, .planet = 6});
+    press(lang().word_skip);
+    pressImage("res/ui/fs_info.png");
+    const StageContents seen = look();
+    const auto sources = std::ranges::find_if(
+        seen.texts, [](const SeenObject& text) { return text.content.find(": +1500") != std::string::npos; });
+    ASSERT_NE(sources, seen.texts.end());
+    EXPECT_GE(sources->bounds.height, 2 * 13) << "two lines of the smallest size";
+    const Rect& box = sources->bounds;
+    for (const int ship : {SMALL_CARGO, LARGE_CARGO, SPY_PROBE, COLONY_SHIP}) {
+        const auto name = std::ranges::find(seen.texts, lang().unit(ship).name, &SeenObject::content);
+        ASSERT_NE(name, seen.texts.end());
+        const Rect& title = name->bounds;
+        EXPECT_TRUE(title.x > box.right() || title.right() < box.x || title.y > box.bottom() ||
+                    title.bottom() < box.y)
+            << name->content << " lies under the tooltip";
+    }
+}
+
 TEST_F(Fleets, ATransportAtHalfSpeedDeliversItsCargo) {
     openWizard(*this, {.mission = TRANSPORT, .galaxy = 2, .system = 40, .planet = 2});
     goOnWith({{LARGE_CARGO, 4}});

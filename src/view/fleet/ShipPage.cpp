@@ -35,8 +35,8 @@ constexpr Size sizeBar{500, 30};
 constexpr double sizeBarY = 25, sizeBarRoom = 34, sizeTextWidth = 400, topBarHeight = 60;
 constexpr TextStyle sizeStyle = type::light(16, COLOR_LIGHT_CYAN);
 constexpr ButtonStyle infoButton{"res/ui/fs_info.png", {28, 28}};
-constexpr Point infoOffset{222, 0}, tooltipOffset{222, 36};
-constexpr double tooltipWidth = 150;
+/// Its sources of fleet size show above the info button, over the top bar, where they hide no ship.
+constexpr Point infoOffset{222, 0}, tooltipOffset{222, -46};
 
 constexpr Point actionHintOffset{0, -14};
 
@@ -147,7 +147,7 @@ void ShipPage::drawFleetSizeLine(const Panel& panel) {
         const std::string sources = lang.unit(UnitID::SHIPYARD).name + ": +" +
                                     std::to_string(planet.shipyard_fleetsize) + "\r\n" + lang.word_flagship +
                                     ": +" + std::to_string(planet.fs_fleetsize);
-        kit.toolsView.ShowTooltip(page, at + tooltipOffset, sources, tooltipWidth, TooltipStyle::below);
+        kit.toolsView.ShowTooltip(page, at + tooltipOffset, sources, {}, TooltipStyle::large);
     });
 }
 
