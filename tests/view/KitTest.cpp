@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/state/PlayerData.h"
 #include "support/TestPlatform.h"
+#include "util/LangType.h"
 #include "view/kit/AdjustBar.h"
 #include "view/kit/Kit.h"
 #include "view/kit/ProgressBar.h"
@@ -240,6 +242,19 @@ TEST_F(KitTest, ThereIsOneArrowPerKeyAndNoneWithHintsOff) {
     game.playerData.setTutorialHintStatus(false);
     EXPECT_FALSE(kit.hintView.show(kit.baseLayer, HintKey::TUTORIAL_1_OK_HINT));
     EXPECT_FALSE(second);
+}
+
+TEST_F(KitTest, TheWordsOnCornerButtonsAreReadableInEveryLanguage) {
+    for (const std::string_view code : LangType::all) {
+        SCOPED_TRACE(code);
+        game.langController.setUserLang(code);
+        for (const CloseStyle style : {CloseStyle::LABELLED_CLOSE_STYLE, CloseStyle::BACK_STYLE}) {
+            const Panel panel =
+                kit.loadUnchangeablePart(kit.baseLayer, {.title = lang.word_settings, .closeStyle = style});
+            EXPECT_GE(panel.closeButton.label().fontSize(), 11) << panel.closeButton.label().text();
+            panel.layer.remove();
+        }
+    }
 }
 
 struct TabletKitTest : KitTest {

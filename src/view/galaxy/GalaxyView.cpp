@@ -11,7 +11,7 @@
 namespace vantrel {
 namespace {
 
-constexpr TextStyle titleStyle = type::medium(21, COLOR_LIGHT_BLUE);
+constexpr TextStyle titleStyle = type::screenTitle;
 
 // From the middle of the bottom row, which lies this far above the screen's edge.
 constexpr double rowRise = 24;

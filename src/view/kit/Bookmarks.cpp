@@ -10,7 +10,7 @@ namespace {
 
 // From the panel's top-left corner.
 constexpr Point titleAt{18, 28}, closeAt{238, 28};
-constexpr TextStyle titleStyle = type::medium(18, COLOR_LIGHT_BLUE, anchor::left);
+constexpr TextStyle titleStyle = type::dialogTitle.anchored(anchor::left);
 constexpr double titleWidth = 180;
 constexpr Rect listArea{10, 52, 260, 200};
 constexpr double rowHeight = 42;

@@ -10,8 +10,7 @@
 namespace vantrel {
 namespace {
 
-constexpr DialogStyle editDialog{
-    .size = {530, 350}, .titleY = 108, .title = type::medium(22, COLOR_LIGHT_BLUE), .titleWidth = 470};
+constexpr DialogStyle editDialog{.size = {530, 350}, .titleY = 108, .titleWidth = 470};
 constexpr Point okAt{546, 350}, cancelAt{254, 350};
 constexpr Point errorAt{400, 420};
 constexpr TextStyle errorStyle{font::helveticaNeueLight, 28, {255, 80, 70}};
