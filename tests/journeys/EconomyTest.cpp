@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
@@ -48,7 +50,10 @@ protected:
         const auto arrow =
             std::ranges::find(seen.rbegin(), seen.rend(), ui::tutorialArrow, &SeenObject::content);
         ASSERT_NE(arrow, seen.rend());
-        tap({arrow->bounds.centre().x, arrow->bounds.bottom() + 4});
+        // Just beyond its tip, whichever way it points.
+        const double turn = arrow->rotation * std::numbers::pi / 180;
+        const double reach = std::max(arrow->bounds.width, arrow->bounds.height) / 2 + 6;
+        tap(arrow->bounds.centre() + Point{-std::sin(turn), std::cos(turn)} * reach);
     }
 };
 
@@ -356,6 +361,8 @@ TEST_F(Economy, ArrowsLeadFromThePanelToTheTutorialsOrder) {
             followArrow();
         }
         EXPECT_TRUE(playerData().infoInItemBuildQueue(unit)) << name(unit);
+        wait(1000);
+        EXPECT_FALSE(seesImage(ui::tutorialArrow)) << "the order was the step: " << name(unit);
         press(lang().word_close);
     }
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "journeys/FleetSteps.h"
 #include "journeys/GalaxySteps.h"
@@ -481,12 +483,16 @@ TEST_F(Fleets, BookmarksOutliveARestartAndAreCutToWhatThePlanetHas) {
 TEST_F(Fleets, TheTutorialLeadsFromTheProbeToSend) {
     playerData().current_task_info = TaskInfo{.id = 12};
     openWizard(*this, {.mission = SPY, .galaxy = 1, .system = 12, .planet = 9});
+    // Its tip, wherever its bob has taken it, lies in the cell or on the button of that text.
     const auto arrowsOver = [this](const std::string& text) {
         const StageContents seen = look();
         const auto aim = std::ranges::find(seen.texts, text, &SeenObject::content);
         return aim != seen.texts.end() && std::ranges::any_of(seen.images, [&](const SeenObject& image) {
-                   return image.content == ui::tutorialArrow &&
-                          std::abs(image.bounds.centre().x - aim->bounds.centre().x) < 1;
+                   const double turn = image.rotation * std::numbers::pi / 180;
+                   const double reach = std::max(image.bounds.width, image.bounds.height) / 2;
+                   const Point way = image.bounds.centre() + Point{-std::sin(turn), std::cos(turn)} * reach -
+                                     aim->bounds.centre();
+                   return image.content == ui::tutorialArrow && std::hypot(way.x, way.y) < 110;
                });
     };
     EXPECT_TRUE(arrowsOver(lang().unit(SPY_PROBE).name));

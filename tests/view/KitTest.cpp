@@ -244,6 +244,34 @@ TEST_F(KitTest, ThereIsOneArrowPerKeyAndNoneWithHintsOff) {
     EXPECT_FALSE(second);
 }
 
+TEST_F(KitTest, AnArrowStandsBesideItsTargetClearOfItsLabelsAndAloneInView) {
+    const Rect button = Rect::around({400, 300}, {120, 40});
+    const Group screen = kit.baseLayer.addGroup();
+    const Text level = screen.addText("Level: 1", {400, 225}, type::medium(19));
+    const Node arrow = kit.hintView.show(screen, HintKey::TUTORIAL_BUILD_LIST_HINT, {.box = button});
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    // At rest, and at the far end of its bob.
+    for (const Millis time : {0, 500}) {
+        platform.advance(time);
+        EXPECT_TRUE(arrow.isVisible());
+        EXPECT_LE(arrow.bounds().bottom(), button.y) << "it points from above, never over the button";
+        EXPECT_FALSE(overlap(arrow.bounds(), level.bounds())) << "and leaves the level in view";
+    }
+
+    // A dialog's arrow hides the screen's until the dialog goes.
+    const Group dialog = kit.baseLayer.addGroup();
+    const Node upper =
+        kit.hintView.show(dialog, HintKey::TUTORIAL_ADJUST_BAR_OK_HINT, {.box = {300, 100, 80, 40}});
+    platform.advance(50);
+    EXPECT_TRUE(upper.isVisible());
+    EXPECT_FALSE(arrow.isVisible());
+    dialog.remove();
+    platform.advance(500);
+    EXPECT_TRUE(arrow.isVisible());
+}
+
 TEST_F(KitTest, TheWordsOnCornerButtonsAreReadableInEveryLanguage) {
     for (const std::string_view code : LangType::all) {
         SCOPED_TRACE(code);

@@ -53,7 +53,8 @@ private:
     void drawNamePlate(const Group& labels, const BuildingRecord& building);
     void showWork(const BuildingRecord& building, Point at);
     void drawPlatform(int posIndex, Point slot, bool preferred);
-    void pointAt(Point place);
+    /// `place` is where the map makes room for the arrow.
+    void pointAt(Point place, const Node& target, Size body);
     void makeTappable(const Group& picture, BuildingTarget target);
     bool isRadarRunning(const BuildingRecord& radar) const;
 

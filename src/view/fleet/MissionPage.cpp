@@ -50,7 +50,6 @@ constexpr Point stripAt{0, 122}, stripShipAt{26, 26}, stripCountAt{26, 61};
 constexpr Size stripTileSize{49, 49};
 constexpr TextStyle stripCountStyle = type::light(14, COLOR_LIGHT_CYAN);
 
-constexpr Point sendHintOffset{0, -14};
 constexpr int cargoOrder[] = {METAL, DEU, CRY};
 constexpr int percentPerStep = 10, fullSpeed = 100;
 
@@ -104,9 +103,11 @@ void MissionPage::show(const Group& wizard, Action onSpeedChanged, Action onSend
     drawCargo();
 
     const Point sendAt{sideX, rightFoot(panel).y};
-    kit.button(page, button::step, sendAt, game.lang.word_send, std::move(onSend));
+    const Button send = kit.button(page, button::step, sendAt, game.lang.word_send, std::move(onSend));
     if (missionInfo.mission == SPY)
-        pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT, sendAt + sendHintOffset, SPY);
+        pointAtMission(
+            kit, page, HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT,
+            {.box = send.layer().bounds(), .side = Side::left, .orElse = {Side::right, Side::above}}, SPY);
 }
 
 void MissionPage::prevStep() {
@@ -194,6 +195,7 @@ void MissionPage::drawFlight(Action onSpeedChanged) {
 void MissionPage::drawCargo() {
     const int id = missionInfo.mission;
     const Group row = addRow(game.lang.word_resources, tallRowHeight);
+    Button first;
     for (std::size_t i = 0; i < std::size(cargoOrder); ++i) {
         const int resource = cargoOrder[i];
         const Point at{columnX[i], columnBoxY};
@@ -201,11 +203,17 @@ void MissionPage::drawCargo() {
         if (id == TRANSPORT || id == DEPLOY || id == BUILD) {
             const Button box = kit.button(row, choiceBox, at, amountText(load(resource)), {});
             box.onRelease([this, resource, box] { uploadGoods(resource, box); });
+            if (!first)
+                first = box;
         } else {
             addFixedBox(row, at, "N/A").setColor(COLOR_CYAN);
         }
     }
-    pointAtMission(kit, row, HintKey::TUTORIAL_15_TRANSPORT_HINT, {columnX[0], 0}, TRANSPORT);
+    // Between the row's label and the box, as the box's caption stands above it.
+    if (first)
+        pointAtMission(kit, row, HintKey::TUTORIAL_15_TRANSPORT_HINT,
+                       {.box = first.layer().bounds(), .side = Side::left, .orElse = {Side::above}},
+                       TRANSPORT);
 }
 
 void MissionPage::drawFleet(Point centre) {

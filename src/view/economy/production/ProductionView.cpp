@@ -27,7 +27,6 @@ constexpr int crystalSlot = 1, moonGateSlot = 6;
 
 constexpr Point tabsAt{400, 84};
 constexpr Size threeTabs{220, 34}, twoTabs{260, 34};
-constexpr Point tabArrowOffset{0, -6};
 constexpr Rect listArea{20, 103, 760, 362};
 constexpr ScrollOptions scrolling{.padding = 8, .friction = 0.9};
 constexpr double rowHeight = 140;
@@ -191,7 +190,8 @@ void ProductionView::tabCallback(int tab) {
 }
 
 void ProductionView::pointAtTab(HintKey key, int tab) {
-    kit.hintView.show(layer, key, tabview.tabButton(tab).layer().position() + tabArrowOffset);
+    // Above the middle tab stands the title.
+    kit.hintView.show(layer, key, {.box = tabview.tabButton(tab).layer().bounds(), .orElse = {Side::below}});
 }
 
 void ProductionView::destroy() {

@@ -96,10 +96,10 @@ private:
     bool drawCosts(const Row& row, const ResourceCost& cost);
     void drawCostItem(const Row& row, const CostItem& item);
     void drawCancelButton(const Row& row, Point at);
-    void drawTechTreeButton(const Row& row);
+    Button drawTechTreeButton(const Row& row);
     Button addButton(const Row& row, const ButtonStyle& style, Point at, std::string_view label,
                      Action action);
-    void pointAt(const Row& row, Point button);
+    void pointAt(const Row& row, const Button& button);
 
     int buildingID_ = 0;
     /// The empty slot's number.
