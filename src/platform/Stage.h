@@ -27,6 +27,8 @@ struct SeenObject {
     bool canBeMoved = false;
     /// Its own turn, in degrees clockwise.
     double rotation = 0;
+    /// Its place in the drawing, counted over all kinds: what has a larger one is drawn above it.
+    std::size_t order = 0;
 };
 
 /// All that is visible on the screen, each list from bottom to top.

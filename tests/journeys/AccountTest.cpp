@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "journeys/Journey.h"
@@ -88,6 +90,11 @@ TEST_F(Accounts, ARefusedRenameBringsTheFieldBack) {
 
 TEST_F(Accounts, SwitchesAndLanguageOutlastARestart) {
     openSettings();
+    const std::vector<SeenObject> texts = look().texts;
+    const auto title =
+        std::ranges::find(texts.rbegin(), texts.rend(), lang().word_settings, &SeenObject::content);
+    ASSERT_NE(title, texts.rend());
+    EXPECT_NEAR(title->bounds.centre().x, contentCentre.x, 1) << "the title stands where every screen has it";
     for (int box = 0; box < 3; ++box)
         pressImage("res/ui/checked_box.png");
     press(lang().word_language);

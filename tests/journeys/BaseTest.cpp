@@ -94,6 +94,37 @@ TEST_F(Base, TheMissileSiloHasOneTimerAndItRuns) {
     EXPECT_FALSE(sees(game().stringUtil.formatTime(100)));
 }
 
+TEST_F(Base, AConstructionTimesPlateFitsEachTextThatItShows) {
+    const auto plateAround = [this](const std::string& time) -> std::optional<std::pair<Rect, Rect>> {
+        const StageContents seen = look();
+        const auto text = std::ranges::find(seen.texts, time, &SeenObject::content);
+        if (text == seen.texts.end())
+            return {};
+        for (const SeenObject& image : seen.images)
+            if (image.content == "res/ui/disabled_alliance_kickout_btn.png" &&
+                image.bounds.contains(text->bounds.centre()))
+                return std::pair{image.bounds, text->bounds};
+        return {};
+    };
+    // The first text is the shortest, or the longest, that the plate will have to hold.
+    for (const Seconds start : {7200, 3601}) {
+        playerData().getBuildInfo(UnitID::METAL_MINE)->left_time = start;
+        playerData().getBuildInfo(UnitID::METAL_MINE)->upgrade_time = start;
+        playerData().buildQueue = {{UnitID::METAL_MINE, start}};
+        game().screens.mainView->show();
+        for (const Seconds left : {start, start - 1}) {
+            const std::string time = game().stringUtil.formatTime(left);
+            SCOPED_TRACE(time);
+            const auto shown = plateAround(time);
+            ASSERT_TRUE(shown);
+            const auto& [plate, text] = *shown;
+            EXPECT_GE(plate.width, text.width + 10);
+            EXPECT_LE(plate.width, text.width + 30);
+            wait(1000);
+        }
+    }
+}
+
 TEST_F(Base, ThePlayerMovesAndAbandonsAColonyAndEntersAMoon) {
     press(lang().word_planets);
     game().user.getBuildings();

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
 
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
@@ -47,7 +50,10 @@ protected:
         const auto arrow =
             std::ranges::find(seen.rbegin(), seen.rend(), ui::tutorialArrow, &SeenObject::content);
         ASSERT_NE(arrow, seen.rend());
-        tap({arrow->bounds.centre().x, arrow->bounds.bottom() + 4});
+        // Just beyond its tip, whichever way it points.
+        const double turn = arrow->rotation * std::numbers::pi / 180;
+        const double reach = std::max(arrow->bounds.width, arrow->bounds.height) / 2 + 6;
+        tap(arrow->bounds.centre() + Point{-std::sin(turn), std::cos(turn)} * reach);
     }
 };
 
@@ -235,6 +241,34 @@ TEST_F(Economy, ResearchesAndReturnsToTheLab) {
     EXPECT_FALSE(sees(lang().word_speedup));
 }
 
+TEST_F(Economy, ARefreshRedrawsTheRowsThatItOpens) {
+    // What the planet held before: a research it could not yet do, and a ship it could not pay for.
+    struct Case {
+        int building, tab, unit;
+        std::string_view order;
+        std::function<void(PlayerData&)> before;
+    };
+    for (const Case& c : {Case{RESEARCH_LAB, 1, ENERGY_TECH, lang().word_research,
+                               [](PlayerData& player) { player.getItemInfo(ENERGY_TECH)->enable = false; }},
+                          Case{SHIPYARD, 1, SMALL_CARGO, lang().word_build,
+                               [](PlayerData& player) { player.planetInfo.metal = 0; }}}) {
+        SCOPED_TRACE(name(c.unit));
+        c.before(playerData());
+        showRow(c.building, c.tab, c.unit);
+        pressInRow(name(c.unit), c.order);
+        ASSERT_FALSE(sees(lang().word_max)) << "the row was drawn as the planet was";
+        ASSERT_FALSE(playerData().infoInItemBuildQueue(c.unit));
+
+        game().user.getBuildings();
+        wait(100);
+        pressInRow(name(c.unit), c.order);
+        if (sees(lang().word_max))
+            press(lang().word_ok);
+        EXPECT_TRUE(playerData().infoInItemBuildQueue(c.unit));
+        press(lang().word_close);
+    }
+}
+
 TEST_F(Economy, ASecondResearchWaitsItsTurn) {
     const int target = playerData().getItemInfo(ENERGY_TECH)->level + 1;
     game().user.upgradeResearch(EXPEDITION_TECH);
@@ -327,6 +361,8 @@ TEST_F(Economy, ArrowsLeadFromThePanelToTheTutorialsOrder) {
             followArrow();
         }
         EXPECT_TRUE(playerData().infoInItemBuildQueue(unit)) << name(unit);
+        wait(1000);
+        EXPECT_FALSE(seesImage(ui::tutorialArrow)) << "the order was the step: " << name(unit);
         press(lang().word_close);
     }
 }

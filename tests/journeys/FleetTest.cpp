@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "journeys/FleetSteps.h"
 #include "journeys/GalaxySteps.h"
@@ -189,6 +191,26 @@ TEST_F(Fleets, TheFleetSizeBoundsTheBarButNotABookmark) {
     EXPECT_TRUE(showsPart(": 300/100 "));
 }
 
+TEST_F(Fleets, TheSourcesOfTheFleetSizeAreReadableAndHideNoShip) {
+    openWizard(*this, {.mission = ATTACK, .galaxy = 1, .system = 12, .planet = 6});
+    press(lang().word_skip);
+    pressImage("res/ui/fs_info.png");
+    const StageContents seen = look();
+    const auto sources = std::ranges::find_if(
+        seen.texts, [](const SeenObject& text) { return text.content.find(": +1500") != std::string::npos; });
+    ASSERT_NE(sources, seen.texts.end());
+    EXPECT_GE(sources->bounds.height, 2 * 13) << "two lines of the smallest size";
+    const Rect& box = sources->bounds;
+    for (const int ship : {SMALL_CARGO, LARGE_CARGO, SPY_PROBE, COLONY_SHIP}) {
+        const auto name = std::ranges::find(seen.texts, lang().unit(ship).name, &SeenObject::content);
+        ASSERT_NE(name, seen.texts.end());
+        const Rect& title = name->bounds;
+        EXPECT_TRUE(title.x > box.right() || title.right() < box.x || title.y > box.bottom() ||
+                    title.bottom() < box.y)
+            << name->content << " lies under the tooltip";
+    }
+}
+
 TEST_F(Fleets, ATransportAtHalfSpeedDeliversItsCargo) {
     openWizard(*this, {.mission = TRANSPORT, .galaxy = 2, .system = 40, .planet = 2});
     goOnWith({{LARGE_CARGO, 4}});
@@ -217,6 +239,28 @@ TEST_F(Fleets, ATransportAtHalfSpeedDeliversItsCargo) {
     EXPECT_EQ(atHome(LARGE_CARGO), 64);
     enterPlanet("Farpoint");
     EXPECT_NEAR(playerData().planetInfo.deuterium, 7000, 100);
+}
+
+TEST_F(Fleets, AnUnreadableLastAnswerIsToldAndTheRefreshShowsWhetherTheFleetLeft) {
+    std::string last;
+    platform().http.setFilter([&last](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.find("page=fleet3") != std::string::npos)
+            response.body = last;
+    });
+    std::size_t flying = fleetsAtStart;
+    for (const char* body : {R"({"status":"ok"})", R"({"status":"ok","result":[]})",
+                             "<html>Bad Gateway</html>", "", R"({"status":"ok","result":{"fleet_id":)"}) {
+        SCOPED_TRACE(body);
+        last = body;
+        openWizard(*this, toForge);
+        goOnWith({{SMALL_CARGO, 1}});
+        tapCargo(*this, METAL);
+        setBar(*this, 10);
+        press(lang().word_send);
+        confirm(lang().sentence_server_rspn_no_data);
+        EXPECT_FALSE(wizardIsOpen(*this));
+        EXPECT_EQ(playerData().routes.size(), ++flying) << "the server sent it all the same";
+    }
 }
 
 TEST_F(Fleets, ShipsDeployedToTheOwnMoonStayThere) {
@@ -439,12 +483,16 @@ TEST_F(Fleets, BookmarksOutliveARestartAndAreCutToWhatThePlanetHas) {
 TEST_F(Fleets, TheTutorialLeadsFromTheProbeToSend) {
     playerData().current_task_info = TaskInfo{.id = 12};
     openWizard(*this, {.mission = SPY, .galaxy = 1, .system = 12, .planet = 9});
+    // Its tip, wherever its bob has taken it, lies in the cell or on the button of that text.
     const auto arrowsOver = [this](const std::string& text) {
         const StageContents seen = look();
         const auto aim = std::ranges::find(seen.texts, text, &SeenObject::content);
         return aim != seen.texts.end() && std::ranges::any_of(seen.images, [&](const SeenObject& image) {
-                   return image.content == ui::tutorialArrow &&
-                          std::abs(image.bounds.centre().x - aim->bounds.centre().x) < 1;
+                   const double turn = image.rotation * std::numbers::pi / 180;
+                   const double reach = std::max(image.bounds.width, image.bounds.height) / 2;
+                   const Point way = image.bounds.centre() + Point{-std::sin(turn), std::cos(turn)} * reach -
+                                     aim->bounds.centre();
+                   return image.content == ui::tutorialArrow && std::hypot(way.x, way.y) < 110;
                });
     };
     EXPECT_TRUE(arrowsOver(lang().unit(SPY_PROBE).name));
@@ -483,6 +531,44 @@ protected:
         confirm(lang().sentence_gonna_create_acs);
     }
 };
+
+TEST(MissionPage, ShowsTheChosenShipsWholeAndInsideItsPanelOnEveryDevice) {
+    constexpr double rim = 12;
+    const auto whole = [](const SeenObject& object) {
+        return object.shown.width > object.bounds.width - 0.5 &&
+               object.shown.height > object.bounds.height - 0.5;
+    };
+    for (const DeviceShape shape : {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        Journey player({.scenario = "veteran", .device = Device::profile(shape)});
+        openWizard(player, toForge);
+        chooseShips(player,
+                    {{SMALL_CARGO, 1}, {LARGE_CARGO, 1}, {SPY_PROBE, 1}, {LIGHT_FIGHTER, 1}, {CRUISER, 1}});
+        player.press(player.lang().phrase_next_step);
+
+        const StageContents seen = player.look();
+        const auto panel =
+            std::ranges::find(seen.images, "res/ui/production_view_bottom.png", &SeenObject::content);
+        ASSERT_NE(panel, seen.images.end());
+        int tiles = 0;
+        for (const SeenObject& tile : seen.images) {
+            if (tile.content != "res/ui/item_frame.png" || tile.shown.width == 0)
+                continue;
+            ++tiles;
+            EXPECT_TRUE(whole(tile)) << "a ship is cut short";
+            EXPECT_LE(tile.bounds.right(), panel->bounds.right() - rim);
+            for (const SeenObject& count : seen.texts) {
+                const bool below = count.bounds.x >= tile.bounds.x &&
+                                   count.bounds.right() <= tile.bounds.right() + 1 &&
+                                   count.bounds.y > tile.bounds.bottom();
+                if (below) {
+                    EXPECT_TRUE(whole(count)) << "\"" << count.content << "\" is cut short";
+                }
+            }
+        }
+        EXPECT_GE(tiles, 4);
+    }
+}
 
 TEST_F(JointAttack, ItsCreatorInvitesAnAllyAndBuysASlot) {
     create();

@@ -216,7 +216,7 @@ TEST_F(Galaxy, PointsTheTutorialAtItsTargetUntilTheTaskIsDone) {
             playerData().current_task_info = TaskInfo{.id = task, .task_status = status};
             game().screens.galaxyView->show();
             aimAt(*this, slot);
-            EXPECT_EQ(arrows(), status == 0 ? 2 : 0) << "task " << task;
+            EXPECT_EQ(arrows(), status == 0 ? 1 : 0) << "task " << task << ": one arrow, that of the popup";
         }
     }
 }

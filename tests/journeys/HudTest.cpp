@@ -273,14 +273,18 @@ TEST_F(Hud, ArrowsFollowTheTaskAndTheSwitch) {
     wait(1000);
     EXPECT_EQ(countImages(ui::tutorialArrow), 1);
     pressImage("res/ui/title_bar_2.png");
-    EXPECT_EQ(countImages(ui::tutorialArrow), 2);
+    EXPECT_EQ(countImages(ui::tutorialArrow), 1) << "the dialog's, in place of the title bar's";
     press(lang().word_ok);
+    wait(1000);
+    EXPECT_EQ(countImages(ui::tutorialArrow), 1) << "the title bar's again";
 
     playerData().current_task_info->task_status = 1;
     wait(1000);
     ASSERT_EQ(countImages(ui::tutorialArrow), 1);
     const std::vector<SeenObject> images = look().images;
-    EXPECT_NEAR(std::ranges::find(images, ui::tutorialArrow, &SeenObject::content)->bounds.centre().y, 68, 1);
+    // Beside the task icon, as far along it as the names on the map leave room.
+    EXPECT_NEAR(std::ranges::find(images, ui::tutorialArrow, &SeenObject::content)->bounds.centre().y, 68,
+                25);
 
     playerData().setTutorialHintStatus(false);
     wait(1000);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "journeys/FleetSteps.h"
 #include "model/data/UnitID.h"
@@ -34,12 +36,51 @@ struct NewPlayer : Journey, testing::Test {
         return *found;
     }
 
+    /// The texts that an arrow lies on: those drawn before it and not hidden by a picture between.
+    std::vector<std::string> coveredBy(const SeenObject& arrow, const StageContents& seen) {
+        // The arrow's own shape: a shaft, and a head towards its tip.
+        const bool across = std::abs(std::remainder(arrow.rotation, 180)) > 45;
+        const Rect box = arrow.bounds;
+        const double length = across ? box.width : box.height, width = across ? box.height : box.width;
+        const bool tipFirst = arrow.rotation == 180 || arrow.rotation == 90;
+        const auto part = [&](double from, double to, double share) {
+            const double start = tipFirst ? from : 1 - to, end = tipFirst ? to : 1 - from;
+            const double side = width * (1 - share) / 2;
+            return across
+                       ? Rect{box.x + start * length, box.y + side, (end - start) * length, width - 2 * side}
+                       : Rect{box.x + side, box.y + start * length, width - 2 * side, (end - start) * length};
+        };
+        const Rect shaft = part(0, 1, 0.35), head = part(0, 0.45, 0.8);
+        const auto overlaps = [](const Rect& a, const Rect& b) {
+            return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+        };
+        const auto hides = [&](const SeenObject& text) {
+            return std::ranges::any_of(seen.images, [&](const SeenObject& image) {
+                return image.order > text.order && image.order < arrow.order &&
+                       image.shown.x <= text.shown.x && image.shown.y <= text.shown.y &&
+                       image.shown.right() >= text.shown.right() &&
+                       image.shown.bottom() >= text.shown.bottom();
+            });
+        };
+        std::vector<std::string> covered;
+        for (const SeenObject& text : seen.texts)
+            if (text.order < arrow.order && (overlaps(text.shown, shaft) || overlaps(text.shown, head)) &&
+                !hides(text))
+                covered.push_back(text.content);
+        return covered;
+    }
+
     /// Watches the arrow bob, and taps just beyond the farthest that its tip reaches.
     void followArrow() {
         std::optional<Point> tip;
         for (Millis time = 0; time < bobPeriod; time += glance, wait(glance)) {
             const std::optional<SeenObject> arrow = uncovered(ui::tutorialArrow);
             ASSERT_TRUE(arrow) << "there is no arrow, or it went before it could be followed";
+            const StageContents seen = look();
+            EXPECT_EQ(std::ranges::count(seen.images, ui::tutorialArrow, &SeenObject::content), 1)
+                << "one arrow at a time";
+            EXPECT_EQ(coveredBy(*arrow, seen), std::vector<std::string>())
+                << "an arrow stands beside what it points at";
             const double turn = arrow->rotation * std::numbers::pi / 180;
             const Point way{-std::sin(turn), std::cos(turn)};
             const double reach = std::max(arrow->bounds.width, arrow->bounds.height) / 2 + beyondTip;
@@ -48,6 +89,11 @@ struct NewPlayer : Journey, testing::Test {
                 tip = now;
         }
         ASSERT_TRUE(platform().device.visibleArea().contains(*tip)) << "an arrow points off the screen";
+        for (const SeenObject& text : look().texts)
+            EXPECT_FALSE(text.content == lang().word_speedup &&
+                         Rect::around(text.bounds.centre(), {text.bounds.width + 40, text.bounds.height + 40})
+                             .contains(*tip))
+                << "no task asks to speed an order up";
         tap(*tip);
         wait(bobPeriod);
     }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/state/PlayerData.h"
 #include "support/TestPlatform.h"
+#include "util/LangType.h"
 #include "view/kit/AdjustBar.h"
 #include "view/kit/Kit.h"
 #include "view/kit/ProgressBar.h"
@@ -240,6 +242,47 @@ TEST_F(KitTest, ThereIsOneArrowPerKeyAndNoneWithHintsOff) {
     game.playerData.setTutorialHintStatus(false);
     EXPECT_FALSE(kit.hintView.show(kit.baseLayer, HintKey::TUTORIAL_1_OK_HINT));
     EXPECT_FALSE(second);
+}
+
+TEST_F(KitTest, AnArrowStandsBesideItsTargetClearOfItsLabelsAndAloneInView) {
+    const Rect button = Rect::around({400, 300}, {120, 40});
+    const Group screen = kit.baseLayer.addGroup();
+    const Text level = screen.addText("Level: 1", {400, 225}, type::medium(19));
+    const Node arrow = kit.hintView.show(screen, HintKey::TUTORIAL_BUILD_LIST_HINT, {.box = button});
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    // At rest, and at the far end of its bob.
+    for (const Millis time : {0, 500}) {
+        platform.advance(time);
+        EXPECT_TRUE(arrow.isVisible());
+        EXPECT_LE(arrow.bounds().bottom(), button.y) << "it points from above, never over the button";
+        EXPECT_FALSE(overlap(arrow.bounds(), level.bounds())) << "and leaves the level in view";
+    }
+
+    // A dialog's arrow hides the screen's until the dialog goes.
+    const Group dialog = kit.baseLayer.addGroup();
+    const Node upper =
+        kit.hintView.show(dialog, HintKey::TUTORIAL_ADJUST_BAR_OK_HINT, {.box = {300, 100, 80, 40}});
+    platform.advance(50);
+    EXPECT_TRUE(upper.isVisible());
+    EXPECT_FALSE(arrow.isVisible());
+    dialog.remove();
+    platform.advance(500);
+    EXPECT_TRUE(arrow.isVisible());
+}
+
+TEST_F(KitTest, TheWordsOnCornerButtonsAreReadableInEveryLanguage) {
+    for (const std::string_view code : LangType::all) {
+        SCOPED_TRACE(code);
+        game.langController.setUserLang(code);
+        for (const CloseStyle style : {CloseStyle::LABELLED_CLOSE_STYLE, CloseStyle::BACK_STYLE}) {
+            const Panel panel =
+                kit.loadUnchangeablePart(kit.baseLayer, {.title = lang.word_settings, .closeStyle = style});
+            EXPECT_GE(panel.closeButton.label().fontSize(), 11) << panel.closeButton.label().text();
+            panel.layer.remove();
+        }
+    }
 }
 
 struct TabletKitTest : KitTest {

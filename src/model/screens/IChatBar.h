@@ -17,6 +17,9 @@ public:
     virtual void show(const Group& /*parent*/, std::optional<double> /*yPos*/ = {}) {}
     /// The newest message comes first.
     virtual void loadLatestMsg(const std::vector<ChatMessage>& /*messages*/) {}
+    /// Steps out of sight while the tutorial points at a button of the foot bar, which leaves an arrow
+    /// no room but where the strip lies.
+    virtual void makeRoomForArrow(bool /*room*/) {}
 };
 
 } // namespace vantrel

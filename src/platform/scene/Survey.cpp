@@ -12,17 +12,20 @@ bool canBeMoved(const SceneNode& node) {
     return node.kind == NodeKind::scroll || node.wheelListener || (node.parent && canBeMoved(*node.parent));
 }
 
-void note(std::vector<SeenObject>& list, const SceneNode& node, const std::string& content, const Rect& box) {
+void note(StageContents& seen, std::vector<SeenObject> StageContents::*list, const SceneNode& node,
+          const std::string& content, const Rect& box) {
     const Rect shown = node.onScreen(node.toParent().map(box));
+    const std::size_t order = seen.texts.size() + seen.images.size() + seen.fields.size() + seen.pages.size();
     if (!isEmpty(shown))
-        list.push_back({content, node.toContent().map(box), shown, canBeMoved(node), node.rotation});
+        (seen.*list)
+            .push_back({content, node.toContent().map(box), shown, canBeMoved(node), node.rotation, order});
 }
 
 void noteField(StageContents& seen, const FieldNode& field) {
     const std::string text = field.shownText();
-    note(seen.fields, field, text, field.anchoredBox());
+    note(seen, &StageContents::fields, field, text, field.anchoredBox());
     if (text.empty() && !field.placeholder().empty())
-        note(seen.texts, field, field.placeholder(), field.anchoredBox());
+        note(seen, &StageContents::texts, field, field.placeholder(), field.anchoredBox());
 }
 
 void visit(StageContents& seen, const SceneNode& node) {
@@ -40,18 +43,20 @@ void visit(StageContents& seen, const SceneNode& node) {
             visit(seen, *child);
         break;
     case NodeKind::image:
-        note(seen.images, node, static_cast<const ImageNode&>(node).file->picture.path, node.anchoredBox());
+        note(seen, &StageContents::images, node, static_cast<const ImageNode&>(node).file->picture.path,
+             node.anchoredBox());
         break;
     case NodeKind::sprite:
-        note(seen.images, node, static_cast<const SpriteNode&>(node).file->picture.path, node.anchoredBox());
+        note(seen, &StageContents::images, node, static_cast<const SpriteNode&>(node).file->picture.path,
+             node.anchoredBox());
         break;
     case NodeKind::text:
         if (const auto& text = static_cast<const TextNode&>(node); text.style.color.a > 0)
-            note(seen.texts, node, text.text(), text.lineBox());
+            note(seen, &StageContents::texts, node, text.text(), text.lineBox());
         break;
     case NodeKind::field: noteField(seen, static_cast<const FieldNode&>(node)); break;
     case NodeKind::page:
-        note(seen.pages, node, static_cast<const PageNode&>(node).url(), node.anchoredBox());
+        note(seen, &StageContents::pages, node, static_cast<const PageNode&>(node).url(), node.anchoredBox());
         break;
     case NodeKind::shape:
     case NodeKind::progress: break;

@@ -18,7 +18,8 @@ constexpr Point slotOrigin = Point{Map::size.width, Map::size.height} * 0.5 - co
 constexpr int resourceSlotOnPlanet = 1, resourceSlotOnMoon = 6, heldBackSlotOnMoon = 1;
 constexpr int preferredSlots[] = {5, 7, 11, 13, 14, 8};
 constexpr Size platformSize{166, 166};
-constexpr Point platformArrowOffset{0, 10};
+/// What a building or a pad shows of its picture, as shares of its width and height.
+constexpr Size buildingBody{0.55, 0.55}, padBody{0.8, 0.5};
 
 constexpr Point warpGateLift{0, -300}, warpGateShadowOffset{-10, 220};
 constexpr Size warpGateShadowSize{80, 56};
@@ -121,7 +122,7 @@ void MainView::drawBuilding(const Buildings::Detail& detail, const BuildingRecor
     if (building.level > 0)
         showWork(building, at);
     if (building.level > 0 && !queued && tutorialPointsAt(playerData, building))
-        pointAt(at);
+        pointAt(at, picture, buildingBody);
 
     const Group labels = buildingsLayer.addGroup(at);
     if (queued)
@@ -132,13 +133,20 @@ void MainView::drawBuilding(const Buildings::Detail& detail, const BuildingRecor
 
 void MainView::drawConstruction(const Group& labels, const BuildingRecord& building) {
     const Text time = labels.addText(stringUtil.formatTime(building.left_time), timeAt, labelStyle);
-    const double width = time.width() + timePlateMargin;
-    labels.addImage("res/ui/disabled_alliance_kickout_btn.png", timeAt, Size{width, timePlateHeight})
-        .toBack();
+    const Image plate = labels.addImage("res/ui/disabled_alliance_kickout_btn.png", timeAt,
+                                        Size{time.width() + timePlateMargin, timePlateHeight});
+    plate.toBack();
     buildingStuffTable[building.type_id] = {
-        building.destroy ? building.downgrade_time : building.upgrade_time, time,
-        labels.addProgress(progressAt, std::max(width, shortestProgress))};
+        building.destroy ? building.downgrade_time : building.upgrade_time, time, plate,
+        labels.addProgress(progressAt, shortestProgress)};
     updateTimeLabel(building.left_time, building.type_id);
+}
+
+void MainView::BuildingStuff::fitTo(const std::string& time) const {
+    time_text.setText(time);
+    const double width = time_text.width() + timePlateMargin;
+    plate.setSize({width, timePlateHeight});
+    progressView.setSize({std::max(width, shortestProgress), progressView.height()});
 }
 
 void MainView::drawNamePlate(const Group& labels, const BuildingRecord& building) {
@@ -179,15 +187,20 @@ void MainView::showWork(const BuildingRecord& building, Point at) {
 void MainView::drawPlatform(int posIndex, Point slot, bool preferred) {
     const bool forResources = posIndex == (isOnMoon() ? resourceSlotOnMoon : resourceSlotOnPlanet);
     const Group platform = buildingsLayer.addGroup(slot);
-    platform.addImage(forResources ? "res/ui/platform_res.png" : "res/ui/platform_normal.png", {},
-                      platformSize);
+    const Image pad = platform.addImage(
+        forResources ? "res/ui/platform_res.png" : "res/ui/platform_normal.png", {}, platformSize);
     makeTappable(platform, {0, posIndex});
     if (tutorialPointsAtPlatform(playerData, forResources, preferred))
-        pointAt(slot + platformArrowOffset);
+        pointAt(slot, pad, padBody);
 }
 
-void MainView::pointAt(Point place) {
-    if (kit.hintView.show(buildingsLayer, HintKey::TUTORIAL_BUILD_ON_MAP_HINT, place))
+void MainView::pointAt(Point place, const Node& target, Size body) {
+    // A picture is larger than what it shows. The map is crowded with names: whichever side leaves most room.
+    const Rect picture = target.bounds();
+    const Rect box =
+        Rect::around(picture.centre(), {picture.width * body.width, picture.height * body.height});
+    if (kit.hintView.show(buildingsLayer, HintKey::TUTORIAL_BUILD_ON_MAP_HINT,
+                          {.box = box, .orElse = {Side::left, Side::right, Side::below}}))
         arrowPlace = place;
 }
 

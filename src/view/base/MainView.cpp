@@ -57,7 +57,7 @@ void MainView::updateTimeLabel(Seconds left, int buildingId) {
     if (found == buildingStuffTable.end())
         return;
     const BuildingStuff& stuff = found->second;
-    stuff.time_text.setText(stringUtil.formatTime(left));
+    stuff.fitTo(stringUtil.formatTime(left));
     const auto total = static_cast<double>(stuff.total_time);
     stuff.progressView.setProgress(total > 0 ? 1 - static_cast<double>(left) / total : 1);
 }

@@ -37,7 +37,12 @@ private:
     struct BuildingStuff {
         Seconds total_time = 0;
         Text time_text;
+        /// Sized with the time's text, which the count-down makes longer and shorter.
+        Image plate;
         ProgressWidget progressView;
+
+        /// Shows the time, with its plate and bar as wide as it.
+        void fitTo(const std::string& time) const;
     };
 
     bool isOnMoon() const;
@@ -48,7 +53,8 @@ private:
     void drawNamePlate(const Group& labels, const BuildingRecord& building);
     void showWork(const BuildingRecord& building, Point at);
     void drawPlatform(int posIndex, Point slot, bool preferred);
-    void pointAt(Point place);
+    /// `place` is where the map makes room for the arrow.
+    void pointAt(Point place, const Node& target, Size body);
     void makeTappable(const Group& picture, BuildingTarget target);
     bool isRadarRunning(const BuildingRecord& radar) const;
 

@@ -11,11 +11,7 @@
 namespace vantrel {
 namespace {
 
-constexpr DialogStyle popupStyle{.size = {438, 294},
-                                 .titleY = 130,
-                                 .title = type::medium(19, COLOR_LIGHT_BLUE),
-                                 .titleWidth = 250,
-                                 .closeX = 565};
+constexpr DialogStyle popupStyle{.size = {438, 294}, .titleY = 130, .titleWidth = 250, .closeX = 565};
 constexpr ButtonStyle entryButton{
     "res/ui/settingview_help.png", {300, 48}, type::medium(18, COLOR_LIGHT_CYAN)};
 constexpr Point entriesCentre{400, 262};

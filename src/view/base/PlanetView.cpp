@@ -116,10 +116,12 @@ void PlanetView::drawPlanetPart(const Group& part, const OwnPlanet& planet, cons
     }
 
     drawTravelButtons(part, planet, planetTransportPlace);
-    pointAtMission(kit, part, HintKey::TUTORIAL_15_TRANSPORT_HINT, actionAt(planetTransportPlace),
+    const auto button = [&part](int place) {
+        return ArrowTarget{.box = Rect::around(part.localToContent(actionAt(place)), actionButton.size)};
+    };
+    pointAtMission(kit, part, HintKey::TUTORIAL_15_TRANSPORT_HINT, button(planetTransportPlace),
                    UnitID::mission::TRANSPORT);
-    pointAtMission(kit, part, HintKey::TUTORIAL_16_DEPLOY_HINT, actionAt(deployPlace),
-                   UnitID::mission::DEPLOY);
+    pointAtMission(kit, part, HintKey::TUTORIAL_16_DEPLOY_HINT, button(deployPlace), UnitID::mission::DEPLOY);
 }
 
 void PlanetView::drawMoonPart(const Group& part, const OwnPlanet& planet, const OwnPlanet* moon) {

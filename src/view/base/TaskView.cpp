@@ -18,7 +18,7 @@ constexpr Point frameAt{490, 240};
 constexpr Size frameSize{519, 389}, commanderSize{270, 360};
 constexpr double commanderX = 128;
 constexpr Point titleAt{478, 83}, closeAt{698, 83};
-constexpr TextStyle titleStyle = type::medium(20, COLOR_LIGHT_BLUE);
+constexpr TextStyle titleStyle = type::dialogTitle;
 constexpr double titleWidth = 360;
 constexpr Point previousAt{410, 384}, nextAt{570, 384}, claimAt{490, 384};
 

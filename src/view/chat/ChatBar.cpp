@@ -32,7 +32,13 @@ void ChatBar::show(const Group& group, std::optional<double> yPos) {
         return;
     layer = parent.addGroup({usualPlace.x, yPos.value_or(usualPlace.y - systemInfo.offsetY)});
     kit.button(layer, strip, {}, [this] { game.screens.chatView->show(); });
+    layer.setVisible(!outOfSight);
     getMsgTimer = startChatPoll(game);
+}
+
+void ChatBar::makeRoomForArrow(bool room) {
+    outOfSight = room;
+    layer.setVisible(!room);
 }
 
 void ChatBar::loadLatestMsg(const std::vector<ChatMessage>& messages) {

@@ -13,12 +13,17 @@ public:
 
     void show(const Group& group, std::optional<double> yPos) override;
     void loadLatestMsg(const std::vector<ChatMessage>& messages) override;
-    void reset() override { getMsgTimer.cancel(); }
+    void makeRoomForArrow(bool room) override;
+    void reset() override {
+        getMsgTimer.cancel();
+        outOfSight = false;
+    }
 
 private:
     Group layer;
     Group lastOneMsgTextLayer;
     Timer getMsgTimer;
+    bool outOfSight = false;
 };
 
 } // namespace vantrel

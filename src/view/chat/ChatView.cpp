@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "util/Utf8.h"
+#include "view/kit/Glass.h"
 
 namespace vantrel {
 namespace {
@@ -174,7 +175,7 @@ void ChatView::showChatChannelList() {
                     channelRow.height * std::size(worldChannels) + 2 * channelListPadding};
     channelList = layer.addGroup({row.x, row.y - inputGap / 2 - size.height});
     channelList.swallowTouches();
-    channelList.addImage("res/ui/bookmark_bg.png", {}, size, anchor::topLeft);
+    addGlass(channelList, "res/ui/bookmark_bg.png", {}, size, anchor::topLeft);
 
     Point at{size.width / 2, channelListPadding + channelRow.height / 2};
     for (const WorldChannel& channel : worldChannels) {

@@ -24,9 +24,6 @@ inline constexpr std::string_view timerIcon = "res/ui/timer_icon.png";
 inline constexpr ButtonStyle cancelButton{
     .picture = "res/ui/red_cancel.png", .size = {40, 40}, .soundType = SoundName::cancelSound};
 
-/// From a button's centre to the tip of a tutorial arrow that leaves its label readable.
-inline constexpr Point arrowOffset{0, -12};
-
 /// The time that the unit's queued order takes from start to end.
 Seconds totalTime(const UnitRecord& unit);
 /// The units still to build or the level being researched, and whether the order has to wait.

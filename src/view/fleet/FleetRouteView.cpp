@@ -7,6 +7,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Places.h"
 #include "view/kit/ShipList.h"
 
@@ -214,7 +215,7 @@ void FleetRouteView::showFleetListBtnCallback(const UnitCounts& ships, const Gro
 
     const Rect frame = systemInfo.stretched(detailFrame);
     const double headY = frame.y + frame.height * detailTitleShare;
-    popup.addImage(picture::dialogFrame, frame);
+    addGlass(popup, picture::dialogFrame, frame);
     addFittedText(popup, lang.phrase_fleet_detail, {contentCentre.x, headY}, detailTitle, detailTitleWidth);
     kit.button(popup, button::smallClose, {detailCloseX, headY}, [this] {
         fleetDetailLayer.remove();

@@ -43,14 +43,13 @@ constexpr double sideX = 660, sideRise = 28;
 // From the middle of the side column.
 constexpr Point decoAt{0, -44};
 constexpr Size decoSize{232, 232};
-/// Half a tile more than four, so that a cut one shows there are more.
-constexpr Size stripSize{234, 76};
-constexpr double stripPitch = 52;
+/// Whole tiles only, as many as the side column holds inside the panel's rim; the rest scroll in.
+constexpr int stripTiles = 4;
+constexpr double stripPitch = 52, stripHeight = 76;
 constexpr Point stripAt{0, 122}, stripShipAt{26, 26}, stripCountAt{26, 61};
 constexpr Size stripTileSize{49, 49};
 constexpr TextStyle stripCountStyle = type::light(14, COLOR_LIGHT_CYAN);
 
-constexpr Point sendHintOffset{0, -14};
 constexpr int cargoOrder[] = {METAL, DEU, CRY};
 constexpr int percentPerStep = 10, fullSpeed = 100;
 
@@ -104,9 +103,11 @@ void MissionPage::show(const Group& wizard, Action onSpeedChanged, Action onSend
     drawCargo();
 
     const Point sendAt{sideX, rightFoot(panel).y};
-    kit.button(page, button::step, sendAt, game.lang.word_send, std::move(onSend));
+    const Button send = kit.button(page, button::step, sendAt, game.lang.word_send, std::move(onSend));
     if (missionInfo.mission == SPY)
-        pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT, sendAt + sendHintOffset, SPY);
+        pointAtMission(
+            kit, page, HintKey::TUTORIAL_12_FLEETVIEW_SEND_HINT,
+            {.box = send.layer().bounds(), .side = Side::left, .orElse = {Side::right, Side::above}}, SPY);
 }
 
 void MissionPage::prevStep() {
@@ -194,6 +195,7 @@ void MissionPage::drawFlight(Action onSpeedChanged) {
 void MissionPage::drawCargo() {
     const int id = missionInfo.mission;
     const Group row = addRow(game.lang.word_resources, tallRowHeight);
+    Button first;
     for (std::size_t i = 0; i < std::size(cargoOrder); ++i) {
         const int resource = cargoOrder[i];
         const Point at{columnX[i], columnBoxY};
@@ -201,11 +203,17 @@ void MissionPage::drawCargo() {
         if (id == TRANSPORT || id == DEPLOY || id == BUILD) {
             const Button box = kit.button(row, choiceBox, at, amountText(load(resource)), {});
             box.onRelease([this, resource, box] { uploadGoods(resource, box); });
+            if (!first)
+                first = box;
         } else {
             addFixedBox(row, at, "N/A").setColor(COLOR_CYAN);
         }
     }
-    pointAtMission(kit, row, HintKey::TUTORIAL_15_TRANSPORT_HINT, {columnX[0], 0}, TRANSPORT);
+    // Between the row's label and the box, as the box's caption stands above it.
+    if (first)
+        pointAtMission(kit, row, HintKey::TUTORIAL_15_TRANSPORT_HINT,
+                       {.box = first.layer().bounds(), .side = Side::left, .orElse = {Side::above}},
+                       TRANSPORT);
 }
 
 void MissionPage::drawFleet(Point centre) {
@@ -214,9 +222,9 @@ void MissionPage::drawFleet(Point centre) {
 
     UnitCounts ships = missionInfo.ships;
     std::erase_if(ships, [](const auto& entry) { return entry.second == 0; });
-    const double width = std::min(stripPitch * static_cast<double>(ships.size()), stripSize.width);
+    const double width = stripPitch * static_cast<double>(std::min<std::size_t>(ships.size(), stripTiles));
     const ScrollView strip =
-        side.addScrollView(Rect::around(stripAt, {width, stripSize.height}), {.axis = Axis::horizontal});
+        side.addScrollView(Rect::around(stripAt, {width, stripHeight}), {.axis = Axis::horizontal});
     for (const auto& [id, count] : ships) {
         const Group tile = strip.addRow(stripPitch);
         tile.addImage("res/ui/item_frame.png", stripShipAt, stripTileSize);

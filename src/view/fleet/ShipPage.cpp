@@ -23,7 +23,7 @@ constexpr Size cellSize{182, 130};
 constexpr char cellPicture[] = "res/ui/ship_bg.png", highlightedCellPicture[] = "res/ui/ship_hl_bg.png";
 
 // From a cell's centre.
-constexpr Point nameAt{0, -50}, shipAt{0, -1}, availableAt{-78, 46}, selectAt{37, 46}, cellHintAt{0, 45};
+constexpr Point nameAt{0, -50}, shipAt{0, -1}, availableAt{-78, 46}, selectAt{37, 46};
 constexpr Size shipSize{86, 86}, selectBoxSize{90, 26};
 constexpr TextStyle nameStyle = type::medium(15, COLOR_LIGHT_CYAN);
 constexpr TextStyle availableStyle = type::light(17, COLOR_LIGHT_BLUE, anchor::left);
@@ -35,10 +35,8 @@ constexpr Size sizeBar{500, 30};
 constexpr double sizeBarY = 25, sizeBarRoom = 34, sizeTextWidth = 400, topBarHeight = 60;
 constexpr TextStyle sizeStyle = type::light(16, COLOR_LIGHT_CYAN);
 constexpr ButtonStyle infoButton{"res/ui/fs_info.png", {28, 28}};
-constexpr Point infoOffset{222, 0}, tooltipOffset{222, 36};
-constexpr double tooltipWidth = 150;
-
-constexpr Point actionHintOffset{0, -14};
+/// Its sources of fleet size show above the info button, over the top bar, where they hide no ship.
+constexpr Point infoOffset{222, 0}, tooltipOffset{222, -46};
 
 std::vector<UnitEntry> prepareShipData(const Game& game) {
     std::vector<UnitEntry> ships;
@@ -118,9 +116,15 @@ void ShipPage::showCounts(const Cell& cell) {
 }
 
 void ShipPage::drawHints(const Group& list) {
+    // Beside the ship, inside its cell: the cells leave no room between them.
     const auto pointAt = [&](int shipId, HintKey key, int mission) {
         if (const auto cell = shipInfo.find(shipId); cell != shipInfo.end())
-            pointAtMission(kit, list, key, cell->second.at + cellHintAt, mission);
+            pointAtMission(kit, list, key,
+                           {.box = Rect::around(list.localToContent(cell->second.at + shipAt), shipSize),
+                            .side = Side::right,
+                            .orElse = {Side::left},
+                            .within = cell->second.background.bounds()},
+                           mission);
     };
     pointAt(UnitID::SPY_PROBE, HintKey::TUTORIAL_12_FLEETVIEW_SPY_HINT, UnitID::mission::SPY);
     pointAt(UnitID::RECYCLER_SHIP, HintKey::TUTORIAL_18_FLEETVIEW_RECYCLE_HINT, UnitID::mission::RECYCLE);
@@ -147,7 +151,7 @@ void ShipPage::drawFleetSizeLine(const Panel& panel) {
         const std::string sources = lang.unit(UnitID::SHIPYARD).name + ": +" +
                                     std::to_string(planet.shipyard_fleetsize) + "\r\n" + lang.word_flagship +
                                     ": +" + std::to_string(planet.fs_fleetsize);
-        kit.toolsView.ShowTooltip(page, at + tooltipOffset, sources, tooltipWidth, TooltipStyle::below);
+        kit.toolsView.ShowTooltip(page, at + tooltipOffset, sources, {}, TooltipStyle::large);
     });
 }
 
@@ -185,7 +189,11 @@ void ShipPage::adjustFleet(std::int64_t value, int shipId) {
     cell->second.select_num = value;
     showCounts(cell->second);
     showFleetSize();
-    pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_NEXT_HINT, actionAt + actionHintOffset,
+    // From the empty middle of the foot row.
+    pointAtMission(kit, page, HintKey::TUTORIAL_12_FLEETVIEW_NEXT_HINT,
+                   {.box = Rect::around(page.localToContent(actionAt), button::step.size),
+                    .side = Side::left,
+                    .orElse = {Side::above}},
                    UnitID::mission::SPY);
 }
 

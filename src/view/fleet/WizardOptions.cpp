@@ -25,10 +25,7 @@ constexpr double captionWidth = 440;
 constexpr Point skipAt{300, 432}, selectAt{500, 432};
 
 constexpr double chooserTextWidth = 400;
-constexpr DialogStyle chooserStyle{.size = {470, 320},
-                                   .titleY = 120,
-                                   .title = type::medium(21, COLOR_LIGHT_BLUE),
-                                   .titleWidth = chooserTextWidth};
+constexpr DialogStyle chooserStyle{.size = {470, 320}, .titleY = 120, .titleWidth = chooserTextWidth};
 constexpr Point coordsAt{400, 172};
 constexpr TextStyle coordsStyle = type::medium(20, COLOR_YELLOW);
 constexpr ButtonStyle bodyButton{

@@ -6,11 +6,12 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/galaxy/MapFrame.h"
+#include "view/kit/Glass.h"
 
 namespace vantrel {
 namespace {
 
-constexpr TextStyle titleStyle = type::medium(21, COLOR_LIGHT_BLUE);
+constexpr TextStyle titleStyle = type::screenTitle;
 
 // From the middle of the bottom row, which lies this far above the screen's edge.
 constexpr double rowRise = 24;
@@ -58,12 +59,13 @@ void GalaxyView::showSpace() {
     bookmarks.setParent(background);
 
     const Image sky = addMapBackground(kit, background);
+    // It sweeps the sky, beneath the planets and the popups over them.
+    sweep(background.addImage("res/ui/scan_line.png", {0, contentCentre.y},
+                              Size{scanLineWidth, systemInfo.actualHeight}, anchor::right));
     space = background.addGroup();
     title = background.addText("", addMapTop(kit, background, [this] { closeSystem(); }), titleStyle);
     addBottomRow();
     strip.slideBy(sky);
-    sweep(background.addImage("res/ui/scan_line.png", {0, contentCentre.y},
-                              Size{scanLineWidth, systemInfo.actualHeight}, anchor::right));
     addSideMargins();
     gotoGalaxy(playerData.planetInfo.galaxy, playerData.planetInfo.system);
 }
@@ -178,7 +180,7 @@ void GalaxyView::showExporeTips() {
         text += "\n\n" + *tip;
 
     const Group sheet = kit.modalLayer(background);
-    sheet.addImage("res/ui/tab_bg2.png", contentCentre, tipsFrame);
+    addGlass(sheet, "res/ui/tab_bg2.png", contentCentre, tipsFrame);
     const Text block =
         DisplayUtil::addParagraph(sheet, text, Rect::around(contentCentre, tipsBlock), tipsStyle);
     block.moveBy({0, (tipsBlock.height - block.neededHeight()) / 2});

@@ -25,6 +25,7 @@ struct Ornament {
 
 constexpr Ornament shield{"res/ui/protect_shield.png", {}, 1.02};
 constexpr Ornament debris{"res/ui/derbis.png", {0.47, 0.17}, 0.38};
+constexpr double planetShare = 0.8;
 constexpr Ornament moon{"res/ui/planet_moon.png", {-0.46, 0.2}, 0.29};
 constexpr Ornament honourFlag{"res/ui/honor_flag_icon.png", {0.34, -0.2}, 0.22};
 constexpr Ornament strongerFlag{"res/ui/honor_flag_icon_red.png", honourFlag.at, honourFlag.side};
@@ -71,17 +72,20 @@ void addName(const Group& group, const Target& target) {
         tag.addImage("res/ui/war_icon.png", {-markX, 0}, markSize);
 }
 
-void addHints(Kit& kit, const Group& group, const Target& target) {
+void addHints(Kit& kit, const Group& group, const Target& target, const Image& body, const Image& field) {
     using enum HintKey;
-    const Point top{0, -target.slot.side * 0.3};
+    // The picture of a planet is a little larger than the planet.
+    const Rect picture = body.bounds();
+    const ArrowTarget planet{
+        .box = Rect::around(picture.centre(), {picture.width * planetShare, picture.height * planetShare})};
     if (target.slot.id == GalaxyNpc::pollutedField)
-        pointAtMission(kit, group, TUTORIAL_12_PIRATE_HINT, top,
+        pointAtMission(kit, group, TUTORIAL_12_PIRATE_HINT, planet,
                        tutorialWants(kit.game.playerData, mission::SPY) ? mission::SPY : mission::ATTACK);
     if (target.istaken == Occupant::nebula)
-        pointAtMission(kit, group, TUTORIAL_13_SECRETAREA_HINT, top, mission::EXPLORE);
-    if (target.record.derbis)
-        pointAtMission(kit, group, TUTORIAL_18_DERBIS_PLANET_HINT, {debris.at.x * target.slot.side, 0},
-                       mission::RECYCLE);
+        pointAtMission(kit, group, TUTORIAL_13_SECRETAREA_HINT, planet, mission::EXPLORE);
+    if (field)
+        pointAtMission(kit, group, TUTORIAL_18_DERBIS_PLANET_HINT,
+                       {.box = field.bounds(), .side = Side::right}, mission::RECYCLE);
 }
 
 } // namespace
@@ -134,8 +138,7 @@ Group addSlot(Kit& kit, const Group& strip, const Target& target) {
     const GalaxyPlanet& record = target.record;
     if (record.isNoob)
         add(shield);
-    if (record.derbis)
-        add(debris);
+    const Image field = record.derbis ? add(debris) : Image();
     if (record.has_moon)
         add(moon);
     if (record.honor_flag && target.isRival())
@@ -144,7 +147,7 @@ Group addSlot(Kit& kit, const Group& strip, const Target& target) {
         DisplayUtil::spin(body, nebulaTurnTime);
     else
         addName(group, target);
-    addHints(kit, group, target);
+    addHints(kit, group, target, body, field);
     return group;
 }
 

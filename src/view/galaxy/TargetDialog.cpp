@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "view/galaxy/MapFrame.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Missions.h"
 
 namespace vantrel {
@@ -30,6 +31,8 @@ constexpr double panelRim = 12;
 
 // From the panel's middle.
 constexpr double titleY = -76, factsY = -27, iconsY = 36;
+/// What the panel grows by between the facts and the icons, for the tutorial's arrow to stand in.
+constexpr double arrowRoom = 40;
 constexpr TextStyle titleStyle = type::medium(17, COLOR_LIGHT_CYAN);
 constexpr Size portraitSize{54, 54};
 constexpr TextStyle factStyle = type::body(14, COLOR_LIGHT_CYAN, anchor::left);
@@ -82,6 +85,13 @@ constexpr IconHint iconHints[] = {
     {Occupant::player, recycle_icon, HintKey::TUTORIAL_18_RECYCLE_HINT, UnitID::mission::RECYCLE},
 };
 
+const IconHint* hintFor(const ActionIcon& icon, const Target& target) {
+    const auto* hint = std::ranges::find_if(iconHints, [&](const IconHint& row) {
+        return row.occupant == target.istaken && row.kind == icon.kind;
+    });
+    return hint == std::end(iconHints) ? nullptr : hint;
+}
+
 std::string titleOf(const Lang& lang, const Target& target) {
     if (target.istaken == Occupant::player)
         return lang.word_player + ": " + target.record.username.value_or("");
@@ -118,17 +128,23 @@ void TargetDialog::showDialog(const Group& strip, const Target& target) {
 
     const std::vector<ActionIcon> icons = actions.iconsFor(target);
     const double count = static_cast<double>(icons.size());
-    const Size size{std::max(narrowPanel.width, count * tightPitch + 2 * panelRim), narrowPanel.height};
+    const bool guided = std::ranges::any_of(icons, [&](const ActionIcon& icon) {
+        const IconHint* hint = hintFor(icon, target);
+        return hint && tutorialWants(playerData, hint->mission);
+    });
+    const double room = guided ? arrowRoom : 0;
+    const Size size{std::max(narrowPanel.width, count * tightPitch + 2 * panelRim),
+                    narrowPanel.height + room};
     const double pitch = std::min(loosePitch, (size.width - 2 * panelRim) / count);
 
     const Group panel = dialog.addGroup(panelPlace(target.slot, strip.x(), size));
-    panel.addImage(target.istaken == Occupant::npc ? "res/ui/target_bg_npc.png" : "res/ui/target_bg.png", {},
-                   size);
+    addGlass(panel, target.istaken == Occupant::npc ? "res/ui/target_bg_npc.png" : "res/ui/target_bg.png", {},
+             size);
     touches.listen(panel, [](const TouchEvent&) {});
-    addFacts(panel, size.width, target);
+    addFacts(panel, size.width, target, -room / 2);
     double x = -pitch * (count - 1) / 2;
     for (const ActionIcon& icon : icons) {
-        addIcon(panel, {x, iconsY}, pitch, icon, target);
+        addIcon(panel, {x, iconsY + room / 2}, pitch, icon, target);
         x += pitch;
     }
 
@@ -158,11 +174,12 @@ void TargetDialog::flyFrame(const Group& strip, const Slot& slot, Action onArriv
     last_dlg = slot.at;
 }
 
-void TargetDialog::addFacts(const Group& panel, double width, const Target& target) {
+void TargetDialog::addFacts(const Group& panel, double width, const Target& target, double shift) {
     const GalaxyPlanet& record = target.record;
     const double left = -width / 2 + panelRim;
-    DisplayUtil::addFittedText(panel, titleOf(lang, target), {0, titleY}, titleStyle, width - 2 * panelRim);
-    panel.addImage(target.picture(), {left, factsY}, portraitSize, anchor::left);
+    DisplayUtil::addFittedText(panel, titleOf(lang, target), {0, titleY + shift}, titleStyle,
+                               width - 2 * panelRim);
+    panel.addImage(target.picture(), {left, factsY + shift}, portraitSize, anchor::left);
 
     const Group facts = panel.addGroup({left + portraitSize.width + panelRim / 2, 0});
     factWidth = -left - facts.x();
@@ -185,7 +202,7 @@ void TargetDialog::addFacts(const Group& panel, double width, const Target& targ
         else
             addLine(lang.word_neutral_battle, COLOR_LIGHT_BLUE);
     }
-    facts.setY(factsY - (facts.childCount() - 1) * factPitch / 2);
+    facts.setY(factsY + shift - (facts.childCount() - 1) * factPitch / 2);
 }
 
 void TargetDialog::addIcon(const Group& panel, Point at, double width, const ActionIcon& icon,
@@ -205,9 +222,8 @@ void TargetDialog::addIcon(const Group& panel, Point at, double width, const Act
         game.music.playSound(SoundName::clickSound);
         actions.act(icon, target);
     });
-    for (const IconHint& hint : iconHints)
-        if (hint.occupant == target.istaken && hint.kind == icon.kind)
-            pointAtMission(kit, panel, hint.key, at - Point{0, iconSize.height / 2}, hint.mission);
+    if (const IconHint* hint = hintFor(icon, target))
+        pointAtMission(kit, panel, hint->key, {.box = picture.bounds()}, hint->mission);
 }
 
 void TargetDialog::updateCoolDown() {

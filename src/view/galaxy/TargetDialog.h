@@ -22,7 +22,8 @@ public:
 
 private:
     void flyFrame(const Group& strip, const Slot& slot, Action onArrival);
-    void addFacts(const Group& panel, double width, const Target& target);
+    /// `shift` moves them up or down from their usual place.
+    void addFacts(const Group& panel, double width, const Target& target, double shift);
     void addIcon(const Group& panel, Point at, double width, const ActionIcon& icon, const Target& target);
 
     const MapTouches& touches;

@@ -4,6 +4,7 @@
 
 #include "model/data/Lang.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -35,7 +36,7 @@ void AdjustBar::show(const Group& parent, AdjustBarOptions chosen) {
     const Point foot = usualPlace - Point{0, kit.game.systemInfo.offsetY} + kit.baseLayer.position();
     bar = parent.addGroup(options.at.value_or(parent.contentToLocal(foot)));
     bar.swallowTouches();
-    bar.addImage("res/ui/pop_bar_bg.png", {}, barSize);
+    const Group frame = addGlass(bar, "res/ui/pop_bar_bg.png", {}, barSize);
     DisplayUtil::addFittedText(bar, options.title, titleAt, titleStyle, titleWidth);
 
     const Image box = bar.addImage(button::number.picture, boxAt, boxSize);
@@ -49,14 +50,15 @@ void AdjustBar::show(const Group& parent, AdjustBarOptions chosen) {
     addStepButton("res/ui/minus_button.png", minusAt, -1);
     addStepButton("res/ui/plus_button.png", plusAt, 1);
     kit.cancelButton(bar, cancelAt, [this] { destroy(); });
-    kit.button(bar, button::dialog, okAt, lang.word_ok, [this] {
+    const Button ok = kit.button(bar, button::dialog, okAt, lang.word_ok, [this] {
         if (const NumberCallback onOk = options.onOk) {
             destroy();
             onOk(options.value);
         }
     });
     if (options.isHintOk)
-        kit.hintView.show(bar, HintKey::TUTORIAL_ADJUST_BAR_OK_HINT, okAt);
+        kit.hintView.show(bar, HintKey::TUTORIAL_ADJUST_BAR_OK_HINT,
+                          {.box = ok.layer().bounds(), .within = frame.bounds()});
 
     bar.setAlpha(0);
     bar.animate({.time = fadeTime, .alpha = 1});

@@ -2,6 +2,7 @@
 
 #include "model/data/Lang.h"
 #include "view/kit/Dialog.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel::bookmarks {
@@ -9,7 +10,7 @@ namespace {
 
 // From the panel's top-left corner.
 constexpr Point titleAt{18, 28}, closeAt{238, 28};
-constexpr TextStyle titleStyle = type::medium(18, COLOR_LIGHT_BLUE, anchor::left);
+constexpr TextStyle titleStyle = type::dialogTitle.anchored(anchor::left);
 constexpr double titleWidth = 180;
 constexpr Rect listArea{10, 52, 260, 200};
 constexpr double rowHeight = 42;
@@ -32,7 +33,7 @@ Group addPanel(Kit& kit, const Group& parent, Point corner, std::string_view tit
                const std::vector<Row>& rows) {
     const Group panel = parent.addGroup(corner);
     panel.swallowTouches();
-    panel.addImage("res/ui/bookmark_bg.png", {}, panelSize, anchor::topLeft);
+    addGlass(panel, "res/ui/bookmark_bg.png", {}, panelSize, anchor::topLeft);
     DisplayUtil::addFittedText(panel, title, titleAt, titleStyle, titleWidth);
     kit.button(panel, button::smallClose, closeAt, [panel] { panel.remove(); });
 

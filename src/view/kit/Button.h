@@ -47,6 +47,8 @@ namespace button {
 inline constexpr ButtonStyle dialog{"res/ui/chat_view_send.png", {110, 45}, type::medium(20)};
 inline constexpr ButtonStyle amber{"res/ui/yellow_button.png", {110, 45}, type::medium(20)};
 inline constexpr ButtonStyle wide{"res/ui/button_bg3.png", {170, 37}, type::medium(16)};
+/// The one command of a dialog, or of a page of it, beside its choices.
+inline constexpr ButtonStyle command = wide.labelled(type::medium(20, COLOR_LIGHT_CYAN));
 /// Leads to the next page, or the one before.
 inline constexpr ButtonStyle step{"res/ui/next_button.png", {150, 42}, type::medium(18)};
 /// The choice that a page leads up to.
@@ -65,8 +67,9 @@ constexpr ButtonStyle boostLit(bool atWork) {
 inline constexpr ButtonStyle overview{"res/ui/info_overview_icon.png", {40, 40}};
 /// The two that stand in a top bar's corner, labelled `word_close` and `word_back`.
 inline constexpr ButtonStyle close{
-    "res/ui/resource_building_close.png", {100, 38}, type::light(10), {-19, -5}, 58};
-inline constexpr ButtonStyle back{"res/ui/setting_view_back.png", {103, 38}, type::light(10), {-19, -5}, 58};
+    "res/ui/resource_building_close.png", {100, 38}, type::light(type::smallest), {-19, -5}, 58};
+inline constexpr ButtonStyle back{
+    "res/ui/setting_view_back.png", {103, 38}, type::light(type::smallest), {-19, -5}, 58};
 } // namespace button
 
 /// A picture with an optional label that sounds when pressed and acts when released inside. Like a

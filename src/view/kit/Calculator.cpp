@@ -2,6 +2,7 @@
 
 #include "model/data/Lang.h"
 #include "util/StringUtil.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -25,7 +26,7 @@ constexpr Point keyAt(int place) {
 void Calculator::show(NumberCallback callback) {
     close();
     layer = kit.modalLayer(kit.baseLayer);
-    layer.addImage(picture::dialogFrame, contentCentre, frameSize);
+    addGlass(layer, picture::dialogFrame, contentCentre, frameSize);
     kit.button(layer, button::smallClose, closeAt, [this] { close(); });
     value_text = layer.addText("", valueAt, valueStyle);
     enter(0);

@@ -1,6 +1,7 @@
 #include "view/kit/ContentView.h"
 
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -26,8 +27,8 @@ Group ContentView::show(std::string_view title, const Group& parent) {
     const Point headShift{0, screen.isIpad ? screen.offsetY + tabletHeadDrop : 0};
 
     layer = kit.modalLayer(parent);
-    layer.addImage(picture::dialogFrame, frameAt,
-                   Size{frameSize.width, frameSize.height - 2 * screen.offsetY});
+    addGlass(layer, picture::dialogFrame, frameAt,
+             Size{frameSize.width, frameSize.height - 2 * screen.offsetY});
     layer.addImage("res/ui/resource_overview_list_bg.png", listArea());
     DisplayUtil::addFittedText(layer, title, titleAt + headShift, titleStyle, titleWidth);
     kit.button(layer, button::smallClose, closeAt + headShift, [this] { defaultCloseBtnCallback(); });

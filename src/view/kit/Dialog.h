@@ -12,7 +12,7 @@ struct DialogStyle {
     std::string_view frame = picture::dialogFrame;
     Size size;
     double titleY = 0;
-    TextStyle title = type::medium(20, COLOR_LIGHT_BLUE);
+    TextStyle title = type::dialogTitle;
     double titleWidth = 380;
     /// With it, a button on the title's line removes the dialog.
     std::optional<double> closeX;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "model/screens/IHintView.h"
 #include "platform/Scene.h"
@@ -55,7 +57,27 @@ struct ArrowOptions {
     double rotate = 0;
 };
 
-/// The tutorial's bobbing arrows: one per key at most, and only while the player wants hints.
+/// The side of its target on which an arrow stands.
+enum class Side { above, below, left, right };
+
+/// What an arrow points at, and what it must leave in view. Places are content coordinates.
+struct ArrowTarget {
+    /// Typically `button.layer().bounds()`.
+    Rect box;
+    Side side = Side::above;
+    /// The sides to try after it, where it leaves the arrow small. The roomiest side wins.
+    std::vector<Side> orElse;
+    /// Where along that edge it stands: from 0 at the left or top end to 1 at the other.
+    double along = 0.5;
+    /// What must stay in view besides the texts, which always do: the arrow, as far as it bobs, is
+    /// made smaller until it covers none of them.
+    std::vector<Rect> keepClear;
+    /// The panel that it may not stick out of, if any.
+    std::optional<Rect> within;
+};
+
+/// The tutorial's bobbing arrows: one per key at most, only while the player wants hints, and one
+/// in view at a time: the one that lies above the others, which wait beneath until it goes.
 class HintView final : public IHintView {
 public:
     /// The tutorial task that teaches building defences.
@@ -63,8 +85,10 @@ public:
 
     explicit HintView(Game& game) : game(game) {}
 
-    /// Points at `at`. Some keys have a place, size or turn of their own, which then holds. Shows
-    /// nothing over a panel that was opened from another panel.
+    /// Points at its target from beside it, never over it. Shows nothing over a panel that was
+    /// opened from another panel.
+    Node show(const Group& parent, HintKey key, const ArrowTarget& target);
+    /// Points with its tip at `at`. Some keys have a place, size or turn of their own, which then holds.
     Node show(const Group& parent, HintKey key, Point at = {}, ArrowOptions options = {});
     void hide(HintKey key);
     /// Removes every arrow.
@@ -72,8 +96,38 @@ public:
     bool isShown(HintKey key) const;
 
 private:
+    struct Arrow {
+        Image image;
+        /// In the parent's coordinates.
+        Point tip;
+        ArrowOptions options;
+        /// The size it has before its neighbours make it smaller.
+        double most = 1;
+        /// Until the arrow is fitted to its neighbours for the last time.
+        std::optional<ArrowTarget> target;
+        bool fitted = false;
+    };
+
+    enum class Fit {
+        /// To what the screen shows now, once more when it has been drawn.
+        soon,
+        /// Not inside an animation's end: in a moment.
+        later,
+        /// For the last time.
+        now,
+    };
+
+    Node place(const Group& parent, HintKey key, Point tip, ArrowOptions options,
+               std::optional<ArrowTarget> target);
+    void resize(Arrow& arrow, double scale);
+    /// Makes it as small as its neighbours need. The last time, it forgets its target.
+    void fit(Arrow& arrow, bool last);
+    bool mayShow(const Group& parent);
+    /// Shows the topmost arrow that can be seen, and hides the others; and fits it.
+    void settle(Fit fitting);
+
     Game& game;
-    std::map<HintKey, Node> arrowsTable;
+    std::map<HintKey, Arrow> arrowsTable;
 };
 
 } // namespace vantrel

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double topBarHeight = 64;
 constexpr double headLine = 28;
-constexpr TextStyle panelTitle = type::medium(21, COLOR_LIGHT_BLUE);
 constexpr double panelTitleWidth = 400;
 constexpr ButtonStyle plainClose{"res/ui/alliance_view_close.png", {83, 38}};
 constexpr double plainCloseX = 53, labelledCloseX = 61;
@@ -148,7 +147,7 @@ Panel Kit::loadUnchangeablePart(const Group& parent, PanelOptions options) {
         panel.layer.addImage(options.bottom, panel.body);
     topBar(panel.layer, options.topBar);
     panel.title = DisplayUtil::addFittedText(panel.layer, options.title, {contentCentre.x, panel.headY},
-                                             panelTitle, panelTitleWidth);
+                                             type::screenTitle, panelTitleWidth);
 
     Action close = std::move(options.onCornerButton);
     if (!close) {

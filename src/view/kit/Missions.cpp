@@ -120,9 +120,9 @@ bool tutorialWants(const PlayerData& playerData, int mission) {
            !(playerData.*row->isUnderWay)() && (mission != EXPLORE || mayExplore(playerData));
 }
 
-void pointAtMission(Kit& kit, const Group& parent, HintKey key, Point at, int mission) {
+void pointAtMission(Kit& kit, const Group& parent, HintKey key, const ArrowTarget& target, int mission) {
     if (tutorialWants(kit.game.playerData, mission))
-        kit.hintView.show(parent, key, at);
+        kit.hintView.show(parent, key, target);
     else
         kit.hintView.hide(key);
 }

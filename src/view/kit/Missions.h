@@ -3,13 +3,13 @@
 #include <initializer_list>
 
 #include "platform/Scene.h"
+#include "view/kit/HintView.h"
 
 /// What every screen that starts a mission asks of the current planet, and of the tutorial.
 namespace vantrel {
 
 class Kit;
 class PlayerData;
-enum class HintKey;
 struct MovePlanetTarget;
 
 /// A finished one. Without it no fleet leaves.
@@ -34,7 +34,7 @@ void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes);
 
 /// The tutorial's open task asks for a fleet on that mission, and none is under way.
 bool tutorialWants(const PlayerData& playerData, int mission);
-/// Points an arrow at `at` if the tutorial wants that mission, and takes it away if not.
-void pointAtMission(Kit& kit, const Group& parent, HintKey key, Point at, int mission);
+/// Points an arrow at the target if the tutorial wants that mission, and takes it away if not.
+void pointAtMission(Kit& kit, const Group& parent, HintKey key, const ArrowTarget& target, int mission);
 
 } // namespace vantrel

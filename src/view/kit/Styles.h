@@ -25,4 +25,13 @@ constexpr TextStyle bold(double size, Color color = COLOR_WHITE, Anchor anchor =
     return {font::helveticaBold, size, color, anchor};
 }
 
+// One scale for the roles that many screens share, where a screen keeps no size of its own.
+
+/// The least that a word is drawn at: tooltips, the words on a screen's corner button.
+inline constexpr double smallest = 13;
+/// The title in a screen's top bar.
+inline constexpr TextStyle screenTitle = medium(21, COLOR_LIGHT_BLUE);
+/// The title of a dialog, a popup list or a page of the start screen's dialog.
+inline constexpr TextStyle dialogTitle = medium(20, COLOR_LIGHT_BLUE);
+
 } // namespace vantrel::type

@@ -3,6 +3,7 @@
 #include "model/state/CommonRecords.h"
 #include "platform/Platform.h"
 #include "util/LangType.h"
+#include "view/kit/Glass.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
 
@@ -23,10 +24,9 @@ constexpr TextStyle itemCount = type::light(18, COLOR_LIGHT_BLUE, anchor::left);
 constexpr double itemCountWidth = 68;
 constexpr std::size_t mostItems = 6;
 
-constexpr double tooltipWidthPerByte = 7;
 constexpr double tooltipHeight = 40;
 constexpr double tooltipMargin = 12;
-constexpr TextStyle tooltipText = type::medium(10).aligned(Align::centre);
+constexpr TextStyle tooltipText = type::medium(type::smallest).aligned(Align::centre);
 
 constexpr Size cursorSize{66, 66};
 constexpr Millis cursorTurn = 1000;
@@ -36,7 +36,7 @@ constexpr Millis cursorTurn = 1000;
 Group ToolsView::addToast(const ToastOptions& options) {
     // On the stage itself, so that it lies above notices and the waiting cursor.
     const Group toast = kit.game.platform.stage.root().addGroup({contentCentre.x, options.y});
-    toast.addImage("res/ui/error_msg_bg.png", {}, Size{options.width, toastHeight});
+    addGlass(toast, "res/ui/error_msg_bg.png", {}, Size{options.width, toastHeight});
     toast.onTouch([toast](const TouchEvent&) {
         toast.remove();
         return true;
@@ -75,15 +75,14 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
     bubble_group = parent.addGroup(at);
     const Text label = bubble_group.addText(text, {0, below ? 2 : -3}, tooltipText);
 
-    // By bytes, but no wider than the text needs: most letters beyond ASCII take two or three.
-    const double byBytes = tooltipWidthPerByte * static_cast<double>(text.size());
-    Size size{width.value_or(std::min(byBytes, label.width() * 1.5 + tooltipMargin)), tooltipHeight};
+    // As wide as the text needs, which bytes do not tell: most letters beyond ASCII take two or three.
+    Size size{width.value_or(label.width() + 2 * tooltipMargin), tooltipHeight};
     if (size.width < 80)
         size.width = 90;
     if (style == TooltipStyle::large)
         size = {kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195, 60};
 
-    bubble_group.addImage("res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
+    addGlass(bubble_group, "res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
     label.toFront();
 }

@@ -9,7 +9,7 @@
 namespace vantrel {
 namespace {
 
-constexpr TextStyle titleStyle = type::medium(21, COLOR_LIGHT_BLUE);
+constexpr TextStyle titleStyle = type::screenTitle;
 constexpr double left = 80, width = 640;
 constexpr double headingY = 92, subjectY = 144, fieldMargin = 12;
 constexpr TextStyle headingStyle = type::medium(20, COLOR_LIGHT_CYAN, anchor::left);

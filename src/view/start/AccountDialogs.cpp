@@ -5,12 +5,12 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "view/kit/Dialog.h"
+#include "view/kit/Glass.h"
 
 namespace vantrel {
 namespace {
 
-constexpr DialogStyle editDialog{
-    .size = {530, 350}, .titleY = 108, .title = type::medium(22, COLOR_LIGHT_BLUE), .titleWidth = 470};
+constexpr DialogStyle editDialog{.size = {530, 350}, .titleY = 108, .titleWidth = 470};
 constexpr Point okAt{546, 350}, cancelAt{254, 350};
 constexpr Point errorAt{400, 420};
 constexpr TextStyle errorStyle{font::helveticaNeueLight, 28, {255, 80, 70}};
@@ -40,7 +40,7 @@ void addOkButton(Kit& kit, const Group& layer, std::function<std::string()> subm
             return;
         const Group errorText = messages.addGroup(errorAt);
         const Text line = DisplayUtil::addFittedText(errorText, failure, {}, errorStyle, errorWidth);
-        errorText.addImage("res/ui/error_msg_bg.png", {}, Size{line.width() + errorMargin, errorHeight})
+        addGlass(errorText, "res/ui/error_msg_bg.png", {}, Size{line.width() + errorMargin, errorHeight})
             .toBack();
         errorText.after(errorTime, [errorText] { errorText.remove(); });
     });

@@ -14,7 +14,7 @@ constexpr ButtonStyle deleteButton{"res/ui/delete_account.png", {60, 30}};
 constexpr Point noAccountAt{400, 218};
 constexpr TextStyle noAccountStyle = type::medium(24, COLOR_RED);
 constexpr double noAccountWidth = 460;
-constexpr ButtonStyle footButton = button::wide.labelled(type::medium(16, COLOR_LIGHT_CYAN));
+constexpr ButtonStyle footButton = button::command;
 constexpr Point cannotLoginAt{295, footY}, addAt{505, footY};
 
 constexpr Rect lostPasswordArea = Rect::around({400, 268}, {453, 240.5});

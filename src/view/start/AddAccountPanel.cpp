@@ -26,7 +26,7 @@ constexpr double keyboardLift = -90;
 constexpr Size serverBoxSize{171, 38}, serverArrowSize{35, 35};
 constexpr double serverArrowOffset = 108, serverNameWidth = 155;
 constexpr TextStyle serverNameStyle = type::medium(18, COLOR_LIGHT_BLUE);
-constexpr ButtonStyle addButton = button::wide.labelled(type::medium(20, COLOR_LIGHT_BLUE));
+constexpr ButtonStyle addButton = button::command;
 
 } // namespace
 

@@ -6,8 +6,7 @@
 namespace vantrel {
 namespace {
 
-constexpr DialogStyle frameStyle{
-    .size = {508, 350}, .titleY = 110, .title = {font::helvetica, 22, {31, 165, 213}}, .titleWidth = 320};
+constexpr DialogStyle frameStyle{.size = {508, 350}, .titleY = 110, .titleWidth = 320};
 
 } // namespace
 

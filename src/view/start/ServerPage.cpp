@@ -12,8 +12,7 @@ constexpr double boxX = 262, rowX = 426;
 constexpr const char* ticked = "res/ui/check_box.png";
 constexpr const char* unticked = "res/ui/uncheck_box.png";
 constexpr ButtonStyle tickBox{unticked, {39, 39}};
-constexpr ButtonStyle startButton =
-    button::wide.sized({220, 47}).labelled(type::medium(24, COLOR_LIGHT_CYAN));
+constexpr ButtonStyle startButton = button::command;
 
 } // namespace
 

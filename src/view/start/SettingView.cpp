@@ -18,8 +18,6 @@
 namespace vantrel {
 namespace {
 
-constexpr Point titleAt{130, 28};
-
 constexpr Rect panelArea{4, 58, 612, 418};
 constexpr double rowYs[] = {103, 171, 239, 310, 370, 430};
 constexpr Size switchRowSize{580, 63}, accountRowSize{579, 49};
@@ -53,8 +51,7 @@ constexpr LanguageChoice languages[] = {
     {"Deutsch", LangType::deDE, {562, 232}},  {"English", LangType::enUS, {238, 290}},
     {"Русский", LangType::ruRU, {400, 290}},  {"Français", LangType::frFR, {562, 290}},
 };
-constexpr DialogStyle languageDialog{
-    .size = {540, 220}, .titleY = 158, .title = type::medium(19, COLOR_LIGHT_BLUE)};
+constexpr DialogStyle languageDialog{.size = {540, 220}, .titleY = 158};
 constexpr Size languageButtonSize{147, 39};
 
 std::string resultText(const Lang& lang, SettingResultCode result) {
@@ -103,8 +100,6 @@ void SettingView::drawFrame() {
                                                           .bottom = ""});
     layer = panel.layer;
     closeButton = panel.closeButton;
-    panel.title.setAnchor(anchor::left);
-    panel.title.setX(titleAt.x);
     content = layer.addGroup();
     content.addImage("res/ui/settingview_panel_bg.png", systemInfo.stretched(panelArea));
 }
@@ -210,8 +205,8 @@ void SettingView::showUserAgreement() {
     const PageDialog dialog(kit, layer, game.langController.LastTimeLang().phrase_user_agreement,
                             agreementArea);
     dialog.page.loadResource("res/terms_en.html");
-    kit.button(dialog.layer, button::wide.labelled(type::medium(20, COLOR_LIGHT_CYAN)), agreeAt,
-               lang.phrase_I_agree, [overlay = dialog.layer] { overlay.remove(); });
+    kit.button(dialog.layer, button::command, agreeAt, lang.phrase_I_agree,
+               [overlay = dialog.layer] { overlay.remove(); });
 }
 
 void SettingView::switchLangBtnCallback() {

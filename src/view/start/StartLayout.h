@@ -6,7 +6,7 @@
 namespace vantrel::startLayout {
 
 inline constexpr Point titleAt{400, 83};
-inline constexpr TextStyle titleStyle = type::medium(16, COLOR_CYAN);
+inline constexpr TextStyle titleStyle = type::dialogTitle;
 inline constexpr double titleWidth = 330;
 inline constexpr ButtonStyle rowButton{"res/ui/mail_item_bg.png", {267, 38}, type::medium(20), {}, 240};
 inline constexpr ButtonStyle leftArrow{"res/ui/left_indicator.png", {47, 50}};

@@ -15,6 +15,8 @@ const TourLeg battle("battle", "veteran", [](Tour& tour) {
     tour.wait(8000);
     tour.see("fight");
     tour.pressImage("res/ui/warscene_skip.png");
+    // The panel fades in.
+    tour.wait(500);
     tour.see("result");
     tour.pressImage("res/ui/warscene_ok.png");
     tour.pressImage(ui::backButton);

@@ -80,8 +80,15 @@ void User::loadFleet3Response(const Json& answer) {
         return;
     }
     const Json& result = answer["result"];
-    if (result.empty())
+    if (!answer.isTable() || result.empty()) {
+        // The fleet may have left all the same: the wizard closes, and a refresh tells what is so.
+        data.showNotice(game.lang.word_sorry, game.lang.sentence_server_rspn_no_data, NoticeStyle::STYLE_YES,
+                        [this] {
+                            game.screens.fleetView->sendFleetFail();
+                            getBuildings();
+                        });
         return;
+    }
 
     const FleetRoute route = dispatchedRoute(result);
     if (data.big_map_mode) {

@@ -88,11 +88,11 @@ void FootBar::refresh() {
                                   player.acsInvitation > 0 || player.allyNewLog > 0);
 }
 
-std::optional<Point> FootBar::buttonPlace(FootIndex index) const {
+std::optional<Rect> FootBar::buttonArea(FootIndex index) const {
     const auto x = foot_btnX.find(index);
-    if (x == foot_btnX.end())
+    if (x == foot_btnX.end() || !foot_bar)
         return {};
-    return foot_bar.position() + Point{x->second, foot_btnY};
+    return Rect::around(foot_bar.localToContent({x->second, foot_btnY}), footButton.size);
 }
 
 } // namespace vantrel

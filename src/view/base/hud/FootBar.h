@@ -30,7 +30,8 @@ public:
     void refresh();
 
     /// In content coordinates; nothing for a button that this layout lacks.
-    std::optional<Point> buttonPlace(FootIndex index) const;
+    /// The button's picture, in content coordinates.
+    std::optional<Rect> buttonArea(FootIndex index) const;
 
 private:
     void addButtons(bool flagshipMode);

@@ -26,7 +26,6 @@ constexpr Point editAt{607, 144}, addFieldsAt{607, 195}, boostAt{336, 384}, okAt
 constexpr ButtonStyle editButton{"res/ui/settingview_rename_button.png", {38, 38}};
 constexpr ButtonStyle addFieldsButton{"res/ui/add_field_button.png", {38, 38}};
 constexpr ButtonStyle boostButton = button::boost.sized({45, 45});
-constexpr Point aboveEditButton{0, -14};
 
 constexpr Rect fieldArea{342, 127, 240, 34};
 /// Covers the name that is being replaced.
@@ -64,7 +63,9 @@ void PlanetInfoDialog::refresh() {
     drawRow(3, lang.word_position, coordsText(planet.galaxy, planet.system, planet.planet));
 
     if (TutorialProgress(kit.game.playerData).isOpen(TutorialProgress::renameTask))
-        kit.hintView.show(planetInfoLayer, HintKey::TUTORIAL_9_EDIT_BTN_HINT, editAt + aboveEditButton);
+        kit.hintView.show(planetInfoLayer, HintKey::TUTORIAL_9_EDIT_BTN_HINT,
+                          {.box = Rect::around(planetInfoLayer.localToContent(editAt), editButton.size),
+                           .orElse = {Side::right}});
     else
         kit.hintView.hide(HintKey::TUTORIAL_9_EDIT_BTN_HINT);
 }

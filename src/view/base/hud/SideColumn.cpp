@@ -101,11 +101,13 @@ void SideColumn::dismissNews(Id newsId) {
     refresh();
 }
 
-std::optional<Point> SideColumn::iconEdge(SideButton kind) const {
+std::optional<Rect> SideColumn::iconArea(SideButton kind) const {
     const auto icon = icons.find(kind);
     if (icon == icons.end() || !icon->second)
         return {};
-    return icon->second.layer().position() - Point{iconSize.width / 2, 0};
+    // Not its bounds, which its pulse changes.
+    const Group& layer = icon->second.layer();
+    return Rect::around(layer.parent().localToContent(layer.position()), iconSize);
 }
 
 } // namespace vantrel

@@ -23,7 +23,8 @@ public:
     void dismissNews(Id newsId);
 
     /// The middle of the icon's left edge in content coordinates; nothing while it is not shown.
-    std::optional<Point> iconEdge(SideButton kind) const;
+    /// In content coordinates.
+    std::optional<Rect> iconArea(SideButton kind) const;
 
 private:
     bool isDue(SideButton kind) const;

@@ -146,8 +146,8 @@ void TitleBars::drawTitleIcon() {
     }
 }
 
-Point TitleBars::planetNamePlace() const {
-    return layer.position() + planetNameAt;
+Rect TitleBars::planetNameArea() const {
+    return planet_name_label.bounds();
 }
 
 } // namespace vantrel

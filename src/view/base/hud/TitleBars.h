@@ -32,7 +32,8 @@ public:
     void drawTitleIcon();
 
     /// In content coordinates.
-    Point planetNamePlace() const;
+    /// In content coordinates.
+    Rect planetNameArea() const;
 
 private:
     void refreshResources();

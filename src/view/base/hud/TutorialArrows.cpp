@@ -1,6 +1,7 @@
 #include "view/base/hud/TutorialArrows.h"
 
 #include "model/data/UnitID.h"
+#include "model/screens/IChatBar.h"
 #include "model/state/PlayerData.h"
 #include "view/base/hud/SideColumn.h"
 #include "view/base/hud/TitleBars.h"
@@ -12,8 +13,6 @@ namespace vantrel {
 namespace {
 
 using enum FootIndex;
-
-constexpr Point aboveFootButton{0, -10}, belowPlanetName{0, 20};
 
 constexpr int allianceTask = 10, flagshipTask = 17, crewTask = 18;
 constexpr int recruitGoal = 1012, assignGoal = 1013;
@@ -76,24 +75,26 @@ void TutorialArrows::refresh(const TitleBars& titleBars, const FootBar& footBar,
     const TutorialProgress progress(player);
     const std::optional<FootIndex> button = footButtonForTask(player);
 
-    point(TUTORIAL_6_USE_ITEM_OPERATIONVIEW_HINT, progress.isOpen(TutorialProgress::useItemTask),
-          footBar.buttonPlace(STORE_IDX), aboveFootButton);
-    point(TUTORIAL_10_ALLIANCE_HINT, progress.isOpen(allianceTask), footBar.buttonPlace(ALLIANCE_IDX),
-          aboveFootButton);
+    const bool toStore = progress.isOpen(TutorialProgress::useItemTask);
+    const bool toAlliance = progress.isOpen(allianceTask);
+    kit.game.screens.chatBar->makeRoomForArrow((toStore || toAlliance || button) &&
+                                               kit.game.playerData.getTutorialHintStatus());
+    point(TUTORIAL_6_USE_ITEM_OPERATIONVIEW_HINT, toStore, footBar.buttonArea(STORE_IDX), Side::above);
+    point(TUTORIAL_10_ALLIANCE_HINT, toAlliance, footBar.buttonArea(ALLIANCE_IDX), Side::above);
     point(TUTORIAL_9_PLANET_NAME_HINT, progress.isOpen(TutorialProgress::renameTask),
-          titleBars.planetNamePlace(), belowPlanetName);
-    point(TUTORIAL_OPERATION_BOTTOM_HINT, button.has_value(), footBar.buttonPlace(button.value_or(SHIP_IDX)),
-          aboveFootButton);
+          titleBars.planetNameArea(), Side::below);
+    point(TUTORIAL_OPERATION_BOTTOM_HINT, button.has_value(), footBar.buttonArea(button.value_or(SHIP_IDX)),
+          Side::above);
     point(TUTORIAL_TASK_ICON_HINT, player.current_task_info && player.current_task_info->task_status == 1,
-          sideColumn.iconEdge(SideButton::mission));
+          sideColumn.iconArea(SideButton::mission), Side::left);
 }
 
-void TutorialArrows::point(HintKey key, bool wanted, std::optional<Point> target, Point offset) {
+void TutorialArrows::point(HintKey key, bool wanted, std::optional<Rect> target, Side side) {
     if (!wanted || !target || !kit.game.playerData.getTutorialHintStatus())
         return kit.hintView.hide(key);
     if (kit.hintView.isShown(key) && targets[key] == *target)
         return;
-    if (kit.hintView.show(layer, key, *target + offset))
+    if (kit.hintView.show(layer, key, {.box = *target, .side = side}))
         targets[key] = *target;
 }
 

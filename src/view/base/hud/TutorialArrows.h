@@ -25,11 +25,11 @@ public:
 
 private:
     /// An arrow that already points there is left to bob on.
-    void point(HintKey key, bool wanted, std::optional<Point> target, Point offset = {});
+    void point(HintKey key, bool wanted, std::optional<Rect> target, Side side);
 
     Kit& kit;
     Group layer;
-    std::map<HintKey, Point> targets;
+    std::map<HintKey, Rect> targets;
 };
 
 } // namespace vantrel

@@ -73,15 +73,16 @@ void BuildingView::drawFunctionControls(const BuildingRecord& building) {
                        [this] { game.screens.usingItemView->show(UsingItemContext::INSTANT_WARP_GATE_CD); });
         break;
     }
+    // The level stands above the button, the repair button below it.
     if (tutorialPointsAtFunction(playerData, building))
         kit.hintView.show(changeableLayer, HintKey::TUTORIAL_BUILDINGVIEW_FUNCTION_HINT,
-                          place(buildingID_ == SHIPYARD ? buildAt : functionAt) + orders::arrowOffset);
+                          {.box = functionButton_.layer().bounds(), .orElse = {Side::right}});
 }
 
 void BuildingView::drawFunctionButton(const ButtonStyle& style, Point at, std::string_view label,
                                       bool enabled) {
-    kit.button(changeableLayer, style, place(at), label, [this] { showBuildingFunction(); })
-        .setEnabled(enabled);
+    functionButton_ = kit.button(changeableLayer, style, place(at), label, [this] { showBuildingFunction(); })
+                          .setEnabled(enabled);
 }
 
 void BuildingView::drawShipyardControls(bool working) {

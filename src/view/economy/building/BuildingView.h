@@ -80,6 +80,8 @@ private:
 
     Group layer;
     Group changeableLayer;
+    /// The building's own function: research, build or teleport.
+    Button functionButton_;
     Text leftTimeText;
     Text itemLeftTimeText;
     Button allianceDeploySwitchBtn;

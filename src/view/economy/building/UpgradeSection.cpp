@@ -153,13 +153,13 @@ void BuildingView::drawUpgradeButtons(const BuildingRecord& building) {
         kit.button(changeableLayer, actionButton, place({degradeX, buttonsY}), lang.word_degrade,
                    [this] { degradeButtonCallback(); });
 
-    const Point upgradeAt = place({mainButtonX, buttonsY});
-    kit.button(changeableLayer, actionButton, upgradeAt, lang.word_upgrade,
-               [this, level = building.level] { upgradeButtonCallback(level); })
-        .setEnabled(building.enable.value_or(true) && building.level < building.maxLevel);
+    const Button upgrade =
+        kit.button(changeableLayer, actionButton, place({mainButtonX, buttonsY}), lang.word_upgrade,
+                   [this, level = building.level] { upgradeButtonCallback(level); })
+            .setEnabled(building.enable.value_or(true) && building.level < building.maxLevel);
     if (TutorialProgress(playerData).wantsUpgrade(building))
         kit.hintView.show(changeableLayer, HintKey::TUTORIAL_BUILDINGVIEW_UPGRADE_HINT,
-                          upgradeAt + orders::arrowOffset);
+                          {.box = upgrade.layer().bounds(), .orElse = {Side::left}});
 }
 
 void BuildingView::drawOrder(const QueuedOrder& order) {

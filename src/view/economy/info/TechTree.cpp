@@ -19,7 +19,7 @@ constexpr ButtonStyle nodeButton{"res/ui/techtree_bg.png", {318.75, 122.4}};
 
 constexpr Point pictureAt{-104, 0};
 constexpr Size pictureSize{80, 78};
-constexpr Point nameAt{-52, -18}, levelAt{-52, 18}, arrowAt{120, 20};
+constexpr Point nameAt{-52, -18}, levelAt{-52, 18};
 constexpr TextStyle nameStyle = type::medium(19, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle levelStyle = type::medium(18, {178, 255, 109}, anchor::left);
 constexpr double textWidth = 198;
@@ -76,10 +76,13 @@ void InfoView::addTechNode(const ScrollView& list, const RequireEntry& needed, i
                            .layer();
     node.addImage(unit->imageSrc, pictureAt, pictureSize);
     DisplayUtil::addFittedText(node, unit->name, nameAt, nameStyle, textWidth);
-    DisplayUtil::addFittedText(node, shareText(lang.word_level, needed.own, needed.count), levelAt,
-                               needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
+    const Text level =
+        DisplayUtil::addFittedText(node, shareText(lang.word_level, needed.own, needed.count), levelAt,
+                                   needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
+    // In the node's own free corner, at the level that is still lacking.
     if (needed.isOpen() && TutorialProgress(playerData).task() == TutorialProgress::expeditionTask)
-        kit.hintView.show(list.content(), HintKey::TUTORIAL_13_TECHTREE_HINT, at + arrowAt);
+        kit.hintView.show(list.content(), HintKey::TUTORIAL_13_TECHTREE_HINT,
+                          {.box = level.bounds(), .side = Side::right, .within = node.bounds()});
 }
 
 void InfoView::onClickTechNode(const RequireEntry& needed) {

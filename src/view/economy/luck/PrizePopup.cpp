@@ -16,7 +16,6 @@ constexpr double countWidth = 44;
 constexpr DialogStyle popupStyle{.frame = "res/ui/config_bg.png",
                                  .size = {520, 400},
                                  .titleY = 76,
-                                 .title = type::medium(21, COLOR_LIGHT_BLUE),
                                  .closeX = 622,
                                  .closeButton = button::cross};
 

@@ -39,10 +39,6 @@ constexpr ButtonStyle multiButton{.picture = priceTag,
                                   .size = {90, 42},
                                   .label = type::medium(19, COLOR_YELLOW),
                                   .soundType = SoundName::purchaseSound};
-/// Between the first two rows' buttons: above them the list would cut it off, beside them it would hide
-/// the amount.
-constexpr Point arrowAt{oneAt.x, rowHeight / 2 + 26};
-constexpr ArrowOptions pointingUp{.scale = 0.75, .rotate = 180};
 
 } // namespace
 
@@ -87,14 +83,18 @@ void UsingItemView::FillWithContent() {
                     frame.height - listInset};
     ItemList list(kit, layer, area, rowHeight);
     const auto items = getTargetItems(playerData, itemType);
+    Button first;
     for (const StoreItem& item : items) {
         const Group row = list.addRow(item);
         drawTexts(row, item);
-        drawButtons(row, item, list.view);
+        const Button one = drawButtons(row, item, list.view);
+        if (!first)
+            first = one;
     }
-    if (!items.empty() && wantsTutorialArrow())
-        kit.hintView.show(list.view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT, arrowAt,
-                          pointingUp);
+    // Above the first row the list would cut it off; the amount stands beside it.
+    if (first && wantsTutorialArrow())
+        kit.hintView.show(list.view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT,
+                          {.box = first.layer().bounds(), .side = Side::below, .orElse = {Side::right}});
     list.fetchPictures();
 }
 
@@ -123,12 +123,13 @@ void UsingItemView::drawTexts(const Group& row, const StoreItem& item) {
                                    priceStyle, textWidth - priceIndent);
 }
 
-void UsingItemView::drawButtons(const Group& row, const StoreItem& item, const ScrollView& list) {
+Button UsingItemView::drawButtons(const Group& row, const StoreItem& item, const ScrollView& list) {
     const Deal deal = dealFor(item);
     kit.button(row, multiButton, multiAt, "X 1", [this, item] { multiBtnCallback(item); })
         .setDraggableLayer(list);
-    kit.button(row, purchaseButton.labelled(type::medium(actionLabelSize(deal))), oneAt, verbOf(deal),
-               [this, item] { oneBtnCallback(item); })
+    return kit
+        .button(row, purchaseButton.labelled(type::medium(actionLabelSize(deal))), oneAt, verbOf(deal),
+                [this, item] { oneBtnCallback(item); })
         .setDraggableLayer(list);
 }
 

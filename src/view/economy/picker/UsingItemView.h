@@ -30,7 +30,8 @@ private:
 
     void drawDarkMatter(Rect listArea);
     void drawTexts(const Group& row, const StoreItem& item);
-    void drawButtons(const Group& row, const StoreItem& item, const ScrollView& list);
+    /// Gives the button that takes one.
+    Button drawButtons(const Group& row, const StoreItem& item, const ScrollView& list);
     double actionLabelSize(Deal deal) const;
     bool wantsTutorialArrow() const;
 

@@ -60,9 +60,12 @@ constexpr Size barSize{292, 24};
 
 } // namespace
 
-void ProductionView::drawRow(const Row& row, const UnitRecord& unit) {
+void ProductionView::drawRow(const Row& drawn, const UnitRecord& unit) {
     const int id = unit.type_id;
     const auto order = playerData.infoInItemBuildQueue(id);
+    Row& row = building_row[id] = drawn;
+    row.look = lookOf(unit);
+    row.watched = order.has_value();
     const bool inProgress = order && order->position == 1;
     const Text time = drawHead(row, inProgress ? unit.left_time : unit.build_time);
 
@@ -82,7 +85,6 @@ void ProductionView::drawRow(const Row& row, const UnitRecord& unit) {
 
     if (!order)
         return drawIdle(row, unit);
-    watch(row);
     if (!inProgress)
         return drawWaiting(row, unit, *order);
     leftTimeText = time;
@@ -91,20 +93,20 @@ void ProductionView::drawRow(const Row& row, const UnitRecord& unit) {
 
 void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
     const int id = unit.type_id;
-    const TutorialProgress tutorial(playerData);
     bool affordable = drawCosts(row, unit.cost);
-    drawTechTreeButton(row);
+    const Button tree = drawTechTreeButton(row);
 
     if (buildingID_ == RESEARCH_LAB) {
         // A research stays open to a player who is short: the server's refusal offers ways out.
         const bool enabled = unit.enable && unit.level < unit.maxLevel;
-        addButton(row, buildButton, mainButtonAt, lang.word_research, [this, row, id] {
-            watch(row);
-            playerData.showWaitingCursor();
-            user.upgradeResearch(id);
-        }).setEnabled(enabled);
-        if (tutorial.wantsResearch(id))
-            pointAt(row, enabled ? mainButtonAt : sideButtonAt);
+        const Button research =
+            addButton(row, buildButton, mainButtonAt, lang.word_research, [this, row, id] {
+                watch(row);
+                playerData.showWaitingCursor();
+                user.upgradeResearch(id);
+            }).setEnabled(enabled);
+        if (wantsArrow(unit))
+            pointAt(row, enabled ? research : tree);
         return;
     }
 
@@ -112,11 +114,11 @@ void ProductionView::drawIdle(const Row& row, const UnitRecord& unit) {
         drawCostItem(row, *unit.costItem);
         affordable = affordable && unit.costItem->num >= unit.costItem->need;
     }
-    addButton(row, buildButton, mainButtonAt, lang.word_build, [this, row] {
-        askAmount(row);
-    }).setEnabled(unit.enable && affordable && !unit.AlreadyBuild);
-    if (tutorial.wantedUnit() == id)
-        pointAt(row, mainButtonAt);
+    const Button build = addButton(row, buildButton, mainButtonAt, lang.word_build, [this, row] {
+                             askAmount(row);
+                         }).setEnabled(unit.enable && affordable && !unit.AlreadyBuild);
+    if (wantsArrow(unit))
+        pointAt(row, build);
 }
 
 void ProductionView::drawInProgress(const Row& row, const UnitRecord& unit, const QueuedOrder& order) {
@@ -130,8 +132,6 @@ void ProductionView::drawInProgress(const Row& row, const UnitRecord& unit, cons
               [this, id] { orders::offerSpeedUp(game, id); });
     if (buildingID_ == RESEARCH_LAB)
         drawCancelButton(row, cancelAt);
-    if (id == ROCKET_LAUNCHER && TutorialProgress(playerData).isOpen(HintView::TUTORIAL_DEFENSE_ID))
-        pointAt(row, mainButtonAt);
 }
 
 void ProductionView::drawWaiting(const Row& row, const UnitRecord& unit, const QueuedOrder& order) {
@@ -150,11 +150,11 @@ void ProductionView::drawBuildingItemRow(const Row& row, const BuildingRecord& b
     const bool affordable = drawCosts(row, building.upgrade_cost);
     if (!building.require_list.empty())
         drawTechTreeButton(row);
-    addButton(row, buildButton, mainButtonAt, lang.word_build, [this, id] {
-        constuctBuilding(id);
-    }).setEnabled(affordable && building.enable.value_or(false));
+    const Button build = addButton(row, buildButton, mainButtonAt, lang.word_build, [this, id] {
+                             constuctBuilding(id);
+                         }).setEnabled(affordable && building.enable.value_or(false));
     if (tutorialWantsNew(playerData, id))
-        pointAt(row, mainButtonAt);
+        pointAt(row, build);
 }
 
 Text ProductionView::drawHead(const Row& row, Seconds time) {
@@ -204,9 +204,9 @@ void ProductionView::drawCancelButton(const Row& row, Point at) {
         .setDraggableLayer(row.list);
 }
 
-void ProductionView::drawTechTreeButton(const Row& row) {
-    addButton(row, treeButton, sideButtonAt, lang.word_techtree,
-              [this, id = row.detail->id] { showTechTree(id); });
+Button ProductionView::drawTechTreeButton(const Row& row) {
+    return addButton(row, treeButton, sideButtonAt, lang.word_techtree,
+                     [this, id = row.detail->id] { showTechTree(id); });
 }
 
 Button ProductionView::addButton(const Row& row, const ButtonStyle& style, Point at, std::string_view label,
@@ -214,8 +214,8 @@ Button ProductionView::addButton(const Row& row, const ButtonStyle& style, Point
     return kit.button(row.group, style, at, label, std::move(action)).setDraggableLayer(row.list);
 }
 
-void ProductionView::pointAt(const Row& row, Point button) {
-    if (kit.hintView.show(row.group, HintKey::TUTORIAL_BUILD_LIST_HINT, button + orders::arrowOffset))
+void ProductionView::pointAt(const Row& row, const Button& button) {
+    if (kit.hintView.show(row.group, HintKey::TUTORIAL_BUILD_LIST_HINT, {.box = button.layer().bounds()}))
         unitWithArrow = row.detail->id;
 }
 

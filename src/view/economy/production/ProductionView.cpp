@@ -14,6 +14,7 @@
 #include "util/SystemInfo.h"
 #include "view/economy/Orders.h"
 #include "view/economy/production/ProductionHints.h"
+#include "view/kit/ResourceIcons.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -26,7 +27,6 @@ constexpr int crystalSlot = 1, moonGateSlot = 6;
 
 constexpr Point tabsAt{400, 84};
 constexpr Size threeTabs{220, 34}, twoTabs{260, 34};
-constexpr Point tabArrowOffset{0, -6};
 constexpr Rect listArea{20, 103, 760, 362};
 constexpr ScrollOptions scrolling{.padding = 8, .friction = 0.9};
 constexpr double rowHeight = 140;
@@ -74,13 +74,52 @@ void ProductionView::refresh(int buildingId) {
     if (!layer || buildingId != buildingID_)
         return;
     leftTimeText = {};
-    for (const auto& [id, row] : std::exchange(building_row, {})) {
-        row.group.clear();
-        if (const UnitRecord* unit = playerData.getItemInfo(id)) {
-            watch(row);
+    for (auto entry = building_row.begin(); entry != building_row.end();) {
+        const Row row = entry->second;
+        const UnitRecord* unit = playerData.getItemInfo(entry->first);
+        if (!unit) {
+            row.group.clear();
+            entry = building_row.erase(entry);
+            continue;
+        }
+        if (row.watched || lookOf(*unit) != row.look) {
+            row.group.clear();
             drawRow(row, *unit);
         }
+        ++entry;
     }
+}
+
+void ProductionView::watch(const Row& row) {
+    if (const auto entry = building_row.find(row.detail->id); entry != building_row.end())
+        entry->second.watched = true;
+}
+
+ProductionView::RowLook ProductionView::lookOf(const UnitRecord& unit) const {
+    RowLook look{.level = unit.level,
+                 .maxLevel = unit.maxLevel,
+                 .available = unit.available,
+                 .enable = unit.enable,
+                 .alreadyBuilt = unit.AlreadyBuild,
+                 .buildTime = unit.build_time,
+                 .cost = unit.cost};
+    for (std::size_t i = 0; i < look.lacking.size(); ++i) {
+        const int resource = resourceIcon::ofCosts[i].id;
+        look.lacking[i] = unit.cost[resource] > playerData.planetInfo[resource];
+    }
+    if (unit.costItem)
+        look.costItem = {unit.costItem->id, unit.costItem->num, unit.costItem->need};
+    if (const auto order = playerData.infoInItemBuildQueue(unit.type_id))
+        look.order = {order->amount, order->element, order->position, order->unitsLeft};
+    else
+        look.pointedAt = wantsArrow(unit);
+    return look;
+}
+
+bool ProductionView::wantsArrow(const UnitRecord& unit) const {
+    const TutorialProgress tutorial(playerData);
+    return buildingID_ == RESEARCH_LAB ? tutorial.wantsResearch(unit.type_id)
+                                       : tutorial.wantedUnit() == unit.type_id;
 }
 
 void ProductionView::updateTimeLabel(Seconds left, int buildingId) {
@@ -151,7 +190,8 @@ void ProductionView::tabCallback(int tab) {
 }
 
 void ProductionView::pointAtTab(HintKey key, int tab) {
-    kit.hintView.show(layer, key, tabview.tabButton(tab).layer().position() + tabArrowOffset);
+    // Above the middle tab stands the title.
+    kit.hintView.show(layer, key, {.box = tabview.tabButton(tab).layer().bounds(), .orElse = {Side::below}});
 }
 
 void ProductionView::destroy() {

@@ -16,12 +16,12 @@ constexpr int tutorialItemId = 3000001;
 constexpr double titleWidth = 220;
 constexpr double tabsX = 655;
 constexpr Size tabSize{132, 38};
-constexpr Point tabArrowOffset{0, 38};
-constexpr ArrowOptions pointingUp{.rotate = 180};
+/// Beneath the inventory tab there is room only at its far end, past the buttons of the rows.
+constexpr double tabArrowAlong = 0.95;
 
 constexpr double listX = 158, listWidth = 626, listMargin = 9;
 constexpr double rowHeight = 90;
-constexpr Point actionAt{550, 0}, actionArrowAt{496, 0};
+constexpr Point actionAt{550, 0};
 /// What the tutorial's arrow needs between the count and the button.
 constexpr double arrowRoom = 74;
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
@@ -93,6 +93,7 @@ void StoreView::closeButtonCallback() {
     layer.remove();
     rec_item_id.reset();
     ownedCounts.clear();
+    sellingButtons.clear();
     game.screens.usingItemView->refreshDarkMatter();
 }
 
@@ -106,10 +107,19 @@ void StoreView::tabCallback(Tab tab, const Group& page) {
 void StoreView::showTabHint(Tab tab) {
     constexpr HintKey key = HintKey::TUTORIAL_6_USE_ITEM_STORE_TAB_HINT;
     if (tab == selling && tabview && TutorialProgress(playerData).isOpen(useItemTask))
-        kit.hintView.show(layer, key, tabview.tabButton(inventory).layer().position() + tabArrowOffset,
-                          pointingUp);
+        kit.hintView.show(layer, key, tabArrowTarget());
     else
         kit.hintView.hide(key);
+}
+
+ArrowTarget StoreView::tabArrowTarget() const {
+    ArrowTarget target{.box = tabview.tabButton(inventory).layer().bounds(),
+                       .side = Side::below,
+                       .along = tabArrowAlong,
+                       .within = systemInfo.actualArea()};
+    for (const Button& button : sellingButtons)
+        target.keepClear.push_back(button.layer().bounds());
+    return target;
 }
 
 void StoreView::drawTab(Tab tab, const Group& page) {
@@ -145,19 +155,21 @@ void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCat
     const bool isGuided =
         TutorialProgress(playerData).isOpen(useItemTask) && playerData.getTutorialHintStatus();
     const auto addAction = [&](const std::string& verb, double size) {
-        kit.button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb,
-                   [this, tab, item, category] { operationBtnCallback(tab, item, category); })
+        return kit
+            .button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb,
+                    [this, tab, item, category] { operationBtnCallback(tab, item, category); })
             .setDraggableLayer(list.view);
     };
     if (tab == selling) {
         ownedCounts[item.id] = StoreRow::drawOnSale(kit, row, item);
-        addAction(lang.word_purchase, 18);
-    } else {
-        StoreRow::drawHeld(kit, row, item, isGuided ? arrowRoom : 0);
-        addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23);
+        sellingButtons.push_back(addAction(lang.word_purchase, 18));
+        return;
     }
+    StoreRow::drawHeld(kit, row, item, isGuided ? arrowRoom : 0);
+    const Button use = addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23);
     if (isGuided)
-        kit.hintView.show(row, HintKey::TUTORIAL_6_USE_ITEM_STORE_ROW_HINT, actionArrowAt);
+        kit.hintView.show(row, HintKey::TUTORIAL_6_USE_ITEM_STORE_ROW_HINT,
+                          {.box = use.layer().bounds(), .side = Side::left});
 }
 
 void StoreView::drawCategories(Tab tab, const Group& page, StoreCategory current) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "model/screens/IStoreView.h"
 #include "view/economy/items/ItemRules.h"
@@ -31,6 +32,7 @@ private:
     void closeButtonCallback();
     void tabCallback(Tab tab, const Group& page);
     void showTabHint(Tab tab);
+    ArrowTarget tabArrowTarget() const;
 
     void drawTab(Tab tab, const Group& page);
     void drawRows(Tab tab, const Group& page, StoreCategory category);
@@ -57,6 +59,8 @@ private:
     std::map<Tab, DarkMatterCount> dmNum;
     /// Of the selling tab's rows, by item id.
     std::map<int, OwnedCount> ownedCounts;
+    /// Which the arrow to the inventory tab must leave in view.
+    std::vector<Button> sellingButtons;
 };
 
 } // namespace vantrel
