@@ -33,8 +33,14 @@ build() {
 }
 
 # run_tests FOLDER [CTEST FLAG]...
+#
+# AddressSanitizer guesses the bounds of a thread-local block that a library loaded later (the toolkit's
+# JPEG plugin) allocates, from the 16 bytes before it. When the block happens to start 16 bytes into a
+# page, those are the allocator's own header, and the leak check at exit then reads far out of bounds
+# and dies. Such blocks are ordinary heap blocks, which the leak check scans anyway.
 run_tests() {
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
+        ASAN_OPTIONS=intercept_tls_get_addr=0 \
         LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0" \
         ctest --parallel "$(nproc)" --output-on-failure --no-tests=error --test-dir "$@"
 }

@@ -35,18 +35,48 @@ def select(filters):
 
 
 def run(jobs, workers, force):
-    """Runs the jobs that need it, and says whether all of them succeeded."""
-    ledger = _read_ledger()
-    stale = [job for job in jobs if force or _is_stale(job, ledger)]
-    failed = 0
+    """Runs the jobs that need it, each after the jobs that make what it reads, which are run too
+    where they need it. Says whether all of them succeeded."""
+    chosen = {id(job) for job in jobs}
+    made = failed = unchanged = 0
     with ProcessPoolExecutor(workers, multiprocessing.get_context("fork")) as pool:
-        for job, fingerprint in zip(stale, pool.map(_perform, stale)):
-            if fingerprint:
-                _write_ledger(_read_ledger() | {job.paths[0]: fingerprint})
-            else:
-                failed += 1
-    print(f"{len(stale) - failed} made, {failed} failed, {len(jobs) - len(stale)} unchanged")
+        for batch in _rounds(jobs):
+            # Only now, since what a job reads may have been made in an earlier round.
+            ledger = _read_ledger()
+            stale = [job for job in batch if (force and id(job) in chosen) or _is_stale(job, ledger)]
+            unchanged += len(batch) - len(stale)
+            for job, fingerprint in zip(stale, pool.map(_perform, stale)):
+                if fingerprint:
+                    _write_ledger(_read_ledger() | {job.paths[0]: fingerprint})
+                    made += 1
+                else:
+                    failed += 1
+    print(f"{made} made, {failed} failed, {unchanged} unchanged")
     return not failed
+
+
+def _rounds(jobs):
+    """The jobs and those that make what they read, directly or not, in rounds: a job comes in a
+    later round than the makers of what it reads."""
+    makers = {path: job for family in select([]).values() for job in family for path in job.paths}
+    makers |= {path: job for job in jobs for path in job.paths}
+    levels = {}
+
+    def level(job, readers=()):
+        if id(job) in readers:
+            sys.exit(f"{job.paths[0]} reads itself, by way of the pictures it embeds")
+        if id(job) not in levels:
+            below = [level(makers[path], (*readers, id(job)))
+                     for path in getattr(job, "reads", ()) if path in makers]
+            levels[id(job)] = (job, 1 + max(below, default=-1))
+        return levels[id(job)][1]
+
+    for job in jobs:
+        level(job)
+    rounds = [[] for _ in range(1 + max((number for _, number in levels.values()), default=-1))]
+    for job, number in levels.values():
+        rounds[number].append(job)
+    return rounds
 
 
 def _read_ledger():
@@ -63,8 +93,11 @@ def _fingerprint(job):
 
 
 def _is_stale(job, ledger):
-    return (ledger.get(job.paths[0]) != _fingerprint(job)
-            or not all((RES / path).exists() for path in job.paths))
+    try:
+        fingerprint = _fingerprint(job)
+    except FileNotFoundError:
+        return True  # It reads what is not there; trying says which.
+    return ledger.get(job.paths[0]) != fingerprint or not all((RES / path).exists() for path in job.paths)
 
 
 def _perform(job):

@@ -8,7 +8,8 @@
 namespace vantrel::server {
 
 /// Serves HTTP on 127.0.0.1 from threads of its own for as long as it lives. The handler is given one
-/// request at a time.
+/// request at a time, and only once the request has come whole: a connection that has not sent one
+/// within five seconds is closed, and holds up no other meanwhile.
 class Listener {
 public:
     using Handler = std::function<Response(const Request&)>;

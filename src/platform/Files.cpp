@@ -1,10 +1,14 @@
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +16,8 @@ namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view draftSuffix = ".XXXXXX";
 
 class Descriptor {
 public:
@@ -44,6 +50,51 @@ void syncFolderOf(const std::string& path) {
         ::fsync(folder.fd);
 }
 
+/// Whether it is a name that `openDraft` gives.
+bool isDraftName(std::string_view name) {
+    constexpr std::size_t uniqueLength = draftSuffix.size() - 1;
+    return name.size() > draftSuffix.size() && name[name.size() - draftSuffix.size()] == '.' &&
+           std::ranges::all_of(name.substr(name.size() - uniqueLength),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+/// Unless its writer is still at work. Held meanwhile, so that no writer takes it up again.
+void removeLeftOver(const fs::path& draft) {
+    const Descriptor file(::open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    if (file.fd >= 0 && ::fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::flock(file.fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(draft.c_str());
+}
+
+/// The drafts that writers which died left in the folder, and below it where `Entries` is recursive.
+template <class Entries>
+void removeLeftDrafts(const std::string& folder) {
+    std::error_code error;
+    for (Entries entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != Entries(); entry.increment(error)) {
+        if (isDraftName(entry->path().filename().native()))
+            removeLeftOver(entry->path());
+    }
+}
+
+/// A new draft beside `path`, which this writer holds until it is renamed or removed. The system lets
+/// go of it when the writer dies, which tells a later start that the draft is left over.
+int openDraft(const std::string& path, std::string& draft) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        draft = path + std::string(draftSuffix);
+        const int fd = ::mkostemp(draft.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        // Another start may have taken it for a left-over one before it was held.
+        struct stat status {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 bool staysInside(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos)
         return false;
@@ -53,8 +104,8 @@ bool staysInside(std::string_view path) {
 } // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view content) {
-    std::string draft = path + ".XXXXXX";
-    const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
+    std::string draft;
+    const Descriptor file(openDraft(path, draft));
     if (file.fd < 0)
         return WriteResult::openFailed;
     if (!writeAll(file.fd, content) || ::fsync(file.fd) != 0 ||
@@ -67,8 +118,11 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0)
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > longestReadableFile)
         return {};
     std::string content;
     char buffer[16384];
@@ -76,6 +130,9 @@ std::optional<std::string> readFile(const std::string& path) {
         if (count > 0)
             content.append(buffer, count);
         else if (errno != EINTR)
+            return {};
+        // It may grow while it is read.
+        if (content.size() > longestReadableFile)
             return {};
     }
     return content;
@@ -87,6 +144,9 @@ Files::Files(std::string resourceRoot, std::string dataRoot)
     std::error_code ignored;
     fs::create_directories(dataRoot_ + "/documents", ignored);
     fs::create_directories(dataRoot_ + "/temporary", ignored);
+    removeLeftDrafts<fs::directory_iterator>(dataRoot_);
+    for (const char* folder : {"/documents", "/temporary"})
+        removeLeftDrafts<fs::recursive_directory_iterator>(dataRoot_ + folder);
 }
 
 std::optional<std::string> Files::read(Folder folder, std::string_view path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,16 +15,23 @@ enum class Folder {
 
 enum class WriteResult { written, openFailed, writeFailed };
 
-/// Replaces a file by way of a temporary file, a sync and a rename, so that a failure or a crash
+/// No file of the game comes near: the largest, a language table, has 70 KB, and a download has at most
+/// 16 MB.
+inline constexpr std::size_t longestReadableFile = 32 << 20;
+
+/// Replaces a file by way of a draft beside it, a sync and a rename, so that a failure or a crash
 /// leaves the old content whole. Only the owner can read the result.
 WriteResult writeFileAtomically(const std::string& path, std::string_view content);
+/// Nothing for what is not a regular file, such as a named pipe or a device, or is longer than
+/// `longestReadableFile`.
 std::optional<std::string> readFile(const std::string& path);
 
 /// The game's three folders. Paths are relative to one of them; a path that is absolute or climbs
 /// out with ".." names nothing.
 class Files {
 public:
-    /// Makes "documents" and "temporary" in `dataRoot` where they are missing.
+    /// Makes "documents" and "temporary" in `dataRoot` where they are missing, and removes the drafts
+    /// there that writers which were killed left behind.
     Files(std::string resourceRoot, std::string dataRoot);
 
     std::optional<std::string> read(Folder folder, std::string_view path) const;

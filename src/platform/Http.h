@@ -67,4 +67,6 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
+static_assert(Http::maxAnswerBytes < longestReadableFile, "what is downloaded can be read back");
+
 } // namespace vantrel

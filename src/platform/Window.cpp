@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "platform/Platform.h"
 #include "platform/scene/Application.h"
@@ -25,6 +31,59 @@ constexpr int tidyInterval = 3000;
 constexpr QSize smallestWindow{320, 192};
 constexpr int mouseFinger = 0;
 constexpr double wheelUnitsPerStep = 120;
+
+/// The pipe to which a signal handler, which can reach nothing else, tells of an ending.
+std::atomic<int> endingPipe = -1;
+
+void noteEnding(int) {
+    const int saved = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(endingPipe, &byte, 1);
+    errno = saved;
+}
+
+/// A desktop that ends its session sends SIGTERM, a terminal that closes SIGHUP, and Ctrl+C SIGINT.
+/// Each closes the window, and so ends the game as the player would, on the event thread.
+class Endings {
+public:
+    explicit Endings(QWidget& window) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        reading = ends[0];
+        endingPipe = ends[1];
+        notifier.emplace(reading, QSocketNotifier::Read);
+        QObject::connect(&*notifier, &QSocketNotifier::activated, &window, [this, &window] {
+            char bytes[16];
+            while (::read(reading, bytes, sizeof bytes) > 0) {
+            }
+            window.close();
+        });
+        struct sigaction action {};
+        action.sa_handler = noteEnding;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+            sigaction(endingSignals[i], &action, &before[i]);
+    }
+    Endings(const Endings&) = delete;
+
+    ~Endings() {
+        if (reading < 0)
+            return;
+        for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+            sigaction(endingSignals[i], &before[i], nullptr);
+        notifier.reset();
+        ::close(endingPipe.exchange(-1));
+        ::close(reading);
+    }
+
+private:
+    static constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+    struct sigaction before[std::size(endingSignals)]{};
+    int reading = -1;
+    std::optional<QSocketNotifier> notifier;
+};
 
 /// Turns the window's events into the platform's, and wakes the platform when something is due.
 class EventLoop : public QObject {
@@ -54,6 +113,7 @@ public:
         canvas.present();
         canvas.show();
         passSoon();
+        const Endings endings(canvas);
         QApplication::exec();
     }
 

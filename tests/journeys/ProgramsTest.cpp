@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,24 @@ TEST(Programs, TheRealGameQuitsOnARealKeyPressAndClick) {
         Process({"xdotool", "mousemove", x, y, "key", "Escape", "sleep", "0.5", "click", "1"}, {display})
             .wait(patience);
     EXPECT_EQ(game.wait(0), 0);
+}
+
+TEST(Programs, TheEndOfADesktopSessionEndsTheGameAsClosingItsWindowDoes) {
+    for (const int ending : {SIGTERM, SIGHUP}) {
+        const TempFolder folder;
+        const LocalServer server(folder.path(), "", "");
+        Process game({programBeside("vantrel")},
+                     {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy",
+                      "DBUS_SESSION_BUS_ADDRESS=disabled:", "VANTREL_DATA_DIR=" + folder.path(),
+                      "VANTREL_SERVER_LIST_URL=" + server.url(), "VANTREL_SIGNING_KEY=" + server.key()});
+        // The guest is saved once the splash is over, well inside the event loop.
+        const std::string settings = folder.path() + "/documents/qv_setting.data";
+        for (const Clock clock; readFile(settings).value_or("").find("username") == std::string::npos &&
+                                clock.ticks() < patience;)
+            game.wait(100);
+        game.signal(ending);
+        EXPECT_EQ(game.wait(patience), 0) << ending;
+    }
 }
 
 TEST(Programs, ABadFlagOrAMissingSettingGetsOneLineAndFails) {

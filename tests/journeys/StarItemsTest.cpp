@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "journeys/CellSteps.h"
@@ -80,41 +81,44 @@ struct Sending {
     int mission;
 };
 
-/// The player's fleet slots allow four at a time.
-class StarMissions : public StarItems, public testing::WithParamInterface<std::vector<Sending>> {};
-
-TEST_P(StarMissions, FlyThroughTheWizardToTheirTargets) {
-    for (const Sending& c : GetParam()) {
-        const std::string button = lang().*c.button;
-        const std::optional<FleetRoute> route = send(c.at, button, c.ships);
-        if (!route)
-            continue;
-        EXPECT_EQ(route->mission, c.mission) << button;
-        EXPECT_EQ(route->end_pos, std::to_string(c.at.galaxy) + ":" + std::to_string(c.at.system) + ":" +
-                                      std::to_string(c.at.planet))
-            << button;
-    }
-}
-
 const UnitCounts fighters{{LIGHT_FIGHTER, 20}};
 
-INSTANTIATE_TEST_SUITE_P(FromPlanets, StarMissions,
-                         testing::Values(std::vector<Sending>{
-                             {place::draven, &Lang::word_attack, fighters, ATTACK},
-                             {place::pip, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY},
-                             {place::lyra, &Lang::word_transport, {{LARGE_CARGO, 2}}, TRANSPORT},
-                             {place::draven, &Lang::word_recycle, {{RECYCLER_SHIP, 2}}, RECYCLE}}));
-INSTANTIATE_TEST_SUITE_P(FromBasesAndOutposts, StarMissions,
-                         testing::Values(std::vector<Sending>{
-                             {place::pirates, &Lang::word_attack, fighters, ATTACK},
-                             {place::unheld, &Lang::word_occupy, fighters, ATTACK},
-                             {place::ownOutpost, &Lang::word_deploy, fighters, ALLIANCE_DEPLOY},
-                             {place::fort, &Lang::word_attack, fighters, ATTACK}}));
-INSTANTIATE_TEST_SUITE_P(ToNebulaAndFortress, StarMissions,
-                         testing::Values(std::vector<Sending>{
-                             {place::nebula, &Lang::word_explore, fighters, EXPLORE},
-                             {place::fortress, &Lang::word_attack, fighters, ATTACK},
-                             {place::fortress, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY}}));
+/// The player's fleet slots allow four at a time, so each test sends no more.
+class StarMissions : public StarItems {
+protected:
+    void sendEach(const std::vector<Sending>& sendings) {
+        for (const Sending& c : sendings) {
+            const std::string button = lang().*c.button;
+            const std::optional<FleetRoute> route = send(c.at, button, c.ships);
+            if (!route)
+                continue;
+            EXPECT_EQ(route->mission, c.mission) << button;
+            EXPECT_EQ(route->end_pos, std::to_string(c.at.galaxy) + ":" + std::to_string(c.at.system) + ":" +
+                                          std::to_string(c.at.planet))
+                << button;
+        }
+    }
+};
+
+TEST_F(StarMissions, FromPlanetsFlyThroughTheWizardToTheirTargets) {
+    sendEach({{place::draven, &Lang::word_attack, fighters, ATTACK},
+              {place::pip, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY},
+              {place::lyra, &Lang::word_transport, {{LARGE_CARGO, 2}}, TRANSPORT},
+              {place::draven, &Lang::word_recycle, {{RECYCLER_SHIP, 2}}, RECYCLE}});
+}
+
+TEST_F(StarMissions, FromBasesAndOutpostsFlyThroughTheWizardToTheirTargets) {
+    sendEach({{place::pirates, &Lang::word_attack, fighters, ATTACK},
+              {place::unheld, &Lang::word_occupy, fighters, ATTACK},
+              {place::ownOutpost, &Lang::word_deploy, fighters, ALLIANCE_DEPLOY},
+              {place::fort, &Lang::word_attack, fighters, ATTACK}});
+}
+
+TEST_F(StarMissions, ToTheNebulaAndTheFortressFlyThroughTheWizard) {
+    sendEach({{place::nebula, &Lang::word_explore, fighters, EXPLORE},
+              {place::fortress, &Lang::word_attack, fighters, ATTACK},
+              {place::fortress, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY}});
+}
 
 TEST_F(StarItems, TheCurrentPlanetLeadsBackToTheBase) {
     openItem(*this, place::home);
@@ -168,6 +172,26 @@ TEST_F(StarItems, AKeptPlaceIsUsedAfterARestartAndThenDeleted) {
     press(lang().word_ok);
     EXPECT_FALSE(kept());
     EXPECT_FALSE(sees(name));
+}
+
+TEST_F(StarItems, TheFortressAsksForItsWarAndLaterForItsManagement) {
+    std::vector<std::string> asked;
+    platform().http.setFilter(
+        [&](const HttpRequest& request, HttpResponse&) { asked.push_back(request.url); });
+    const auto sent = [&](std::string_view mode) {
+        return std::ranges::any_of(asked, [&](const std::string& url) {
+            return url.find("page=galaxy&" + std::string(mode) + "&galaxy=6&system=200") != url.npos;
+        });
+    };
+    openItem(*this, place::fortress);
+    press(lang().word_status);
+    EXPECT_TRUE(sent("mode=4"));
+
+    // The player's alliance wins the first war, and so holds the fortress in the peace after it.
+    wait(26 * 60 * 1000);
+    openItem(*this, place::fortress);
+    press(lang().word_manage);
+    EXPECT_TRUE(sent("mode=5"));
 }
 
 TEST_F(StarItems, AnAbandonedOutpostOpensAgainFromFreshData) {

@@ -1,4 +1,11 @@
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Config.h"
 #include "platform/Files.h"
@@ -35,6 +42,61 @@ TEST(Files, AWriteThatIsCutShortLeavesTheOldFileWhole) {
     EXPECT_EQ(result, WriteResult::writeFailed);
     EXPECT_EQ(files.read(Folder::documents, "f"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(root.path() + "/documents"), {}), 1);
+}
+
+TEST(Files, OnlyRegularFilesOfAPlausibleSizeAreRead) {
+    const TempFolder root;
+    const Files files(root.path(), root.path());
+    const std::string documents = root.path() + "/documents/";
+    ASSERT_EQ(files.write(Folder::documents, "real", "text"), WriteResult::written);
+    fs::create_symlink(documents + "real", documents + "link");
+    fs::create_symlink("/dev/zero", documents + "zeros");
+    fs::create_directory(documents + "folder");
+    ASSERT_EQ(mkfifo((documents + "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(files.write(Folder::documents, "huge", ""), WriteResult::written);
+    fs::resize_file(documents + "huge", longestReadableFile + 1);
+
+    EXPECT_EQ(files.read(Folder::documents, "real"), "text");
+    EXPECT_EQ(files.read(Folder::documents, "link"), "text");
+    for (const char* name : {"zeros", "folder", "huge"})
+        EXPECT_EQ(files.read(Folder::documents, name), std::nullopt) << name;
+
+    // A read that waits for a writer to open the pipe is let go after a while, and fails the test.
+    auto fromPipe = std::async(std::launch::async, [&] { return files.read(Folder::documents, "pipe"); });
+    if (fromPipe.wait_for(std::chrono::seconds(10)) == std::future_status::timeout)
+        ::close(::open((documents + "pipe").c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_EQ(fromPipe.get(), std::nullopt);
+}
+
+TEST(Files, DraftsThatKilledWritersLeftAreRemovedAtStart) {
+    const TempFolder root;
+    const std::string temporary = root.path() + "/temporary/", documents = root.path() + "/documents/";
+    fs::create_directories(temporary + "res/store_item");
+    fs::create_directories(documents);
+    const std::string leftOver[] = {documents + "qv_setting.data.k3Jq0Z",
+                                    temporary + "res/store_item/a.png.Ab12cd",
+                                    root.path() + "/credentials.key.0a9ZzZ"};
+    const std::string kept[] = {documents + "qv_setting.data", documents + "qv_setting.data.damaged-1",
+                                documents + "cache.data.spare", temporary + "res/store_item/gameevent1.jpg",
+                                root.path() + "/credentials.key.damaged-1a2b3c4d"};
+    for (const std::string& path : leftOver)
+        ASSERT_EQ(writeFileAtomically(path, "draft"), WriteResult::written);
+    for (const std::string& path : kept)
+        ASSERT_EQ(writeFileAtomically(path, "kept"), WriteResult::written);
+    // Another instance of the game is writing this one.
+    const std::string inUse = documents + "account_cache.json.Zq81bc";
+    ASSERT_EQ(writeFileAtomically(inUse, "draft"), WriteResult::written);
+    const int writer = ::open(inUse.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    const Files files(root.path(), root.path());
+
+    for (const std::string& path : leftOver)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(inUse));
+    ::close(writer);
 }
 
 TEST(Vault, OpensOnlyWhatItsOwnKeySealed) {

@@ -564,6 +564,28 @@ TEST_F(StarCellsTest, ATakenSlotsCardAsksForTheOwnersRankAndOffersMail) {
     EXPECT_EQ(countRequests("mode=3&galaxy=3&system=5&planet=2"), 2);
 }
 
+TEST_F(StarCellsTest, APlayerWithoutAllianceMayApplyToTheOwners) {
+    SystemPlanetRecord member = planet(8);
+    member.ally_name = "Aurora";
+    member.ally_id = 40;
+    member.ally_allow_join = true;
+    SolarSystemItem& item = planetAt(2, member);
+    open(item);
+    press("res/ui/starview_join_alliance2.png");
+    EXPECT_TRUE(shows(lang.sentence_sure_to_apply_alliance + " < Aurora >"));
+    press(lang.word_ok);
+    EXPECT_EQ(countRequests("mode=apply"), 1);
+
+    player.isNoAlliance = false;
+    open(item);
+    EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
+    player.isNoAlliance = true;
+    member.owner_ally_id = 1;
+    drawn.clear();
+    open(planetAt(2, member));
+    EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
+}
+
 TEST_F(StarCellsTest, AFreeSlotShowsWhatAColonyWouldBeAndOffersOne) {
     game.units.PLANET_DATA = {
         .slots = {{2, {.field_min = 90, .field_max = 140, .temp_min = -10, .temp_max = 40}}},

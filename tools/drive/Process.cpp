@@ -66,8 +66,7 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
 }
 
 Process::~Process() {
-    if (!status)
-        ::kill(id, SIGTERM);
+    signal(SIGTERM);
     if (!wait(graceTime))
         kill();
     close(output);
@@ -96,9 +95,13 @@ std::optional<int> Process::wait(Millis timeout) {
     return status;
 }
 
-void Process::kill() {
+void Process::signal(int number) {
     if (!status)
-        ::kill(id, SIGKILL);
+        ::kill(id, number);
+}
+
+void Process::kill() {
+    signal(SIGKILL);
     wait(graceTime);
 }
 

@@ -24,6 +24,8 @@ public:
     std::optional<std::string> readLine(Millis timeout);
     /// The exit status, 128 and more for a signal; nothing while it still runs after that time.
     std::optional<int> wait(Millis timeout);
+    /// As a desktop that ends its session or a terminal that closes would.
+    void signal(int number);
     /// Gives it no chance to tidy up.
     void kill();
 

@@ -4,7 +4,7 @@ Each module below ends in a table of `Picture` rows: a name, a size in points, a
 options, and the derived looks it needs. To add a picture, add a row and run `art/build interface`.
 """
 
-from pipeline import svg
+from pipeline import embedding
 
 from . import backdrops, banners, battle, buttons, frames, galaxy, hud, icons
 
@@ -15,4 +15,4 @@ def jobs():
     for module in TABLES:
         for picture in module.PICTURES:
             for path, source in picture.files():
-                yield svg.job(path, source)
+                yield embedding.job(path, source)

@@ -3,14 +3,13 @@
 All lengths are points; a picture is rendered at two pixels a point.
 """
 
-import base64
 import contextlib
 import functools
 import math
 from dataclasses import dataclass
 from typing import Callable, NamedTuple
 
-from pipeline import RES, svg
+from pipeline import embedding, svg
 
 INK = "#040a14"
 WHITE = "#ffffff"
@@ -143,9 +142,9 @@ class Canvas:
                  font_family="Play, WenQuanYi Micro Hei", font_weight="bold", text_anchor="middle")
 
     def image(self, path, x, y, width, height):
-        """Sets a picture from res/ into this one, centred on a point."""
-        data = base64.b64encode((RES / path).read_bytes()).decode()
-        self.add("image", href=f"data:image/png;base64,{data}", x=x - width / 2, y=y - height / 2,
+        """Sets a picture from res/ into this one, centred on a point. It is read when this one is
+        rendered, after the job that makes it."""
+        self.add("image", href=embedding.reference(path), x=x - width / 2, y=y - height / 2,
                  width=width, height=height)
 
     @contextlib.contextmanager

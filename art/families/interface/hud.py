@@ -18,7 +18,7 @@ def _symmetric(c, *left_half):
 
 @template
 def resource_bar(c):
-    """Shows the icons as they are in res/, so build it again after they have been rendered anew."""
+    """Shows the icons as they are in res/, and is made again whenever they are."""
     steel(c, polygon(*_symmetric(c, (-1, -2), (1, 18), (14, c.height - .5))))
     for name, offset in RESOURCES:
         x = c.width / 2 + offset

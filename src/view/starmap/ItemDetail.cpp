@@ -157,10 +157,6 @@ void ItemDetail::addJoinControl(const Text& value, const std::string& allianceNa
         });
 }
 
-Point ItemDetail::rowPlace(int row) const {
-    return {cardSize.width / 2 - cardPad, firstRowY + row * rowPitch};
-}
-
 Text ItemDetail::addRow(const std::string& label, const std::string& value, Color valueColor) {
     const double y = firstRowY + rows * rowPitch;
     ++rows;

@@ -47,9 +47,6 @@ public:
     void addCountDown(Seconds left);
     /// Leaves a row empty.
     void skipRow() { ++rows; }
-    /// The centre of the next row's value, for what stands beside a value.
-    Point rowPlace(int row) const;
-    int rowCount() const { return rows; }
     const Group& card() const { return card_; }
 
     /// The next button of the column: attack-like ones are red.

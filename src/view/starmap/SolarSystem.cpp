@@ -78,12 +78,14 @@ constexpr double mineWidth = 50, outpostSide = 97, arenaWidth = 130;
 
 constexpr Size backgroundSize{720, 600}, asteroidSize{560, 560}, overlaySize{640, 640};
 constexpr Millis fadeInTime = 300, overlayTurnTime = 600'000;
-/// Pictures that turn as slowly as these move their rims by half a point a step at this pace, and
-/// the screen is drawn again only once a step, not at every frame.
-constexpr Millis turnStep = 250;
+/// The pictures turn so slowly that a step at this pace moves a planet's rim by a point, and the screen
+/// is drawn again once a step, not at every frame. The nebula's haze is large and costly to turn, and
+/// soft enough to take a step of twice the length.
+constexpr Millis turnStep = 500;
+constexpr int overlaySteps = 2;
 
-constexpr double stepOf(Millis turnTime) {
-    return 360.0 * turnStep / static_cast<double>(turnTime);
+constexpr double stepOf(Millis turnTime, int steps = 1) {
+    return 360.0 * turnStep * steps / static_cast<double>(turnTime);
 }
 
 namespace bg {
@@ -126,6 +128,7 @@ struct SolarSystem::Parts {
     int galaxy = 0;
     int system = 0;
     bool filled = false;
+    int steps = 0;
     std::vector<std::unique_ptr<SolarSystemItem>> planets, mines, pirates;
     std::unique_ptr<SolarSystemItem> fortress, outpost;
 
@@ -185,7 +188,8 @@ struct SolarSystem::Parts {
             return;
         for (SolarSystemItem* each : all())
             each->turn(stepOf(SolarSystemItem::turnTime));
-        overlay.setRotation(std::fmod(overlay.rotation() + stepOf(overlayTurnTime), 360));
+        if (++steps % overlaySteps == 0)
+            overlay.setRotation(std::fmod(overlay.rotation() + stepOf(overlayTurnTime, overlaySteps), 360));
     }
 
     std::vector<SolarSystemItem*> all() const {

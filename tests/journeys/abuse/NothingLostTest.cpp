@@ -80,6 +80,7 @@ TEST_F(NothingLost, WhenTheRealGameDiesInTheMiddleOfAWrite) {
         EXPECT_EQ(game->wait(patience), 128 + SIGXFSZ);
         EXPECT_TRUE(wasCutAt(settingsFile, bytes));
         expectBack(guest);
+        EXPECT_FALSE(wasCutAt(settingsFile, bytes)) << "the draft is still there";
     }
 }
 
