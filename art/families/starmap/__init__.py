@@ -3,7 +3,7 @@ the bookmark panels and the side panels. README.md lists every picture with the 
 """
 
 from modelling.photograph import job as photograph_job
-from pipeline import svg
+from pipeline import embedding
 from pipeline.job import Job
 
 from ..emblems.pictures import icon
@@ -20,7 +20,7 @@ def jobs():
     for module in TABLES:
         for picture in module.PICTURES:
             for path, source in picture.files():
-                yield svg.job(path, source)
+                yield embedding.job(path, source)
     yield Job("ui/critical_system_bg_1.png", nebula, 760, 41, "1c0c40 4a2290 9c44c8 e07cd0 a4e4ff ffffff")
     for short, resource in MINE_RESOURCES:
         yield photograph_job(f"ui/star_view_panel_{short}_btn.png", icon, resource, (96, 96))
