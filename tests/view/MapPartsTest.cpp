@@ -289,6 +289,32 @@ TEST_F(MiniMapTest, TheFrameMovesTheHostAndATapOnTheMapChoosesAPlace) {
     EXPECT_FALSE(mini.isLarge());
 }
 
+TEST_F(MiniMapTest, DuringATournamentItsTargetsAndTheNavigationPathShowOnTheLargeMap) {
+    const auto count = [&](std::string_view path) { return std::ranges::count(images(), path); };
+    tap(smallMap);
+    EXPECT_FALSE(seesText(game.lang.phrase_tournament_target));
+    tap({5, 5});
+
+    NaviPath path;
+    game.screens.naviPath.attach(path);
+    path.setParent(host, root.addGroup());
+    path.showPath(std::vector<NaviPoint>{{4, 196}, {8, 300}, {10, 100}});
+    game.playerData.tournamentGroup = 2;
+    willAnswer(
+        R"({"status":"ok","result":[{"galaxy":3,"system":5,"group":1},{"galaxy":9,"system":9,"group":2}]})");
+    tap(smallMap);
+    EXPECT_TRUE(seesText(game.lang.phrase_tournament_target));
+    platform.advance(1'000);
+    EXPECT_EQ(count("res/ui/cursor2.png"), 0) << "the answer takes the spinner away";
+    EXPECT_EQ(count("res/ui/tournament_mark_red.png"), 1);
+    EXPECT_EQ(countRequests("mode=7"), 1);
+    // The marker that runs along the path from its start, and its end.
+    EXPECT_EQ(count("res/ui/path_moving_point.png"), 2);
+
+    tap({5, 5});
+    EXPECT_EQ(count("res/ui/tournament_mark_red.png"), 0);
+}
+
 TEST_F(MapParts, TheBookmarkPanelListsTheServersBookmarksAndAsksBeforeADeletion) {
     GalaxyBookmarkView panel{kit};
     std::vector<std::array<int, 3>> jumps;

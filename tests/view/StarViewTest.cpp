@@ -195,6 +195,11 @@ TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {
     EXPECT_FALSE(map.centre());
     open();
     EXPECT_EQ(map.centre(), (SystemCoord{3, 5}));
+    // The territory map's key sets where the star map opens.
+    map.clearViews();
+    map.setCentre(SystemCoord{9, 11});
+    open();
+    EXPECT_EQ(map.centre(), (SystemCoord{9, 11}));
     const auto press = [&](const char* picture) {
         for (const SeenObject& image : platform.stage.look().images)
             if (image.content == picture) {

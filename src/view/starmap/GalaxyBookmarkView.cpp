@@ -9,31 +9,32 @@
 namespace vantrel {
 namespace {
 
-// Beside the map's column of keys at the right edge, level with the bookmark toggle.
-constexpr double rightInset = 214;
-constexpr double panelTop = 128;
-constexpr Size panelSize{290, 320};
+// Beside the map's column of keys at the right edge, level with the bookmark toggle, and clear of the
+// bottom bar. The frame's art is drawn a little smaller than its own size, in proportion.
+constexpr double rightInset = 228;
+constexpr double panelTop = 124;
+constexpr Size panelSize{272, 300};
 
 // From the panel's middle.
-constexpr Point titleAt{0, -140};
+constexpr Point titleAt{0, -131};
 constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN);
-constexpr double titleWidth = 240;
-constexpr Rect listArea{-135, -114, 270, 256};
+constexpr double titleWidth = 230;
+constexpr Rect listArea{-126, -106, 252, 238};
 constexpr TextStyle emptyStyle = type::light(15, COLOR_LIGHT_BLUE);
-constexpr double emptyWidth = 240;
+constexpr double emptyWidth = 230;
 
 // From a row's top-left corner.
-constexpr double rowHeight = 50;
-constexpr ButtonStyle rowButton{"res/ui/bookmarks_row.png", {270, 46}};
-constexpr Point rowAt{135, 25};
-constexpr Point labelAt{22, 25};
-constexpr Size labelSize{30, 30};
-constexpr Point nameAt{44, 15}, coordsAt{44, 35};
+constexpr double rowHeight = 47;
+constexpr ButtonStyle rowButton{"res/ui/bookmarks_row.png", {252, 43}};
+constexpr Point rowAt{126, 23};
+constexpr Point labelAt{20, 23};
+constexpr Size labelSize{28, 28};
+constexpr Point nameAt{40, 14}, coordsAt{40, 33};
 constexpr TextStyle nameStyle = type::body(15, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle coordsStyle = type::light(12, COLOR_LIGHT_BLUE, anchor::left);
-constexpr double nameWidth = 142;
-constexpr ButtonStyle deleteButton{"res/ui/mail_view_delete.png", {56, 32}};
-constexpr Point deleteAt{232, 25};
+constexpr double nameWidth = 136;
+constexpr ButtonStyle deleteButton{"res/ui/mail_view_delete.png", {52, 30}};
+constexpr Point deleteAt{216, 23};
 
 const char* labelPicture(int type) {
     switch (type) {

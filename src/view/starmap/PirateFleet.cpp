@@ -24,6 +24,7 @@ constexpr Point titleAt{-130, -90};
 constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN, anchor::left);
 constexpr double titleWidth = 160;
 constexpr double countDownGap = 8;
+constexpr double panelMargin = 14;
 constexpr Point dangerAt{-130, -66};
 constexpr TextStyle dangerStyle = type::medium(13, COLOR_WHITE, anchor::left);
 constexpr Point dropTitleAt{-130, -42};
@@ -89,10 +90,12 @@ void PirateFleet::showPirateInfoDetail() {
     const Text title =
         DisplayUtil::addFittedText(pirateInfoLayer, pirate.name + " Lv." + std::to_string(pirate.level) + " ",
                                    titleAt, titleStyle, titleWidth);
-    if (pirate.left_time > 0)
-        kit.countDowns.show(pirateInfoLayer, pirate.left_time,
-                            {titleAt.x + title.width() + countDownGap, titleAt.y - titleStyle.size / 2},
-                            CountDownStyle::STORE_ITEM_STYLE);
+    if (pirate.left_time > 0) {
+        const double x = titleAt.x + title.width() + countDownGap;
+        kit.countDowns.show(pirateInfoLayer, pirate.left_time, {x, titleAt.y - titleStyle.size / 2},
+                            CountDownStyle::STORE_ITEM_STYLE,
+                            {.maxWidth = panelSize.width / 2 - panelMargin - x});
+    }
     if (pirate.danger == 1)
         pirateInfoLayer.addText("[Danger]", dangerAt, dangerStyle.colored(COLOR_RED));
     else if (pirate.danger == 2)
