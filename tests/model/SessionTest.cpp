@@ -131,14 +131,16 @@ TEST_F(SessionTest, AnUpdateOpensOnlyStoreAddresses) {
     EXPECT_EQ(platform.lastOpenedUrl(), platform.config.get("VANTREL_ANDROID_STORE_URL"));
 }
 
-TEST_F(SessionTest, TheAccountCheckEncodesTheAddress) {
+TEST_F(SessionTest, TheAccountCheckEncodesTheAddressAndSpeaksAsTheStartScreen) {
+    game.setting.config.lastTimeLanguage = "de";
     for (const char* answer :
          {R"({"username":"ann"})", R"({"status":"error","err_code":115,"err_msg":"No"})", "{}", ""})
         exchange([this] { user.checkUser("s1-world", "a+b&c@d-e.f_g", "d1"); }, answer);
     EXPECT_THAT(requests[0].url,
                 testing::EndsWith("index.php?page=check&username=a%2Bb%26c@d-e.f_g&password=d1"));
     EXPECT_THAT(screens.calls,
-                ElementsAre("add ann", "refuse No", "refuse " + game.lang.sentence_server_rspn_no_data));
+                ElementsAre("add ann", "refuse No",
+                            "refuse " + game.langController.MultiLang("de").sentence_server_rspn_no_data));
 }
 
 TEST_F(SessionTest, SignUpRenameAndLanguageKeepTheSettingsFileInStep) {

@@ -166,7 +166,9 @@ void User::checkUserResponse(const Json& answer) {
     else if (!username.empty())
         game.screens.startView->handleAddAccountResponse(true, username);
     else if (outcome == 1) // Adding it would blank the name of the account saved for that server.
-        game.screens.startView->handleAddAccountResponse(false, game.lang.sentence_server_rspn_no_data);
+        // In the start screen's words: before a login the game's own are still English.
+        game.screens.startView->handleAddAccountResponse(
+            false, game.langController.LastTimeLang().sentence_server_rspn_no_data);
 }
 
 void User::login() {
