@@ -27,9 +27,9 @@ struct AllianceLayout {
 
     Rect leftPanel() const { return {body.x + 14, body.y + 12, 372, body.height - 84}; }
     Rect rightPanel() const { return {body.x + 394, body.y + 12, 372, body.height - 84}; }
-    /// The whole width under the tabs, down to the foot.
-    Rect wide(double top) const {
-        return {body.x + 14, body.y + top, body.width - 28, body.height - top - 66};
+    /// The whole width from `top` down to the foot, or down to the bottom without one.
+    Rect wide(double top, bool hasFoot = true) const {
+        return {body.x + 14, body.y + top, body.width - 28, body.height - top - (hasFoot ? 66 : 14)};
     }
     /// The line of buttons and page numbers along the bottom.
     double footY() const { return body.bottom() - 36; }

@@ -36,7 +36,7 @@ constexpr Column columns[] = {
 
 void SearchAlliance::draw() {
     const AllianceLayout layout(screen.body());
-    const Rect list = layout.wide(64);
+    const Rect list = layout.wide(64, false);
     const Rect box{list.x, layout.body.y + 12, list.width - searchWidth - 12, boxHeight};
     searchAllianceInputField = kit.textField(
         page, box, {.placeholder = lang.sentence_click_edit, .style = fieldStyle, .hasBackground = true}, 0,
