@@ -21,7 +21,7 @@ constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
 constexpr double pageWidth = 150, pageButtonGap = 112;
 constexpr ButtonStyle pageButton{.size = {56, 33}};
-constexpr Size rowButton{38, 38};
+constexpr Size rowButton{56, 32};
 constexpr std::string_view deleteRowMask = "res/ui/delete_row_mask.png";
 
 struct Column {
@@ -41,7 +41,7 @@ constexpr Column sharedColumns[] = {
     {&Lang::phrase_alliance_battle_to, 440, 180},
     {&Lang::word_result, 590, 110},
 };
-constexpr double detailX = 680, deleteX = 730;
+constexpr double detailX = 652, deleteX = 714;
 
 enum class Outcome { win, lose, draw, unknown };
 
@@ -102,7 +102,7 @@ std::string shortName(std::string_view name, std::size_t maxBytes) {
 }
 
 std::string ActivityLog::title() const {
-    return hasBriefPage ? screen.titleTextValue() + lang.word_intelligence : std::string();
+    return hasBriefPage ? screen.titleOf(lang.word_intelligence) : std::string();
 }
 
 void ActivityLog::draw() {

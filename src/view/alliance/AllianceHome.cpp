@@ -25,7 +25,6 @@ constexpr TextStyle lineStyle = type::body(16, {191, 242, 255}, anchor::left);
 constexpr TextStyle creditStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::right);
 constexpr TextStyle paragraphStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
 constexpr TextStyle messageTitleStyle = type::medium(17, COLOR_LIGHT_CYAN, anchor::left);
-constexpr TextStyle functionLabel = type::medium(13, COLOR_LIGHT_CYAN);
 
 constexpr double panelMargin = 20;
 constexpr double lineGap = 27;
@@ -38,6 +37,11 @@ constexpr double longCommandSize = 12;
 
 constexpr Size functionTile{84, 58};
 constexpr double functionGap = 104;
+/// The label stands under the key, and takes its touches too.
+constexpr ButtonStyle functionButton{.size = functionTile,
+                                     .label = type::medium(13, COLOR_LIGHT_CYAN),
+                                     .labelOffset = {0, functionTile.height / 2 + 6},
+                                     .labelWidth = functionGap - 6};
 constexpr Size markSize{22, 22};
 
 std::string functionPicture(std::string_view name) {
@@ -46,7 +50,7 @@ std::string functionPicture(std::string_view name) {
 
 /// A home line "Label:value".
 std::string line(const std::string& label, const std::string& value) {
-    return label + ":" + value;
+    return label + ": " + value;
 }
 
 } // namespace
@@ -201,10 +205,9 @@ void AllianceHome::drawFunctions() {
     for (const Function& function : functions) {
         if (!function.shown)
             continue;
-        const Button made = kit.pictureButton(page, functionPicture(function.name),
-                                              ButtonStyle{.size = functionTile}, {x, y}, function.action);
-        DisplayUtil::addFittedText(page, function.label, {x, y + functionTile.height / 2 + 6}, functionLabel,
-                                   functionGap - 6);
+        const Button made =
+            kit.pictureButton(page, functionPicture(function.name), functionButton, {x, y}, function.action)
+                .setLabel(function.label);
         if (function.marked)
             page.addImage(AllianceView::newMemberIconSrc,
                           {x + functionTile.width / 2 - 8, y - functionTile.height / 2 + 8}, markSize);

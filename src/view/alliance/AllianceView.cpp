@@ -5,6 +5,7 @@
 #include "model/screens/IResearchView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
+#include "util/LangType.h"
 #include "view/alliance/ActivityLog.h"
 #include "view/alliance/AllianceHome.h"
 #include "view/alliance/AllianceInfo.h"
@@ -216,6 +217,11 @@ void AllianceView::showShared(const AlliancePage<SharedReportEntry>& page) {
 void AllianceView::afterDeleteMailSuccess() {
     if (ActivityLog* log = top<ActivityLog>())
         log->afterDeleteMailSuccess();
+}
+
+std::string AllianceView::titleOf(std::string_view page) const {
+    const bool joined = kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW);
+    return titleTextValue_ + (joined ? "" : " ") + std::string(page);
 }
 
 void AllianceView::reloadLang() {

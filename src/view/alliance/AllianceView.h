@@ -74,6 +74,8 @@ public:
     Rect body() const { return body_; }
     /// The screen's own title, in the present language.
     const std::string& titleTextValue() const { return titleTextValue_; }
+    /// The screen's title with a page's name after it, as one word where the language writes no blanks.
+    std::string titleOf(std::string_view page) const;
     /// The picture set beside a button or tab with news waiting.
     static constexpr std::string_view newMemberIconSrc = "res/ui/new_mail_icon.png";
 

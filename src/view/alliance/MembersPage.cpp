@@ -25,7 +25,7 @@ constexpr double nameAfterMark = 15;
 
 constexpr Size rowButton{38, 38};
 constexpr double buttonGap = 44;
-constexpr double lastButtonX = 740;
+constexpr double lastButtonX = 722;
 /// A plain member has only the mail button, which stands this much further left.
 constexpr double plainMailShift = 50;
 constexpr std::string_view transferBtnSrc = "res/ui/alliance_transfer_btn.png";
@@ -72,7 +72,7 @@ std::string lastOnline(const Lang& lang, const std::optional<std::int64_t>& days
 } // namespace
 
 std::string MembersPage::title() const {
-    return screen.titleTextValue() + lang.word_members;
+    return screen.titleOf(lang.word_members);
 }
 
 AnswerRedraw MembersPage::afterAnswer() {
