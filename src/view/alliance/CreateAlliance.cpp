@@ -22,6 +22,7 @@ constexpr TextStyle fieldStyle = type::body(18, typedColor);
 
 constexpr double costGap = 110;
 constexpr Size costPlate{96, 78};
+constexpr Size costIcon{38, 38};
 constexpr double labelWidth = 300;
 constexpr double nameHeight = 40;
 constexpr ButtonStyle createButton = button::golden;
@@ -61,12 +62,11 @@ void CreateAlliance::drawConditions() {
     // One plate per resource, each with the same cost: founding takes as much of every one.
     const std::string cost = StringUtil::shortenNumber(playerData.alliance_cost, 6);
     const double costY = panel.y + 110;
-    const ResourceIcon icons[] = {resourceIcon::metal, resourceIcon::crystal, resourceIcon::deuterium};
     for (int index = 0; index < 3; ++index) {
         const Point at{panel.centre().x + (index - 1) * costGap, costY};
         conditions.addImage(alliancePicture::plate, at, costPlate);
-        conditions.addImage(icons[index].picture, {at.x, at.y - 12}, icons[index].size);
-        DisplayUtil::addFittedText(conditions, cost, {at.x, at.y + 20}, costStyle, costPlate.width - 8);
+        conditions.addImage(resourceIcon::square[index], {at.x, at.y - 12}, costIcon);
+        DisplayUtil::addFittedText(conditions, cost, {at.x, at.y + 22}, costStyle, costPlate.width - 8);
     }
     kit.button(conditions, searchButton, {panel.centre().x, panel.bottom() - 40}, lang.word_search, [this] {
         AllianceView& alliance = screen;
