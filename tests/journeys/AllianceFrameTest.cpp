@@ -1,4 +1,5 @@
 #include "journeys/AllianceSteps.h"
+#include "model/data/UnitID.h"
 #include "platform/NativeViews.h"
 #include "view/alliance/AllianceView.h"
 
@@ -23,6 +24,19 @@ TEST(AllianceFrame, StepsBackThroughItsPagesAndClosesFromTheHome) {
     leader.pressImage(allianceUi::close);
     EXPECT_FALSE(leader.view().isShown());
     EXPECT_FALSE(leader.sees(lang.phrase_mail_all));
+}
+
+TEST(AllianceFrame, OpensFromTheHudAndFromTheAllianceBase) {
+    AllianceJourney leader("veteran");
+    const Lang& lang = leader.lang();
+    leader.pressImage("res/ui/operation_view_alliance.png");
+    EXPECT_TRUE(leader.shows(lang.phrase_mail_all));
+    leader.pressImage(allianceUi::close);
+
+    leader.enterPlanet("Forge");
+    leader.openBuilding(UnitID::ALLIANCE_BASE);
+    EXPECT_TRUE(leader.view().isShown());
+    EXPECT_TRUE(leader.shows(lang.phrase_mail_all));
 }
 
 TEST(AllianceFrame, AnAnswerRedrawsTheMembersOnTheirTabAndTheStorageAlone) {
