@@ -46,8 +46,13 @@ Object allianceFields(const Alliance* alliance) {
 
 Object ownPlanetRecord(const Call& call, const Planet& planet) {
     Player& player = call.player;
-    Object record = allianceFields(player.inAlliance ? &ownAlliance() : nullptr);
-    record.set("id", planet.id)
+    const AllianceStore& store = player.alliance;
+    Object record = allianceFields(nullptr);
+    record.set("ally_id", store.id)
+        .set("owner_ally_id", store.id)
+        .set("ally_name", store.name)
+        .set("ally_tag", store.tag)
+        .set("id", planet.id)
         .set("name", planet.name)
         .set("username", player.name)
         .set("user_name", player.name)

@@ -372,7 +372,7 @@ std::string memberOf(const Alliance* alliance, std::size_t dice) {
 }
 
 Standing standingOf(const Player& player, const Alliance* alliance) {
-    return alliance && player.inAlliance ? alliance->standing : Standing::neutral;
+    return alliance ? standingWith(player, alliance->id) : Standing::neutral;
 }
 
 int relationCode(const Player& player, const Alliance* alliance) {
