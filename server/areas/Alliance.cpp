@@ -289,6 +289,7 @@ Json editTexts(Call& call) {
     if (call.fields.number("t") == 1) {
         require(text.size() <= alliance::longestSlogan, Error::other, "sloganLength");
         store.slogan = text;
+        store.sloganWritten = true;
     } else {
         require(text.size() <= alliance::longestText, Error::other, "textLength");
         store.text = text;

@@ -45,15 +45,15 @@ Json listRelations(Call& call) {
     List allies;
     List enemies;
     List requests;
-    for (const Listing& entry : alliance::directory(player)) {
-        const Relation* relation = alliance::relationWith(player, entry.id);
-        List* list = !relation                        ? nullptr
-                     : relation->bond == Bond::ally   ? &allies
-                     : relation->bond == Bond::enemy  ? &enemies
-                     : relation->bond == Bond::asking ? &requests
-                                                      : nullptr;
-        if (list)
-            list->add(relationRecord(entry));
+    // In the order in which the relations began.
+    for (const Relation& relation : player.alliance.relations) {
+        List* list = relation.bond == Bond::ally     ? &allies
+                     : relation.bond == Bond::enemy  ? &enemies
+                     : relation.bond == Bond::asking ? &requests
+                                                     : nullptr;
+        if (const std::optional<Listing> entry = alliance::listing(player, relation.allianceId);
+            list && entry)
+            list->add(relationRecord(*entry));
     }
     return success(Object{{"ally", allies},
                           {"enemy", enemies},

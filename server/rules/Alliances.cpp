@@ -5,6 +5,7 @@
 
 #include "rules/Combat.h"
 #include "rules/Frontier.h"
+#include "rules/Post.h"
 
 namespace vantrel::server::alliance {
 namespace {
@@ -132,8 +133,9 @@ Listing ownListing(const Player& player) {
                     .tag = store.tag,
                     .members = static_cast<int>(store.members.size()),
                     .maxMembers = maxMembers(store.level),
-                    .open = true,
-                    .slogan = store.slogan};
+                    .open = true};
+    if (store.sloganWritten)
+        listing.slogan = store.slogan;
     for (const Member& member : store.members) {
         listing.points += pointsOf(player, member.id);
         if (member.rank == Rank::owner)
@@ -238,6 +240,7 @@ void answerApplication(Player& player) {
         return;
     player.application = {};
     join(player, application.allianceId);
+    post(player, MailType::notice, "joined", {player.alliance.name});
 }
 
 void answerRequests(Player& player) {
@@ -432,6 +435,7 @@ void found(Player& player, std::string name, std::string slogan) {
     store.tag = name;
     store.name = std::move(name);
     store.slogan = std::move(slogan);
+    store.sloganWritten = true;
     store.members = {{player.id, Rank::owner, player.now}};
     store.nextApplicantAt = player.now + applicantGap / 2;
     store.nextNoteAt = player.now + noteGap;
@@ -471,7 +475,6 @@ void leadStarwardens(Player& player) {
                      residentMember(*findId(residents(), 103), Rank::senator, player.now),
                      residentMember(*findId(residents(), 106), Rank::member, player.now - 2 * day),
                      residentMember(*findId(residents(), 107), Rank::member, player.now - 5 * day)};
-    store.slogan = "";
     store.level = 4;
     store.credit = 12'400;
     store.storage = {96'000, 71'500, 38'200};
@@ -535,12 +538,7 @@ bool meets(const AllianceStore& store, const Upgrade& technology) {
 }
 
 Stock capacity(const AllianceStore& store) {
-    const auto grown = [&store](double base, int vault) {
-        return base * (1 + 0.5 * static_cast<double>(countOf(store.research, allianceStore) +
-                                                     countOf(store.research, vault)));
-    };
-    return {grown(baseCapacity.metal, metalVault), grown(baseCapacity.crystal, crystalVault),
-            grown(baseCapacity.deuterium, deuteriumVault)};
+    return baseCapacity * (1 + 0.5 * static_cast<double>(countOf(store.research, allianceStore)));
 }
 
 Stock production(const AllianceStore& store) {

@@ -270,7 +270,9 @@ struct AllianceStore {
     std::string name = {};
     std::string tag = {};
     std::string slogan = {};
-    std::string text = {};            ///< The internal message, which only members read.
+    /// Until its owner writes one, an alliance that the player joined keeps the slogan it had.
+    bool sloganWritten = false;
+    std::string text = {}; ///< The internal message, which only members read.
     std::vector<Member> members = {}; ///< In the order in which they joined.
     std::vector<Applicant> applicants = {};
     int level = 1;

@@ -72,7 +72,7 @@ void from_json(const nlohmann::json& json, Mail& mail) {
 }
 
 STORED(SharedReport, id, sharerId, sharer, time, mail)
-STORED(AllianceStore, id, name, tag, slogan, text, members, applicants, level, credit, storage, claimedAt,
+STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, applicants, level, credit, storage, claimedAt,
        ledger, battles, logSeenAt, reports, notes, relations, research, laboratory, guests, nextApplicantAt,
        nextNoteAt, nextGuestAt)
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
