@@ -482,7 +482,8 @@ void leadStarwardens(Player& player) {
                       {deuteriumCollection, 1}, {metalVault, 1},      {crystalVault, 1}};
     const Upgrade& vault = *findId(technologyTable, crystalVault);
     const Time each = researchTime(vault, 2);
-    store.laboratory = {{crystalVault, 1, each, 4 * minute, vault.cost(2)}};
+    // On the star map it ends within minutes; the veteran's world keeps still for the first hour.
+    store.laboratory = {{crystalVault, 1, each, player.bigMap ? 4 * minute : 90 * minute, vault.cost(2)}};
     store.applicants = {{112, player.now - 40 * minute}, {102, player.now - 15 * minute}};
     store.relations = {{9, Bond::ally, player.now - 20 * day},
                        {8, Bond::enemy, player.now - 12 * day},

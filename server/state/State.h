@@ -272,7 +272,7 @@ struct AllianceStore {
     std::string slogan = {};
     /// Until its owner writes one, an alliance that the player joined keeps the slogan it had.
     bool sloganWritten = false;
-    std::string text = {}; ///< The internal message, which only members read.
+    std::string text = {};            ///< The internal message, which only members read.
     std::vector<Member> members = {}; ///< In the order in which they joined.
     std::vector<Applicant> applicants = {};
     int level = 1;

@@ -72,9 +72,9 @@ void from_json(const nlohmann::json& json, Mail& mail) {
 }
 
 STORED(SharedReport, id, sharerId, sharer, time, mail)
-STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, applicants, level, credit, storage, claimedAt,
-       ledger, battles, logSeenAt, reports, notes, relations, research, laboratory, guests, nextApplicantAt,
-       nextNoteAt, nextGuestAt)
+STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, applicants, level, credit, storage,
+       claimedAt, ledger, battles, logSeenAt, reports, notes, relations, research, laboratory, guests,
+       nextApplicantAt, nextNoteAt, nextGuestAt)
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
        laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, raids, invitations, sites,
        hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap, worldStart,
@@ -92,6 +92,7 @@ void checkWhole(const Player& player) {
         throw std::runtime_error("an account is incomplete");
     const auto missing = [&player](int id) { return !findId(player.planets, id); };
     if (missing(player.currentPlanetId) ||
+        findIf(player.alliance.guests, [&](const Guest& guest) { return missing(guest.planetId); }) ||
         findIf(player.fleets, [&](const Fleet& fleet) { return missing(fleet.homeId); }) ||
         findIf(player.raids, [&](const Raid& raid) { return missing(raid.planetId); }) ||
         findIf(player.wrecks, [&](const Wreck& wreck) { return missing(wreck.planetId); }))

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -427,8 +428,8 @@ TEST_F(ServerAllianceLeader, ResearchLeavesTheQueueInTheAnswerThatEndsIt) {
     EXPECT_EQ(speed["requireList"], (Answer{{{"id", 137}, {"own", 1}, {"count", 1}}}));
     EXPECT_EQ(speed["enable"], true) << "crystal vault is at level 1";
 
-    // The first ends four minutes in, in the very answer at that moment, and the next one starts.
-    wait(4 * minute);
+    // The first ends after an hour and a half, in the very answer at that moment, and the next one starts.
+    wait(90 * minute);
     const Answer ended = record()["researchInfo"]["result"];
     EXPECT_EQ(ended["ResearchList"]["137"]["level"], 2);
     ASSERT_EQ(ended["Queue"].size(), 1u);
@@ -487,6 +488,21 @@ TEST_F(ServerAllianceLeader, TheAllianceSurvivesARestartAndEndsWithItsDismissal)
     EXPECT_EQ(result("&mode=admin&edit=exit")["code"], "ally_dismissed");
     EXPECT_EQ(result()["code"], "ally_not_created");
     EXPECT_EQ(alliance("&mode=messageBoard")["status"], "error");
+}
+
+TEST_F(ServerAllianceLeader, AFileThatKnewOnlyOfMembershipKeepsTheLeaderInTheAlliance) {
+    result("&mode=admin&edit=chname&newname=Forgotten");
+    const std::string path = folder.path() + "/state.json";
+    Answer saved = Answer::parse(std::ifstream(path));
+    for (Answer& player : saved["s1"]["players"])
+        player.erase("alliance");
+    std::ofstream(path) << saved.dump();
+    restart();
+    logInAgain();
+    const Answer shown = info();
+    EXPECT_EQ(shown["iamowner"], "1");
+    EXPECT_EQ(shown["ally_info"]["name"], "Starwardens");
+    EXPECT_EQ(shown["Memberlist"].size(), 4u);
 }
 
 } // namespace
