@@ -279,7 +279,7 @@ Json abandonSystem(Call& call) {
     require(frontier::isPlanetPosition({system.galaxy, system.system, 1}), Error::badTarget);
     const Territory territory = territoryAt(player, system);
     require(territory.holder == &ownAlliance() && !territory.fort, Error::other, "notHeld");
-    require(player.leadsAlliance, Error::forbidden, "notLeader");
+    require(player.leadsAlliance && belongsToOwnAlliance(player), Error::forbidden, "notLeader");
     require(!territory.occupier && territory.abandonedUntil <= player.now, Error::other, "territoryBusy");
     player.claims[system] = {.allianceId = ownAlliance().id,
                              .owner = territory.owner,

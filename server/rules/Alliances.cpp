@@ -624,8 +624,9 @@ void work(Player& player, Time seconds) {
         store.storage.*resource = std::max(
             store.storage.*resource, std::min(room.*resource, store.storage.*resource + gain.*resource));
 
-    store.credit +=
-        static_cast<Count>(creditPerMemberHour * hours * static_cast<double>(store.members.size()));
+    // Counted from the clock, so that frequent requests lose no fraction of it.
+    const Count rate = creditPerMemberHour * std::ssize(store.members);
+    store.credit += (player.now + seconds) * rate / hour - player.now * rate / hour;
     while (store.level < highestLevel && store.credit >= upgradeNeed(store.level)) {
         store.credit -= upgradeNeed(store.level);
         ++store.level;

@@ -461,7 +461,7 @@ bool defendsFortress(const Player& player, const Coords& at) {
 }
 
 bool occupy(Player& player, const Coords& at) {
-    if (!player.inAlliance || isFortress(at) ||
+    if (!belongsToOwnAlliance(player) || isFortress(at) ||
         controlOf(player, at).value_or(Standing::own) == Standing::own)
         return false;
     const Territory territory = territoryAt(player, at);

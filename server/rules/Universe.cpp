@@ -131,6 +131,10 @@ const Alliance& ownAlliance() {
     return allianceTable[0];
 }
 
+bool belongsToOwnAlliance(const Player& player) {
+    return player.inAlliance && player.alliance.id == ownAlliance().id;
+}
+
 const Alliance* allianceOf(const Resident& resident) {
     return findId(allianceTable, resident.allianceId);
 }

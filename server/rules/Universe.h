@@ -44,6 +44,8 @@ struct Resident {
 std::span<const Resident> residents();
 std::span<const Alliance> alliances();
 const Alliance& ownAlliance();
+/// Whether the player is in that alliance, on whose behalf the player holds territories on the star map.
+bool belongsToOwnAlliance(const Player& player);
 /// Null for a resident without one.
 const Alliance* allianceOf(const Resident& resident);
 /// Own for the members of the player's alliance; else as the player's alliance stands with the resident's.

@@ -232,6 +232,14 @@ TEST_F(ServerAllianceLeader, TheStorageFillsByTheHourAndIsClaimedOnceADay) {
     wait(claimed["claim_lefttime"]);
     EXPECT_EQ(record()["resInfo"]["enable_claim"], 1);
 
+    // Credit comes with every member's hour, however often the player looks.
+    const int credit = record()["credit"];
+    for (int n = 0; n < 60; ++n) {
+        wait(minute);
+        post("chat/?chat_type=brisol&channelID=0&lastID=0");
+    }
+    EXPECT_EQ(record()["credit"], credit + 4 * 20);
+
     // It never fills beyond its capacity.
     wait(4 * day);
     logInAgain();
