@@ -8,6 +8,7 @@
 #include "areas/Operations.h"
 #include "areas/Pages.h"
 #include "areas/Reports.h"
+#include "rules/Alliances.h"
 #include "wire/Crypto.h"
 
 namespace vantrel::server {
@@ -48,6 +49,15 @@ Server::Server(Settings given)
     for (const RealmEntry& entry : realmList) {
         if (!entry.full && !state.contains(entry.folder))
             state[entry.folder] = newRealm(texts);
+    }
+    // Older files knew of membership alone, in the alliance that the residents' table names first.
+    for (auto& [folder, realm] : state) {
+        for (Player& player : realm.players) {
+            if (player.inAlliance && player.alliance.id == 0 && player.leadsAlliance)
+                alliance::leadStarwardens(player);
+            else if (player.inAlliance && player.alliance.id == 0)
+                alliance::join(player, alliance::starwardens);
+        }
     }
 }
 
@@ -113,7 +123,7 @@ Response Server::fetch(const Request& request, Realm* realm, std::string_view na
         return staticPage(texts, settings.assetFolder, name, preferredLanguage(request.acceptLanguage));
     const Fields fields(request);
     return battlePage(texts, settings.assetFolder, playerOfSession(*realm, fields, now()),
-                      fields.number("id"));
+                      fields.number("id"), fields.number("shared") == 1);
 }
 
 Json Server::answer(const Request& request, const std::string& folder, std::string_view script) {

@@ -4,10 +4,23 @@
 
 namespace vantrel::server {
 
-/// Only membership, which the chat, the galaxy and joint attacks go by. Nobody manages the alliance.
+/// The player's alliance, the one applied to, or none, as every alliance answer and the planet refresh
+/// describe it.
 Json allianceBlock(const Call& call);
 
+/// The player's alliance as it now stands, after whatever changed it, under that `code`.
+Json allianceAnswer(const Call& call, const char* code);
+
+Json showAlliance(Call& call);
+/// Founding, searching, applying and quitting, by the field `mode`.
+Json alliancePage(Call& call);
+Json cancelApplication(Call& call);
+/// What the owner and the senators do, by the field `edit`.
+Json manageAlliance(Call& call);
+/// Takes the player's daily share of the storage into the main planet.
+Json claimStorage(Call& call);
+Json sendCircular(Call& call);
+
 Json switchDepot(Call& call);
-Json shareReport(Call& call);
 
 } // namespace vantrel::server

@@ -6,6 +6,7 @@
 #include "areas/Refresh.h"
 #include "areas/Repair.h"
 #include "areas/StarMap.h"
+#include "rules/Alliances.h"
 #include "rules/Catalogue.h"
 #include "rules/Economy.h"
 #include "rules/Tutorial.h"
@@ -179,6 +180,7 @@ Json buildingBlock(const Call& call) {
         {"flagshipMode", player.hasFlagship},
         {"luck_flag", 1},
         {"rate_flag", flag(player.task == tutorialOver)},
+        {"allianceNameCost", alliance::renamePrice},
     };
     addAlerts(call, result);
     addBigMapFields(call, result);

@@ -1,5 +1,7 @@
 #include "areas/Call.h"
 
+#include <ctime>
+
 #include "rules/Units.h"
 #include "wire/Texts.h"
 
@@ -52,6 +54,13 @@ Object place(const Coords& at) {
 Object flightPath(const Coords& start, const Coords& end) {
     return {{"startGalaxy", start.galaxy}, {"startSystem", start.system}, {"startPlanet", start.position},
             {"endGalaxy", end.galaxy},     {"endSystem", end.system},     {"endPlanet", end.position}};
+}
+
+std::string timeText(Time time) {
+    const std::time_t moment = time;
+    std::tm parts{};
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", localtime_r(&moment, &parts))};
 }
 
 int bodyType(bool moon) {

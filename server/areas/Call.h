@@ -31,6 +31,17 @@ enum class Error {
     needsPlanner = 63,
     needsGoldenKey = 66,
     needsSilverKey = 67,
+    noAllianceFound = 70,
+    cannotManageMembers = 72,
+    cannotHandleApplications = 73,
+    cannotDismiss = 74,
+    cannotTransfer = 75,
+    allianceNameRequired = 77,
+    badAllianceName = 78,
+    allianceExists = 79,
+    badAllianceId = 80,
+    founderCannotLeave = 81,
+    applicationsClosed = 82,
     forbidden = 101,
     emptyPlanetName = 105,
     nameTaken = 107,
@@ -108,6 +119,9 @@ Object byResourceId(const Stock& stock);
 Object place(const Coords& at);
 /// The members `startGalaxy` to `endPlanet`.
 Object flightPath(const Coords& start, const Coords& end);
+/// A moment as the lists of mail, notes and logs show it.
+std::string timeText(Time time);
+
 /// The protocol's number for a planet or a moon.
 int bodyType(bool moon);
 

@@ -17,7 +17,7 @@ constexpr std::size_t longestLine = 200;
 int namedChannel(const Call& call) {
     const int channel = call.fields.number("channelID");
     if (call.fields.text("chat_type") == "brisol_ally")
-        require(call.player.inAlliance && channel == ownAlliance().id, Error::other, "noAlliance");
+        require(call.player.inAlliance && channel == call.player.alliance.id, Error::other, "noAlliance");
     else
         require(channel <= 0 && channel >= -std::ssize(languages), Error::forbidden);
     return channel;

@@ -106,7 +106,7 @@ void checkFort(const Call& call, const Fleet& fleet) {
     require(
         !territory.fort && !territory.occupier && (!territory.holder || territory.holder == &ownAlliance()),
         Error::badTarget);
-    require(player.leadsAlliance, Error::forbidden, "notLeader");
+    require(player.leadsAlliance && belongsToOwnAlliance(player), Error::forbidden, "notLeader");
 }
 
 void checkTarget(const Call& call, const Fleet& fleet) {

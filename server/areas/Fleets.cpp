@@ -1,6 +1,7 @@
 #include "areas/Fleets.h"
 
 #include "areas/Galaxy.h"
+#include "rules/Alliances.h"
 #include "rules/Economy.h"
 #include "rules/Missions.h"
 #include "rules/Universe.h"
@@ -124,7 +125,33 @@ void addJointSlots(Call& call, Count slots) {
     fleet->jointSlots += slots;
 }
 
+/// A member's fleet in the alliance depot goes home at the player's word.
+void sendGuestHome(Player& player, Guest& guest) {
+    const Time flown = guest.leg == Leg::outbound ? guest.flight - (guest.legEnd - player.now) : guest.flight;
+    guest.leg = Leg::returning;
+    guest.legEnd = player.now + std::max<Time>(1, flown);
+}
+
+Object guestRecord(const Call& call, const Guest& guest) {
+    const Player& player = call.player;
+    const Planet& planet = *findId(player.planets, guest.planetId);
+    return flightPath(alliance::homeOf(player, guest.memberId), planet.at)
+        .set("id", guest.id)
+        .set("targetName", planet.name)
+        .set("fromUser", alliance::memberName(player, guest.memberId))
+        .set("state", guest.leg)
+        .set("reachtime", guest.leg == Leg::outbound ? player.timeUntil(guest.legEnd) : 0)
+        // While it comes and stays, until the stay ends; on its way back, until it is home.
+        .set("backtime", player.timeUntil(guest.legEnd) + (guest.leg == Leg::outbound ? guest.stay : 0))
+        .set("FleetList", guest.ships);
+}
+
 Json recallFleet(Call& call) {
+    if (Guest* guest = findId(call.player.alliance.guests, call.fields.number("fleetID"));
+        guest && guest->leg != Leg::returning) {
+        sendGuestHome(call.player, *guest);
+        return success(fleetBlock(call));
+    }
     Fleet& fleet = namedFleet(call);
     require(fleet.mission != Mission::missiles, Error::badMission);
     const Time now = call.player.now;
@@ -159,6 +186,10 @@ Json listInvitations(Call& call) {
     }
     List deployed;
     int used = 0;
+    for (const Guest& guest : player.alliance.guests) {
+        deployed.add(guestRecord(call, guest));
+        ++used;
+    }
     for (const Fleet& fleet : player.fleets) {
         if (fleet.mission == Mission::allianceDeploy) {
             deployed.add(fleetRecord(call, fleet).set("fromUser", player.name));

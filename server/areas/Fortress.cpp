@@ -98,7 +98,7 @@ Json showFortressTitles(Call& call) {
     require(frontier::isFortress(call.coords()), Error::badTarget);
     const frontier::Fortress fortress = frontier::fortressOf(call.player);
     require(fortress.holder == &ownAlliance(), Error::forbidden, "notHeld");
-    require(call.player.leadsAlliance, Error::forbidden, "notLeader");
+    require(call.player.leadsAlliance && belongsToOwnAlliance(call.player), Error::forbidden, "notLeader");
     return success(Object{
         {"titles", titleList(call, fortress)}, {"end_ts", fortress.endsAt}, {"state", flag(fortress.atWar)}});
 }

@@ -34,7 +34,10 @@ Object planetRecord(const Call& call, const Coords& at, const Alliance* alliance
 
 Object ownRecord(const Call& call, const Planet& planet) {
     Player& player = call.player;
-    return planetRecord(call, planet.at, player.inAlliance ? &ownAlliance() : nullptr)
+    return planetRecord(call, planet.at, nullptr)
+        .set("join_ally", flag(player.inAlliance))
+        .set("ally_id", player.alliance.id)
+        .set("ally_name", player.alliance.name)
         .set("id", planet.id)
         .set("userid", player.id)
         .set("username", player.name)

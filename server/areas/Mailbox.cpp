@@ -1,7 +1,5 @@
 #include "areas/Mailbox.h"
 
-#include <ctime>
-
 #include "areas/Reports.h"
 #include "rules/Post.h"
 #include "rules/Universe.h"
@@ -34,12 +32,6 @@ const Tab& namedTab(const Call& call) {
     const Tab* tab = findId(tabs, call.fields.number("messcat"));
     require(tab, Error::other);
     return *tab;
-}
-
-std::string timeText(std::time_t time) {
-    std::tm parts{};
-    char text[32];
-    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", localtime_r(&time, &parts))};
 }
 
 std::string bodyOf(const Call& call, const Mail& mail) {
@@ -94,7 +86,7 @@ Json sendMail(Call& call) {
     const int id = call.fields.number("id");
     const std::string subject = call.fields.text("subject");
     const std::string body = call.fields.text("text");
-    // With a type it would be a note for the alliance's board.
+    // Another type would be that of a note for the alliance's board, which has an operation of its own.
     require(!call.fields.has("type"), Error::other, "unknown");
     require(!body.empty() && body.size() <= longestBody && subject.size() <= longestSubject, Error::other,
             "textLength");

@@ -2,10 +2,13 @@
 
 #include "areas/Accounts.h"
 #include "areas/Alliance.h"
+#include "areas/AllianceLog.h"
+#include "areas/AllianceResearch.h"
 #include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
 #include "areas/Bulletin.h"
 #include "areas/Chat.h"
+#include "areas/Diplomacy.h"
 #include "areas/Dispatch.h"
 #include "areas/Fleets.h"
 #include "areas/Fortress.h"
@@ -76,7 +79,20 @@ constexpr Operation operations[] = {
     {"fleet",              "action", "getacs",          listInvitations},
     {"fleet",              "action", "getakspage",      showJointAttack},
     {"switchAllyDepot",    "",       "",                switchDepot},
+    {"alliance",           "bcancel", "1",              cancelApplication},
+    {"alliance",           "mode",   "",                showAlliance},
+    {"alliance",           "mode",   "admin",           manageAlliance},
+    {"alliance",           "mode",   "claimDailyRes",   claimStorage},
+    {"alliance",           "mode",   "circular",        sendCircular},
+    {"alliance",           "mode",   "research",        orderAllianceResearch},
+    {"alliance",           "mode",   "relation",        listRelations},
+    {"alliance",           "mode",   "searchAlliance",  searchRelations},
+    {"alliance",           "mode",   "battleLog",       listBattles},
+    {"alliance",           "mode",   "intelligence",    listSharedReports},
     {"alliance",           "mode",   "share",           shareReport},
+    {"alliance",           "mode",   "messageBoard",    messageBoard},
+    {"alliance",           "",       "",                alliancePage},
+    {"messages",           "type",   "300",             writeNote},
     {"messages",           "mode",   "getMessages2",    listMail},
     {"messages",           "mode",   "send",            sendMail},
     {"messages",           "mode",   "setMessageState", setMailUnread},

@@ -123,9 +123,10 @@ Response staticPage(const Texts& texts, const std::string& assetFolder, std::str
     return html(assetFolder, texts.get(language, key), texts.get(language, key + ".body"));
 }
 
-Response battlePage(const Texts& texts, const std::string& assetFolder, const Player* reader, int mailId) {
-    const Mail* mail = reader ? findId(reader->mail, mailId) : nullptr;
-    if (!mail || mail->type != MailType::battle)
+Response battlePage(const Texts& texts, const std::string& assetFolder, const Player* reader, int mailId,
+                    bool shared) {
+    const Mail* mail = reader ? battleMail(*reader, mailId, shared) : nullptr;
+    if (!mail)
         return notFound();
     const BattleWriter writer{texts, reader->account.language};
     return html(assetFolder, writer.word("title"), writer.body(mail->battle));

@@ -12,6 +12,8 @@ Response staticPage(const Texts& texts, const std::string& assetFolder, std::str
                     std::string_view language);
 
 /// A battle, round by round, for the player whose report it is. `reader` is null without a session.
-Response battlePage(const Texts& texts, const std::string& assetFolder, const Player* reader, int mailId);
+/// The page of a battle report mail, or with `shared` of a report shared with the alliance.
+Response battlePage(const Texts& texts, const std::string& assetFolder, const Player* reader, int mailId,
+                    bool shared);
 
 } // namespace vantrel::server

@@ -1,5 +1,7 @@
 #include "areas/Refresh.h"
 
+#include <algorithm>
+
 #include "areas/Alliance.h"
 #include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
@@ -14,6 +16,7 @@
 #include "areas/StarMap.h"
 #include "areas/Tasks.h"
 #include "areas/Vision.h"
+#include "rules/Alliances.h"
 
 namespace vantrel::server {
 namespace {
@@ -72,11 +75,15 @@ Json refresh(Call& call) {
 }
 
 void addAlerts(const Call& call, Object& answer) {
-    answer.set("beingAttack", flag(!detectedRaids(call.player).empty()))
-        .set("acs_invitation", call.player.invitations.size())
-        .set("allies_apply_num", 0)
-        .set("join_alliance_request", 0)
-        .set("ally_new_log", 0);
+    const Player& player = call.player;
+    const AllianceStore& store = player.alliance;
+    const auto newLog = std::ranges::count_if(
+        store.battles, [&store](const Skirmish& battle) { return battle.time > store.logSeenAt; });
+    answer.set("beingAttack", flag(!detectedRaids(player).empty()))
+        .set("acs_invitation", player.invitations.size())
+        .set("allies_apply_num", std::ranges::count(store.relations, Bond::asking, &Relation::bond))
+        .set("join_alliance_request", alliance::manages(player) ? store.applicants.size() : 0)
+        .set("ally_new_log", newLog);
 }
 
 } // namespace vantrel::server

@@ -1,5 +1,6 @@
 #include "areas/Reports.h"
 
+#include "areas/AllianceLog.h"
 #include "areas/Fleets.h"
 #include "areas/Items.h"
 #include "areas/Mailbox.h"
@@ -71,6 +72,17 @@ std::string sideName(const Texts& texts, std::string_view language, const Side& 
 }
 
 Json battleReport(const Call& call, const Mail& mail) {
+    return battleReport(call, mail, std::string(reportScript) + "?id=" + std::to_string(mail.id));
+}
+
+const Mail* battleMail(const Player& player, int id, bool shared) {
+    if (shared)
+        return sharedBattle(player, id);
+    const Mail* mail = findId(player.mail, id);
+    return mail && mail->type == MailType::battle ? mail : nullptr;
+}
+
+Json battleReport(const Call& call, const Mail& mail, const std::string& url) {
     const Battle& battle = mail.battle;
     const Outcome outcome = fight(battle);
     const Snapshot& start = outcome.snapshots.front();
@@ -86,7 +98,7 @@ Json battleReport(const Call& call, const Mail& mail) {
         {"steal", List{battle.loot.metal, battle.loot.crystal, battle.loot.deuterium}},
         {"debris",
          outcome.debris.sum() > 0 ? Json(List{outcome.debris.metal, outcome.debris.crystal}) : Json(0)},
-        {"url", std::string(reportScript) + "?id=" + std::to_string(mail.id)},
+        {"url", url},
     };
     if (battle.defender.id != 0) {
         const bool attacked = battle.attacker.id == call.player.id;
@@ -123,8 +135,9 @@ Json spyReport(const Mail& mail) {
 }
 
 Json battleRounds(Call& call) {
-    const Mail& mail = namedMail(call, "id");
-    require(mail.type == MailType::battle, Error::other, "noMail");
+    const Mail* found = battleMail(call.player, call.fields.number("id"), call.fields.number("shared") == 1);
+    require(found, Error::other, "noMail");
+    const Mail& mail = *found;
     const Outcome outcome = fight(mail.battle);
     List rounds;
     for (const Snapshot& snapshot : outcome.snapshots)

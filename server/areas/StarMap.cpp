@@ -46,8 +46,13 @@ Object allianceFields(const Alliance* alliance) {
 
 Object ownPlanetRecord(const Call& call, const Planet& planet) {
     Player& player = call.player;
-    Object record = allianceFields(player.inAlliance ? &ownAlliance() : nullptr);
-    record.set("id", planet.id)
+    const AllianceStore& store = player.alliance;
+    Object record = allianceFields(nullptr);
+    record.set("ally_id", store.id)
+        .set("owner_ally_id", store.id)
+        .set("ally_name", store.name)
+        .set("ally_tag", store.tag)
+        .set("id", planet.id)
         .set("name", planet.name)
         .set("username", player.name)
         .set("user_name", player.name)
@@ -274,7 +279,7 @@ Json abandonSystem(Call& call) {
     require(frontier::isPlanetPosition({system.galaxy, system.system, 1}), Error::badTarget);
     const Territory territory = territoryAt(player, system);
     require(territory.holder == &ownAlliance() && !territory.fort, Error::other, "notHeld");
-    require(player.leadsAlliance, Error::forbidden, "notLeader");
+    require(player.leadsAlliance && belongsToOwnAlliance(player), Error::forbidden, "notLeader");
     require(!territory.occupier && territory.abandonedUntil <= player.now, Error::other, "territoryBusy");
     player.claims[system] = {.allianceId = ownAlliance().id,
                              .owner = territory.owner,

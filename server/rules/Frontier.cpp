@@ -372,7 +372,7 @@ std::string memberOf(const Alliance* alliance, std::size_t dice) {
 }
 
 Standing standingOf(const Player& player, const Alliance* alliance) {
-    return alliance && player.inAlliance ? alliance->standing : Standing::neutral;
+    return alliance ? standingWith(player, alliance->id) : Standing::neutral;
 }
 
 int relationCode(const Player& player, const Alliance* alliance) {
@@ -461,7 +461,7 @@ bool defendsFortress(const Player& player, const Coords& at) {
 }
 
 bool occupy(Player& player, const Coords& at) {
-    if (!player.inAlliance || isFortress(at) ||
+    if (!belongsToOwnAlliance(player) || isFortress(at) ||
         controlOf(player, at).value_or(Standing::own) == Standing::own)
         return false;
     const Territory territory = territoryAt(player, at);

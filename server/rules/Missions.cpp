@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Alliances.h"
 #include "rules/Catalogue.h"
 #include "rules/Combat.h"
 #include "rules/Frontier.h"
@@ -69,6 +70,7 @@ void attack(Player& player, Fleet& fleet, const Holding& holding) {
     site.debris += outcome.debris;
     site.attackableAt = player.now + attackCoolDown;
     postBattleReport(player, battle);
+    alliance::recordBattle(player, battle, outcome);
     if (outcome.attackerWon() && player.bigMap && frontier::occupy(player, fleet.target))
         post(player, MailType::fleet, "occupying",
              {fleet.target.text(), std::to_string(frontier::occupationTime / minute)});
@@ -285,6 +287,7 @@ void sufferRaid(Player& player, const Raid& raid) {
     salvage(player, planet.id, outcome.defenderLosses);
     changeSite(player, planet.at).debris += outcome.debris;
     postBattleReport(player, battle);
+    alliance::recordBattle(player, battle, outcome);
     rollForMoon(player, battle.defender.at, outcome.debris);
 }
 

@@ -1,5 +1,6 @@
 #include "rules/Scenarios.h"
 
+#include "rules/Alliances.h"
 #include "rules/Catalogue.h"
 #include "rules/Combat.h"
 #include "rules/Frontier.h"
@@ -243,7 +244,7 @@ void fillMailbox(Player& player, const Texts& texts) {
 void equipGrown(Player& player) {
     player.darkMatter = 8400;
     player.task = tutorialOver;
-    player.inAlliance = player.hasFlagship = true;
+    player.hasFlagship = true;
     player.research = {{espionage, 8},    {computers, 10},      {weapons, 11},   {shielding, 10},
                        {armour, 11},      {energy, 9},          {hyperspace, 6}, {combustionDrive, 10},
                        {impulseDrive, 7}, {hyperspaceDrive, 6}, {lasers, 12},    {ions, 6},
@@ -266,6 +267,7 @@ void equipVeteran(Player& player, const Texts& texts) {
     equipGrown(player);
     settleHome(player, homeCoords);
     settleOutposts(player, firstColony, secondColony);
+    alliance::leadStarwardens(player);
     fillDock(player);
     launchFleets(player);
     fillMailbox(player, texts);
@@ -304,9 +306,9 @@ void equipFrontier(Player& player, const Texts& texts) {
     player.pirateLevel = 3;
     equipGrown(player);
     player.darkMatter = 12'000;
-    player.leadsAlliance = true;
     settleHome(player, frontier::home);
     settleOutposts(player, frontierColony, frontierFarColony);
+    alliance::leadStarwardens(player);
     fillDock(player);
     launchFrontierFleets(player);
     fillFrontierMailbox(player, texts);

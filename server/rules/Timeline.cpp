@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/Alliances.h"
 #include "rules/Economy.h"
 #include "rules/Missions.h"
 
@@ -27,6 +28,7 @@ Time nextEvent(const Player& player, Time limit) {
         consider(wreck.repairedAt);
     for (const Effect& effect : player.effects)
         consider(effect.until);
+    consider(alliance::nextEvent(player));
     return std::max(next, player.now);
 }
 
@@ -38,6 +40,7 @@ void work(Player& player, Time until) {
         runShipyard(planet, seconds);
     }
     runLaboratory(player, seconds);
+    alliance::work(player, seconds);
     if (until / day != player.now / day)
         player.deedsToday.clear();
     player.now = until;
@@ -79,6 +82,7 @@ void advance(Player& player, Time now) {
         });
         clearDock(player);
         moveFleets(player);
+        alliance::settle(player);
     } while (player.now < now);
 }
 

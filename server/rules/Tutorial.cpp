@@ -1,5 +1,6 @@
 #include "rules/Tutorial.h"
 
+#include "rules/Alliances.h"
 #include "rules/Catalogue.h"
 #include "rules/Missions.h"
 #include "rules/Units.h"
@@ -66,8 +67,8 @@ bool isDone(const Player& player, const Task& task) {
 
 void completeTask(Player& player, const Task& task) {
     grant(player, task.rewards);
-    if (task.id == allianceTask)
-        player.inAlliance = true;
+    if (task.id == allianceTask && !player.inAlliance)
+        alliance::join(player, alliance::starwardens);
     // From here on, each task's fleet is still flying home when the next one has to leave.
     if (task.id == spyTask)
         player.research[computers] = std::max<Count>(countOf(player.research, computers), 2);

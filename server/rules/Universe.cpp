@@ -131,13 +131,33 @@ const Alliance& ownAlliance() {
     return allianceTable[0];
 }
 
+bool belongsToOwnAlliance(const Player& player) {
+    return player.inAlliance && player.alliance.id == ownAlliance().id;
+}
+
 const Alliance* allianceOf(const Resident& resident) {
     return findId(allianceTable, resident.allianceId);
 }
 
 Standing standingOf(const Player& player, const Resident& resident) {
+    if (findId(player.alliance.members, resident.id))
+        return Standing::own;
     const Alliance* alliance = allianceOf(resident);
-    return alliance && player.inAlliance ? alliance->standing : Standing::neutral;
+    return alliance ? standingWith(player, alliance->id) : Standing::neutral;
+}
+
+Standing standingWith(const Player& player, int allianceId) {
+    if (!player.inAlliance)
+        return Standing::neutral;
+    if (allianceId == player.alliance.id)
+        return Standing::own;
+    const Relation* relation = findIf(player.alliance.relations, [allianceId](const Relation& one) {
+        return one.allianceId == allianceId;
+    });
+    return !relation                       ? Standing::neutral
+           : relation->bond == Bond::ally  ? Standing::peace
+           : relation->bond == Bond::enemy ? Standing::war
+                                           : Standing::neutral;
 }
 
 Bounds boundsOf(const Player& player) {

@@ -44,10 +44,14 @@ struct Resident {
 std::span<const Resident> residents();
 std::span<const Alliance> alliances();
 const Alliance& ownAlliance();
+/// Whether the player is in that alliance, on whose behalf the player holds territories on the star map.
+bool belongsToOwnAlliance(const Player& player);
 /// Null for a resident without one.
 const Alliance* allianceOf(const Resident& resident);
-/// Neutral for everybody until the player has joined the alliance.
+/// Own for the members of the player's alliance; else as the player's alliance stands with the resident's.
 Standing standingOf(const Player& player, const Resident& resident);
+/// Neutral with all while the player is in no alliance; peace with its allies, war with its enemies.
+Standing standingWith(const Player& player, int allianceId);
 
 /// How many galaxies, systems in each and planet positions in each a player's universe has.
 struct Bounds {

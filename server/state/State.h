@@ -183,6 +183,123 @@ struct Claim {
     Time abandonedUntil = 0;
 };
 
+/// The ranks within an alliance, numbered as the protocol numbers the player's own.
+enum class Rank { member = 0, owner = 1, senator = 2 };
+
+/// Somebody in the player's alliance: the player, or a resident.
+struct Member {
+    int id = 0;
+    Rank rank = Rank::member;
+    Time lastOnline = 0;
+};
+
+/// A resident who asked to join the player's alliance.
+struct Applicant {
+    int id = 0;
+    Time at = 0;
+};
+
+/// A line of the storage's log, kept as the name of its text, "alliance.log.<topic>", and its values.
+struct LedgerLine {
+    Time time = 0;
+    std::string topic;
+    std::vector<std::string> values = {};
+};
+
+/// A battle that a member fought. The sides carry neither units nor research.
+struct Skirmish {
+    Time time = 0;
+    Side attacker;
+    Side defender;
+    bool memberAttacked = false;
+    int winner = 2; ///< 1 the attacker, 0 the defender, 2 neither.
+};
+
+/// A battle or spy report that a member shared with the alliance, kept as its mail was.
+struct SharedReport {
+    int id = 0;
+    int sharerId = 0;
+    std::string sharer;
+    Time time = 0;
+    Mail mail;
+};
+
+/// A note on the alliance's message board.
+struct Note {
+    int id = 0;
+    int authorId = 0;
+    std::string author;
+    std::string subject;
+    std::string text;
+    Time time = 0;
+    /// A resident's note is kept as the name of its texts, "note.<topic>" and "note.<topic>.body", to suit
+    /// any reader's language.
+    std::string topic = {};
+};
+
+/// How the player's alliance stands with another one.
+enum class Bond {
+    enemy = 1,
+    ally = 2,
+    asked = 3,  ///< The player's alliance asked for an alliance and waits.
+    asking = 4, ///< The other alliance asked, and waits for an answer.
+};
+
+struct Relation {
+    int allianceId = 0;
+    Bond bond = Bond::enemy;
+    Time since = 0;
+};
+
+/// A member's fleet that the alliance depot of one of the player's planets keeps.
+struct Guest {
+    int id = 0;
+    int memberId = 0;
+    int planetId = 0;
+    Counts ships = {};
+    Leg leg = Leg::outbound;
+    Time legEnd = 0;
+    Time flight = 0; ///< One way.
+    Time stay = 0;
+};
+
+/// The alliance that the player belongs to, as far as it concerns the player: each player's alliance lives
+/// in that player's own universe, among its residents.
+struct AllianceStore {
+    int id = 0; ///< 0 while the player is in none.
+    std::string name = {};
+    std::string tag = {};
+    std::string slogan = {};
+    /// Until its owner writes one, an alliance that the player joined keeps the slogan it had.
+    bool sloganWritten = false;
+    std::string text = {};            ///< The internal message, which only members read.
+    std::vector<Member> members = {}; ///< In the order in which they joined.
+    std::vector<Applicant> applicants = {};
+    int level = 1;
+    Count credit = 0;
+    Stock storage = {};
+    Time claimedAt = 0; ///< The player's last claim.
+    std::vector<LedgerLine> ledger = {};
+    std::vector<Skirmish> battles = {}; ///< Oldest first, as are the lists below.
+    Time logSeenAt = 0;
+    std::vector<SharedReport> reports = {};
+    std::vector<Note> notes = {};
+    std::vector<Relation> relations = {};
+    Counts research = {};
+    std::vector<Order> laboratory = {}; ///< These run one after the other.
+    std::vector<Guest> guests = {};
+    /// When the residents next apply, write on the board and send a fleet to the depot.
+    Time nextApplicantAt = 0;
+    Time nextNoteAt = 0;
+    Time nextGuestAt = 0;
+};
+
+/// The player's own request to join an alliance.
+struct Application {
+    int allianceId = 0; ///< 0 for none.
+    Time at = 0;
+};
+
 struct Account {
     std::string email; ///< Empty for a guest.
     std::string salt;
@@ -218,9 +335,12 @@ struct Player {
     std::vector<Invitation> invitations;
     std::map<Coords, Site> sites;
     bool hasFlagship = false;
+    /// Membership and leadership, which the rules of the alliance keep in step with `alliance`.
     bool inAlliance = false;
     bool leadsAlliance = false;
     bool depotOpen = true;
+    AllianceStore alliance;
+    Application application;
 
     /// Plays on the star map's lattice of systems instead of the classic universe.
     bool bigMap = false;

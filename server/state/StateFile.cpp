@@ -30,6 +30,14 @@ STORED(Battle, attacker, defender, atMoon, loot, drops)
 STORED(Holding, side, moon, buildings, stock)
 STORED(Bookmark, id, name, at, label)
 STORED(Claim, allianceId, owner, fort, occupiedFrom, occupiedUntil, abandonedFrom, abandonedUntil)
+STORED(Member, id, rank, lastOnline)
+STORED(Applicant, id, at)
+STORED(LedgerLine, time, topic, values)
+STORED(Skirmish, time, attacker, defender, memberAttacked, winner)
+STORED(Note, id, authorId, author, subject, text, time, topic)
+STORED(Relation, allianceId, bond, since)
+STORED(Guest, id, memberId, planetId, ships, leg, legEnd, flight, stay)
+STORED(Application, allianceId, at)
 STORED(Account, email, salt, passwordHash, language, renames)
 STORED(ChatLine, id, channel, senderId, sender, text, emperor)
 
@@ -63,10 +71,14 @@ void from_json(const nlohmann::json& json, Mail& mail) {
     eachStoredField(mail, [&json](const char* key, auto& field) { field = json.value(key, field); });
 }
 
+STORED(SharedReport, id, sharerId, sharer, time, mail)
+STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, applicants, level, credit, storage,
+       claimedAt, ledger, battles, logSeenAt, reports, notes, relations, research, laboratory, guests,
+       nextApplicantAt, nextNoteAt, nextGuestAt)
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
        laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, raids, invitations, sites,
-       hasFlagship, inAlliance, leadsAlliance, depotOpen, bigMap, worldStart, bookmarks, claims, pirateLevel,
-       task, deeds, deedsToday, newsRead, mail)
+       hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap, worldStart,
+       bookmarks, claims, pirateLevel, task, deeds, deedsToday, newsRead, mail)
 STORED(Realm, players, chat)
 #undef STORED
 
@@ -80,6 +92,7 @@ void checkWhole(const Player& player) {
         throw std::runtime_error("an account is incomplete");
     const auto missing = [&player](int id) { return !findId(player.planets, id); };
     if (missing(player.currentPlanetId) ||
+        findIf(player.alliance.guests, [&](const Guest& guest) { return missing(guest.planetId); }) ||
         findIf(player.fleets, [&](const Fleet& fleet) { return missing(fleet.homeId); }) ||
         findIf(player.raids, [&](const Raid& raid) { return missing(raid.planetId); }) ||
         findIf(player.wrecks, [&](const Wreck& wreck) { return missing(wreck.planetId); }))

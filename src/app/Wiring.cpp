@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "model/Game.h"
+#include "view/alliance/AllianceView.h"
 #include "view/base/MainView.h"
 #include "view/base/PlanetView.h"
 #include "view/base/TaskView.h"
@@ -66,6 +67,7 @@ void wireScreens(Game& game) {
     game.screens.operationView.attach(game.own<OperationView>(kit, operationBar));
 
     game.screens.mailView.attach(game.own<MailView>(kit));
+    game.screens.allianceView.attach(game.own<AllianceView>(kit));
 }
 
 } // namespace vantrel

@@ -109,7 +109,7 @@ TEST(ServerAccess, ASessionEndsWithTheNextLoginAndWithLogout) {
 TEST(ServerAccess, UnknownOperationsAndFilesAreErrors) {
     Client client(Scenario::veteran);
     for (const char* query :
-         {"nothing", "statistics", "alliance&mode=exit", "buildings&mode=x", "galaxy&mode=2"})
+         {"nothing", "statistics", "alliance&mode=nothing", "buildings&mode=x", "galaxy&mode=2"})
         EXPECT_EQ(client.page(query)["status"], "error") << query;
     EXPECT_EQ(client.get("/s1/pictures/speedup_quantum.png").status, 200);
     for (const char* target :

@@ -81,7 +81,12 @@ PICTOGRAMS = {
     "apply": placed(_PERSON, 17, 24, .8) + outlined(ACCENT, "M29 17h12l5 5v23H29Z")
     + line(CUT, 1.6, "M32 27h10M32 32h10M32 37h6"),
     "arrow_down": placed(_ARROW, turn=-90),
+    "arrow_up": placed(_ARROW, turn=90),
     "arrow_left": _ARROW,
+    "crown": solid(LIGHT, "M3 14l11 9 10-15 10 15 11-9-4 25H7Z") + solid(SHADE, cut_box(7, 41, 34, 5, 1))
+    + solid(ACCENT, ellipse(24, 29, 3.4) + ellipse(13.5, 31, 2.4) + ellipse(34.5, 31, 2.4)),
+    "person_remove": placed(_PERSON, 19, 22, .9) + solid(CUT, ellipse(35, 35, 12.5))
+    + solid(ACCENT, cut_box(27, 32, 16, 6, 1)),
     "block": placed(_PERSON, 19, 22, .9) + solid(CUT, ellipse(35, 35, 13))
     + line(ACCENT, 3.2, ellipse(35, 35, 9.5) + "M28.5 28.5l13 13"),
     "bookmark": outlined(LIGHT, "M11 2h26v44L24 35 11 46Z") + solid(SHADE, "M24 2h13v44L24 35Z")

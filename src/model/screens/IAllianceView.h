@@ -11,14 +11,17 @@ class IAllianceView {
 public:
     virtual ~IAllianceView() = default;
 
+    /// Opens the screen, which asks for the player's alliance and draws its page from the answer.
     virtual void show() {}
-    /// Closes the innermost open page.
+    /// Steps back from the open page, or closes the screen from a top page.
     virtual void closeButtonCallback() {}
     virtual void destroy() {}
-    /// After an alliance answer: moves on from an alliance's information page. False when none is open.
-    virtual bool refreshInfoPage() { return false; }
-    /// After an alliance answer: redraws the search, the members, the storage or the home, whichever is open.
-    virtual void refreshOpenPage() {}
+    virtual bool isShown() const { return false; }
+    /// After every alliance answer but that of a full alliance: redraws what the answer changed.
+    virtual void refresh() {}
+    /// The request to found an alliance came to nothing: refused, unreadable or lost.
+    virtual void creationFailed() {}
+    /// Redraws the storage page, when it is open.
     virtual void showResourceView() {}
 
     virtual void showBrief(const AlliancePage<BattleLogEntry>& /*page*/) {}

@@ -81,8 +81,8 @@ void PlayerData::notifyChatView(const std::vector<ChatMessage>& latest) {
 void PlayerData::notifiyAllianceView() {
     if (game.screens.researchView->isShowing())
         game.screens.researchView->show();
-    else if (!game.screens.allianceView->refreshInfoPage())
-        game.screens.allianceView->refreshOpenPage();
+    else
+        game.screens.allianceView->refresh();
 }
 
 void PlayerData::showNotice(std::string title, std::string text, NoticeStyle style, Action callback) {

@@ -85,7 +85,15 @@ void User::updateAllyInfo() {
 }
 
 void User::createAlly(const std::string& name, const std::string& tag, const std::string& slogan) {
-    postAlliance("&mode=make&action=send", {{"aname", name}, {"atag", tag}, {"aslogan", slogan}});
+    // Whatever stops the founding, the page must get its fields back, also without a notice.
+    postWaiting(
+        allianceEndpoint("&mode=make&action=send"), {{"aname", name}, {"atag", tag}, {"aslogan", slogan}},
+        [this](const Json& answer) {
+            loadAllianceResponse(answer);
+            if (!isOk(answer) || outcomeOf(answer["result"]) != AllianceStatus::ALLY_CREATED)
+                game.screens.allianceView->creationFailed();
+        },
+        [this] { game.screens.allianceView->creationFailed(); });
 }
 
 void User::searchAlly(const std::string& text) {

@@ -1,0 +1,290 @@
+#include "view/alliance/ActivityLog.h"
+
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/screens/IMailView.h"
+#include "model/state/PlayerData.h"
+#include "model/state/Reports.h"
+#include "util/Utf8.h"
+#include "view/alliance/AllianceLayout.h"
+#include "view/alliance/AllianceView.h"
+
+namespace vantrel {
+namespace {
+
+constexpr Size tabSize{260, 36};
+constexpr double listTop = 52;
+constexpr double headHeight = 32, rowHeight = 44;
+constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
+constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
+constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
+constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
+constexpr double pageWidth = 150, pageButtonGap = 112;
+constexpr ButtonStyle pageButton{.size = {56, 33}};
+constexpr Size rowButton{56, 32};
+constexpr std::string_view deleteRowMask = "res/ui/delete_row_mask.png";
+
+struct Column {
+    std::string Lang::*title;
+    double x;
+    double width;
+};
+constexpr Column briefColumns[] = {
+    {&Lang::word_time, 90, 160},
+    {&Lang::word_attacker, 280, 210},
+    {&Lang::word_defender, 500, 210},
+    {&Lang::word_result, 680, 130},
+};
+constexpr Column sharedColumns[] = {
+    {&Lang::word_time, 80, 150},
+    {&Lang::phrase_alliance_battle_from, 250, 180},
+    {&Lang::phrase_alliance_battle_to, 440, 180},
+    {&Lang::word_result, 590, 110},
+};
+constexpr double detailX = 652, deleteX = 714;
+
+enum class Outcome { win, lose, draw, unknown };
+
+Color colorOf(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::win: return COLOR_GREEN;
+    case Outcome::lose: return COLOR_RED;
+    case Outcome::draw: return COLOR_YELLOW;
+    case Outcome::unknown: break;
+    }
+    return cellStyle.color;
+}
+
+const std::string& wordOf(const Lang& lang, Outcome outcome) {
+    static const std::string unknown = "-";
+    switch (outcome) {
+    case Outcome::win: return lang.phrase_ally_win;
+    case Outcome::lose: return lang.phrase_ally_lose;
+    case Outcome::draw: return lang.phrase_battle_draw;
+    case Outcome::unknown: break;
+    }
+    return unknown;
+}
+
+/// Seen from the alliance, whose member fought on the side that `ally_role` names.
+Outcome briefOutcome(const BattleLogEntry& entry) {
+    if (entry.ally_role != 0 && entry.ally_role != 1)
+        return Outcome::unknown;
+    if (entry.win != 0 && entry.win != 1)
+        return Outcome::draw;
+    return (*entry.win == 1) == (entry.ally_role == 1) ? Outcome::win : Outcome::lose;
+}
+
+std::string side(std::string_view name, int galaxy, int system, int planet) {
+    return shortName(name) + " [" + std::to_string(galaxy) + ":" + std::to_string(system) + ":" +
+           std::to_string(planet) + "]";
+}
+
+std::string side(const BattleReportSide& fighter) {
+    if (!fighter.koords)
+        return shortName(fighter.name);
+    const auto& [galaxy, system, planet] = *fighter.koords;
+    return side(fighter.name, galaxy, system, planet);
+}
+
+bool isSpyReport(int type) {
+    return type == 0 || type == 200;
+}
+
+bool isBattleReport(int type) {
+    return type == 1 || type == 201;
+}
+
+} // namespace
+
+std::string shortName(std::string_view name, std::size_t maxBytes) {
+    return std::string(utf8::truncated(name, maxBytes));
+}
+
+std::string ActivityLog::title() const {
+    return hasBriefPage ? screen.titleOf(lang.word_intelligence) : std::string();
+}
+
+void ActivityLog::draw() {
+    role = playerData.alliance_iamowner;
+    isBriefFilled = isSharedFilled = false;
+    const AllianceLayout layout(screen.body());
+    const Rect list = layout.wide(listTop);
+    page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+    activityTabview = kit.tabView(
+        page,
+        TabView::row({lang.phrase_battle_brief, lang.phrase_battle_shared}, layout.tabsCentre(), tabSize),
+        [this](int index, const Group& tab) { battleTabCallback(index, tab); });
+}
+
+void ActivityLog::battleTabCallback(int index, const Group&) {
+    // Each tab asks once per opening; its paging buttons ask for the others.
+    if (index == 1 && !std::exchange(isBriefFilled, true))
+        user.getBriefBattleLog(1);
+    else if (index == 2 && !std::exchange(isSharedFilled, true))
+        user.getSharedBattleLog(1);
+}
+
+namespace {
+
+/// The head of a list, the list itself and the paging line under it, or `word_empty` alone.
+template <std::size_t count>
+std::optional<ScrollView> drawPageFrame(Kit& kit, const Group& layer, Rect list, int current, int total,
+                                        bool isEmpty, const Column (&columns)[count],
+                                        std::function<void(int page)> ask, double footY) {
+    const Lang& lang = kit.game.lang;
+    if (isEmpty) {
+        DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
+        return std::nullopt;
+    }
+    layer.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, headHeight});
+    for (const Column& column : columns)
+        DisplayUtil::addFittedText(layer, lang.*column.title, {list.x + column.x, list.y + headHeight / 2},
+                                   headStyle, column.width);
+    const double centreX = list.centre().x;
+    DisplayUtil::addFittedText(layer,
+                               lang.word_page + ": " + std::to_string(current) + "/" + std::to_string(total),
+                               {centreX, footY}, pageStyle, pageWidth);
+    kit.pictureButton(layer, "res/ui/mail_view_prev.png", pageButton, {centreX - pageButtonGap, footY},
+                      [current, ask] {
+                          if (current > 1)
+                              ask(current - 1);
+                      });
+    kit.pictureButton(layer, "res/ui/mail_view_next.png", pageButton, {centreX + pageButtonGap, footY},
+                      [current, total, ask] {
+                          if (!isLastPage(current, total))
+                              ask(current + 1);
+                      });
+    return layer.addScrollView({list.x, list.y + headHeight, list.width, list.height - headHeight},
+                               {.showBar = false});
+}
+
+} // namespace
+
+void ActivityLog::showBrief(const AlliancePage<BattleLogEntry>& shown) {
+    briefLayer.remove();
+    briefLayer = activityTabview.view(1).addGroup();
+    hasBriefPage = true;
+    screen.refreshHead();
+    const AllianceLayout layout(screen.body());
+    const std::optional<ScrollView> list = drawPageFrame(
+        kit, briefLayer, layout.wide(listTop), shown.currentPageNum, shown.totalPageNum,
+        shown.entries.empty(), briefColumns, [this](int number) { user.getBriefBattleLog(number); },
+        layout.footY());
+    if (!list)
+        return;
+    const double width = layout.wide(listTop).width;
+    for (const BattleLogEntry& entry : shown.entries) {
+        const Group row = list->addRow(rowHeight);
+        row.addImage(alliancePicture::row, Rect{4, 2, width - 8, rowHeight - 4});
+        const double y = rowHeight / 2;
+        const Outcome outcome = briefOutcome(entry);
+        const bool known = outcome != Outcome::unknown;
+        const Color ally = known ? COLOR_GREEN : cellStyle.color;
+        const Color foe = known ? COLOR_RED : cellStyle.color;
+        const bool memberAttacked = entry.ally_role == 1;
+        DisplayUtil::addFittedText(row, entry.time, {briefColumns[0].x, y}, cellStyle, briefColumns[0].width);
+        DisplayUtil::addFittedText(
+            row,
+            side(entry.attacker_name, entry.attacker_galaxy, entry.attacker_system, entry.attacker_planet),
+            {briefColumns[1].x, y}, cellStyle.colored(memberAttacked ? ally : foe), briefColumns[1].width);
+        DisplayUtil::addFittedText(
+            row,
+            side(entry.defender_name, entry.defender_galaxy, entry.defender_system, entry.defender_planet),
+            {briefColumns[2].x, y}, cellStyle.colored(memberAttacked ? foe : ally), briefColumns[2].width);
+        DisplayUtil::addFittedText(row, wordOf(lang, outcome), {briefColumns[3].x, y},
+                                   cellStyle.colored(colorOf(outcome)), briefColumns[3].width);
+    }
+}
+
+void ActivityLog::showShared(const AlliancePage<SharedReportEntry>& shown) {
+    sharedLayer.remove();
+    sharedLayer = activityTabview.view(2).addGroup();
+    activityLogDeleteTarget = {};
+    const AllianceLayout layout(screen.body());
+    const std::optional<ScrollView> list = drawPageFrame(
+        kit, sharedLayer, layout.wide(listTop), shown.currentPageNum, shown.totalPageNum,
+        shown.entries.empty(), sharedColumns, [this](int number) { user.getSharedBattleLog(number); },
+        layout.footY());
+    if (!list)
+        return;
+    for (const SharedReportEntry& entry : shown.entries)
+        drawSharedRow(list->addRow(rowHeight), *list, entry);
+}
+
+void ActivityLog::drawSharedRow(const Group& row, const ScrollView& list, const SharedReportEntry& entry) {
+    const double width = AllianceLayout(screen.body()).wide(listTop).width;
+    row.addImage(alliancePicture::row, Rect{4, 2, width - 8, rowHeight - 4});
+    const double y = rowHeight / 2;
+    std::string from = entry.name, to;
+    Color fromColor = cellStyle.color, toColor = cellStyle.color;
+    Outcome outcome = Outcome::unknown;
+    std::string result = "-";
+    if (isSpyReport(entry.type)) {
+        to = "[" + std::to_string(entry.galaxy) + ":" + std::to_string(entry.system) + ":" +
+             std::to_string(entry.planet) + "]";
+        result = lang.word_spy;
+        fromColor = COLOR_GREEN;
+        toColor = COLOR_RED;
+    } else if (isBattleReport(entry.type)) {
+        const BattleReport report = BattleReport::parse(entry.mail_detail);
+        from = side(report.attacker);
+        to = side(report.defender);
+        const std::string* winner = report.result == "r"   ? &report.defender.name
+                                    : report.result == "a" ? &report.attacker.name
+                                                           : nullptr;
+        outcome = !winner ? Outcome::draw : *winner == entry.name ? Outcome::win : Outcome::lose;
+        result = wordOf(lang, outcome);
+        // The sharer's own side is green, whichever it was.
+        if (entry.name == report.defender.name) {
+            fromColor = COLOR_RED;
+            toColor = COLOR_GREEN;
+        } else if (entry.name == report.attacker.name) {
+            fromColor = COLOR_GREEN;
+            toColor = COLOR_RED;
+        }
+    }
+    DisplayUtil::addFittedText(row, entry.time, {sharedColumns[0].x, y}, cellStyle, sharedColumns[0].width);
+    DisplayUtil::addFittedText(row, from, {sharedColumns[1].x, y}, cellStyle.colored(fromColor),
+                               sharedColumns[1].width);
+    DisplayUtil::addFittedText(row, to, {sharedColumns[2].x, y}, cellStyle.colored(toColor),
+                               sharedColumns[2].width);
+    DisplayUtil::addFittedText(row, result, {sharedColumns[3].x, y}, cellStyle.colored(colorOf(outcome)),
+                               sharedColumns[3].width);
+
+    const Button detail =
+        kit.pictureButton(
+               row, "res/ui/battle_detail.png", ButtonStyle{.size = rowButton}, {detailX, y},
+               [this, entry] { game.screens.mailView->showSharedMailDetail(entry, screen.layer()); })
+            .setDraggableLayer(list);
+    const bool mayDelete =
+        role == AllianceRole::owner || role == AllianceRole::senator || entry.bsl_id == user.id;
+    if (!mayDelete)
+        return;
+    DeleteTarget target{.id = entry.id, .row = row, .detailBtn = detail};
+    target.deleteBtn = kit.pictureButton(row, "res/ui/mail_view_delete.png", ButtonStyle{.size = rowButton},
+                                         {deleteX, y}, {})
+                           .setDraggableLayer(list);
+    target.deleteBtn.onRelease([this, target] { deleteSharedMail(target); });
+}
+
+void ActivityLog::deleteSharedMail(const DeleteTarget& target) {
+    activityLogDeleteTarget = target;
+    kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_delete_intell, NoticeStyle::STYLE_YESNO,
+                         [this, id = target.id] { user.deleteSharedMail(id); }});
+}
+
+void ActivityLog::afterDeleteMailSuccess() {
+    const DeleteTarget& target = activityLogDeleteTarget;
+    if (!target.row)
+        return;
+    target.detailBtn.onRelease({});
+    target.deleteBtn.onRelease({});
+    // Covers the row and takes its touches, yet lets a drag that starts on it scroll the list.
+    const Rect area{4, 2, AllianceLayout(screen.body()).wide(listTop).width - 8, rowHeight - 4};
+    const Image cover = target.row.addImage(deleteRowMask, area);
+    cover.onTap([] {});
+    activityLogDeleteTarget = {};
+}
+
+} // namespace vantrel

@@ -1,0 +1,233 @@
+#include "view/alliance/AllianceHome.h"
+
+#include <algorithm>
+
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/screens/IAllianceDepotView.h"
+#include "model/screens/IMailView.h"
+#include "model/screens/IResearchView.h"
+#include "model/state/PlayerData.h"
+#include "util/LangType.h"
+#include "util/StringUtil.h"
+#include "view/alliance/ActivityLog.h"
+#include "view/alliance/AllianceLayout.h"
+#include "view/alliance/AllianceView.h"
+#include "view/alliance/MembersPage.h"
+#include "view/alliance/StoragePage.h"
+
+namespace vantrel {
+namespace {
+
+constexpr TextStyle tagStyle = type::medium(16, COLOR_LIGHT_BLUE);
+constexpr TextStyle nameStyle = type::medium(24, COLOR_LIGHT_CYAN);
+constexpr TextStyle lineStyle = type::body(16, {191, 242, 255}, anchor::left);
+constexpr TextStyle creditStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::right);
+constexpr TextStyle paragraphStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
+constexpr TextStyle messageTitleStyle = type::medium(17, COLOR_LIGHT_CYAN, anchor::left);
+
+constexpr double panelMargin = 20;
+constexpr double lineGap = 27;
+constexpr Size creditBar{332, 12};
+constexpr ButtonStyle renameButton{"res/ui/alliance_rename_btn.png", {38, 38}};
+constexpr ButtonStyle commandButton = button::wide.sized({114, 36}).labelled(type::medium(15));
+constexpr double commandGap = 122;
+/// German, Russian and French say these at greater length.
+constexpr double longCommandSize = 12;
+
+constexpr Size functionTile{84, 58};
+constexpr double functionGap = 104;
+/// The label stands under the key, and takes its touches too.
+constexpr ButtonStyle functionButton{.size = functionTile,
+                                     .label = type::medium(13, COLOR_LIGHT_CYAN),
+                                     .labelOffset = {0, functionTile.height / 2 + 6},
+                                     .labelWidth = functionGap - 6};
+constexpr Size markSize{22, 22};
+
+std::string functionPicture(std::string_view name) {
+    return "res/ui/alliance_func_" + std::string(name) + ".png";
+}
+
+/// A home line "Label:value".
+std::string line(const std::string& label, const std::string& value) {
+    return label + ": " + value;
+}
+
+} // namespace
+
+void AllianceHome::draw() {
+    role = playerData.alliance_iamowner;
+    const AllianceLayout layout(screen.body());
+    const double panelBottom = layout.footY() - functionTile.height / 2 - 10;
+    const Rect left{layout.leftPanel().x, layout.leftPanel().y, layout.leftPanel().width,
+                    panelBottom - layout.leftPanel().y};
+    const Rect right{layout.rightPanel().x, left.y, left.width, left.height};
+    drawInfoPanel(left);
+    drawCommands(right);
+    drawInternalMessage(right);
+    drawFunctions();
+}
+
+void AllianceHome::drawCommands(Rect panel) {
+    const bool isOwner = role == AllianceRole::owner;
+    const bool longWords =
+        kit.languageIs(LangType::deDE) || kit.languageIs(LangType::ruRU) || kit.languageIs(LangType::frFR);
+    ButtonStyle style = commandButton;
+    if (longWords)
+        style.label.size = longCommandSize;
+    const double y = panel.y + 28;
+    const double x = panel.centre().x - commandGap;
+
+    kit.button(page, style, {x, y}, lang.phrase_edit_info, [this] { screen.showEditInfo(); })
+        .setEnabled(isOwner);
+    kit.button(page, style, {x + commandGap, y}, lang.phrase_mail_all, [this] {
+        const std::string name = playerData.alliance_info ? playerData.alliance_info->name : std::string();
+        game.screens.mailView->composeMail(
+            {.toName = lang.phrase_everyone_in + " " + name, .isAllyMail = true});
+    });
+    kit.button(page, style, {x + 2 * commandGap, y}, isOwner ? lang.word_dismiss : lang.word_quit,
+               [this] { dismissOrQuit(); });
+}
+
+void AllianceHome::dismissOrQuit() {
+    if (role == AllianceRole::owner) {
+        kit.noticeView.show({lang.word_notice,
+                             lang.sentence_sure_dismiss + " \r\n\r\n" + lang.sentence_input_confirm,
+                             NoticeStyle::STYLE_TEXT_CONFIRM, [this] { user.dismissAlly(); }});
+    } else {
+        kit.noticeView.show({lang.word_notice, lang.sentence_sure_quit, NoticeStyle::STYLE_YESNO,
+                             [this] { user.quitAlly(); }});
+    }
+}
+
+void AllianceHome::drawInfoPanel(Rect panel) {
+    page.addImage(alliancePicture::panel, panel);
+    const AllianceRecord alliance = playerData.alliance_info.value_or(AllianceRecord{});
+    const bool bigMap = playerData.big_map_mode;
+    const double centreX = panel.centre().x;
+    double y = panel.y + 26;
+    if (!alliance.tag.empty()) {
+        DisplayUtil::addOneLine(page, "[" + alliance.tag + "]", {centreX, y}, tagStyle, panel.width - 90);
+        y += 26;
+    }
+    DisplayUtil::addOneLine(page, alliance.name, {centreX, y}, nameStyle, panel.width - 90);
+    if (bigMap)
+        kit.button(page, renameButton, {panel.right() - 30, y}, [this] { screen.showEditNamePanel(); });
+
+    const Rect area{panel.x + panelMargin, y + 22, panel.width - 2 * panelMargin, panel.bottom() - y - 30};
+    const ScrollView info = page.addScrollView(area, {.showBar = false});
+    const Group content = info.content();
+    double lineY = lineGap / 2;
+    const auto addLine = [&](const std::string& text) {
+        DisplayUtil::addOneLine(content, text, {0, lineY}, lineStyle, area.width);
+        lineY += lineGap;
+    };
+    if (bigMap) {
+        DisplayUtil::addOneLine(content, line(lang.word_level, std::to_string(alliance.level)), {0, lineY},
+                                lineStyle, area.width / 2);
+        const std::string credit =
+            alliance.is_max_level
+                ? lang.phrase_max_level
+                : line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.credit) + "/" +
+                                             StringUtil::alliancePointNumberStyle(alliance.upgrade_need));
+        DisplayUtil::addOneLine(content, credit, {area.width, lineY}, creditStyle, area.width / 2);
+        lineY += 18;
+        // Credit towards the next level; the last level shows a full bar.
+        const double need = alliance.upgrade_need > 0 ? alliance.upgrade_need : 1;
+        const double filled = alliance.is_max_level ? 1 : std::clamp(alliance.credit / need, 0.0, 1.0);
+        const Point barAt{area.width / 2, lineY};
+        content.addImage("res/ui/alliance_credit_bar_bg.png", barAt,
+                         Size{creditBar.width + 6, creditBar.height + 6});
+        if (filled > 0)
+            content.addImage("res/ui/alliance_credit_bar.png", {barAt.x - creditBar.width / 2, barAt.y},
+                             Size{creditBar.width * filled, creditBar.height}, anchor::left);
+        lineY += lineGap;
+    }
+    addLine(line(lang.word_owner, alliance.owner));
+    addLine(
+        line(lang.word_members, std::to_string(alliance.members) +
+                                    (bigMap ? "/ " + std::to_string(std::max(alliance.max_member, 1)) : "")));
+    std::string rank =
+        lang.word_alliance + " " + line(lang.word_rank, alliance.rank ? std::to_string(*alliance.rank) : "");
+    if (!bigMap)
+        rank += "  " + line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.points));
+    addLine(rank);
+    const Text slogan =
+        DisplayUtil::addParagraph(content, line(lang.word_slogan, alliance.slogan.value_or("")),
+                                  {0, lineY - lineGap / 2 + 4, area.width, 1000}, paragraphStyle);
+    info.setContentExtent(lineY - lineGap / 2 + 8 + slogan.neededHeight());
+}
+
+void AllianceHome::drawInternalMessage(Rect panel) {
+    const double top = panel.y + 56;
+    const Rect frame{panel.x, top, panel.width, panel.bottom() - top};
+    page.addImage(alliancePicture::panel, frame);
+    DisplayUtil::addFittedText(page, lang.phrase_internal_message + ": ",
+                               {frame.x + panelMargin, frame.y + 22}, messageTitleStyle,
+                               frame.width - 2 * panelMargin);
+    const Rect area{frame.x + panelMargin, frame.y + 40, frame.width - 2 * panelMargin, frame.height - 52};
+    const ScrollView text = page.addScrollView(area, {.showBar = false});
+    const std::string message =
+        playerData.alliance_info ? playerData.alliance_info->ally_text.value_or("") : "";
+    const Text body =
+        DisplayUtil::addParagraph(text.content(), message, {0, 0, area.width, 4000}, paragraphStyle);
+    text.setContentExtent(body.neededHeight());
+}
+
+void AllianceHome::drawFunctions() {
+    const AllianceLayout layout(screen.body());
+    const bool bigMap = playerData.big_map_mode;
+    const bool intelligence = playerData.enableAllianceIntelligence;
+    const bool leads = role == AllianceRole::owner || role == AllianceRole::senator;
+    const bool applicationsWait = leads && !playerData.alliance_requests.empty();
+
+    struct Function {
+        std::string_view name;
+        const std::string& label;
+        bool shown;
+        bool marked;
+        Action action;
+    };
+    const Function functions[] = {
+        {"storage", lang.word_storage, bigMap, false, [this] { screen.open<StoragePage>(); }},
+        {"research", lang.word_research, bigMap, false, [this] { game.screens.researchView->show(); }},
+        {"depot", lang.phrase_acs_title, bigMap, playerData.acsInvitation >= 1,
+         [this] { game.screens.allianceDepotView->show(1); }},
+        {"log", lang.word_intelligence, intelligence, playerData.allyNewLog >= 1,
+         [this] { screen.open<ActivityLog>(); }},
+        {"board", lang.word_alliance_notes, intelligence, false, [this] { screen.showMsgBoard(); }},
+        {"diplomacy", lang.word_diplomacy, true, false, [this] { screen.showDiplomacy(); }},
+        {"members", lang.word_members, true, applicationsWait, [this] { screen.open<MembersPage>(1); }},
+    };
+    const auto shownCount = std::ranges::count_if(functions, &Function::shown);
+    double x = layout.body.centre().x - (static_cast<double>(shownCount) - 1) / 2 * functionGap;
+    const double y = layout.footY() - 4;
+    for (const Function& function : functions) {
+        if (!function.shown)
+            continue;
+        const Button made =
+            kit.pictureButton(page, functionPicture(function.name), functionButton, {x, y}, function.action)
+                .setLabel(function.label);
+        if (function.marked)
+            page.addImage(AllianceView::newMemberIconSrc,
+                          {x + functionTile.width / 2 - 8, y - functionTile.height / 2 + 8}, markSize);
+        if (function.name == "diplomacy")
+            diplomacyButton = made;
+        x += functionGap;
+    }
+    playerData.joinAllianceRequest =
+        applicationsWait ? static_cast<int>(playerData.alliance_requests.size()) : 0;
+    showMainviewPendingIcon();
+}
+
+void AllianceHome::showMainviewPendingIcon() {
+    pendingIcon.remove();
+    if (playerData.alignAllianceRequest <= 0 || !diplomacyButton)
+        return;
+    const Point at = diplomacyButton.layer().position();
+    pendingIcon =
+        page.addImage(AllianceView::newMemberIconSrc,
+                      {at.x + functionTile.width / 2 - 8, at.y - functionTile.height / 2 + 8}, markSize);
+}
+
+} // namespace vantrel

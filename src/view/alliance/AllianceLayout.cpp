@@ -1,0 +1,27 @@
+#include "view/alliance/AllianceLayout.h"
+
+#include "model/data/Lang.h"
+#include "view/kit/Kit.h"
+
+namespace vantrel {
+namespace {
+
+constexpr TextStyle termsTitleStyle = type::medium(19, COLOR_LIGHT_CYAN);
+constexpr TextStyle termsStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::topLeft);
+constexpr double termsWidth = 330;
+
+} // namespace
+
+void drawTermsPanel(Kit& kit, const Group& page, Rect panel) {
+    const Lang& lang = kit.game.lang;
+    page.addImage(alliancePicture::panel, panel);
+    DisplayUtil::addFittedText(page, lang.itemdscp_alliance_base_2of5, {panel.centre().x, panel.y + 30},
+                               termsTitleStyle, panel.width - 40);
+    const std::string terms = lang.itemdscp_alliance_base_3of5 + " \n\n" + lang.itemdscp_alliance_base_4of5 +
+                              "\n\n" + lang.itemdscp_alliance_base_5of5;
+    DisplayUtil::addParagraph(
+        page, terms, {panel.centre().x - termsWidth / 2, panel.y + 58, termsWidth, panel.height - 74},
+        termsStyle);
+}
+
+} // namespace vantrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Scene.h"
+
+namespace vantrel {
+
+class Kit;
+
+/// The pictures that several alliance pages share.
+namespace alliancePicture {
+/// A framed panel of dark glass, drawn at any size.
+inline constexpr std::string_view panel = "res/ui/alliance_panel_bg.png";
+/// A small plate under a figure.
+inline constexpr std::string_view plate = "res/ui/alliance_plate_bg.png";
+/// The band under a list's column titles, and the rows beneath it.
+inline constexpr std::string_view listHead = "res/ui/alliance_list_head.png";
+inline constexpr std::string_view row = "res/ui/alliance_row_bg.png";
+inline constexpr std::string_view ownRow = "res/ui/alliance_row_own_bg.png";
+} // namespace alliancePicture
+
+/// Where the pages of the alliance screen put their parts, measured from the bottom panel of the
+/// frame, so that on a tablet the heads go up, the feet go down and the lists grow between them.
+struct AllianceLayout {
+    explicit AllianceLayout(Rect body) : body(body) {}
+
+    Rect leftPanel() const { return {body.x + 14, body.y + 12, 372, body.height - 84}; }
+    Rect rightPanel() const { return {body.x + 394, body.y + 12, 372, body.height - 84}; }
+    /// The whole width from `top` down to the foot, or down to the bottom without one.
+    Rect wide(double top, bool hasFoot = true) const {
+        return {body.x + 14, body.y + top, body.width - 28, body.height - top - (hasFoot ? 66 : 14)};
+    }
+    /// The line of buttons and page numbers along the bottom.
+    double footY() const { return body.bottom() - 36; }
+    Point rightFoot() const { return {rightPanel().centre().x + 90, footY()}; }
+    Point tabsCentre() const { return {body.centre().x, body.y + 28}; }
+
+    /// How far the screen rises while a field low on it is typed into.
+    double nameLift() const { return -20; }
+    double sloganLift() const { return -200; }
+
+    Rect body;
+};
+
+/// The area within `area`, `margin` from each edge.
+inline Rect inside(Rect area, double margin) {
+    return {area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
+}
+
+/// What an alliance is, in the left panel of the creation page and of an alliance's page.
+void drawTermsPanel(Kit& kit, const Group& page, Rect panel);
+
+} // namespace vantrel
