@@ -7,6 +7,7 @@
 #include "areas/Bulletin.h"
 #include "areas/Chat.h"
 #include "areas/Dispatch.h"
+#include "areas/Flagships.h"
 #include "areas/Fleets.h"
 #include "areas/Fortress.h"
 #include "areas/Galaxy.h"
@@ -75,6 +76,12 @@ constexpr Operation operations[] = {
     {"fleet",              "action", "detected",        listRaids},
     {"fleet",              "action", "getacs",          listInvitations},
     {"fleet",              "action", "getakspage",      showJointAttack},
+    {"flagship",           "cmd",    "assemble",        assembleFlagship},
+    {"flagship",           "cmd",    "deploy",          deployFlagship},
+    {"flagship",           "cmd",    "upgrade",         upgradeFlagship},
+    {"flagship",           "cmd",    "save",            manFlagship},
+    {"crew",               "cmd",    "recruit",         recruitCrew},
+    {"crew",               "cmd",    "upgrade",         promoteCrew},
     {"switchAllyDepot",    "",       "",                switchDepot},
     {"alliance",           "mode",   "share",           shareReport},
     {"messages",           "mode",   "getMessages2",    listMail},

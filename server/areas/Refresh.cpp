@@ -4,6 +4,7 @@
 #include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
 #include "areas/Bulletin.h"
+#include "areas/Flagships.h"
 #include "areas/Fleets.h"
 #include "areas/Items.h"
 #include "areas/Mailbox.h"
@@ -35,6 +36,7 @@ Object blocks(Call& call) {
         {"itemInfo", itemBlock(call)},
         {"descInfo", craftFactsBlock()},
         {"flagshipList", flagshipBlock(call)},
+        {"crewList", crewBlock(call)},
         {"planetsInfo", planetSlotBlock(call)},
     };
     if (call.player.bigMap) {

@@ -2,6 +2,7 @@
 
 #include "rules/Catalogue.h"
 #include "rules/Combat.h"
+#include "rules/Flagships.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Post.h"
@@ -268,6 +269,7 @@ void equipVeteran(Player& player, const Texts& texts) {
     settleOutposts(player, firstColony, secondColony);
     fillDock(player);
     launchFleets(player);
+    equipFlagships(player);
     fillMailbox(player, texts);
 }
 
@@ -309,6 +311,7 @@ void equipFrontier(Player& player, const Texts& texts) {
     settleOutposts(player, frontierColony, frontierFarColony);
     fillDock(player);
     launchFrontierFleets(player);
+    equipFlagships(player);
     fillFrontierMailbox(player, texts);
     const std::string& language = player.account.language;
     player.bookmarks = {
