@@ -1,5 +1,7 @@
 #include "view/flagship/FlagshipView.h"
 
+#include <algorithm>
+
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "model/net/User.h"
@@ -20,7 +22,7 @@ using DisplayUtil::addFittedText;
 
 // A card, from its top centre.
 constexpr double cardWidth = 236, cardHeight = 338, cardGap = 8;
-constexpr double listTop = 6;
+constexpr double listTop = 6, listSide = 10;
 constexpr Point nameAt{0, 26};
 constexpr TextStyle nameStyle = type::medium(19, COLOR_YELLOW);
 constexpr double textWidth = 200;
@@ -93,7 +95,10 @@ void FlagshipView::destroy() {
 void FlagshipView::drawShipList(const Panel& panel) {
     if (playerData.flagships.available.empty() && playerData.flagships.factory.empty())
         return;
-    const Rect area{panel.body.x, panel.body.y + listTop, panel.body.width,
+    // The cards run from edge to edge of a long screen.
+    const Rect screen = systemInfo.actualArea();
+    const Rect area{std::min(panel.body.x, screen.x + listSide), panel.body.y + listTop,
+                    std::max(panel.body.width, screen.width - 2 * listSide),
                     panel.body.height - listTop - listBottomGap};
     const ScrollView list = layer.addScrollView(area, {.axis = Axis::horizontal, .padding = cardGap});
     list.onTouch([this](const TouchEvent& touch) {

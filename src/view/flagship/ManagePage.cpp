@@ -18,8 +18,7 @@ namespace {
 
 using DisplayUtil::addFittedText;
 
-// Places from the body panel's top-left corner, for the phone's panel of this height. On a taller one
-// the lower rows move down with its bottom edge.
+// Places from the body panel's top-left corner, for the phone's panel of this height.
 constexpr double designHeight = 408;
 struct SlotPlace {
     Point at;
@@ -85,14 +84,16 @@ ManagePage::ManagePage(Kit& kit, const Group& screen, const FlagshipRecord& ship
                                                           .closeStyle = CloseStyle::ARROW_STYLE,
                                                           .onCornerButton = [this] { back(); },
                                                           .topBar = "res/ui/back_title_bar.png",
-                                                          .bottom = "res/ui/flagship_bg.png"});
+                                                          .bottom = {}});
     shipDetailLayer = panel.layer;
     kit.toolsView.dropTooltipOnTouch(shipDetailLayer, game.systemInfo.actualArea());
     // Everything below stands on the body panel, whose top-left corner is this group's origin.
-    const Group body = shipDetailLayer.addGroup({panel.body.x, panel.body.y});
-    lowerShift = panel.body.height - designHeight;
+    // A taller screen shows the page as a phone does, in the middle of its body.
+    const Group body =
+        shipDetailLayer.addGroup({panel.body.x, panel.body.y + (panel.body.height - designHeight) / 2});
+    body.addImage("res/ui/flagship_bg.png", Rect{0, 0, panel.body.width, designHeight});
     slotGroup = body.addGroup();
-    waitingListGroup = body.addGroup({0, lowerShift});
+    waitingListGroup = body.addGroup();
     drawSlots();
     drawTexts(body);
     drawUpgrade();
@@ -163,7 +164,7 @@ void ManagePage::drawUpgrade() {
     const Group body = fleetsize_text.parent();
     body.addImage("res/ui/bp_num_bg.png", blueprintsAt, blueprintPlate);
     addFittedText(body, blueprintCount(*blueprints), blueprintsAt, blueprintStyle, blueprintPlate.width - 16);
-    const double y = upgradeY + lowerShift;
+    const double y = upgradeY;
     if (ship.maxLevel && ship.level >= *ship.maxLevel) {
         addFittedText(body, lang.phrase_max_level, {upgradeX, y}, maxLevelStyle, upgradeButton.size.width);
         return;

@@ -48,8 +48,6 @@ private:
     CrewPlacement placement;
     /// Counted into the fleet size only when the blueprint record is there.
     std::int64_t ownFleetSize = 0;
-    /// How much lower the bottom of the body panel lies than on a phone.
-    double lowerShift = 0;
 
     Group shipDetailLayer;
     Group slotGroup;
