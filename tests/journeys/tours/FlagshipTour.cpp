@@ -9,6 +9,9 @@ const TourLeg flagships("flagships", "veteran", [](Tour& tour) {
     const std::string docked = required(tour.playerData().flagships.factory.data()).name;
     tour.press(lang.word_flagship);
     tour.see("cards");
+    tour.pressImage("res/ui/resource_building_info.png");
+    tour.see("about");
+    tour.pressImage(ui::backButton);
     tour.press(lang.word_deploy);
     tour.see("deploy");
     tour.press(lang.word_cancel);
