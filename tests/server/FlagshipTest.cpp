@@ -112,5 +112,13 @@ TEST_F(ServerFlagships, CrewsAreRecruitedPromotedAndTrained) {
               "Recruit this crew first.");
 }
 
+TEST(ServerFlagshipsOnTheStarMap, TheFrontierPlayerHasTheSameFlagshipsAndCrews) {
+    Client client(Scenario::frontier);
+    const Answer refresh = client.page("buildings")["result"];
+    EXPECT_EQ(refresh["flagshipList"]["result"]["factory"].size(), 9u);
+    EXPECT_EQ(refresh["flagshipList"]["result"]["available"].size(), 1u);
+    EXPECT_EQ(refresh["crewList"]["result"]["factory"].size(), 8u);
+}
+
 } // namespace
 } // namespace vantrel::server
