@@ -6,6 +6,7 @@
 #include "areas/Fleets.h"
 #include "rules/Catalogue.h"
 #include "rules/Economy.h"
+#include "rules/Flagships.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Universe.h"
@@ -151,10 +152,12 @@ void checkSize(const Call& call, const Fleet& fleet) {
     const Count slots =
         1 + countOf(player.research, unit::computers) / 2 + effectAmount(player, item::fleetSlots);
     require(std::ssize(player.fleets) < slots, Error::fleetSlotsFull);
-    require(!fleet.flagship || isFlagshipIdle(player), Error::badMission);
+    const Flagship* leader = fleet.flagship ? findId(player.flagships, fleet.flagshipId) : nullptr;
+    require(!fleet.flagship || (leader && canLead(player, *leader, player.currentPlanetId)),
+            Error::badMission);
     if (player.hasFlagship && (isAttack(fleet.mission) || fleet.mission == Mission::allianceDeploy)) {
         const Count limit = fleetSize(countOf(call.planet().levels, unit::shipyard)) +
-                            (fleet.flagship ? flagshipFleetSize : 0);
+                            (leader ? fleetSizeOf(player, *leader) : 0);
         require(total(fleet.ships) <= limit, Error::other, "fleetSize");
     }
 }
@@ -188,7 +191,8 @@ Plan makePlan(const Call& call) {
                 .target = call.coords(),
                 .toMoon = call.fields.number("type") == bodyType(true),
                 .ships = chosenShips(call),
-                .flagship = call.fields.number("flagship") != 0};
+                .flagship = call.fields.number("flagship") != 0,
+                .flagshipId = call.fields.number("flagship")};
     checkPlace(call, fleet);
     checkTarget(call, fleet);
     checkSize(call, fleet);
@@ -232,8 +236,6 @@ void addCourse(Object& sent, const Player& player, const Fleet& fleet, const Coo
         .set("back_ts", fleet.legEnd + fleet.stay + fleet.flight)
         .set("fleet_mess", Leg::outbound)
         .set("fs_state", flag(fleet.flagship));
-    if (fleet.flagship)
-        sent.set("fs_id", flagshipId);
 }
 
 } // namespace
@@ -271,6 +273,8 @@ Json sendFleet(Call& call) {
         fleetRecord(call, fleet).set("from", planet.at.text()).set("destination", fleet.target.text());
     if (player.bigMap)
         addCourse(sent, player, fleet, planet.at);
+    if (fleet.flagship)
+        sent.set("fs_id", fleet.flagshipId).set("fs_state", 1);
     return success(sent);
 }
 

@@ -72,29 +72,6 @@ Json fleetBlock(const Call& call) {
     return Object{{"FlyingFleetList", list}};
 }
 
-Json flagshipBlock(const Call& call) {
-    Player& player = call.player;
-    List list;
-    if (player.hasFlagship) {
-        list.add(Object{{"id", flagshipId},
-                        {"type_id", flagshipType},
-                        {"name", call.text("flagship")},
-                        {"level", 4},
-                        {"maxLevel", 10},
-                        {"class", 1},
-                        {"status", flag(!isFlagshipIdle(player))},
-                        {"planet_id", player.home().id},
-                        {"coords", player.home().at.text()},
-                        {"fleet_size", flagshipFleetSize},
-                        {"captain", 0}});
-    }
-    return success(Object{{"available", list}, {"factory", list}});
-}
-
-bool isFlagshipIdle(const Player& player) {
-    return player.hasFlagship && !findIf(player.fleets, [](const Fleet& fleet) { return fleet.flagship; });
-}
-
 std::vector<Raid> detectedRaids(const Player& player) {
     const auto watches = [](const Planet& planet) {
         return planet.radarOn && planet.levels.contains(unit::detectRadar);

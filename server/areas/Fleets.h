@@ -7,11 +7,8 @@ namespace vantrel::server {
 Object fleetRecord(const Call& call, const Fleet& fleet);
 Json fleetBlock(const Call& call);
 
-inline constexpr int flagshipId = 1;
 inline constexpr int flagshipType = 303;
 inline constexpr int hostileFlagshipType = 307;
-Json flagshipBlock(const Call& call);
-bool isFlagshipIdle(const Player& player);
 
 /// The hostile fleets under way, as long as any of the player's radars is on.
 std::vector<Raid> detectedRaids(const Player& player);

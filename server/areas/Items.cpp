@@ -1,6 +1,7 @@
 #include "areas/Items.h"
 
 #include "areas/Buildings.h"
+#include "areas/Flagships.h"
 #include "areas/Fleets.h"
 #include "areas/LuckBoxes.h"
 #include "areas/Orders.h"
@@ -107,6 +108,7 @@ Counts apply(Call& call, const Item& kind, Count count) {
     case ItemType::fields: planet.extraFields += amount; break;
     case ItemType::supplies: return unpackSupplies(player, amount);
     case ItemType::blueprints: return {{item::blueprint, amount}};
+    case ItemType::crewTraining: trainCrew(call, count); break;
     case ItemType::gateCharge:
         require(planet.gateReadyAt > player.now && count == 1, Error::other, "useElsewhere");
         planet.gateReadyAt = 0;
@@ -137,7 +139,9 @@ Json answerUse(Call& call, const Counts& prizes) {
     Object extra = itemBlock(call);
     extra.set("buildInfo", buildingBlock(call))
         .set("shipInfo", shipyardBlock(call))
-        .set("researchInfo", researchBlock(call));
+        .set("researchInfo", researchBlock(call))
+        .set("crewInfo", crewBlock(call))
+        .set("flagshipList", flagshipBlock(call));
     if (!prizes.empty()) {
         Object won;
         for (const auto& [id, count] : prizes)

@@ -10,6 +10,7 @@
 #include "areas/Chat.h"
 #include "areas/Diplomacy.h"
 #include "areas/Dispatch.h"
+#include "areas/Flagships.h"
 #include "areas/Fleets.h"
 #include "areas/Fortress.h"
 #include "areas/Galaxy.h"
@@ -78,6 +79,12 @@ constexpr Operation operations[] = {
     {"fleet",              "action", "detected",        listRaids},
     {"fleet",              "action", "getacs",          listInvitations},
     {"fleet",              "action", "getakspage",      showJointAttack},
+    {"flagship",           "cmd",    "assemble",        assembleFlagship},
+    {"flagship",           "cmd",    "deploy",          deployFlagship},
+    {"flagship",           "cmd",    "upgrade",         upgradeFlagship},
+    {"flagship",           "cmd",    "save",            manFlagship},
+    {"crew",               "cmd",    "recruit",         recruitCrew},
+    {"crew",               "cmd",    "upgrade",         promoteCrew},
     {"switchAllyDepot",    "",       "",                switchDepot},
     {"alliance",           "bcancel", "1",              cancelApplication},
     {"alliance",           "mode",   "",                showAlliance},

@@ -2,6 +2,7 @@
 
 #include "areas/Tasks.h"
 #include "rules/Economy.h"
+#include "rules/Flagships.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Universe.h"
@@ -74,7 +75,7 @@ Json planetInfo(const Call& call) {
         .set("max_moves", fleetMoves(headquarters))
         .set("next_moves", fleetMoves(headquarters + 1));
     info.set("shipyard_fleetsize", fleetSize(countOf(planet.levels, unit::shipyard)));
-    return info.set("fs_fleetsize", player.hasFlagship ? flagshipFleetSize : 0);
+    return info.set("fs_fleetsize", leadingFleetSize(player, player.currentPlanetId));
 }
 
 Json planetList(const Player& player) {

@@ -6,6 +6,7 @@
 #include "areas/Bookmarks.h"
 #include "areas/Buildings.h"
 #include "areas/Bulletin.h"
+#include "areas/Flagships.h"
 #include "areas/Fleets.h"
 #include "areas/Items.h"
 #include "areas/Mailbox.h"
@@ -38,6 +39,7 @@ Object blocks(Call& call) {
         {"itemInfo", itemBlock(call)},
         {"descInfo", craftFactsBlock()},
         {"flagshipList", flagshipBlock(call)},
+        {"crewList", crewBlock(call)},
         {"planetsInfo", planetSlotBlock(call)},
     };
     if (call.player.bigMap) {

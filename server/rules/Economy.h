@@ -32,9 +32,8 @@ inline constexpr Count planetFields = 200;
 Count fieldLimit(const Planet& planet);
 Count missileRoom(const Planet& planet, int missile);
 
-/// The most ships in one battle fleet that a shipyard of this level, and the flagship, allow.
+/// The most ships in one battle fleet that a shipyard of this level allows, before a flagship's share.
 Count fleetSize(Count shipyardLevel);
-inline constexpr Count flagshipFleetSize = 400;
 
 Count levelOf(const Player& player, const Planet& planet, int id);
 bool meets(const Player& player, const Planet& planet, const Requirements& needs);

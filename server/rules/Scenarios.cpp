@@ -3,6 +3,7 @@
 #include "rules/Alliances.h"
 #include "rules/Catalogue.h"
 #include "rules/Combat.h"
+#include "rules/Flagships.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
 #include "rules/Post.h"
@@ -270,6 +271,7 @@ void equipVeteran(Player& player, const Texts& texts) {
     alliance::leadStarwardens(player);
     fillDock(player);
     launchFleets(player);
+    equipFlagships(player);
     fillMailbox(player, texts);
 }
 
@@ -311,6 +313,7 @@ void equipFrontier(Player& player, const Texts& texts) {
     alliance::leadStarwardens(player);
     fillDock(player);
     launchFrontierFleets(player);
+    equipFlagships(player);
     fillFrontierMailbox(player, texts);
     const std::string& language = player.account.language;
     player.bookmarks = {

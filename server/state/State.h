@@ -62,6 +62,7 @@ struct Fleet {
     Stock cargo = {};
     Count missiles = 0;
     bool flagship = false;
+    int flagshipId = 0; ///< The flagship that leads it, when `flagship` is set.
     Leg leg = Leg::outbound;
     Time legEnd = 0;
     Time flight = 0; ///< One way.
@@ -300,6 +301,25 @@ struct Application {
     Time at = 0;
 };
 
+/// One type of flagship as the player has it. Its blueprints are items, whose id is the type plus
+/// `partBase`, and so are a crew's shards.
+struct Flagship {
+    int type = 0;
+    int id = 0; ///< 0 until assembled.
+    Count level = 0;
+    int planetId = 0; ///< Where it is docked; 0 until deployed.
+    Counts crew = {}; ///< Crew ids by slot, from 1; a crew serves on one flagship at most.
+};
+
+/// One type of crew. The flagship it serves on is the one whose slots name it.
+struct Crew {
+    int type = 0;
+    int id = 0; ///< 0 until recruited.
+    Count rank = 0;
+    Count level = 0;
+    Count xp = 0;
+};
+
 struct Account {
     std::string email; ///< Empty for a guest.
     std::string salt;
@@ -331,6 +351,8 @@ struct Player {
     Counts boxReadyAt;
 
     std::vector<Fleet> fleets;
+    std::vector<Flagship> flagships;
+    std::vector<Crew> crews;
     std::vector<Raid> raids;
     std::vector<Invitation> invitations;
     std::map<Coords, Site> sites;

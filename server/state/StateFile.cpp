@@ -18,8 +18,10 @@ STORED(Order, id, amount, each, left, paid, ordered)
 STORED(Planet, id, name, at, moon, stock, levels, slots, units, construction, shipyard, extraFields, radarOn,
        gateReadyAt)
 STORED(Partner, id, joinsAt)
-STORED(Fleet, id, mission, homeId, target, toMoon, ships, cargo, missiles, flagship, leg, legEnd, flight,
-       stay, jointId, leadsJoint, jointSlots, partners)
+STORED(Fleet, id, mission, homeId, target, toMoon, ships, cargo, missiles, flagship, flagshipId, leg, legEnd,
+       flight, stay, jointId, leadsJoint, jointSlots, partners)
+STORED(Flagship, type, id, level, planetId, crew)
+STORED(Crew, type, id, rank, level, xp)
 STORED(Raid, from, planetId, ships, arrival)
 STORED(Invitation, id, leaderId, target, toMoon)
 STORED(Wreck, id, planetId, ship, count, expiresAt, repairedAt)
@@ -76,9 +78,9 @@ STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, appli
        claimedAt, ledger, battles, logSeenAt, reports, notes, relations, research, laboratory, guests,
        nextApplicantAt, nextNoteAt, nextGuestAt)
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
-       laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, raids, invitations, sites,
-       hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap, worldStart,
-       bookmarks, claims, pirateLevel, task, deeds, deedsToday, newsRead, mail)
+       laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, flagships, crews, raids,
+       invitations, sites, hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap,
+       worldStart, bookmarks, claims, pirateLevel, task, deeds, deedsToday, newsRead, mail)
 STORED(Realm, players, chat)
 #undef STORED
 

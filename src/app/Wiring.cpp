@@ -17,6 +17,8 @@
 #include "view/economy/production/ProductionView.h"
 #include "view/economy/repair/RepairShipView.h"
 #include "view/economy/store/StoreView.h"
+#include "view/flagship/CrewView.h"
+#include "view/flagship/FlagshipView.h"
 #include "view/fleet/FleetRouteView.h"
 #include "view/fleet/FleetView.h"
 #include "view/galaxy/DetectRadarFleetView.h"
@@ -45,6 +47,8 @@ void wireScreens(Game& game) {
 
     game.screens.fleetView.attach(game.own<FleetView>(kit));
     game.screens.fleetRouteView.attach(game.own<FleetRouteView>(kit));
+    game.screens.flagshipView.attach(game.own<FlagshipView>(kit));
+    game.screens.crewView.attach(game.own<CrewView>(kit));
     game.screens.chatView.attach(game.own<ChatView>(kit));
     game.screens.chatBar.attach(game.own<ChatBar>(kit));
     game.screens.warScene.attach(game.own<WarScene>(kit));

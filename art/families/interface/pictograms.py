@@ -171,6 +171,8 @@ PICTOGRAMS = {
     "laurel": paired(_LEAVES) + solid(LIGHT, star(24, 23, (9, 3.9), 10)),
     "list": "".join(solid(SHADE, cut_box(3, y, 9, 9, 1.5)) + solid(LIGHT, cut_box(16, y + 1, 29, 7, 1))
                     for y in (5.5, 19.5, 33.5)),
+    "lock": line(SHADE, 4.5, "M15 22v-7a9 9 0 0 1 18 0v7")
+    + solid(LIGHT, cut_box(8, 21, 32, 24, 3)) + solid(CUT, ellipse(24, 30.5, 3.6) + "M22.4 32h3.2l1.2 7h-5.6Z"),
     "mail": solid(SHADE, cut_box(2, 9, 44, 31, 3)) + line(CUT, 1.4, "M4 38l14-14M44 38 30 24")
     + line(CUT, 2.6, "M3 11l21 17 21-17") + solid(LIGHT, "M5 9h38l2 2-21 17L3 11Z"),
     "mail_open": solid(SHADE, "M3 19 24 3l21 16v25H3Z") + outlined(LIGHT, "M10 9h28v26H10Z")

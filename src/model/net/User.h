@@ -113,7 +113,8 @@ public:
                          std::optional<Id> targetId = {});
 
     // Flagships and crews.
-    void saveFlagshipData(const FlagshipSaveRequest& request);
+    /// `onFailure` runs when the save is refused or no answer comes, before the screen is told.
+    void saveFlagshipData(const FlagshipSaveRequest& request, std::function<void()> onFailure = {});
     void AssembleFlagship(int flagshipType);
     void DeployFlagship(int flagshipType);
     void UpgradeFlagship(Id flagshipId);
@@ -300,7 +301,7 @@ private:
     void loadUseItemOutStoreResponse(const Json& answer);
     void loadACSSlotResponse(const Json& answer);
     void openLuckBoxResponse(const Json& answer);
-    void saveFlagshipResponse(const Json& answer);
+    void saveFlagshipResponse(const Json& answer, const std::function<void()>& onFailure);
     void loadFlagshipResponse(const Json& answer);
     void loadCrewResponse(const Json& answer);
     void parseStoreItemInfo(const Json& block);

@@ -67,7 +67,7 @@ struct FlagshipRecord {
     int type_id = 0; ///< 301 to 309.
     std::string name;
     int level = 0;
-    int maxLevel = 0;
+    std::optional<int> maxLevel; ///< None for a flagship without a limit.
     int shipClass = 1;
     std::int64_t own = 0; ///< Blueprints held.
     std::int64_t need = 0;

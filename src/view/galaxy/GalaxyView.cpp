@@ -87,7 +87,7 @@ void GalaxyView::addBottomRow() {
     radar.addImage("res/ui/radar.png", {}, radarSize);
     radar.addImage("res/ui/lv_bg.png", radarCaptionAt, radarPlate);
     DisplayUtil::addFittedText(radar, lang.word_search, radarCaptionAt, radarCaption, radarPlate.width - 10);
-    pulse(radar, radarPulseStep);
+    DisplayUtil::pulse(radar, radarPulseStep);
     touches.onTap(radar, [this] { universe.showUniverse(background, current); });
 }
 

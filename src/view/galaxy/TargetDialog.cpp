@@ -116,11 +116,6 @@ Point panelPlace(const Slot& slot, double stripX, Size size) {
 
 } // namespace
 
-void pulse(const Node& node, Millis step) {
-    DisplayUtil::swing(node, {.time = step, .xScale = 0.98, .yScale = 0.98},
-                       {.time = step, .xScale = 1.02, .yScale = 1.02});
-}
-
 void TargetDialog::showDialog(const Group& strip, const Target& target) {
     dialog.remove();
     dialog = strip.addGroup();
@@ -148,7 +143,7 @@ void TargetDialog::showDialog(const Group& strip, const Target& target) {
         x += pitch;
     }
 
-    pulse(panel, pulseStep);
+    DisplayUtil::pulse(panel, pulseStep);
     panel.setVisible(false);
     flyFrame(strip, target.slot, [panel] { panel.setVisible(true); });
 }

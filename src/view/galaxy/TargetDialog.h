@@ -36,7 +36,4 @@ private:
     Point last_dlg;
 };
 
-/// Lets a node breathe, taking `step` for each change of direction.
-void pulse(const Node& node, Millis step);
-
 } // namespace vantrel

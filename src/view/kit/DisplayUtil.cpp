@@ -89,4 +89,9 @@ void swing(const Node& node, const Tween& there, const Tween& back) {
     node.animate(std::move(move));
 }
 
+void pulse(const Node& node, Millis step) {
+    swing(node, {.time = step, .xScale = 0.98, .yScale = 0.98},
+          {.time = step, .xScale = 1.02, .yScale = 1.02});
+}
+
 } // namespace vantrel::DisplayUtil

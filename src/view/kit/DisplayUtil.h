@@ -40,4 +40,7 @@ void spin(const Node& node, Millis turnTime);
 /// Animates a node by `there`, then by `back`, for as long as it lives.
 void swing(const Node& node, const Tween& there, const Tween& back);
 
+/// Lets a node breathe between the scales 0.98 and 1.02, taking `step` for each change of direction.
+void pulse(const Node& node, Millis step);
+
 } // namespace vantrel::DisplayUtil

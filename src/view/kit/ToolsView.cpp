@@ -1,5 +1,7 @@
 #include "view/kit/ToolsView.h"
 
+#include <algorithm>
+
 #include "model/state/CommonRecords.h"
 #include "platform/Platform.h"
 #include "util/LangType.h"
@@ -26,6 +28,7 @@ constexpr std::size_t mostItems = 6;
 
 constexpr double tooltipHeight = 40;
 constexpr double tooltipMargin = 12;
+constexpr double largeTooltipHeight = 60, largeTooltipMargin = 22;
 constexpr TextStyle tooltipText = type::medium(type::smallest).aligned(Align::centre);
 
 constexpr Size cursorSize{66, 66};
@@ -80,10 +83,18 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
     if (size.width < 80)
         size.width = 90;
     if (style == TooltipStyle::large)
-        size = {kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195, 60};
-
-    addGlass(bubble_group, "res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
+        size.width =
+            width.value_or(kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
+
+    // A large bubble grows to its lines, and its tail ends at `at`.
+    Point centre;
+    if (style == TooltipStyle::large) {
+        size.height = std::max(largeTooltipHeight, label.height() + largeTooltipMargin);
+        centre.y = -size.height / 2;
+        label.setPosition({0, centre.y - 3});
+    }
+    addGlass(bubble_group, "res/ui/tooltip.png", centre, size).setScale(1, below ? -1 : 1);
     label.toFront();
 }
 

@@ -8,16 +8,25 @@ namespace vantrel {
 
 // These answers are blocks like those of the planet refresh, and get no envelope check.
 
-void User::saveFlagshipData(const FlagshipSaveRequest& request) {
+void User::saveFlagshipData(const FlagshipSaveRequest& request, std::function<void()> onFailure) {
     RequestParams fields{{"id", request.id}, {"captain", orNull(request.captain)}};
     for (std::size_t slot = 0; slot < request.slots.size(); ++slot)
         fields.set("slot" + std::to_string(slot + 1), request.slots[slot]);
-    postWaiting("game.php?page=flagship&cmd=save", std::move(fields), &User::saveFlagshipResponse);
+    const auto giveUp = [this, onFailure] {
+        if (onFailure)
+            onFailure();
+        game.playerData.notifyFlagshipView();
+    };
+    postWaiting(
+        "game.php?page=flagship&cmd=save", std::move(fields),
+        [this, onFailure](const Json& answer) { saveFlagshipResponse(answer, onFailure); }, giveUp);
 }
 
-void User::saveFlagshipResponse(const Json& answer) {
+void User::saveFlagshipResponse(const Json& answer, const std::function<void()>& onFailure) {
     game.playerData.hideWaitingCursor();
-    parseFlagShipInfo(answer);
+    // A block that was refused, or is no block at all, leaves the flagships as they were.
+    if ((!parseFlagShipInfo(answer) || !isOk(answer)) && onFailure)
+        onFailure();
     game.playerData.notifyFlagshipView();
 }
 

@@ -1,0 +1,270 @@
+#include <algorithm>
+
+#include "journeys/FleetSteps.h"
+#include "model/data/UnitID.h"
+#include "model/net/User.h"
+#include "model/screens/IFlagshipView.h"
+#include "model/screens/ISettingView.h"
+#include "view/flagship/SkillRow.h"
+
+namespace vantrel {
+namespace {
+
+using namespace UnitID;
+
+// The veteran's flagships by type, and crews by type; Falcon is Bastion's captain and Wrench sits beside
+// him, Cog serves on Sentinel, which flies with the first attack.
+constexpr int vanguard = 301, sentinel = 302, bastion = 303, tempest = 304;
+constexpr int falcon = 621, hammer = 622, wrench = 623, cog = 624, zephyr = 626;
+constexpr std::int64_t bastionFleetSize = 400;
+
+// Slots on a phone's manage page, in content points.
+constexpr Point captainSlot{215, 128}, thirdSlot{305, 136}, fourthSlot{42, 230}, lockedSlot{216, 230};
+constexpr std::string_view managePanel = "res/ui/flagship_bg.png";
+
+std::string portrait(int crewType) {
+    return "res/officer/" + std::to_string(crewType) + ".png";
+}
+
+struct Flagships : testing::Test, Journey {
+    Flagships() : Journey("veteran") {
+        platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.find("cmd=save") == std::string::npos)
+                return;
+            lastSave = "&" + request.body + "&";
+            ++saves;
+            if (dropSaves)
+                response.isError = true;
+        });
+    }
+
+    const FlagshipRecord& ship(int type) {
+        const auto& factory = playerData().flagships.factory;
+        return *std::ranges::find(factory, type, &FlagshipRecord::type_id);
+    }
+    const CrewRecord& crew(int type) { return playerData().crewFactory.at(type); }
+    std::string crewId(int type) { return std::to_string(crew(type).crew_id); }
+
+    testing::AssertionResult saved(const std::string& field) {
+        if (lastSave.find("&" + field + "&") != std::string::npos)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << lastSave;
+    }
+
+    void openFlagships() { press(lang().word_flagship); }
+    /// Scrolls the cards to the fourth, Tempest.
+    void showTempest() {
+        drag({600, 250}, {100, 250});
+        wait(1500);
+    }
+    /// A point at that offset from the centre of the topmost such text.
+    Point beside(std::string_view text, Point offset) {
+        const StageContents seen = look();
+        const auto found = std::ranges::find(seen.texts, text, &SeenObject::content);
+        EXPECT_NE(found, seen.texts.end()) << text;
+        return found == seen.texts.end() ? Point{} : found->shown.centre() + offset;
+    }
+    void manage(std::string_view name) {
+        openFlagships();
+        pressInRow(name, lang().word_manage);
+        ASSERT_TRUE(seesImage(managePanel));
+    }
+    void place(int crewType) { pressImage(portrait(crewType)); }
+    void save() { press(lang().phase_save_changes); }
+    void back() { pressImage(ui::backButton); }
+
+    void logInAgain() {
+        game().screens.settingView->logoutButtonCallback();
+        game().user.login();
+        wait(1000);
+    }
+
+    std::string lastSave;
+    int saves = 0;
+    bool dropSaves = false;
+};
+
+TEST_F(Flagships, ASkillTellsItsBonusAndANewFlagshipIsAssembledDeployedAndLeadsAFleet) {
+    enterPlanet("Forge");
+    openFlagships();
+    showTempest();
+    tap(beside("Tempest", {-skillGap / 2, 30}));
+    EXPECT_TRUE(showsPart("Attack of the ships in its fleet."));
+    EXPECT_TRUE(showsPart(lang().word_upgraded + ": +3%"));
+
+    pressInRow("Tempest", lang().word_assemble);
+    EXPECT_NE(ship(tempest).id, 0);
+    EXPECT_EQ(ship(tempest).own, 4);
+    showTempest();
+    pressInRow("Tempest", lang().word_deploy);
+    press(lang().word_cancel);
+    EXPECT_EQ(ship(tempest).planet_id, 0);
+    pressInRow("Tempest", lang().word_deploy);
+    press(lang().word_ok);
+    EXPECT_EQ(ship(tempest).planet_id, playerData().planetInfo.id);
+    showTempest();
+    EXPECT_TRUE(shows(lang().phase_dock_on + " [1:13:5]"));
+    pressImage("res/ui/resource_building_close.png");
+
+    // At Forge the new flagship is the one that may lead.
+    openWizard(*this, {.mission = mission::ATTACK, .galaxy = 1, .system = 12, .planet = 9});
+    EXPECT_TRUE(shows("Tempest"));
+    press(lang().word_select);
+    chooseShips(*this, {{LIGHT_FIGHTER, 10}});
+    press(lang().phrase_next_step);
+    press(lang().word_send);
+    game().user.getBuildings();
+    wait(1000);
+    EXPECT_EQ(ship(tempest).status, 1);
+    EXPECT_TRUE(playerData().flagships.available.empty());
+}
+
+TEST_F(Flagships, ACaptainAndACrewPlacedStayThroughTheSaveAndTheRebuild) {
+    manage("Bastion");
+    press(lang().word_upgrade);
+    EXPECT_TRUE(shows("Lv.5 Bastion"));
+    pressImage("res/ui/slot_lock.png");
+    EXPECT_TRUE(shows(lang().phase_slot_locked));
+    wait(1500);
+
+    tap(fourthSlot);
+    place(hammer);
+    EXPECT_TRUE(showsPart(": +" + std::to_string(bastionFleetSize + 75 + crew(hammer).fleet_size)));
+    save();
+    EXPECT_TRUE(saved("slot1=" + crewId(falcon)));
+    EXPECT_TRUE(saved("captain=" + crewId(falcon)));
+    EXPECT_TRUE(saved("slot4=" + crewId(hammer)));
+    EXPECT_EQ(crew(hammer).flagship, ship(bastion).id);
+
+    // The page built from the answer keeps both, and a second save sends them again.
+    save();
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(saved("slot1=" + crewId(falcon)));
+    EXPECT_TRUE(saved("slot4=" + crewId(hammer)));
+    back();
+    EXPECT_FALSE(seesImage(managePanel)) << "nothing was left unsaved";
+}
+
+TEST_F(Flagships, ARefusedOrUnansweredSaveLeavesTheCrewsAndTheFleetSizeAsBefore) {
+    // As if Cog's flagship had been lost from the data: the server still has him on Sentinel.
+    playerData().crewFactory.at(cog).flagship = 0;
+    playerData().crewFactory.at(cog).isAssigned = false;
+    manage("Bastion");
+    tap(fourthSlot);
+    place(cog);
+    save();
+    EXPECT_TRUE(shows("A crew you placed serves on another flagship."));
+    press(lang().word_ok);
+    EXPECT_EQ(crew(cog).flagship, 0);
+    EXPECT_FALSE(crew(cog).isAssigned);
+    EXPECT_EQ(crew(falcon).flagship, ship(bastion).id);
+    EXPECT_EQ(playerData().planetInfo.fs_fleetsize, bastionFleetSize);
+    EXPECT_TRUE(seesImage(portrait(cog))) << "back among the free crews";
+
+    dropSaves = true;
+    tap(captainSlot);
+    tap(fourthSlot);
+    place(hammer);
+    save();
+    EXPECT_EQ(crew(falcon).flagship, 0) << "marked before sending";
+    wait(15'000);
+    EXPECT_TRUE(shows(lang().sentence_connection_lost));
+    EXPECT_EQ(crew(falcon).flagship, ship(bastion).id);
+    EXPECT_EQ(crew(hammer).flagship, 0);
+    EXPECT_EQ(playerData().planetInfo.fs_fleetsize, bastionFleetSize);
+}
+
+TEST_F(Flagships, WithoutAnOpenSlotNoSlotIsChosenAndNoCrewTakesOne) {
+    openFlagships();
+    auto& record = const_cast<FlagshipRecord&>(ship(vanguard));
+    record.open_slot = 0;
+    record.crew = {{1, 0}, {2, 0}};
+    game().screens.flagshipView->refresh();
+    pressInRow("Vanguard", lang().word_manage);
+    EXPECT_FALSE(seesImage("res/ui/officer_frame.png"));
+    place(hammer);
+    EXPECT_TRUE(shows(lang().phase_slot_taken));
+    wait(1000);
+    save();
+    EXPECT_TRUE(saved("id=" + std::to_string(ship(vanguard).id)));
+    EXPECT_EQ(lastSave.find("slot"), std::string::npos) << lastSave;
+    EXPECT_EQ(lastSave.find("captain"), std::string::npos) << lastSave;
+}
+
+TEST_F(Flagships, LeavingWithUnsavedChangesAsksFirst) {
+    manage("Bastion");
+    tap(captainSlot);
+    EXPECT_TRUE(showsPart(": +" + std::to_string(bastionFleetSize - crew(falcon).fleet_size)));
+    back();
+    EXPECT_TRUE(shows(lang().sentence_confirm_change));
+    press(lang().word_cancel);
+    EXPECT_TRUE(seesImage(managePanel));
+
+    // Out and back into the same slot is no change.
+    place(falcon);
+    back();
+    EXPECT_FALSE(seesImage(managePanel));
+
+    pressInRow("Bastion", lang().word_manage);
+    tap(thirdSlot);
+    place(hammer);
+    back();
+    press(lang().word_ok);
+    EXPECT_FALSE(seesImage(managePanel));
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(crew(hammer).flagship, 0);
+}
+
+TEST_F(Flagships, AManagePageOpenAtLogoutIsNotOpenedAgainByALaterRefresh) {
+    manage("Bastion");
+    logInAgain();
+    openFlagships();
+    game().user.getBuildings();
+    wait(1000);
+    EXPECT_FALSE(seesImage(managePanel));
+    EXPECT_TRUE(seesImage("res/ui/fs_bg.png"));
+}
+
+TEST_F(Flagships, ALimitStopsTheUpgradeOnlyWhereThereIsOne) {
+    auto& bastionRecord = const_cast<FlagshipRecord&>(ship(bastion));
+    bastionRecord.level = *bastionRecord.maxLevel;
+    manage("Bastion");
+    EXPECT_TRUE(shows(lang().phrase_max_level));
+    EXPECT_FALSE(sees(lang().word_upgrade));
+    back();
+
+    ASSERT_FALSE(ship(vanguard).maxLevel);
+    pressInRow("Vanguard", lang().word_manage);
+    press(lang().word_upgrade);
+    EXPECT_TRUE(shows("Lv.2 Vanguard"));
+    EXPECT_FALSE(sees(lang().phrase_max_level));
+}
+
+TEST_F(Flagships, CrewsAreRecruitedPromotedAndTrainedAndCollectLeadsToTheLuckBoxes) {
+    press(lang().word_crews);
+    pressImage(portrait(zephyr));
+    press(lang().word_recruit);
+    EXPECT_NE(crew(zephyr).crew_id, 0);
+    EXPECT_TRUE(shows(lang().word_promote)) << "the panel is drawn again";
+    pressImage("res/ui/outpost_troops_close.png");
+
+    pressImage(portrait(hammer));
+    EXPECT_TRUE(shows("R1"));
+    press(lang().word_promote);
+    EXPECT_TRUE(shows("R2"));
+    const std::int64_t xp = crew(hammer).xp;
+    pressImage("res/ui/plus_icon.png");
+    pressInRow("Training Manual", lang().word_use);
+    EXPECT_EQ(crew(hammer).xp, xp + 120);
+    EXPECT_TRUE(shows(lang().word_exp + ": " + std::to_string(xp + 120) + "/350"));
+
+    pressImage("res/ui/outpost_troops_close.png");
+    wait(4000); // for the toast of the item used, which lies over the button
+    press(lang().word_collect);
+    EXPECT_TRUE(shows(lang().phase_good_luck));
+    EXPECT_EQ(crew(wrench).flagship, ship(bastion).id);
+    EXPECT_EQ(ship(sentinel).status, 1);
+}
+
+} // namespace
+} // namespace vantrel
