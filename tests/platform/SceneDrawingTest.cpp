@@ -199,6 +199,36 @@ TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
     EXPECT_NEAR(*stage.nextChange() - platform.clock.ticks(), 500 + 16, 17);
 }
 
+TEST_F(SceneDrawing, WhatMovesBehindAnOpaquePictureCausesNoFrameUntilThePictureGivesWay) {
+    const std::pair<const char*, std::function<void(const Group&, const Image&)>> ways[] = {
+        {"fades", [](const Group&, const Image& panel) { panel.setAlpha(0.5); }},
+        {"moves with its group",
+         [](const Group& front, const Image&) {
+             front.setPosition({0, 400});
+         }},
+        {"goes behind", [](const Group& front, const Image&) { front.toBack(); }},
+        {"is removed", [](const Group&, const Image& panel) { panel.remove(); }},
+    };
+    for (const auto& [way, giveWay] : ways) {
+        SCOPED_TRACE(way);
+        const Image spark = root.addImage(halves(red, blue), {400, 240});
+        const Group front = root.addGroup();
+        const Image panel = front.addImage(halves(green, white), {400, 240}, Size{600, 400});
+        renderer.update();
+        spark.moveBy({10, 10});
+        EXPECT_TRUE(renderer.update().empty());
+
+        giveWay(front, panel);
+        renderer.update();
+        spark.moveBy({10, 10});
+        EXPECT_FALSE(renderer.update().empty());
+        const QImage patched = renderer.frame().copy();
+        EXPECT_TRUE(patched == renderer.finished());
+        spark.remove();
+        front.remove();
+    }
+}
+
 struct LongDrawing : SceneDrawing {
     LongDrawing() : SceneDrawing(Device::profile(DeviceShape::longPhone)) {}
 };

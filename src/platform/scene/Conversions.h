@@ -28,6 +28,11 @@ inline int nearestPixel(double value) {
     return static_cast<int>(std::floor(tame(value) + 0.5));
 }
 
+/// Rounds up, so that tiles placed at their nearest pixels never part.
+inline int pixelsFor(double length) {
+    return std::max(static_cast<int>(std::ceil(length - 0.01)), 1);
+}
+
 /// Each edge at its nearest pixel, so that rectangles that meet leave no gap.
 inline QRect snapped(const Rect& r) {
     const int left = nearestPixel(r.x), top = nearestPixel(r.y);

@@ -16,14 +16,47 @@ constexpr double shareThatCountsAsAll = 0.8;
 
 } // namespace
 
+namespace {
+
+/// In the nearest group that holds both, the order of their two branches decides.
+bool isBehind(const SceneNode& node, const SceneNode& front) {
+    for (const SceneNode* own = &node; own->parent; own = own->parent) {
+        for (const SceneNode* other = &front; other->parent; other = other->parent) {
+            if (own->parent != other->parent)
+                continue;
+            const auto& siblings = own->parent->children;
+            const auto lower = std::find_if(siblings.begin(), siblings.end(), [&](const auto& child) {
+                return child.get() == own || child.get() == other;
+            });
+            return lower->get() != other;
+        }
+    }
+    return false;
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+bool holds(const SceneNode& group, const SceneNode& node) {
+    for (const SceneNode* inside = &node; inside; inside = inside->parent)
+        if (inside == &group)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void Damage::noteChange(SceneNode& node) {
     if (everything || node.awaitsDamage)
-        return;
+        return forgetOccludersIn(node);
     addPlaceOf(node);
     noteArrival(node);
 }
 
 void Damage::noteArrival(SceneNode& node) {
+    forgetOccludersIn(node);
     if (everything || std::exchange(node.awaitsDamage, true))
         return;
     changed.push_back(node.weak_from_this());
@@ -47,21 +80,43 @@ std::vector<Rect> Damage::take() {
 
 bool Damage::isCovered(const SceneNode& node) const {
     const auto front = cover.lock();
-    if (!front || everything)
-        return false;
-    // In the nearest group that holds both, the order of their two branches decides.
-    for (const SceneNode* own = &node; own->parent; own = own->parent) {
-        for (const SceneNode* other = front.get(); other->parent; other = other->parent) {
-            if (own->parent != other->parent)
-                continue;
-            const auto& siblings = own->parent->children;
-            const auto lower = std::find_if(siblings.begin(), siblings.end(), [&](const auto& child) {
-                return child.get() == own || child.get() == other;
-            });
-            return lower->get() != other;
-        }
+    return front && !everything && isBehind(node, *front);
+}
+
+void Damage::noteOccluder(const SceneNode& node, Rect area) {
+    std::erase_if(occluders, [&](const Occluder& known) { return known.node.lock().get() == &node; });
+    occluders.push_back({node.weak_from_this(), area});
+}
+
+Rect Damage::unhidden(const SceneNode& node, Rect area) const {
+    for (const Occluder& occluder : occluders) {
+        const Rect& hiding = occluder.area;
+        const auto front = occluder.node.lock();
+        if (isEmpty(area) || !front || front->removed || !overlap(hiding, area) || !isBehind(node, *front))
+            continue;
+        if (encloses(hiding, area))
+            return {};
+        // Where it covers a whole side, what is left is a rectangle too.
+        const bool across = hiding.x <= area.x && hiding.right() >= area.right();
+        const bool down = hiding.y <= area.y && hiding.bottom() >= area.bottom();
+        if (down && hiding.x <= area.x)
+            area = {hiding.right(), area.y, area.right() - hiding.right(), area.height};
+        else if (down && hiding.right() >= area.right())
+            area.width = hiding.x - area.x;
+        else if (across && hiding.y <= area.y)
+            area = {area.x, hiding.bottom(), area.width, area.bottom() - hiding.bottom()};
+        else if (across && hiding.bottom() >= area.bottom())
+            area.height = hiding.y - area.y;
     }
-    return false;
+    return area;
+}
+
+void Damage::forgetOccludersIn(const SceneNode& node) {
+    // A snapshot that holds the node is drawn anew, and may hide less.
+    std::erase_if(occluders, [&](const Occluder& occluder) {
+        const auto front = occluder.node.lock();
+        return !front || holds(node, *front) || holds(*front, node);
+    });
 }
 
 void Damage::addPlaceOf(const SceneNode& node) {
@@ -72,7 +127,7 @@ void Damage::addPlaceOf(const SceneNode& node) {
     for (const GroupNode* group = node.parent; group; group = group->parent)
         if (group->kind == NodeKind::snapshot)
             drawn = group;
-    add(drawn->onScreen(drawn->extent()));
+    add(unhidden(*drawn, drawn->onScreen(drawn->extent())));
 }
 
 void Damage::add(Rect area) {

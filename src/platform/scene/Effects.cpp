@@ -11,6 +11,8 @@ namespace vantrel::detail {
 namespace {
 
 constexpr int boxPasses = 3;
+/// The toolkit shares out a fill of 96 rows or more.
+constexpr int rowsAtATime = 90;
 
 std::span<QRgb> pixelsOf(QImage& image) {
     return {reinterpret_cast<QRgb*>(image.bits()),
@@ -21,26 +23,67 @@ std::span<const QRgb> rowOf(const QImage& image, int y) {
     return {reinterpret_cast<const QRgb*>(image.constScanLine(y)), static_cast<std::size_t>(image.width())};
 }
 
-/// Averages each of `count` pixels, `stride` apart, with its neighbours. Beyond the ends is clear.
-void boxBlur(QRgb* first, int count, std::ptrdiff_t stride, int radius, std::vector<QRgb>& line) {
-    line.resize(count);
-    for (int i = 0; i < count; ++i)
-        line[i] = first[i * stride];
-    std::array<int, 4> sum{};
-    const auto add = [&](int i, int sign) {
-        if (i >= 0 && i < count)
-            for (int channel = 0; channel < 4; ++channel)
-                sum[channel] += sign * static_cast<int>((line[i] >> (8 * channel)) & 0xFF);
-    };
-    for (int i = 0; i < radius; ++i)
-        add(i, 1);
-    for (int i = 0; i < count; ++i) {
-        add(i + radius, 1);
-        add(i - radius - 1, -1);
+/// The mean of a box of `2 * radius + 1` channel values from their sum, rounded as the division
+/// `(sum + radius) / (2 * radius + 1)` does: a look-up costs a fraction of four divisions a pixel.
+class Means {
+public:
+    explicit Means(int radius) : quotients(static_cast<std::size_t>(255 * (2 * radius + 1) + 1)) {
+        const int width = 2 * radius + 1;
+        for (std::size_t sum = 0; sum < quotients.size(); ++sum)
+            quotients[sum] = static_cast<std::uint8_t>((static_cast<int>(sum) + radius) / width);
+    }
+    QRgb of(const std::array<int, 4>& sums) const {
         QRgb mean = 0;
         for (int channel = 0; channel < 4; ++channel)
-            mean |= static_cast<QRgb>((sum[channel] + radius) / (2 * radius + 1)) << (8 * channel);
-        first[i * stride] = mean;
+            mean |= QRgb{quotients[static_cast<std::size_t>(sums[channel])]} << (8 * channel);
+        return mean;
+    }
+
+private:
+    std::vector<std::uint8_t> quotients;
+};
+
+/// Adds each channel of a pixel to its sum, or takes it away.
+void add(int* sums, QRgb pixel, int sign) {
+    for (int channel = 0; channel < 4; ++channel)
+        sums[channel] += sign * static_cast<int>((pixel >> (8 * channel)) & 0xFF);
+}
+
+/// Averages each pixel of a row with its neighbours. Beyond the ends is clear.
+void blurRow(QRgb* row, int count, int radius, const Means& means, std::vector<QRgb>& line) {
+    // Clear pixels on both sides spare the sums a test at every step.
+    line.assign(static_cast<std::size_t>(count + 2 * radius + 1), 0);
+    QRgb* const padded = line.data() + radius + 1;
+    std::copy(row, row + count, padded);
+    std::array<int, 4> sums{};
+    for (int i = 0; i < radius; ++i)
+        add(sums.data(), padded[i], 1);
+    for (int i = 0; i < count; ++i) {
+        add(sums.data(), padded[i + radius], 1);
+        add(sums.data(), padded[i - radius - 1], -1);
+        row[i] = means.of(sums);
+    }
+}
+
+/// As `blurRow` down every column of `area` at once, a row at a time, which the cache can follow.
+void blurColumns(QImage& image, const QRect& area, int radius, const Means& means) {
+    const QImage original = image.copy(area);
+    std::vector<std::array<int, 4>> sums(static_cast<std::size_t>(area.width()));
+    const auto addRow = [&](int y, int sign) {
+        if (y < 0 || y >= area.height())
+            return;
+        const auto row = rowOf(original, y);
+        for (int x = 0; x < area.width(); ++x)
+            add(sums[x].data(), row[x], sign);
+    };
+    for (int y = 0; y < radius; ++y)
+        addRow(y, 1);
+    for (int y = 0; y < area.height(); ++y) {
+        addRow(y + radius, 1);
+        addRow(y - radius - 1, -1);
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(area.top() + y)) + area.left();
+        for (int x = 0; x < area.width(); ++x)
+            row[x] = means.of(sums[x]);
     }
 }
 
@@ -77,6 +120,11 @@ QImage clearImage(QSize size) {
     return image;
 }
 
+void inBands(const QRect& reach, const std::function<void(const QRect&)>& draw) {
+    for (int top = reach.top(); top <= reach.bottom(); top += rowsAtATime)
+        draw({reach.left(), top, reach.width(), std::min(rowsAtATime, reach.bottom() + 1 - top)});
+}
+
 void makeGrey(QImage& image) {
     for (QRgb& pixel : pixelsOf(image)) {
         const int grey = qGray(pixel);
@@ -97,16 +145,24 @@ void lightToOpacity(QImage& image) {
 }
 
 void blur(QImage& image, int xReach, int yReach) {
-    QRgb* const pixels = pixelsOf(image).data();
-    const int width = image.width(), height = image.height();
-    std::vector<QRgb> line;
+    const auto radius = [](int reach, int pass) { return (reach + pass) / boxPasses; };
+    int xSpread = 0, ySpread = 0;
     for (int pass = 0; pass < boxPasses; ++pass) {
-        if (const int radius = (xReach + pass) / boxPasses)
-            for (int y = 0; y < height; ++y)
-                boxBlur(pixels + std::ptrdiff_t{y} * width, width, 1, radius, line);
-        if (const int radius = (yReach + pass) / boxPasses)
-            for (int x = 0; x < width; ++x)
-                boxBlur(pixels + x, height, width, radius, line);
+        xSpread += radius(xReach, pass);
+        ySpread += radius(yReach, pass);
+    }
+    // Beyond the ink and the blur's reach from it every pixel stays clear, so that part is left alone.
+    const QRect area = inkedArea(image).adjusted(-xSpread, -ySpread, xSpread, ySpread) & image.rect();
+    std::vector<QRgb> line;
+    for (int pass = 0; pass < boxPasses && !area.isEmpty(); ++pass) {
+        if (const int across = radius(xReach, pass)) {
+            const Means means(across);
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                blurRow(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left(), area.width(), across, means,
+                        line);
+        }
+        if (const int down = radius(yReach, pass))
+            blurColumns(image, area, down, Means(down));
     }
 }
 
@@ -179,6 +235,44 @@ QRect inkedArea(const QImage& image) {
         area |= QRect(static_cast<int>(first - row.begin()), y, static_cast<int>(end - first), 1);
     }
     return area;
+}
+
+QRect opaqueArea(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    constexpr int block = 8;
+    const int columns = image.width() / block, rows = image.height() / block;
+    std::vector<int> heights(static_cast<std::size_t>(columns)), stack;
+    std::vector<char> solid(static_cast<std::size_t>(columns));
+    QRect best;
+    for (int row = 0; row < rows; ++row) {
+        std::fill(solid.begin(), solid.end(), 1);
+        for (int y = row * block; y < (row + 1) * block; ++y) {
+            const auto line = rowOf(image, y);
+            for (int column = 0; column < columns; ++column)
+                solid[column] = solid[column] && std::all_of(line.begin() + column * block,
+                                                             line.begin() + (column + 1) * block,
+                                                             [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        }
+        for (int column = 0; column < columns; ++column)
+            heights[column] = solid[column] ? heights[column] + 1 : 0;
+        // The largest rectangle under the heights of the columns of blocks that end in this row.
+        stack.clear();
+        for (int column = 0; column <= columns; ++column) {
+            const int height = column < columns ? heights[column] : 0;
+            while (!stack.empty() && heights[stack.back()] >= height) {
+                const int tall = heights[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const QRect found(left * block, (row + 1 - tall) * block, (column - left) * block,
+                                  tall * block);
+                if (found.width() * found.height() > best.width() * best.height())
+                    best = found;
+            }
+            stack.push_back(column);
+        }
+    }
+    return best;
 }
 
 bool isOpaque(const QImage& image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "platform/Geometry.h"
 
@@ -10,6 +11,11 @@ namespace vantrel::detail {
 inline constexpr QImage::Format translucentFormat = QImage::Format_ARGB32_Premultiplied;
 
 QImage clearImage(QSize size);
+
+/// Runs `draw` for each band of rows of `reach`. The toolkit hands a fill of many rows to its thread
+/// pool, whose waking costs several times the work on a small picture, and more on a busy phone; a
+/// band is few enough rows to stay on this thread.
+void inBands(const QRect& reach, const std::function<void(const QRect&)>& draw);
 
 void makeGrey(QImage& image);
 void multiply(QImage& image, Color tint);
@@ -31,6 +37,9 @@ void stampOver(QImage& image, const QRect& window, const QImage& stamp,
 
 /// The box around all that is not clear.
 QRect inkedArea(const QImage& image);
+/// A rectangle as large as can be found in which every pixel is opaque, in whole blocks of a few
+/// pixels; empty when there is none.
+QRect opaqueArea(const QImage& image);
 bool isOpaque(const QImage& image);
 
 } // namespace vantrel::detail

@@ -19,6 +19,10 @@ constexpr double denseScreen = 2;
 constexpr int largestSmoothedInMotion = 200 * 200;
 constexpr double screensInLargestRaster = 4;
 constexpr double longestRasterSide = 16'000;
+/// In pixels: the opaque part of a smaller picture hides too little to be worth keeping track of.
+constexpr int smallestOccluder = 256 * 256;
+/// A turn this close to a mirror is one, but for rounding.
+constexpr double mostUnevenMirror = 1e-9;
 /// What is scaled beyond these cannot be made out, and would overflow the rasteriser.
 constexpr double smallestScale = 1e-5;
 constexpr double largestScale = 1e5;
@@ -28,14 +32,9 @@ bool isDrawable(const Affine& transform) {
     return isSane(transform.xScale()) && isSane(transform.yScale());
 }
 
-/// Rounds up, so that tiles placed at their nearest pixels never part.
-int pixelsFor(double length) {
-    return std::max(static_cast<int>(std::ceil(length - 0.01)), 1);
-}
-
 Raster trimmed(QImage image, QPoint offset = {}) {
     if (image.isNull() || !image.hasAlphaChannel())
-        return {image, offset};
+        return {image, offset, {}, image.rect()};
     const QRect inked = inkedArea(image);
     if (inked.isEmpty())
         return {};
@@ -43,11 +42,33 @@ Raster trimmed(QImage image, QPoint offset = {}) {
         image = image.copy(inked);
     if (isOpaque(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    return {image, offset + inked.topLeft()};
+    const bool mayHide = image.width() * image.height() >= smallestOccluder;
+    return {image, offset + inked.topLeft(), {}, mayHide ? opaqueArea(image) : QRect()};
 }
 
-Raster turned(const Raster& upright, const Affine& turn) {
-    const QRect area = toQt(turn.map(fromQt(QRect(upright.offset, upright.image.size())))).toAlignedRect();
+bool isMirror(const Affine& turn) {
+    const auto isOne = [](double scale) { return std::abs(std::abs(scale) - 1) < mostUnevenMirror; };
+    return turn.isUpright() && isOne(turn.a) && isOne(turn.d);
+}
+
+/// Flips the pixels in place where no one else holds them.
+Raster turned(Raster upright, const Affine& turn) {
+    const QRect box(upright.offset, upright.image.size());
+    // Every toy of the side on the right is mirrored: flipping its pixels is exact and a tenth of the cost.
+    if (isMirror(turn)) {
+        const QPoint corner(turn.a < 0 ? -box.right() - 1 : box.left(),
+                            turn.d < 0 ? -box.bottom() - 1 : box.top());
+        const QSize size = upright.image.size();
+        const QRect opaque = upright.opaque;
+        return {std::move(upright.image).mirrored(turn.a < 0, turn.d < 0),
+                corner,
+                {},
+                opaque.isEmpty() ? opaque
+                                 : QRect(turn.a < 0 ? size.width() - 1 - opaque.right() : opaque.left(),
+                                         turn.d < 0 ? size.height() - 1 - opaque.bottom() : opaque.top(),
+                                         opaque.width(), opaque.height())};
+    }
+    const QRect area = toQt(turn.map(fromQt(box))).toAlignedRect();
     QImage image = clearImage(area.size());
     QPainter painter(&image);
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
@@ -56,6 +77,16 @@ Raster turned(const Raster& upright, const Affine& turn) {
     painter.drawImage(upright.offset, upright.image);
     painter.end();
     return trimmed(image, area.topLeft());
+}
+
+/// Turned or scaled with a clear pixel around it, a picture fades out at its edges without the
+/// toolkit's antialiasing, which would cut each row into many spans and so defeat the bands.
+Raster withClearEdge(const Raster& raster) {
+    if (raster.image.isNull())
+        return raster;
+    QImage edged = clearImage(raster.image.size() + QSize(2, 2));
+    QPainter(&edged).drawImage(1, 1, raster.image);
+    return {edged, raster.offset - QPoint(1, 1)};
 }
 
 } // namespace
@@ -69,13 +100,14 @@ Painter::Painter(Renderer& renderer, QImage& target, Millis now, bool exactly)
       exactly(exactly) {}
 
 void Painter::drawScene(const SceneNode& root, const Affine& toPixels, const QRect& area) {
+    const Placing whole{toPixels, 1, area, target.rect()};
     prepare({}, 1, false);
     painter.setClipRect(area);
     // Betting that the last backdrop still hides all behind it costs one wasted pass when it does not.
     if (const auto backdrop = renderer.backdrop.lock(); backdrop && !backdrop->removed) {
         startAt = backdrop.get();
         unfilled = area;
-        draw(root, {toPixels, 1, area});
+        draw(root, whole);
         startAt = nullptr;
         if (unfilled.isEmpty())
             return;
@@ -83,14 +115,14 @@ void Painter::drawScene(const SceneNode& root, const Affine& toPixels, const QRe
         prepare({}, 1, false);
     }
     painter.fillRect(area, Qt::black);
-    draw(root, {toPixels, 1, area});
+    draw(root, whole);
 }
 
 void Painter::draw(const SceneNode& node, const Placing& ofParent) {
     if (!node.isOpen() || isEmpty(node.extent()))
         return;
     const Placing placing{ofParent.transform * node.toParent(), ofParent.opacity * node.alpha,
-                          ofParent.window};
+                          ofParent.window, ofParent.visible};
     if (!isDrawable(placing.transform))
         return;
     // A picture's mask goes into its raster.
@@ -121,7 +153,7 @@ void Painter::drawMasked(const SceneNode& node, const Placing& placing) {
         return;
     const Affine toLayer = Affine::placing({-area.x(), -area.y()}, 1, 1, 0) * placing.transform;
     QImage layer = clearImage(area.size());
-    Painter(renderer, layer, now, exactly).drawUnmasked(node, {toLayer, 1, layer.rect()});
+    Painter(renderer, layer, now, exactly).drawUnmasked(node, {toLayer, 1, layer.rect(), layer.rect()});
     applyMask(layer, *node.mask, toLayer);
     copy({layer, {}}, area.topLeft(), placing.opacity);
 }
@@ -147,7 +179,7 @@ void Painter::applyMask(QImage& image, const Mask& mask, const Affine& transform
 void Painter::drawGroup(const GroupNode& group, const Placing& placing) {
     if (!group.clip)
         return drawChildren(group, placing);
-    const QRect window = snapped(placing.transform.map(*group.clip)) & placing.window;
+    const QRect clip = snapped(placing.transform.map(*group.clip)), window = clip & placing.window;
     if (window.isEmpty())
         return;
     painter.save();
@@ -157,7 +189,7 @@ void Painter::drawGroup(const GroupNode& group, const Placing& placing) {
         prepare(placing.transform, 1, false);
         painter.setClipRect(toQt(*group.clip), Qt::IntersectClip);
     }
-    drawChildren(group, {placing.transform, placing.opacity, window});
+    drawChildren(group, {placing.transform, placing.opacity, window, clip & placing.visible});
     painter.restore();
 }
 
@@ -210,10 +242,8 @@ void Painter::drawRaster(const SceneNode& node, const Rect& box, CacheKey conten
                                     longestRasterSide / width, longestRasterSide / height});
     const QSize size(pixelsFor(width * shrink), pixelsFor(height * shrink));
     const CacheKey key(content, size.width(), size.height());
-    const auto upright = [&] {
-        const Affine toRaster = fitting(box, {width * shrink, height * shrink});
-        return cached(key, [&] { return trimmed(render(size, toRaster)); });
-    };
+    const auto fresh = [&] { return trimmed(render(size, fitting(box, {width * shrink, height * shrink}))); };
+    const auto upright = [&] { return cached(key, fresh); };
 
     const Point corner = transform.map(box.origin());
     const QPoint at(nearestPixel(corner.x), nearestPixel(corner.y));
@@ -221,20 +251,29 @@ void Painter::drawRaster(const SceneNode& node, const Rect& box, CacheKey conten
     if (!atRest || shrink < 1 || reach.width * reach.height > largestRaster()) {
         const Affine toBox =
             Affine::placing(box.origin(), box.width / size.width(), box.height / size.height(), 0);
-        stretch(upright(), transform * toBox, placing.opacity, !atRest && shrink == 1);
+        const Raster raster = transform.isUpright() ? upright() : cached(CacheKey(key, "clear edge"), [&] {
+            return withClearEdge(upright());
+        });
+        stretch(raster, transform * toBox, placing, !atRest && shrink == 1);
     } else if (transform.isUpright() && transform.a > 0 && transform.d > 0) {
-        const Raster raster = upright();
-        copy(raster, at, placing.opacity);
-        if (!raster.image.hasAlphaChannel())
-            noteOpaque(node, {at + raster.offset, raster.image.size()}, placing);
+        copyOpaque(node, upright(), at, placing);
     } else {
         const Affine turn = transform.linear() * Affine{1 / node.pose.xScale, 0, 0, 1 / node.pose.yScale};
         const auto make = [&] {
-            const Raster raster = upright();
-            return raster.image.isNull() ? raster : turned(raster, turn);
+            // What shows of a mirrored node is its mirror image alone, so its upright pixels are kept
+            // only if they were there already.
+            const Raster* known = isMirror(turn) ? renderer.rasters.find(key) : nullptr;
+            Raster raster = !isMirror(turn) ? upright() : known ? *known : fresh();
+            return raster.image.isNull() ? raster : turned(std::move(raster), turn);
         };
-        copy(cached(CacheKey(key, turn.a, turn.b, turn.c, turn.d), make), at, placing.opacity);
+        copyOpaque(node, cached(CacheKey(key, turn.a, turn.b, turn.c, turn.d), make), at, placing);
     }
+}
+
+void Painter::copyOpaque(const SceneNode& node, const Raster& raster, QPoint at, const Placing& placing) {
+    copy(raster, at, placing.opacity);
+    if (!raster.opaque.isEmpty())
+        noteOpaque(node, raster.opaque.translated(at + raster.offset), placing);
 }
 
 Raster Painter::cached(CacheKey key, const std::function<Raster()>& make) {
@@ -244,16 +283,25 @@ Raster Painter::cached(CacheKey key, const std::function<Raster()>& make) {
     return renderer.rasters.insert(key, made, static_cast<std::size_t>(made.image.sizeInBytes()));
 }
 
+void Painter::fill(const SceneNode& node, const QRect& pixels, const QColor& colour, const Placing& placing) {
+    prepare({}, placing.opacity, false);
+    inBands(pixels & placing.window, [&](const QRect& band) { painter.fillRect(band, colour); });
+    if (colour.alpha() == 255)
+        noteOpaque(node, pixels, placing);
+}
+
 void Painter::noteOpaque(const SceneNode& node, const QRect& area, const Placing& placing) {
     const QImage& frame = renderer.frame();
     if (painter.device() != &frame || placing.opacity != 1)
         return;
-    const QRect filled = area & placing.window;
-    if (&node == startAt && filled.contains(unfilled))
+    if (&node == startAt && (area & placing.window).contains(unfilled))
         unfilled = {};
-    if (filled == frame.rect()) {
+    const QRect shown = area & placing.visible;
+    if (shown == frame.rect()) {
         stage.damage.setCover(node.weak_from_this());
         renderer.backdrop = node.weak_from_this();
+    } else if (shown.width() * shown.height() >= smallestOccluder) {
+        renderer.noteOccluder(node, shown);
     }
 }
 
@@ -264,16 +312,29 @@ void Painter::prepare(const Affine& transform, double opacity, bool smooth) {
     painter.setOpacity(opacity);
 }
 
-void Painter::stretch(const Raster& raster, const Affine& transform, double opacity, bool inMotion) {
+void Painter::stretch(const Raster& raster, const Affine& transform, const Placing& placing, bool inMotion) {
     // Smoothing is most of the cost of a zooming map, and on a dense screen nobody sees it missing.
     const bool rough = inMotion && transform.isUpright() &&
                        raster.image.width() * raster.image.height() > largestSmoothedInMotion &&
                        renderer.frame().width() >= denseScreen * stage.visibleArea.width;
-    prepare(transform, opacity, !rough);
-    painter.setRenderHint(QPainter::Antialiasing, !transform.isUpright());
     // The rough way may drop a last row or column, which would part opaque tiles.
     const double bleed = rough && !raster.image.hasAlphaChannel() ? 1 : 0;
-    painter.drawImage(toQt(inflated(fromQt(QRect(raster.offset, raster.image.size())), bleed)), raster.image);
+    const Rect area = inflated(fromQt(QRect(raster.offset, raster.image.size())), bleed);
+    const auto draw = [&] {
+        prepare(transform, placing.opacity, !rough);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawImage(toQt(area), raster.image);
+    };
+    // The rough way is a plain scaled copy, which the toolkit does in one go.
+    if (rough)
+        return draw();
+    inBands(snapped(inflated(transform.map(area), 1)) & placing.window, [&](const QRect& band) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(band, Qt::IntersectClip);
+        draw();
+        painter.restore();
+    });
 }
 
 void Painter::copy(const Raster& raster, QPoint at, double opacity) {

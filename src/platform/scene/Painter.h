@@ -26,6 +26,8 @@ private:
         double opacity;
         /// Nothing outside it can be seen.
         QRect window;
+        /// Where it shows on the whole screen, as far as the clips of its groups let it.
+        QRect visible;
     };
 
     void draw(const SceneNode& node, const Placing& ofParent);
@@ -52,11 +54,16 @@ private:
     double largestRaster() const;
     void applyMask(QImage& image, const Mask& mask, const Affine& transform);
 
+    /// Of a small picture whose pixels are all the same; nothing for any other.
+    std::optional<QColor> soleColour(const PictureFile& file);
+    void fill(const SceneNode& node, const QRect& pixels, const QColor& colour, const Placing& placing);
     /// The node has just filled `area` with opaque pixels.
     void noteOpaque(const SceneNode& node, const QRect& area, const Placing& placing);
     void prepare(const Affine& transform, double opacity, bool smooth);
-    void stretch(const Raster& raster, const Affine& transform, double opacity, bool inMotion);
+    void stretch(const Raster& raster, const Affine& transform, const Placing& placing, bool inMotion);
     void copy(const Raster& raster, QPoint at, double opacity);
+    /// And notes where it hid what lies behind it.
+    void copyOpaque(const SceneNode& node, const Raster& raster, QPoint at, const Placing& placing);
 
     Renderer& renderer;
     StageCore& stage;

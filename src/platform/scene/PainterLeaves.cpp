@@ -22,6 +22,8 @@ constexpr double furthestBlur = 200;
 constexpr double widestTextRaster = 8000;
 /// Where a dash may start within a pixel, in steps across and down.
 constexpr int stampPhases = 4;
+/// Larger pictures are not searched for a single colour.
+constexpr int mostPixelsOfOneColour = 64 * 64;
 
 /// The toolkit would premultiply every pixel rather than the palette's few colours.
 QImage withoutPalette(const QImage& image) {
@@ -36,12 +38,32 @@ QImage withoutPalette(const QImage& image) {
     return plain;
 }
 
-QImage scaledTo(QImage image, QSize size) {
-    if (image.isNull())
-        return image;
+/// In the format that is drawn from, four bytes a pixel.
+QImage readyToDraw(QImage image) {
     if (image.format() == QImage::Format_Indexed8)
         image = withoutPalette(image);
     image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
+    return image;
+}
+
+/// Enlarged both ways, the toolkit's smooth scaling comes to the same bilinear interpolation as its
+/// painter, which takes half the time.
+QImage enlarged(const QImage& image, QSize size) {
+    QImage large(size, image.format());
+    QPainter painter(&large);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    inBands(large.rect(), [&](const QRect& band) {
+        painter.setClipRect(band);
+        painter.drawImage(large.rect(), image);
+    });
+    return large;
+}
+
+/// Of a picture that is ready to draw.
+QImage resized(const QImage& image, QSize size) {
+    if (size.width() >= image.width() && size.height() >= image.height() && size != image.size())
+        return enlarged(image, size);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -67,10 +89,51 @@ Raster dashStamps(Point way, double width, Color color) {
     return {std::move(image), {left, top}, std::move(inked)};
 }
 
+QImage scaledTo(const QImage& image, QSize size) {
+    return image.isNull() ? image : resized(readyToDraw(image), size);
+}
+
+/// Cut from a sheet that is ready to draw, without copying the frame first.
+QImage frameOf(const QImage& sheet, const QRect& frame, QSize size) {
+    const QImage cut(sheet.constScanLine(frame.top()) + std::ptrdiff_t{frame.left()} * 4, frame.width(),
+                     frame.height(), sheet.bytesPerLine(), sheet.format());
+    // At its own size it would still refer to the sheet.
+    return cut.size() == size ? cut.copy() : resized(cut, size);
+}
+
 } // namespace
+
+std::optional<QColor> Painter::soleColour(const PictureFile& file) {
+    if (file.width * file.height > mostPixelsOfOneColour)
+        return std::nullopt;
+    const QImage sole = cached(CacheKey("sole colour", file.key), [&] {
+                            const QImage pixels = stage.pictures().pixels(file);
+                            for (int y = 0; y < pixels.height(); ++y)
+                                for (int x = 0; x < pixels.width(); ++x)
+                                    if (pixels.pixel(x, y) != pixels.pixel(0, 0))
+                                        return Raster{};
+                            return Raster{pixels.isNull() ? QImage() : pixels.copy(0, 0, 1, 1), {}};
+                        }).image;
+    if (sole.isNull())
+        return std::nullopt;
+    return QColor::fromRgba(sole.pixel(0, 0));
+}
 
 void Painter::drawImage(const ImageNode& image, const Placing& placing) {
     const Rect box = image.anchoredBox();
+    // The shade behind every dialog is one colour: filling it is twice as fast as blending a raster
+    // of the whole screen, and keeps none.
+    const Affine& transform = placing.transform;
+    if (!image.mask && !image.grey && image.tint == Color{} && transform.isUpright() && transform.a > 0 &&
+        transform.d > 0)
+        if (const auto colour = soleColour(*image.file)) {
+            const Point corner = transform.map(box.origin());
+            return fill(image,
+                        {QPoint(nearestPixel(corner.x), nearestPixel(corner.y)),
+                         QSize(pixelsFor(box.width * transform.xScale()),
+                               pixelsFor(box.height * transform.yScale()))},
+                        *colour, placing);
+        }
     CacheKey content(image.file->key, image.tint, int{image.grey});
     if (image.mask)
         content = CacheKey(content, image.mask->file->key, image.mask->box, box);
@@ -96,9 +159,14 @@ void Painter::drawSprite(const SpriteNode& sprite, const Placing& placing) {
             .map(sprite.current().area);
     drawRaster(sprite, sprite.paintBox(), CacheKey(sprite.file->key, area), placing,
                [&](QSize size, const Affine&) {
-                   const QImage sheet = stage.pictures().pixels(*sprite.file, true);
+                   // Each frame is cut and scaled at every size it is shown at, so the sheet is
+                   // unpacked once for all of them.
+                   const QImage sheet = cached(CacheKey("sheet", sprite.file->key), [&] {
+                                            const QImage packed = stage.pictures().pixels(*sprite.file);
+                                            return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
+                                        }).image;
                    const QRect frame = snapped(area) & sheet.rect();
-                   return frame.isEmpty() ? QImage() : scaledTo(sheet.copy(frame), size);
+                   return frame.isEmpty() ? QImage() : frameOf(sheet, frame, size);
                });
 }
 
@@ -138,7 +206,8 @@ void Painter::drawSnapshot(const SnapshotNode& snapshot, const Placing& placing)
     const CacheKey content("snapshot", snapshot.serial, snapshot.revision);
     drawRaster(snapshot, *snapshot.clip, content, placing, [&](QSize size, const Affine& toRaster) {
         QImage pixels = clearImage(size);
-        Painter(renderer, pixels, now, true).drawChildren(snapshot, {toRaster, 1, pixels.rect()});
+        Painter(renderer, pixels, now, true)
+            .drawChildren(snapshot, {toRaster, 1, pixels.rect(), pixels.rect()});
         const auto reach = [&](double scale) {
             return nearestPixel(std::min(snapshot.blur * scale, furthestBlur));
         };
@@ -156,11 +225,7 @@ void Painter::drawShape(const ShapeNode& shape, const Placing& placing) {
         QRect pixels = snapped(placing.transform.map(box));
         // A rule thinner than a pixel still shows.
         pixels.setSize(pixels.size().expandedTo({1, 1}));
-        prepare({}, placing.opacity, false);
-        painter.fillRect(pixels & placing.window, toQt(shape.fill));
-        if (shape.fill.a == 255)
-            noteOpaque(shape, pixels, placing);
-        return;
+        return fill(shape, pixels, toQt(shape.fill), placing);
     }
 
     if (!shape.dashes.empty())

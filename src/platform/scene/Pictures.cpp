@@ -86,13 +86,13 @@ std::optional<std::string> Pictures::locate(const Picture& picture) const {
     return files.locate(picture.folder, picture.path);
 }
 
-QImage Pictures::pixels(const PictureFile& file, bool isSheet) {
+QImage Pictures::pixels(const PictureFile& file, bool keep) {
     if (const QImage* known = caches->pixels.find(file.key))
         return *known;
     // Left in the file's own format: a palette picture takes a quarter of the room.
     QImageReader reader(QString::fromStdString(file.location), file.format);
     const QImage image = reader.size() == QSize(file.width, file.height) ? reader.read() : QImage();
-    if (isSheet || image.sizeInBytes() <= smallPictureBytes)
+    if (keep || image.sizeInBytes() <= smallPictureBytes)
         caches->pixels.insert(file.key, image, static_cast<std::size_t>(image.sizeInBytes()));
     return image;
 }

@@ -37,9 +37,9 @@ public:
 
     /// Null for what is not a PNG, JPEG or GIF picture of a sane size.
     std::shared_ptr<const PictureFile> find(const Picture& picture);
-    /// Null if the file has become unreadable. The pixels of a large picture are kept only when it
-    /// is a sheet, whose other frames will be wanted next.
-    QImage pixels(const PictureFile& file, bool isSheet = false);
+    /// Null if the file has become unreadable. The pixels of a large picture are kept only when
+    /// asked, as for a mask that every touch reads.
+    QImage pixels(const PictureFile& file, bool keep = false);
     /// True where the mask is light.
     bool lets(const Mask& mask, Point local);
     /// Lets go of the pixels that were not used since the last call. True while some remain.

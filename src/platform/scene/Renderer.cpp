@@ -27,6 +27,7 @@ void Renderer::resize(QSize pixels) {
     frame_ = QImage(pixels, QImage::Format_RGB32);
     rasters = LruCache<Raster>(cachedScreens * static_cast<std::size_t>(frame_.sizeInBytes()));
     stage.damage.noteEverything();
+    stage.damage.forgetOccluders();
 }
 
 std::vector<QRect> Renderer::update() {
@@ -63,6 +64,15 @@ std::vector<QRect> Renderer::draw(bool exactly) {
     for (const QRect& area : drawn)
         painter.drawScene(*stage.root, toPixels, area);
     return drawn;
+}
+
+void Renderer::noteOccluder(const SceneNode& node, const QRect& pixels) {
+    // What a node behind it draws may spill a little beyond its own place.
+    const int margin = static_cast<int>(std::ceil(Painter::spill));
+    const QRect inner = pixels.adjusted(margin, margin, -margin, -margin);
+    if (const auto toContent = fitting(stage.visibleArea, frame_.size()).inverse();
+        toContent && !inner.isEmpty())
+        stage.damage.noteOccluder(node, toContent->map(fromQt(QRectF(inner))));
 }
 
 void Renderer::repaintAtRest(const SceneNode& node) {

@@ -19,6 +19,8 @@ struct Raster {
     QPoint offset;
     /// For a stamp that is laid over many places: the first and last inked column of each row.
     std::vector<std::pair<int, int>> inked;
+    /// Of the image, where it hides what lies behind it; it is found only for large images.
+    QRect opaque;
 };
 
 /// Keeps a frame that shows the stage, and draws again only those parts of it that have changed.
@@ -44,6 +46,8 @@ private:
 
     std::vector<QRect> draw(bool exactly);
     void repaintAtRest(const SceneNode& node);
+    /// The node has just laid opaque pixels on that part of the frame.
+    void noteOccluder(const SceneNode& node, const QRect& pixels);
 
     StageCore& stage;
     QImage frame_;
