@@ -35,9 +35,8 @@ constexpr Size sizeBar{500, 30};
 constexpr double sizeBarY = 25, sizeBarRoom = 34, sizeTextWidth = 400, topBarHeight = 60;
 constexpr TextStyle sizeStyle = type::light(16, COLOR_LIGHT_CYAN);
 constexpr ButtonStyle infoButton{"res/ui/fs_info.png", {28, 28}};
-/// Its sources of fleet size show above the info button, over the top bar, where they hide no ship: a
-/// large bubble grows upwards from its tail.
-constexpr Point infoOffset{222, 0}, tooltipOffset{222, -16};
+/// Its sources of fleet size show above the info button, over the top bar, where they hide no ship.
+constexpr Point infoOffset{222, 0}, tooltipOffset{222, -46};
 
 std::vector<UnitEntry> prepareShipData(const Game& game) {
     std::vector<UnitEntry> ships;
