@@ -7,7 +7,8 @@ namespace vantrel {
 namespace {
 
 constexpr ButtonStyle skillButton{"res/ui/lv_bg.png", {38, 22}, type::bold(14, COLOR_YELLOW)};
-constexpr double tooltipWidth = 250, tooltipRise = 16;
+// The bubble's centre, high enough above the button for its three lines.
+constexpr double tooltipWidth = 250, tooltipRise = 40;
 
 } // namespace
 

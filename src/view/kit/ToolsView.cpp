@@ -87,14 +87,10 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
             width.value_or(kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
 
-    // A large bubble grows to its lines, and its tail ends at `at`.
-    Point centre;
-    if (style == TooltipStyle::large) {
+    // A large bubble grows to its lines, about the same centre.
+    if (style == TooltipStyle::large)
         size.height = std::max(largeTooltipHeight, label.height() + largeTooltipMargin);
-        centre.y = -size.height / 2;
-        label.setPosition({0, centre.y - 3});
-    }
-    addGlass(bubble_group, "res/ui/tooltip.png", centre, size).setScale(1, below ? -1 : 1);
+    addGlass(bubble_group, "res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
     label.toFront();
 }
 

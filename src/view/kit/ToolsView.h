@@ -12,7 +12,7 @@ class Kit;
 enum class TooltipStyle {
     above, ///< Its tail points down.
     below, ///< Its tail points up.
-    large, ///< Room for a few lines.
+    large, ///< Room for a few lines: as wide as asked for, and as tall as they need.
 };
 
 /// Feedback that comes and goes: toasts, the tooltip and the waiting cursor.
