@@ -14,10 +14,6 @@ constexpr std::size_t mostAreas = 48;
 constexpr std::size_t mostChangedNodes = 20'000;
 constexpr double shareThatCountsAsAll = 0.8;
 
-} // namespace
-
-namespace {
-
 /// In the nearest group that holds both, the order of their two branches decides.
 bool isBehind(const SceneNode& node, const SceneNode& front) {
     for (const SceneNode* own = &node; own->parent; own = own->parent) {

@@ -106,14 +106,16 @@ QImage frameOf(const QImage& sheet, const QRect& frame, QSize size) {
 std::optional<QColor> Painter::soleColour(const PictureFile& file) {
     if (file.width * file.height > mostPixelsOfOneColour)
         return std::nullopt;
-    const QImage sole = cached(CacheKey("sole colour", file.key), [&] {
-                            const QImage pixels = stage.pictures().pixels(file);
-                            for (int y = 0; y < pixels.height(); ++y)
-                                for (int x = 0; x < pixels.width(); ++x)
-                                    if (pixels.pixel(x, y) != pixels.pixel(0, 0))
-                                        return Raster{};
-                            return Raster{pixels.isNull() ? QImage() : pixels.copy(0, 0, 1, 1), {}};
-                        }).image;
+    // A raster of one pixel stands for the colour, and none for a picture of several.
+    const auto findColour = [&] {
+        const QImage pixels = stage.pictures().pixels(file);
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (pixels.pixel(x, y) != pixels.pixel(0, 0))
+                    return Raster{};
+        return Raster{pixels.isNull() ? QImage() : pixels.copy(0, 0, 1, 1), {}};
+    };
+    const QImage sole = cached(CacheKey("sole colour", file.key), findColour).image;
     if (sole.isNull())
         return std::nullopt;
     return QColor::fromRgba(sole.pixel(0, 0));
@@ -161,10 +163,11 @@ void Painter::drawSprite(const SpriteNode& sprite, const Placing& placing) {
                [&](QSize size, const Affine&) {
                    // Each frame is cut and scaled at every size it is shown at, so the sheet is
                    // unpacked once for all of them.
-                   const QImage sheet = cached(CacheKey("sheet", sprite.file->key), [&] {
-                                            const QImage packed = stage.pictures().pixels(*sprite.file);
-                                            return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
-                                        }).image;
+                   const auto unpack = [&] {
+                       const QImage packed = stage.pictures().pixels(*sprite.file);
+                       return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
+                   };
+                   const QImage sheet = cached(CacheKey("sheet", sprite.file->key), unpack).image;
                    const QRect frame = snapped(area) & sheet.rect();
                    return frame.isEmpty() ? QImage() : frameOf(sheet, frame, size);
                });
