@@ -7,6 +7,7 @@
 #include "model/screens/IStarView.h"
 #include "model/state/GalaxyRecords.h"
 #include "util/StringUtil.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
 #include "view/starmap/CellState.h"
@@ -111,7 +112,7 @@ void editBookmark(StarCells& cells, const ItemTarget& target, const std::string&
     const auto editor = std::make_shared<Editor>(Editor{.kit = kit, .target = target, .layer = layer});
     const Point at = editor->centre();
     kit.backdrop(layer, picture::mask);
-    layer.addImage("res/ui/bookmark_bg.png", at, frameSize);
+    addGlass(layer, "res/ui/bookmark_bg.png", at, frameSize);
     kit.button(layer, closeButton, at + closeAt, [editor] { editor->close(); });
     layer.addImage("res/ui/edit_bookmark_bg.png", at + innerAt, innerSize);
     DisplayUtil::addFittedText(layer, lang.phrase_create_bookmark, at + titleAt, titleStyle,

@@ -4,6 +4,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -53,7 +54,7 @@ void GalaxyBookmarkView::show(const Group& group, BookmarkJump jump) {
     layer = group;
     layer.setPosition({bookmark_x, panelTop + panelSize.height / 2});
     layer.swallowTouches();
-    layer.addImage("res/ui/star_bookmark_bg.png", {}, panelSize);
+    addGlass(layer, "res/ui/star_bookmark_bg.png", {}, panelSize);
     DisplayUtil::addFittedText(layer, lang.word_galaxy_bookmark, titleAt, titleStyle, titleWidth);
 
     const ScrollView list = layer.addScrollView(listArea, {.showBar = false});

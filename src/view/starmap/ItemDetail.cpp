@@ -10,6 +10,7 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
 #include "view/starmap/BookmarkEditor.h"
@@ -108,7 +109,7 @@ ItemDetail::ItemDetail(StarCells& cells, SolarSystemItem& item, ItemTarget targe
 
     card_ = panel.addGroup();
     column = panel.addGroup();
-    card_.addImage("res/ui/space_item_info_bg.png", {}, cardSize);
+    addGlass(card_, "res/ui/space_item_info_bg.png", {}, cardSize);
     const ItemTarget& place = this->target;
     DisplayUtil::addFittedText(card_, " " + coordsText(place.galaxy, place.system, place.position),
                                {0, coordsY}, coordsStyle, noteWidth);
@@ -193,9 +194,9 @@ void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
     const double columnWidth = opsButton.size.width + 2 * columnPad;
     const double columnHeight = buttons * buttonPitch + 2 * columnPad - (buttonPitch - opsButton.size.height);
     if (columnBackground && buttons > 0) {
-        const Image back =
-            column.addImage("res/ui/item_ops_bg.png", {0, -cardSize.height / 2 + columnHeight / 2},
-                            Size{columnWidth, columnHeight});
+        const Group back =
+            addGlass(column, "res/ui/item_ops_bg.png", {0, -cardSize.height / 2 + columnHeight / 2},
+                     Size{columnWidth, columnHeight});
         back.toBack();
     }
 

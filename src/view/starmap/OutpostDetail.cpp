@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Missions.h"
 #include "view/starmap/CellState.h"
@@ -196,8 +197,8 @@ void showVisionFleets(Kit& kit, StarCells& cells, const ItemTarget& target) {
     const Group frame = holder.addGroup({screen.offsetX, listTop});
     frame.setScale(listScale);
     frame.swallowTouches();
-    frame.addImage("res/ui/outpost_troops_bg.png",
-                   Rect::around({listFrame.width / 2, listFrame.height / 2}, listFrame));
+    addGlass(frame, "res/ui/outpost_troops_bg.png",
+             Rect::around({listFrame.width / 2, listFrame.height / 2}, listFrame));
     DisplayUtil::addFittedText(frame, kit.game.lang.word_vision_fleets, {listFrame.width / 2, 28},
                                listTitleStyle, listFrame.width - 40);
     const ScrollView list = frame.addScrollView(listArea);

@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "util/Guards.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -85,7 +86,7 @@ void PirateFleet::showPirateInfoDetail() {
         return true;
     });
     pirateInfoLayer.animate({.time = slideTime, .easing = Easing::outExpo, .x = screen.right() - rightInset});
-    pirateInfoLayer.addImage("res/ui/vision_info_bg_l.png", {}, panelSize);
+    addGlass(pirateInfoLayer, "res/ui/vision_info_bg_l.png", {}, panelSize);
 
     const Text title =
         DisplayUtil::addFittedText(pirateInfoLayer, pirate.name + " Lv." + std::to_string(pirate.level) + " ",

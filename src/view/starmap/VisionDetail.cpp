@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
 
@@ -89,7 +90,7 @@ void VisionDetail::show(const Group& layer, const VisionEntry& shown) {
     detail = visionInfoLayer.addGroup();
 
     const Frame& frame = isOwn() ? ownFrame : otherFrame;
-    detail.addImage(frame.picture, {}, frame.size);
+    addGlass(detail, frame.picture, {}, frame.size);
     const bool hasButtons = isOwn() || !entry.troops.empty();
     const double top = -frame.size.height / 2 + (hasButtons && !isOwn() ? -buttonRowRoom : 0);
     drawRows(top + firstRowDrop);
