@@ -93,6 +93,8 @@ struct StarViewTest : testing::Test, TestGame {
         return paths;
     }
     int countImages(std::string_view path) { return static_cast<int>(std::ranges::count(images(), path)); }
+    /// A popup on dark glass draws its frame twice: over a darkened copy of itself.
+    int countGlassPanels(std::string_view path) { return countImages(path) / 2; }
     bool seesText(std::string_view text) {
         return std::ranges::any_of(platform.stage.look().texts,
                                    [&](const SeenObject& seen) { return seen.content == text; });
@@ -373,7 +375,7 @@ TEST_F(PopupsTest, AFleetSeenByVisionCountsDownAndOffersWhatItsOwnerMayDo) {
     map.showVisionInfoDetail(fleet("Me", FleetState::returning, {{202, 5}}));
     platform.advance(500);
     EXPECT_EQ(countImages("res/ui/vision_info_bg.png"), 0);
-    EXPECT_EQ(countImages("res/ui/vision_info_bg_l.png"), 1);
+    EXPECT_EQ(countGlassPanels("res/ui/vision_info_bg_l.png"), 1);
     EXPECT_EQ(rotationOf("res/ui/side_fleet_normal_arrow.png"), 180);
     EXPECT_TRUE(seesText(game.lang.word_retrun));
     for (const SeenObject& image : platform.stage.look().images)
@@ -386,7 +388,7 @@ TEST_F(PopupsTest, AFleetSeenByVisionCountsDownAndOffersWhatItsOwnerMayDo) {
     EXPECT_EQ(notices.lastText(), game.lang.word_fleet_on_way_back);
 
     platform.advance(29'000);
-    EXPECT_EQ(countImages("res/ui/vision_info_bg_l.png"), 1);
+    EXPECT_EQ(countGlassPanels("res/ui/vision_info_bg_l.png"), 1);
     platform.advance(1'500);
     EXPECT_EQ(countImages("res/ui/vision_info_bg_l.png"), 0);
     VisionEntry ended = fleet("Rival", FleetState::outbound);
@@ -457,7 +459,7 @@ TEST_F(PopupsTest, ThePiratesPanelShowsItsLootAndSendsTheWizardToItsBase) {
     platform.advance(500);
     EXPECT_TRUE(seesText("Rax Lv.6 "));
     EXPECT_TRUE(seesText("[Danger]"));
-    EXPECT_EQ(countImages("res/ui/vision_info_bg_l.png"), 1);
+    EXPECT_EQ(countGlassPanels("res/ui/vision_info_bg_l.png"), 1);
 }
 
 } // namespace
