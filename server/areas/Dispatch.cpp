@@ -50,16 +50,6 @@ Count chosen(const Call& call, int id) {
     return count;
 }
 
-Counts chosenShips(const Call& call) {
-    Counts ships;
-    for (const Craft& kind : crafts()) {
-        if (kind.flies())
-            add(ships, {{kind.id, chosen(call, kind.id)}});
-    }
-    require(!ships.empty(), Error::badShips);
-    return ships;
-}
-
 void checkHostile(const Call& call, const Fleet& fleet) {
     Player& player = call.player;
     require(!ownBodyAt(player, fleet.target, false), Error::ownPlanet);
@@ -155,11 +145,9 @@ void checkSize(const Call& call, const Fleet& fleet) {
     const Flagship* leader = fleet.flagship ? findId(player.flagships, fleet.flagshipId) : nullptr;
     require(!fleet.flagship || (leader && canLead(player, *leader, player.currentPlanetId)),
             Error::badMission);
-    if (player.hasFlagship && (isAttack(fleet.mission) || fleet.mission == Mission::allianceDeploy)) {
-        const Count limit = fleetSize(countOf(call.planet().levels, unit::shipyard)) +
-                            (leader ? fleetSizeOf(player, *leader) : 0);
-        require(total(fleet.ships) <= limit, Error::other, "fleetSize");
-    }
+    if (const auto limit = fleetSizeLimit(call, leader);
+        limit && (isAttack(fleet.mission) || fleet.mission == Mission::allianceDeploy))
+        require(total(fleet.ships) <= *limit, Error::other, "fleetSize");
 }
 
 double distanceBetween(const Coords& a, const Coords& b) {
@@ -239,6 +227,23 @@ void addCourse(Object& sent, const Player& player, const Fleet& fleet, const Coo
 }
 
 } // namespace
+
+Counts chosenShips(const Call& call) {
+    Counts ships;
+    for (const Craft& kind : crafts()) {
+        if (kind.flies())
+            add(ships, {{kind.id, chosen(call, kind.id)}});
+    }
+    require(!ships.empty(), Error::badShips);
+    return ships;
+}
+
+std::optional<Count> fleetSizeLimit(const Call& call, const Flagship* leader) {
+    if (!call.player.hasFlagship)
+        return std::nullopt;
+    return fleetSize(countOf(call.planet().levels, unit::shipyard)) +
+           (leader ? fleetSizeOf(call.player, *leader) : 0);
+}
 
 Json previewFlight(Call& call) {
     const Plan plan = makePlan(call);

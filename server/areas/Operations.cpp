@@ -21,6 +21,7 @@
 #include "areas/Repair.h"
 #include "areas/Reports.h"
 #include "areas/Research.h"
+#include "areas/Sandbox.h"
 #include "areas/Shipyard.h"
 #include "areas/StarMap.h"
 #include "areas/Tasks.h"
@@ -75,6 +76,7 @@ constexpr Operation operations[] = {
     {"my_fleet1",          "mission", "24",             teleport},
     {"my_fleet1",          "",       "",                previewFlight},
     {"fleet3",             "",       "",                sendFleet},
+    {"sandbox",            "cmd",    "battle",          fightPirate},
     {"fleet",              "action", "sendfleetback",   recallFleet},
     {"fleet",              "action", "detected",        listRaids},
     {"fleet",              "action", "getacs",          listInvitations},

@@ -137,15 +137,16 @@ Json spyReport(const Mail& mail) {
 Json battleRounds(Call& call) {
     const Mail* found = battleMail(call.player, call.fields.number("id"), call.fields.number("shared") == 1);
     require(found, Error::other, "noMail");
-    const Mail& mail = *found;
-    const Outcome outcome = fight(mail.battle);
+    return success(roundsRecord(call, found->battle, fight(found->battle)));
+}
+
+Object roundsRecord(const Call& call, const Battle& battle, const Outcome& outcome) {
     List rounds;
     for (const Snapshot& snapshot : outcome.snapshots)
         rounds.add(Object{{"attacker", fleets(snapshot.attacker)}, {"defender", fleets(snapshot.defender)}});
     const Object report{
-        {"rounds", rounds}, {"round_num", outcome.snapshots.size()}, {"items", dropList(call, mail.battle)}};
-    return success(
-        Object{{"Info", List{mail.battle.attacker.id, mail.battle.defender.id}}, {"Raport", report}});
+        {"rounds", rounds}, {"round_num", outcome.snapshots.size()}, {"items", dropList(call, battle)}};
+    return {{"Info", List{battle.attacker.id, battle.defender.id}}, {"Raport", report}};
 }
 
 } // namespace vantrel::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/Call.h"
+#include "rules/Combat.h"
 
 namespace vantrel::server {
 
@@ -17,5 +18,8 @@ const Mail* battleMail(const Player& player, int id, bool shared);
 Json spyReport(const Mail& mail);
 
 Json battleRounds(Call& call);
+/// The rounds of a battle as the replay reads them: the sides' ids, and a snapshot of both fleets before
+/// the first round and after each, with the items that the battle brought.
+Object roundsRecord(const Call& call, const Battle& battle, const Outcome& outcome);
 
 } // namespace vantrel::server

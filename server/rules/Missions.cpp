@@ -48,6 +48,13 @@ Counts ownLosses(const Fleet& fleet, const Battle& battle, const Outcome& outcom
     return lost;
 }
 
+/// One kind of the items of pirates there, as many as their level; none where there are none.
+Counts victoryDrops(Player& player, const Coords& at) {
+    if (const auto level = pirateBaseLevel(player, at))
+        return {{outlawDrops[player.roll(std::ssize(outlawDrops))], *level}};
+    return {};
+}
+
 void attack(Player& player, Fleet& fleet, const Holding& holding) {
     Battle battle{sideOf(player, findId(player.planets, fleet.homeId)->at, fleet.ships), holding.side,
                   fleet.toMoon};
@@ -61,8 +68,7 @@ void attack(Player& player, Fleet& fleet, const Holding& holding) {
     salvage(player, fleet.homeId, lost);
     if (outcome.attackerWon()) {
         battle.loot = (holding.stock * lootShare).atMost(freeRoom(player, fleet));
-        if (const auto level = pirateBaseLevel(player, fleet.target))
-            battle.drops = {{outlawDrops[player.roll(std::ssize(outlawDrops))], *level}};
+        battle.drops = victoryDrops(player, fleet.target);
     }
     fleet.cargo += battle.loot;
     add(player.items, battle.drops);
@@ -250,6 +256,16 @@ Counts shipsOf(const Partner& partner) {
 
 Planet& foundPlanet(Player& player, const Coords& at, bool moon) {
     return player.planets.emplace_back(Planet{player.newId(), bodyName(at, moon), at, moon});
+}
+
+Outcome fightAtOnce(Player& player, Planet& planet, Battle& battle) {
+    Outcome outcome = fight(battle);
+    add(planet.units, outcome.attackerLosses, -1);
+    if (outcome.attackerWon())
+        battle.drops = victoryDrops(player, battle.defender.at);
+    add(player.items, battle.drops);
+    changeSite(player, battle.defender.at).attackableAt = player.now + attackCoolDown;
+    return outcome;
 }
 
 bool finishLeg(Player& player, Fleet& fleet) {

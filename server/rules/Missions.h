@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "rules/Combat.h"
 #include "state/State.h"
 
 namespace vantrel::server {
@@ -27,6 +28,11 @@ bool mayColonize(const Player& player);
 bool hasJoined(const Player& player, const Partner& partner);
 Counts shipsOf(const Partner& partner);
 Planet& foundPlanet(Player& player, const Coords& at, bool moon);
+
+/// Fights pirates at once, without a flight, from the planet that the attacker's ships are on: the ships
+/// lost leave it, a victory brings one kind of the pirates' items, and they regroup as after any attack.
+/// Fills in the battle's drops.
+Outcome fightAtOnce(Player& player, Planet& planet, Battle& battle);
 
 /// Acts out the end of the fleet's present leg. False when the fleet is no more: home, landed or lost.
 bool finishLeg(Player& player, Fleet& fleet);

@@ -372,6 +372,66 @@ TEST_F(ServerFrontier, MissionsToOutpostsActWhenTheyArrive) {
     EXPECT_EQ(page("galaxy&mode=9&level=11")["status"], "error");
 }
 
+TEST_F(ServerFrontier, TheCrossingPirateIsFoughtAtOnceAndTheRoundsComeBack) {
+    const auto fight = [this](const std::string& rest) {
+        return page("sandbox&cmd=battle&mission=1&galaxy=299&system=299&planet=8&type=1&flagship=0&" + rest);
+    };
+    const int cruisers = units(206);
+    const int routes = static_cast<int>(fleets().size());
+    const Answer won = fight("targlv=3&ship206=" + std::to_string(cruisers));
+    ASSERT_EQ(won["status"], "ok") << won;
+    const Answer info = won["info"];
+    EXPECT_EQ(info["battle_result"], "a");
+    EXPECT_EQ(info["attackerName"], "Nova1001");
+    EXPECT_EQ(info["defenderName"], "Black Corsair");
+    ASSERT_EQ(info["items"].size(), 1u);
+    EXPECT_EQ(info["items"][0]["num"], 3);
+    EXPECT_EQ(won["result"]["Raport"]["items"], info["items"]);
+    const Answer rounds = won["result"]["Raport"]["rounds"];
+    ASSERT_GE(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0]["attacker"][0]["ships"]["206"][0], cruisers);
+    EXPECT_TRUE(rounds.back()["defender"][0]["ships"].empty());
+    EXPECT_EQ(won["result"]["Info"][0], info["attackerID"]);
+    EXPECT_EQ(units(206), cruisers - won["lost"].value("206", 0)) << won["lost"];
+    EXPECT_EQ(fleets().size(), routes) << "nothing flies";
+
+    struct Case {
+        const char* form;
+        int code;
+        const char* message;
+    };
+    const Case refusals[] = {
+        {"targlv=3&ship206=10", 221, "regrouping"}, // straight after a fight
+        {"targlv=4&ship206=10", 201, "no longer"},  // not the pirate that was shown
+        {"targlv=3", 208, "those ships"},
+        {"targlv=3&ship206=100000", 208, "those ships"},
+        {"targlv=3&ship202=120&ship203=64&ship204=850&ship205=320&ship206=51&ship207=96", 1,
+         "shipyard allows"},
+        {"targlv=3&ship206=10&flagship=999", 200, ""},
+    };
+    for (const Case& refusal : refusals) {
+        const Answer refused = fight(refusal.form);
+        EXPECT_EQ(refused["err_code"], refusal.code) << refusal.form << " " << refused;
+        EXPECT_NE(refused.value("err_msg", "").find(refusal.message), std::string::npos) << refused;
+        wait(2 * 60);
+    }
+    EXPECT_EQ(page("sandbox&cmd=battle&mission=1&galaxy=4&system=196&planet=7&type=1&targlv=3&ship206=1")
+                  ["err_code"],
+              204);
+
+    page("galaxy&mode=9&level=10");
+    const Answer lost = fight("targlv=10&ship204=1");
+    ASSERT_EQ(lost["status"], "ok") << lost;
+    EXPECT_EQ(lost["info"]["battle_result"], "r") << lost;
+    EXPECT_EQ(lost["lost"], (Answer{{"204", 1}}));
+    EXPECT_TRUE(lost["info"]["items"].empty());
+
+    Client veteran(Scenario::veteran);
+    EXPECT_EQ(veteran.page("sandbox&cmd=battle&mission=1&galaxy=299&system=299&planet=8&type=1&targlv=1&"
+                           "ship206=1")["status"],
+              "error");
+}
+
 /// The client leaves out a sighting whose leg does not contain the present.
 bool inItsLeg(const Answer& entry, Time now) {
     const Time start = entry["start_ts"], arrival = entry["arrive_ts"], back = entry["back_ts"];
