@@ -7,6 +7,7 @@
 #include "view/base/TaskView.h"
 #include "view/base/hud/OperationBar.h"
 #include "view/base/hud/OperationView.h"
+#include "view/battle/SandBoxView.h"
 #include "view/battle/WarScene.h"
 #include "view/chat/ChatBar.h"
 #include "view/chat/ChatView.h"
@@ -52,6 +53,7 @@ void wireScreens(Game& game) {
     game.screens.chatView.attach(game.own<ChatView>(kit));
     game.screens.chatBar.attach(game.own<ChatBar>(kit));
     game.screens.warScene.attach(game.own<WarScene>(kit));
+    game.screens.sandBoxView.attach(game.own<SandBoxView>(kit));
 
     game.screens.startView.attach(game.own<StartView>(kit));
     game.screens.settingView.attach(game.own<SettingView>(kit));

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "journeys/CellSteps.h"
+#include "journeys/FleetSteps.h"
 #include "model/data/UnitID.h"
 #include "model/screens/IFleetView.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
+#include "model/screens/IWarScene.h"
 #include "platform/Platform.h"
 #include "view/kit/Places.h"
 #include "view/starmap/StarView.h"
@@ -186,6 +188,52 @@ TEST_F(StarMap, TheCrossingPirateIsSearchedForAndAttacked) {
     // In flagship mode the wizard begins with the choice of a flagship.
     pressImage("res/ui/p_attack_btn.png");
     EXPECT_TRUE(sees(lang().word_skip)) << describe();
+}
+
+TEST_F(StarMap, APirateFightIsReplayedAtOnceAndRefusedWhileThePirateRegroups) {
+    const auto openPirate = [this] {
+        wait(8'000);
+        tap(placeOf("res/ship/pirate_ship.png").value());
+        wait(slideTime);
+    };
+    const auto sendCruisers = [this](std::int64_t count) {
+        pressImage("res/ui/p_attack_btn.png");
+        press(lang().word_skip);
+        chooseShips(*this, {{UnitID::CRUISER, count}});
+        press(lang().word_send);
+        EXPECT_TRUE(showsPart(lang().sentence_confirm_send));
+        press(lang().word_ok);
+    };
+    openPirate();
+    pressImage("res/ui/p_search_btn.png");
+    setBar(*this, 2);
+    EXPECT_EQ(countSent("mode=9&level=2"), 1);
+    openPirate();
+    EXPECT_TRUE(showsPart(" Lv.2 ")) << describe();
+
+    const std::int64_t cruisers = playerData().getItemInfo(UnitID::CRUISER)->available;
+    sendCruisers(cruisers);
+    EXPECT_FALSE(wizardIsOpen(*this));
+    EXPECT_TRUE(game().screens.warScene->isShowing());
+    EXPECT_TRUE(shows("1/2")) << describe();
+    pressImage("res/ui/warscene_skip.png");
+    wait(1'000);
+    EXPECT_TRUE(shows("WINNER : NOVA1001")) << describe();
+    EXPECT_TRUE(shows("Drop Items:"));
+    EXPECT_TRUE(shows("x2")) << "as many items as the pirate's level";
+    EXPECT_FALSE(sees(lang().word_steal + ":"));
+    pressImage("res/ui/warscene_ok.png");
+    EXPECT_FALSE(game().screens.warScene->isShowing());
+    EXPECT_TRUE(seesImage("res/ship/pirate_ship.png"));
+
+    // At once again: the server refuses, and the ships may be changed and sent again.
+    openPirate();
+    sendCruisers(10);
+    EXPECT_TRUE(showsPart("regrouping")) << describe();
+    press(lang().word_ok);
+    EXPECT_TRUE(wizardIsOpen(*this));
+    EXPECT_TRUE(sees(lang().word_send));
+    EXPECT_FALSE(game().screens.warScene->isShowing());
 }
 
 } // namespace
