@@ -234,6 +234,20 @@ TEST_F(StarMap, APirateFightIsReplayedAtOnceAndRefusedWhileThePirateRegroups) {
     EXPECT_TRUE(wizardIsOpen(*this));
     EXPECT_TRUE(sees(lang().word_send));
     EXPECT_FALSE(game().screens.warScene->isShowing());
+
+    // Once it has regrouped, a lone fighter is lost before the replay begins, and brings nothing home.
+    wait(120'000);
+    chooseShips(*this, {{UnitID::CRUISER, 0}, {UnitID::LIGHT_FIGHTER, 1}});
+    const std::int64_t fighters = playerData().getItemInfo(UnitID::LIGHT_FIGHTER)->available;
+    press(lang().word_send);
+    press(lang().word_ok);
+    EXPECT_EQ(playerData().getItemInfo(UnitID::LIGHT_FIGHTER)->available, fighters - 1);
+    pressImage("res/ui/warscene_skip.png");
+    wait(1'000);
+    EXPECT_TRUE(shows("WINNER : BLACK CORSAIR")) << describe();
+    EXPECT_TRUE(sees(lang().word_steal + ":"));
+    EXPECT_FALSE(sees("Drop Items:"));
+    EXPECT_EQ(countImages("res/ui/warscene_bg.png"), 1);
 }
 
 } // namespace
