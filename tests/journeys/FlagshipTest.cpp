@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <ranges>
 
 #include "journeys/FleetSteps.h"
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
+#include "model/screens/ICrewView.h"
 #include "model/screens/IFlagshipView.h"
 #include "model/screens/ISettingView.h"
 #include "view/flagship/SkillRow.h"
@@ -72,6 +77,44 @@ struct Flagships : testing::Test, Journey {
     void place(int crewType) { pressImage(portrait(crewType)); }
     void save() { press(lang().phase_save_changes); }
     void back() { pressImage(ui::backButton); }
+
+    /// The tutorial arrows over the topmost of the screens' backgrounds: those of the base lie beneath.
+    std::vector<SeenObject> arrows() {
+        const std::vector<SeenObject> images = look().images;
+        const auto screen = std::ranges::find(images | std::views::reverse, "res/ui/resource_building_bg.png",
+                                              &SeenObject::content);
+        std::vector<SeenObject> found;
+        std::copy_if(screen.base(), images.end(), std::back_inserter(found),
+                     [](const SeenObject& image) { return image.content == ui::tutorialArrow; });
+        return found;
+    }
+    /// Whether the tip of such an arrow, wherever its bob has taken it, lies on or beside a text or picture
+    /// that equals `target`.
+    bool arrowAt(std::string_view target) {
+        const StageContents seen = look();
+        std::vector<Rect> aims;
+        for (const auto* objects : {&seen.texts, &seen.images}) {
+            for (const SeenObject& object : *objects) {
+                if (object.content == target)
+                    aims.push_back(object.shown);
+            }
+        }
+        return std::ranges::any_of(arrows(), [&](const SeenObject& arrow) {
+            const double turn = arrow.rotation * std::numbers::pi / 180;
+            const double reach = std::max(arrow.bounds.width, arrow.bounds.height) / 2;
+            const Point tip = arrow.bounds.centre() + Point{-std::sin(turn), std::cos(turn)} * reach;
+            return std::ranges::any_of(aims, [tip](const Rect& aim) {
+                const Point way = tip - aim.centre();
+                return std::hypot(way.x, way.y) < std::max(aim.width, aim.height) / 2 + 40;
+            });
+        });
+    }
+    void atTask(int task, std::map<int, int> todos) {
+        TaskInfo info{.id = task};
+        for (const auto& [todo, status] : todos)
+            info.todos[todo].status = status;
+        playerData().current_task_info = info;
+    }
 
     void logInAgain() {
         game().screens.settingView->logoutButtonCallback();
@@ -238,6 +281,73 @@ TEST_F(Flagships, ALimitStopsTheUpgradeOnlyWhereThereIsOne) {
     press(lang().word_upgrade);
     EXPECT_TRUE(shows("Lv.2 Vanguard"));
     EXPECT_FALSE(sees(lang().phrase_max_level));
+}
+
+TEST_F(Flagships, TheTutorialPointsAtEachStepOnlyOnceTheStepBeforeIsDone) {
+    constexpr int open = TaskTodo::open, done = TaskTodo::done;
+    constexpr int assemble = 1011, recruit = 1012, seat = 1013, deploy = 1014;
+    enterPlanet("Forge");
+    const std::string& assembleLabel = lang().word_assemble;
+    const struct {
+        int task;
+        std::map<int, int> todos;
+        std::string at; ///< The button that the one arrow of the cards points at, or none.
+    } cards[] = {
+        {17, {{assemble, open}, {deploy, open}}, assembleLabel},
+        {17, {{assemble, done}, {deploy, open}}, lang().word_deploy},
+        {17, {{assemble, done}, {deploy, done}}, ""},
+        {18, {{recruit, done}, {seat, open}}, lang().word_manage},
+        {18, {{recruit, open}, {seat, open}}, ""},
+        {16, {{assemble, open}, {recruit, done}, {seat, open}, {deploy, open}}, ""},
+    };
+    for (const auto& c : cards) {
+        SCOPED_TRACE(testing::Message() << "task " << c.task << ", arrow at '" << c.at << "'");
+        atTask(c.task, c.todos);
+        openFlagships();
+        // Tempest is the one that may be assembled, Vanguard the one to deploy, Bastion the first to manage.
+        if (c.at == assembleLabel)
+            showTempest();
+        EXPECT_EQ(arrows().size(), c.at.empty() ? 0u : 1u);
+        if (!c.at.empty()) {
+            EXPECT_TRUE(arrowAt(c.at));
+        }
+        pressImage("res/ui/resource_building_close.png");
+    }
+    // With nothing to assemble, the flagship to deploy still waits for the assembly.
+    for (const FlagshipRecord& record : playerData().flagships.factory)
+        const_cast<FlagshipRecord&>(record).buyable = false;
+    atTask(17, {{assemble, open}, {deploy, open}});
+    openFlagships();
+    EXPECT_TRUE(arrows().empty());
+    pressImage("res/ui/resource_building_close.png");
+
+    // On the manage page the arrow shows the free crews, and then the save, once a crew is recruited.
+    atTask(18, {{recruit, open}, {seat, open}});
+    manage("Bastion");
+    EXPECT_TRUE(arrows().empty()) << "no crew recruited yet";
+    back();
+    atTask(18, {{recruit, done}, {seat, open}});
+    pressInRow("Bastion", lang().word_manage);
+    EXPECT_TRUE(arrowAt("res/ui/sd_bg.png")) << "among the free crews";
+    tap(fourthSlot);
+    place(hammer);
+    EXPECT_EQ(arrows().size(), 1u);
+    EXPECT_TRUE(arrowAt(lang().phase_save_changes));
+    save();
+    back();
+    pressImage("res/ui/resource_building_close.png");
+
+    // On the crew screen it shows a crew whose shards suffice to recruit it, and then its button.
+    atTask(18, {{recruit, open}});
+    press(lang().word_crews);
+    EXPECT_EQ(arrows().size(), 1u);
+    EXPECT_TRUE(arrowAt(portrait(zephyr)));
+    pressImage(portrait(zephyr));
+    EXPECT_TRUE(arrowAt(lang().word_recruit));
+    pressImage("res/ui/outpost_troops_close.png");
+    atTask(18, {{recruit, done}});
+    game().screens.crewView->refresh();
+    EXPECT_TRUE(arrows().empty());
 }
 
 TEST_F(Flagships, CrewsAreRecruitedPromotedAndTrainedAndCollectLeadsToTheLuckBoxes) {

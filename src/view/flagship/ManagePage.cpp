@@ -178,7 +178,7 @@ void ManagePage::drawWaitingList() {
     kit.button(waitingListGroup, recruitButton, recruitAt, lang.word_recruit,
                [this] { game.screens.crewView->show(); });
     drawFreeCrewList();
-    if (atTutorialStep(playerData, crewTask, seatCrew))
+    if (atTutorialStep(playerData, crewTask, seatCrew, recruitCrew))
         showTutorialArrow(stripArea.centre());
 }
 
@@ -227,7 +227,7 @@ void ManagePage::freeIconCallback(std::size_t index) {
         focusFrame.toFront();
     showFleetSize();
     showCrewBonuses();
-    if (atTutorialStep(playerData, crewTask, seatCrew))
+    if (atTutorialStep(playerData, crewTask, seatCrew, recruitCrew))
         showTutorialArrow(saveAt + Point{0, -40});
     drawFreeCrewList();
 }
