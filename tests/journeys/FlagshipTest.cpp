@@ -156,6 +156,10 @@ TEST_F(Flagships, ASkillTellsItsBonusAndANewFlagshipIsAssembledDeployedAndLeadsA
     chooseShips(*this, {{LIGHT_FIGHTER, 10}});
     press(lang().phrase_next_step);
     press(lang().word_send);
+    EXPECT_EQ(ship(tempest).status, 1) << "away at once, not only after the next refresh";
+    openWizard(*this, {.mission = mission::ATTACK, .galaxy = 1, .system = 12, .planet = 9});
+    EXPECT_FALSE(sees(lang().phase_choose_flagship));
+    press(lang().word_back);
     game().user.getBuildings();
     wait(1000);
     EXPECT_EQ(ship(tempest).status, 1);

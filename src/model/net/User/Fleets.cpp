@@ -91,11 +91,11 @@ void User::loadFleet3Response(const Json& answer) {
     }
 
     const FleetRoute route = dispatchedRoute(result);
-    if (data.big_map_mode) {
-        if (const auto flagship = result["fs_id"].integer(); flagship && isSet(result["fs_state"]))
-            markInFlight(data.flagships, *flagship);
+    // On either map a flagship that left with the fleet may not be offered to the next one.
+    if (const auto flagship = result["fs_id"].integer(); flagship && isSet(result["fs_state"]))
+        markInFlight(data.flagships, *flagship);
+    if (data.big_map_mode)
         addOwnVision(result, route);
-    }
     data.routes.push_back(route);
     screens.fleetView->sendFleetSuccess();
 
