@@ -221,6 +221,18 @@ TEST_F(Flagships, ARefusedOrUnansweredSaveLeavesTheCrewsAndTheFleetSizeAsBefore)
     EXPECT_EQ(playerData().planetInfo.fs_fleetsize, bastionFleetSize);
 }
 
+TEST_F(Flagships, ASaveForAFlagshipDockedElsewhereLeavesThisPlanetsFleetSizeAlone) {
+    enterPlanet("Forge");
+    const std::int64_t here = playerData().planetInfo.fs_fleetsize;
+    dropSaves = true; // to see the client's own marks, which an answer would overwrite
+    manage("Bastion");
+    tap(fourthSlot);
+    place(hammer);
+    save();
+    EXPECT_EQ(crew(hammer).flagship, ship(bastion).id);
+    EXPECT_EQ(playerData().planetInfo.fs_fleetsize, here);
+}
+
 TEST_F(Flagships, WithoutAnOpenSlotNoSlotIsChosenAndNoCrewTakesOne) {
     openFlagships();
     auto& record = const_cast<FlagshipRecord&>(ship(vanguard));
