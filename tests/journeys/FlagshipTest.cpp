@@ -388,6 +388,12 @@ TEST_F(Flagships, CrewsAreRecruitedPromotedAndTrainedAndCollectLeadsToTheLuckBox
     wait(4000); // for the toast of the item used, which lies over the button
     press(lang().word_collect);
     EXPECT_TRUE(shows(lang().phase_good_luck));
+    // The prizes draw the crew screen again beneath, with the panel of the crew tapped last.
+    pressImage("res/ui/golden_ok.png");
+    pressImage("res/ui/box_ok.png");
+    pressImage("res/ui/resource_building_close.png");
+    EXPECT_TRUE(shows("R2"));
+    EXPECT_TRUE(shows(lang().word_promote));
     EXPECT_EQ(crew(wrench).flagship, ship(bastion).id);
     EXPECT_EQ(ship(sentinel).status, 1);
 }
