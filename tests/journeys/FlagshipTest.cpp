@@ -398,5 +398,21 @@ TEST_F(Flagships, CrewsAreRecruitedPromotedAndTrainedAndCollectLeadsToTheLuckBox
     EXPECT_EQ(ship(sentinel).status, 1);
 }
 
+TEST(FlagshipsOnTheStarMap, AFlagshipThatLeadsAFleetIsNotOfferedToTheNext) {
+    Journey player("frontier");
+    const auto bastionRecord = [&player] {
+        return *std::ranges::find(player.playerData().flagships.factory, bastion, &FlagshipRecord::type_id);
+    };
+    const MissionTarget neighbour{.mission = mission::ATTACK, .galaxy = 4, .system = 196, .planet = 4};
+    openWizard(player, neighbour);
+    player.press(player.lang().word_select);
+    chooseShips(player, {{LIGHT_FIGHTER, 10}});
+    player.press(player.lang().phrase_next_step);
+    player.press(player.lang().word_send);
+    EXPECT_EQ(bastionRecord().status, 1);
+    openWizard(player, neighbour);
+    EXPECT_FALSE(player.sees(player.lang().phase_choose_flagship));
+}
+
 } // namespace
 } // namespace vantrel
