@@ -24,6 +24,9 @@ const TourLeg flagships("flagships", "veteran", [](Tour& tour) {
     tour.wait(1500);
     tour.pressInRow(docked, lang.word_manage);
     tour.see("manage");
+    tour.pressImage("res/ui/slot_lock.png");
+    tour.see("locked");
+    tour.wait(1500);
     tour.pressImage("res/officer/621.png");
     tour.pressImage("res/ui/back_button.png");
     tour.see("unsaved");
