@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <gmock/gmock.h>
 
@@ -370,6 +372,41 @@ TEST_F(StarCellsTest, MinesAndPiratesShowTheirKindAndLevel) {
     drawn.clear();
     record.mines.clear();
     EXPECT_FALSE(itemAt(cellFor(record), 9).layer().isVisible());
+}
+
+TEST_F(StarCellsTest, PicturesTurnOnceInFiftySecondsWithoutVisibleJumps) {
+    SolarSystemRecord record = outpost(OwnerRelation::own);
+    record.planets[2] = planet(601);
+    cellFor(record);
+    // The smallest planet and the outpost, with their sides on screen.
+    struct Turning {
+        std::string picture;
+        double side;
+        double last = 0, turned = 0, widestStep = 0;
+    };
+    std::vector<Turning> pictures{{"res/ui/solar_system/planet_2.png", 40 / scale},
+                                  {"res/ui/outpost_1.png", 97 / scale}};
+    const auto rotationOf = [&](const std::string& picture) {
+        for (const SeenObject& image : seen().images)
+            if (image.content == picture)
+                return image.rotation;
+        return -1.0;
+    };
+    for (Turning& each : pictures)
+        each.last = rotationOf(each.picture);
+    for (Millis time = 0; time < SolarSystemItem::turnTime; time += 250) {
+        platform.advance(250);
+        for (Turning& each : pictures) {
+            const double now = rotationOf(each.picture), step = std::fmod(now - each.last + 360, 360);
+            each.turned += step;
+            each.widestStep = std::max(each.widestStep, each.side / 2 * step * std::numbers::pi / 180);
+            each.last = now;
+        }
+    }
+    for (const Turning& each : pictures) {
+        EXPECT_NEAR(each.turned, 360, 4) << each.picture;
+        EXPECT_LE(each.widestStep, 1.2) << each.picture << ": points its rim jumps at a step";
+    }
 }
 
 TEST_F(StarCellsTest, OnlyAPlainFileNameFromTheServerBecomesAPiratePicture) {

@@ -78,11 +78,12 @@ constexpr double mineWidth = 50, outpostSide = 97, arenaWidth = 130;
 
 constexpr Size backgroundSize{720, 600}, asteroidSize{560, 560}, overlaySize{640, 640};
 constexpr Millis fadeInTime = 300, overlayTurnTime = 600'000;
-/// The pictures turn so slowly that a step at this pace moves a planet's rim by a point, and the screen
-/// is drawn again once a step, not at every frame. The nebula's haze is large and costly to turn, and
-/// soft enough to take a step of twice the length.
-constexpr Millis turnStep = 500;
-constexpr int overlaySteps = 2;
+/// The pictures turn so slowly that they are turned in steps, and the screen is drawn again once a
+/// step, not at every frame. Each picture takes as many ticks to a step as keep its rim within about a
+/// point of a smooth turn (SolarSystemItem::turn). The nebula's haze is large and costly to turn, and
+/// soft enough to take a step of four ticks.
+constexpr Millis turnStep = 250;
+constexpr int overlaySteps = 4;
 
 constexpr double stepOf(Millis turnTime, int steps = 1) {
     return 360.0 * turnStep * steps / static_cast<double>(turnTime);
@@ -186,9 +187,10 @@ struct SolarSystem::Parts {
     void turn() {
         if (!filled)
             return;
+        ++steps;
         for (SolarSystemItem* each : all())
-            each->turn(stepOf(SolarSystemItem::turnTime));
-        if (++steps % overlaySteps == 0)
+            each->turn(steps, stepOf(SolarSystemItem::turnTime));
+        if (steps % overlaySteps == 0)
             overlay.setRotation(std::fmod(overlay.rotation() + stepOf(overlayTurnTime, overlaySteps), 360));
     }
 

@@ -1,6 +1,7 @@
 #include "view/starmap/SolarSystemItem.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "model/data/UnitID.h"
@@ -19,6 +20,8 @@ namespace vantrel {
 namespace {
 
 constexpr Millis scanTurnTime = 2000, loadingFadeTime = 500, marksFadeTime = 500;
+/// A rim that would move by less than this many points a tick waits for a second tick.
+constexpr double smallestRimStep = 0.5;
 constexpr double loadingAlpha = 0.5, moonAlpha = 0.6, shieldAlpha = 0.8;
 
 // In system-layer units, from the item's centre. The layer is drawn at 1 / 1.7.
@@ -30,7 +33,8 @@ constexpr Size titleIconSize{30, 30}, tournamentSize{26, 26}, debrisSize{26, 26}
 constexpr double moonShare = 0.5, shieldShare = 1.35, mineShare = 1.5, bigPirateShare = 1.4;
 constexpr Size resourceIconSize{24, 24};
 constexpr double arenaStateGrowth = 100;
-constexpr double barScale = 1.4, barPitch = 64;
+/// The bars stand above the outpost: every layout keeps that free, while a planet may sit right below.
+constexpr double barScale = 1.4, barPitch = 44, barGap = 26;
 
 constexpr std::string_view pirateFolder = "res/ui/solar_system/";
 
@@ -183,9 +187,14 @@ void SolarSystemItem::replacePicture(const Group& marks, const Picture& picture,
     turning = turns;
 }
 
-void SolarSystemItem::turn(double degrees) {
-    if (turning)
-        planetImg.setRotation(std::fmod(planetImg.rotation() + degrees, 360));
+void SolarSystemItem::turn(int tick, double degrees) {
+    if (!turning)
+        return;
+    // How far the rim moves on screen, in points, at one tick's turn.
+    const double radius = planetImg.width() / 2 * std::abs(cells.starView.systemLayer().xScale());
+    const int ticks = radius * degrees * std::numbers::pi / 180 < smallestRimStep ? 2 : 1;
+    if (tick % ticks == 0)
+        planetImg.setRotation(std::fmod(planetImg.rotation() + degrees * ticks, 360));
 }
 
 void SolarSystemItem::drawPlanet(const Group& marks, const SystemPlanetRecord& planet) {
@@ -294,15 +303,15 @@ void SolarSystemItem::drawOutpost(const Group& marks, const SolarSystemRecord& s
     // The holder's name is light green until an occupier or holder colours it.
     const std::optional<OwnerLabel> label = outpostOwner(system);
     addLine(marks, label ? label->text : "", textY, ownerStyle, label ? label->color : looks::ownGreen);
-    drawOutpostBars(marks, system, textY);
+    drawOutpostBars(marks, system, -size.height / 2 - barGap);
 }
 
-void SolarSystemItem::drawOutpostBars(const Group& marks, const SolarSystemRecord& system, double textY) {
+void SolarSystemItem::drawOutpostBars(const Group& marks, const SolarSystemRecord& system, double firstY) {
     const Game& game = cells.kit.game;
     const Seconds now = game.platform.clock.now();
     StarCells& shared = cells;
     const int galaxy = options.mapCoordsX, systemNo = options.mapCoordsY;
-    double barY = textY + barPitch * 0.75;
+    double barY = firstY;
     // A bar whose end has passed would call back at once, and each answer that still reports it would
     // reload the cell again without pause: only a period that lies ahead gets one.
     const auto addBar = [&](Seconds start, Seconds end) {
@@ -313,7 +322,7 @@ void SolarSystemItem::drawOutpostBars(const Group& marks, const SolarSystemRecor
         ProgressView::showProgress(game, holder, start, end, [&shared, galaxy, systemNo] {
             shared.refreshCurrentSystem(galaxy, systemNo);
         });
-        barY += barPitch;
+        barY -= barPitch;
     };
     if (system.occupy_start_ts) {
         const Seconds start = *system.occupy_start_ts, end = system.occupy_end_ts.value_or(0);

@@ -69,8 +69,10 @@ public:
     void showItemDetail(std::optional<Point> touch = {});
     /// Removes the item from its cell early, as behind a barrier.
     void removeSelf();
-    /// Turns its picture on by that much, unless it is one that stands still.
-    void turn(double degrees);
+    /// At the cell's tick number `tick`, which turns a picture by `degrees`: turns its picture on,
+    /// unless it is one that stands still. A small picture takes a step every other tick, twice as
+    /// long, so that every rim moves by about a point a step.
+    void turn(int tick, double degrees);
     /// How long a picture takes to turn once.
     static constexpr Millis turnTime = 50'000;
 
@@ -95,8 +97,8 @@ private:
     void drawPirate(const Group& marks, const SystemNpcRecord& pirate);
     void drawArena(const Group& marks, const ArenaRecord& arena);
     void drawOutpost(const Group& marks, const SolarSystemRecord& system);
-    /// Occupation and abandonment bars, each only while its end lies ahead.
-    void drawOutpostBars(const Group& marks, const SolarSystemRecord& system, double textY);
+    /// Occupation and abandonment bars, each only while its end lies ahead, upwards from `firstY`.
+    void drawOutpostBars(const Group& marks, const SolarSystemRecord& system, double firstY);
     /// Replaces the picture by one in the marks, turning unless told otherwise.
     void replacePicture(const Group& marks, const Picture& picture, Size size, bool turns = true);
 
