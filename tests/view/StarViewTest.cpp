@@ -298,6 +298,29 @@ TEST_F(FortressRoutesTest, AJumpDrawsTheLinesAgainInTheNewWindow) {
     EXPECT_EQ(countImages("res/ui/route_moving_point_enemy.png"), 1);
 }
 
+TEST_F(FortressRoutesTest, TheFortresssNameStaysAboveTheLinesThatEndThere) {
+    answers = {{"mode=2", R"({"status":"ok","result":[{"galaxy":3,"system":5,"planets":{"300":
+                  {"name":"Bastion","conqueror":"Aurora","state":1,"end_ts":100900}}}]})"}};
+    open();
+    // The fortress at war has asked for its fleets already: the next request finds them.
+    answerRoutes(three);
+    platform.advance(10'600);
+    ASSERT_THAT(lines(), ElementsAre(7, 8));
+    const StageContents seen = platform.stage.look();
+    const auto orderOf = [&](const std::vector<SeenObject>& objects, std::string_view content) {
+        const auto found = std::ranges::find(objects, content, &SeenObject::content);
+        return found == objects.end() ? std::size_t{0} : found->order;
+    };
+    const std::size_t marker = orderOf(seen.images, "res/ui/route_moving_point_enemy.png");
+    EXPECT_GT(orderOf(seen.texts, "Bastion"), marker);
+    EXPECT_GT(orderOf(seen.texts, "[Aurora]"), marker);
+
+    // The name goes with its cell.
+    map.jumpToCoords(9, 9);
+    platform.settle();
+    EXPECT_FALSE(seesText("Bastion"));
+}
+
 TEST_F(FortressRoutesTest, OneRefresherRunsAndItStopsWhenTheMapCloses) {
     open();
     answerRoutes(three);

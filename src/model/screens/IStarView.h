@@ -28,6 +28,8 @@ public:
 
     /// The group of the cells, the route lines and the path layers; drawn at 1 / 1.7.
     virtual Group systemLayer() const { return {}; }
+    /// In the system layer, above the route lines: the fortress's name, where every line ends.
+    virtual Group labelLayer() const { return {}; }
     /// The planet whose detail is to open when its cell is filled: read, and cleared when taken.
     virtual std::optional<PendingDetail>& needToOpenPlanetDetail() { return noDetail; }
     /// Draws that system again from fresh data at `when` (Unix seconds).

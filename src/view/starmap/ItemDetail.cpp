@@ -101,6 +101,7 @@ ItemDetail::ItemDetail(StarCells& cells, SolarSystemItem& item, ItemTarget targe
 
     item.layer().toFront();
     item.layer().parent().toFront();
+    cells.starView.labelLayer().toFront();
     // The panel stands over the map's own layers, beside the item: the map does not move while it is
     // open, since any touch on the map closes it.
     open.itemOpsMenuLayer = kit.layer(cells.starView.layer());

@@ -1,5 +1,6 @@
 #include "view/starmap/SolarSystemItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -32,7 +33,7 @@ constexpr TextStyle levelStyle = type::medium(22, COLOR_LIGHT_BLUE);
 constexpr Size titleIconSize{30, 30}, tournamentSize{26, 26}, debrisSize{26, 26};
 constexpr double moonShare = 0.5, shieldShare = 1.35, mineShare = 1.5, bigPirateShare = 1.4;
 constexpr Size resourceIconSize{24, 24};
-constexpr double arenaStateGrowth = 100;
+constexpr double arenaStateGrowth = 100, arenaNameInset = 14;
 /// The bars stand above the outpost: every layout keeps that free, while a planet may sit right below.
 constexpr double barScale = 1.4, barPitch = 44, barGap = 26;
 
@@ -92,6 +93,10 @@ SolarSystemItem::SolarSystemItem(StarCells& cells, const Group& parent, const It
     showUnchangeablePart();
 }
 
+SolarSystemItem::~SolarSystemItem() {
+    overLines.remove();
+}
+
 void SolarSystemItem::showUnchangeablePart() {
     const Size size{options.width, options.height.value_or(options.width)};
     const int number = options.type == ItemType::PLANET_TYPE ? options.systemItemPos : 0;
@@ -116,6 +121,7 @@ void SolarSystemItem::removeLoadingEffect() {
 
 void SolarSystemItem::removeSelf() {
     layer_.remove();
+    overLines.remove();
 }
 
 bool SolarSystemItem::onTouch(const TouchEvent& touch) {
@@ -281,9 +287,19 @@ void SolarSystemItem::drawArena(const Group& marks, const ArenaRecord& arena) {
                       playerData.alliance_info->name == arena.conqueror;
     const Color color = ours ? looks::ownGreen : COLOR_RED;
     const double half = options.width / 2;
-    addLine(marks, arena.name, half + nameGap, nameStyle, color);
+    // Every inbound fleet's line ends at the fortress, so its name is written above the lines.
+    Group labels = marks;
+    if (const Group over = map.labelLayer()) {
+        overLines.remove();
+        overLines = labels = over.addGroup(over.contentToLocal(layer_.localToContent({})));
+        overLines.setAlpha(0);
+        overLines.animate({.time = marksFadeTime, .alpha = 1});
+    }
+    // Red on the glow of war does not read: the name stands at the glow's rim.
+    const double nameY = std::max(half + nameGap, side / 2 - arenaNameInset);
+    addLine(labels, arena.name, nameY, nameStyle, color);
     if (!arena.conqueror.empty())
-        addLine(marks, "[" + arena.conqueror + "]", half + nameGap + linePitch, ownerStyle, color);
+        addLine(labels, "[" + arena.conqueror + "]", nameY + linePitch, ownerStyle, color);
 
     if (arena.end_ts - cells.kit.game.platform.clock.now() > 0)
         map.addSystemToRefresher(playerData.fortressPos.galaxy, playerData.fortressPos.system, arena.end_ts);

@@ -59,6 +59,7 @@ class SolarSystemItem {
 public:
     SolarSystemItem(StarCells& cells, const Group& parent, const ItemOptions& options);
     SolarSystemItem(const SolarSystemItem&) = delete;
+    ~SolarSystemItem();
 
     /// Draws the marks of its record, and opens its detail when the map asked for it. `info` is the
     /// record of the item's own type, or none.
@@ -107,6 +108,8 @@ private:
     Group layer_;
     Image planetImg;
     Group loadingLayer;
+    /// The fortress's name and holder, drawn in the map's label layer.
+    Group overLines;
     std::optional<ItemInfo> info;
     std::optional<int> territoryLv;
     bool turning = true;

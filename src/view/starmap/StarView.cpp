@@ -83,6 +83,7 @@ void StarView::show() {
     game.screens.naviPath->setParent(*this, systemLayer_);
     game.screens.visionPath->setParent(*this, systemLayer_);
     routeLayer_ = systemLayer_.addGroup();
+    labelLayer_ = systemLayer_.addGroup();
     showStars(centre.galaxy, centre.system);
 
     if (playerData.flagship_mode)
@@ -150,6 +151,7 @@ void StarView::draw9SolarSystemsAt(std::optional<Point> centre,
         return;
     // What is drawn over the cells stays over the new ones.
     routeLayer_.toFront();
+    labelLayer_.toFront();
     game.screens.naviPath->toFront();
     user.getSolarSystems(middle.galaxy, middle.system);
     current = middle;

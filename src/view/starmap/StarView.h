@@ -54,6 +54,7 @@ public:
     void fillSolarSystems(const std::vector<SolarSystemRecord>& systems) override;
     void refreshOutpost(int galaxy, int system) override;
     Group systemLayer() const override { return systemLayer_; }
+    Group labelLayer() const override { return labelLayer_; }
     std::optional<PendingDetail>& needToOpenPlanetDetail() override { return pendingDetail; }
     void addSystemToRefresher(int galaxy, int system, Seconds when) override;
     void startFortressRouteRefresher() override { fortressRoutes.start(); }
@@ -112,6 +113,7 @@ private:
     Group viewport;
     Group systemLayer_;
     Group routeLayer_;
+    Group labelLayer_;
     Group bookmarksParentLayer;
     Group bookmarksLayer;
     std::optional<Point> dragOffset;
