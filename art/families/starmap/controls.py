@@ -213,7 +213,7 @@ PICTURES = [
     Picture("title_list_row", 528, 40, row(CYAN, .45)),
     _button("btn_1", 120, 34, plate()),
     _button("bookmark_close", 44, 44, plate(icon="close")),
-    Picture("edit_bookmark_bg", 396, 170, recess(CYAN, .8)),
+    Picture("edit_bookmark_bg", 248, 176, recess(CYAN, .8)),
     _button("edit_comment_bookmark", 76, 34, plate()),
     Picture("green_label_btn", 40, 40, colour_tag(GREEN), PRESS),
     Picture("yellow_label_btn", 40, 40, colour_tag(AMBER), PRESS),

@@ -16,26 +16,28 @@
 namespace vantrel {
 namespace {
 
-// In content coordinates, from the screen's centre.
-constexpr Size frameSize{440, 300}, innerSize{396, 170};
-constexpr Point innerAt{0, 4};
-constexpr Point closeAt{196, -126};
+// In content coordinates, from the screen's centre. The window is drawn at the size of its picture.
+constexpr Size frameSize{280, 308}, innerSize{248, 176};
+constexpr Point innerAt{0, -4};
+constexpr Point closeAt{116, -130};
 constexpr ButtonStyle closeButton{"res/ui/bookmark_close.png", {44, 44}};
-constexpr Point titleAt{0, -118};
-constexpr TextStyle titleStyle = type::medium(20, COLOR_LIGHT_BLUE);
-constexpr double labelX = -180, valueX = -80, nameY = -50, coordsY = 4, labelsY = 56;
-constexpr TextStyle labelStyle = type::body(17, COLOR_LIGHT_CYAN, anchor::left);
-constexpr TextStyle valueStyle = type::body(17, COLOR_WHITE, anchor::left);
-constexpr double nameWidth = 190;
-constexpr Rect fieldArea{-86, -66, 180, 32};
+constexpr Point titleAt{0, -122};
+constexpr TextStyle titleStyle = type::medium(19, COLOR_LIGHT_BLUE);
+constexpr double labelX = -112, nameY = -58, coordsY = -12, labelsY = 38;
+/// Between a label and its value.
+constexpr double valueGap = 6;
+constexpr TextStyle labelStyle = type::body(16, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle valueStyle = type::body(16, COLOR_WHITE, anchor::left);
 constexpr double keyboardLift = -10;
 constexpr ButtonStyle editButton{
     "res/ui/edit_comment_bookmark.png", {76, 34}, type::medium(14, COLOR_LIGHT_CYAN)};
-constexpr Point editAt{150, nameY};
+constexpr Point editAt{82, nameY};
+constexpr double nameRight = editAt.x - editButton.size.width / 2 - valueGap;
+constexpr double fieldHeight = 30;
 constexpr ButtonStyle labelButton{"", {40, 40}};
 constexpr std::array<std::string_view, 3> labelPictures{
     "res/ui/green_label_btn.png", "res/ui/yellow_label_btn.png", "res/ui/red_label_btn.png"};
-constexpr double firstLabelX = -40, labelPitch = 56;
+constexpr double labelPitch = 48;
 constexpr Size focusSize{48, 48};
 constexpr ButtonStyle okButton{"res/ui/bookmark_ok_btn.png", {130, 42}, type::medium(18)};
 constexpr Point okAt{0, 116};
@@ -49,6 +51,8 @@ struct Editor {
     TextField field;
     Image focus;
     int label = 1;
+    /// Where the name starts.
+    double nameX = 0;
 
     Point centre() const { return layer.contentToLocal(contentCentre); }
 
@@ -62,8 +66,9 @@ struct Editor {
         if (field)
             return;
         const std::string& placeholder = kit.game.lang.sentence_click_edit;
-        field = kit.textField(layer, Rect::around(centre() + fieldArea.centre(), fieldArea.size()),
-                              {.text = name.text(), .hasBackground = true}, keyboardLift,
+        const Rect area{centre().x + nameX - valueGap, centre().y + nameY - fieldHeight / 2,
+                        nameRight - nameX + valueGap, fieldHeight};
+        field = kit.textField(layer, area, {.text = name.text(), .hasBackground = true}, keyboardLift,
                               [this, placeholder](InputPhase phase) {
                                   if (phase == InputPhase::began && field.text() == placeholder)
                                       field.setText("");
@@ -84,7 +89,7 @@ struct Editor {
         if (field) {
             const std::string typed = field.text();
             if (!typed.empty() && typed != kit.game.lang.sentence_click_edit)
-                DisplayUtil::setFittedText(name, typed, valueStyle, nameWidth);
+                DisplayUtil::setFittedText(name, typed, valueStyle, nameRight - nameX);
             field.remove();
             field = {};
             return;
@@ -116,18 +121,23 @@ void editBookmark(StarCells& cells, const ItemTarget& target, const std::string&
     kit.button(layer, closeButton, at + closeAt, [editor] { editor->close(); });
     layer.addImage("res/ui/edit_bookmark_bg.png", at + innerAt, innerSize);
     DisplayUtil::addFittedText(layer, lang.phrase_create_bookmark, at + titleAt, titleStyle,
-                               frameSize.width - 120);
+                               2 * (closeAt.x - closeButton.size.width / 2 - 4));
 
-    layer.addText(lang.word_name + ": ", at + Point{labelX, nameY}, labelStyle);
+    // Each value starts just after its own label.
+    const auto addLabel = [&](const std::string& text, double y) {
+        const Text label = layer.addText(text + ": ", at + Point{labelX, y}, labelStyle);
+        return labelX + label.width() + valueGap;
+    };
+    const double x = editor->nameX = addLabel(lang.word_name, nameY);
     editor->name =
-        DisplayUtil::addFittedText(layer, startName, at + Point{valueX, nameY}, valueStyle, nameWidth);
+        DisplayUtil::addFittedText(layer, startName, at + Point{x, nameY}, valueStyle, nameRight - x);
     kit.button(layer, editButton, at + editAt, lang.word_edit, [editor] { editor->openField(); });
 
-    layer.addText(lang.word_coords + ": ", at + Point{labelX, coordsY}, labelStyle);
-    layer.addText(" " + coordsText(target.galaxy, target.system, target.position),
-                  at + Point{valueX, coordsY}, valueStyle);
+    const double coordsX = addLabel(lang.word_coords, coordsY) - valueGap;
+    DisplayUtil::addFittedText(layer, " " + coordsText(target.galaxy, target.system, target.position),
+                               at + Point{coordsX, coordsY}, valueStyle, innerSize.width / 2 - coordsX);
 
-    layer.addText(lang.word_label + ": ", at + Point{labelX, labelsY}, labelStyle);
+    const double firstLabelX = addLabel(lang.word_label, labelsY) + labelButton.size.width / 2;
     for (int index = 0; index < 3; ++index) {
         const Point place = at + Point{firstLabelX + index * labelPitch, labelsY};
         kit.pictureButton(layer, labelPictures.at(static_cast<std::size_t>(index)), labelButton, place,
