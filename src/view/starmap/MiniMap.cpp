@@ -33,8 +33,9 @@ constexpr Millis pulseTime = 500;
 constexpr Size fortressMarkSize{30, 30};
 constexpr int fortressMarkCopies = 3;
 constexpr double territoryDot = 3;
-/// As soft as a territory's glow can be and still show: a blur of sigma 10 (three box passes reaching
-/// 28.5) spreads a dot of radius 3 below what the eye finds on the map.
+/// A blur of sigma 10 pixels of a picture drawn at twice the point size: sigma 5 points, which three
+/// box passes reach at about 14. Sigma 10 points (a reach of 28.5) would spread a dot of radius 3 to a
+/// twentieth of its light, below what the eye finds on the map.
 constexpr double territoryBlur = 14;
 constexpr Size glowArea{MiniMap::mapSize.width + 2 * 30, MiniMap::mapSize.height + 2 * 30};
 constexpr double myTerritoryAlpha = 1, allianceTerritoryAlpha = 0.9;
