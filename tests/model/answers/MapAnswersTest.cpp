@@ -65,7 +65,8 @@ TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     game.screens.starView.attach(stars);
     const std::string answer = R"({"status":"ok","pirate":{"level":"4"},"result":{
         "a":{"owner_ally_id":"7","owner_ally_name":"Seven","mines":{"6":{"res_type":"921"}},"planets":{
-            "2":{"title_info":{"title_id":"101","title_name":"Emperor"}},"300":{"state":"1","detail":{"titles":[]}}}},
+            "2":{"title_info":{"title_id":"101","title_name":"Emperor"}},"300":{"state":"1","detail":{"titles":[]}},
+            "1":{"in_ally":true},"3":{"in_ally":"0"},"4":{"in_ally":false},"5":{"in_ally":0}}},
         "b":{"owner_ally_id":7,"planets":[],"npc_fleet":{"204":3}},"c":{"owner_ally_id":"0"}}})";
     exchange([&] { user.getSolarSystems(); }, answer);
     EXPECT_TRUE(stars.cells.empty());
@@ -74,8 +75,14 @@ TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     bar.shown = SceneName::STARVIEW_SCENE;
     exchange([&] { user.getSolarSystems(); }, answer);
     ASSERT_EQ(stars.cells.size(), 3u);
-    EXPECT_EQ(stars.cells[0].planets.size(), 1u);
-    EXPECT_EQ(stars.cells[0].planets.at(2).title_info->title_id, 101);
+    const auto& planets = stars.cells[0].planets;
+    EXPECT_EQ(planets.size(), 5u);
+    EXPECT_EQ(planets.at(2).title_info->title_id, 101);
+    // Only true, false and the text "0" say whether the owner is a member.
+    EXPECT_EQ(planets.at(1).in_ally, true);
+    EXPECT_EQ(planets.at(3).in_ally, false);
+    EXPECT_EQ(planets.at(4).in_ally, false);
+    EXPECT_EQ(planets.at(5).in_ally, std::nullopt);
     EXPECT_EQ(stars.cells[0].mines.at(6).res_type, 921);
     EXPECT_TRUE(stars.cells[0].arena.value().titles && !stars.cells[0].arena->emperors);
     EXPECT_EQ(stars.cells[1].npc_fleet["204"].toInt(), 3);

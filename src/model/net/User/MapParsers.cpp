@@ -36,6 +36,12 @@ SystemPlanetRecord systemPlanet(const Json& json) {
     take(json["ally_allow_join"], planet.ally_allow_join);
     take(json["owner_ally_id"], planet.owner_ally_id);
     take(json["has_derbis"], planet.has_derbis);
+    // The star map tells a member by true, and anyone else by false or the text "0"; whatever
+    // else comes is neither, which leaves the planet white and without missions.
+    const Json& member = json["in_ally"];
+    planet.in_ally = member.isBool()                               ? std::optional(member.isTrue())
+                     : member.isString() && member.textOr() == "0" ? std::optional(false)
+                                                                   : std::nullopt;
     planet.left_res = json["left_res"].present();
     take(json["match_group"], planet.match_group);
     const Json& held = json["title_info"];
