@@ -441,12 +441,23 @@ TEST_F(Fleets, APirateFightIsSentFromTheShipPage) {
     game().screens.fleetView->start(FleetMode::MODE_SEND);
     press(lang().word_skip);
     EXPECT_TRUE(showsPart("  -3 "));
+    // Nothing goes out without ships, nor when the player thinks better of it.
+    lastForm.clear();
+    press(lang().word_send);
+    confirm(lang().sentence_no_ship_select);
     chooseShips(*this, {{CRUISER, 7}});
+    press(lang().word_send);
+    EXPECT_TRUE(showsPart(lang().sentence_confirm_send));
+    press(lang().word_cancel);
+    EXPECT_TRUE(lastForm.empty()) << lastForm;
+
     press(lang().word_send);
     confirm(lang().sentence_confirm_send);
     EXPECT_TRUE(sent("targlv=4"));
     EXPECT_TRUE(sent("ship206=7"));
     EXPECT_TRUE(sent("ship207=0"));
+    for (const char* field : {"&speed=", "&token=", "&metal="})
+        EXPECT_EQ(lastForm.find(field), lastForm.npos) << field;
 }
 
 TEST_F(Fleets, BookmarksOutliveARestartAndAreCutToWhatThePlanetHas) {

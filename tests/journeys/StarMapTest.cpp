@@ -181,10 +181,17 @@ TEST_F(StarMap, TheCrossingPirateIsSearchedForAndAttacked) {
     press(lang().word_ok);
     EXPECT_EQ(countSent("mode=9&level=1"), 1);
     EXPECT_FALSE(sees(lang().phase_possible_drop + ":"));
+    // The same ship crosses again from the start, with one handler and one crossing.
+    EXPECT_EQ(countImages("res/ship/pirate_ship.png"), 1);
+    // The press itself lets a moment pass.
+    const Point restart = placeOf("res/ship/pirate_ship.png").value();
+    EXPECT_NEAR(restart.x, PirateFleet::crossingStart.x, 10);
+    EXPECT_NEAR(restart.y, PirateFleet::crossingStart.y, 10);
 
     wait(8'000);
     tap(placeOf("res/ship/pirate_ship.png").value());
     wait(slideTime);
+    EXPECT_EQ(countImages("res/ui/p_search_btn.png"), 1);
     // In flagship mode the wizard begins with the choice of a flagship.
     pressImage("res/ui/p_attack_btn.png");
     EXPECT_TRUE(sees(lang().word_skip)) << describe();

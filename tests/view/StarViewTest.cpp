@@ -420,6 +420,22 @@ TEST_F(PopupsTest, AFleetSeenByVisionCountsDownAndOffersWhatItsOwnerMayDo) {
     EXPECT_EQ(countImages("res/ui/vision_info_bg.png"), 0);
 }
 
+TEST_F(PopupsTest, APirateWithoutLootGreetsInsteadOfOpeningItsPanel) {
+    game.playerData.flagship_mode = true;
+    game.playerData.pirate = {.name = "Rax", .level = 4};
+    open();
+    platform.advance(8'000);
+    for (const SeenObject& image : platform.stage.look().images)
+        if (image.content == "res/ship/pirate_ship.png") {
+            touch(began, image.bounds.centre());
+            touch(ended, image.bounds.centre());
+        }
+    platform.advance(100);
+    EXPECT_TRUE(seesText("Hello Galaxy."));
+    EXPECT_FALSE(seesText("Rax Lv.4 "));
+    EXPECT_EQ(countImages("res/ui/p_attack_btn.png"), 0);
+}
+
 TEST_F(PopupsTest, ThePiratesPanelShowsItsLootAndSendsTheWizardToItsBase) {
     struct : IFleetView {
         std::optional<MissionTarget> target;

@@ -30,12 +30,13 @@ void sendFleet(Tour& tour, const UnitCounts& ships) {
 }
 
 /// A fight against the crossing pirate, fought by the server at once and replayed; then one that it
-/// refuses while the pirate regroups.
+/// refuses while the pirate regroups, and one that is lost.
 const TourLeg sandbox("sandbox", "frontier", [](Tour& tour) {
     using namespace UnitID;
     openStarMap(tour);
     openPirate(tour);
     tour.pressImage("res/ui/p_search_btn.png");
+    tour.see("level");
     setBar(tour, 6);
     openPirate(tour);
     tour.see("pirate");
@@ -51,6 +52,16 @@ const TourLeg sandbox("sandbox", "frontier", [](Tour& tour) {
     openPirate(tour);
     sendFleet(tour, {{CRUISER, 10}});
     tour.see("refused");
+
+    // Once the pirate has regrouped, a lone fighter is lost and nothing is brought home.
+    tour.press(tour.lang().word_ok);
+    tour.wait(120'000);
+    chooseShips(tour, {{CRUISER, 0}, {LIGHT_FIGHTER, 1}});
+    tour.press(tour.lang().word_send);
+    tour.press(tour.lang().word_ok);
+    tour.pressImage("res/ui/warscene_skip.png");
+    tour.wait(500);
+    tour.see("lost");
 });
 
 } // namespace
