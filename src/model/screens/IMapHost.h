@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/state/CommonRecords.h"
 #include "platform/Clock.h"
@@ -43,6 +44,9 @@ public:
     virtual void refreshAfterEditGalaxyBookmark() {}
     /// Draws the vision paths again.
     virtual void startVisionPathRefresher() {}
+    /// Draws the window around its centre again, and the listed systems (or territories) from fresh
+    /// data, so that fleets that arrived there show.
+    virtual void redrawSystems(const std::vector<SystemCoord>& /*systems*/) {}
 
     virtual bool isShowing() const { return false; }
     /// The galaxy and system at the centre of the window. Absent while the map has none.
