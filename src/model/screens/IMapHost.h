@@ -5,6 +5,7 @@
 
 #include "model/state/CommonRecords.h"
 #include "platform/Clock.h"
+#include "platform/Scene.h"
 
 namespace vantrel {
 
@@ -49,6 +50,8 @@ public:
     virtual void redrawSystems(const std::vector<SystemCoord>& /*systems*/) {}
 
     virtual bool isShowing() const { return false; }
+    /// The map's whole layer, which takes a drag that begins on one of the shared parts.
+    virtual Group layer() const { return {}; }
     /// The galaxy and system at the centre of the window. Absent while the map has none.
     virtual std::optional<SystemCoord> centre() const { return {}; }
     /// Where the map is to open next; the twin sets it before it switches over.
