@@ -466,7 +466,12 @@ struct PatrolPlan {
 const std::vector<PatrolPlan>& patrolPlans() {
     static const std::vector<PatrolPlan> plans = {
         // An ally that arrives within the first minute and stays a while.
-        {"Lyra", Mission::allianceDeploy, {{2, 196, 2}, {3, 197, 0}, {5, 197, 0}, {6, 198, 4}}, 150, 120, 100,
+        {"Lyra",
+         Mission::allianceDeploy,
+         {{2, 196, 2}, {3, 197, 0}, {5, 197, 0}, {6, 198, 4}},
+         150,
+         120,
+         100,
          false},
         // A raider from the enemy alliance, on its way to the first planet.
         {"Draven", Mission::attack, {{6, 194, 1}, {5, 195, 0}, {4, 196, home.position}}, 200, 0, 30, true},
@@ -476,7 +481,14 @@ const std::vector<PatrolPlan>& patrolPlans() {
         // A trader without a side on its way home along a long course.
         {"Korvath",
          Mission::transport,
-         {{2, 192, 1}, {3, 193, 0}, {3, 195, 0}, {4, 196, 0}, {5, 197, 0}, {6, 198, 0}, {7, 199, 0}, {8, 200, 0},
+         {{2, 192, 1},
+          {3, 193, 0},
+          {3, 195, 0},
+          {4, 196, 0},
+          {5, 197, 0},
+          {6, 198, 0},
+          {7, 199, 0},
+          {8, 200, 0},
           {8, 202, 5}},
          160,
          60,
@@ -494,8 +506,8 @@ std::vector<Patrol> patrols(const Player& player) {
     std::vector<Patrol> seen;
     for (std::size_t i = 0; i < patrolPlans().size(); ++i) {
         const PatrolPlan& plan = patrolPlans()[i];
-        const Resident* owner =
-            findIf(residents(), [&plan](const Resident& one) { return std::string_view(one.name) == plan.owner; });
+        const Resident* owner = findIf(
+            residents(), [&plan](const Resident& one) { return std::string_view(one.name) == plan.owner; });
         const Time round = 2 * plan.flight + plan.stay;
         const Time first = player.worldStart - plan.begunBy;
         const Time start = first + std::max<Time>(0, player.now - first) / round * round;
@@ -507,9 +519,9 @@ std::vector<Patrol> patrols(const Player& player) {
                       .arrival = start + plan.flight,
                       .back = start + round,
                       .dangerous = plan.dangerous};
-        patrol.leg = player.now < patrol.arrival                ? Leg::outbound
+        patrol.leg = player.now < patrol.arrival               ? Leg::outbound
                      : player.now < patrol.arrival + plan.stay ? Leg::staying
-                                                                : Leg::returning;
+                                                               : Leg::returning;
         seen.push_back(std::move(patrol));
     }
     return seen;

@@ -30,8 +30,8 @@
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
 #include "view/starmap/SidePanels.h"
-#include "view/starmap/VisionPath.h"
 #include "view/starmap/StarView.h"
+#include "view/starmap/VisionPath.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
 

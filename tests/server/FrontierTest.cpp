@@ -473,7 +473,8 @@ TEST_F(ServerFrontier, TheVisionShowsEveryFleetInTheLegItIsIn) {
         EXPECT_LE(firstLegEnd - now, 2 * minute) << "a leg ends soon, at " << step;
         if (step == 0) {
             EXPECT_EQ(dangerous, 3) << "the raid on the home planet and two patrols";
-            EXPECT_GE(staying, 4) << "the alliance deploy, the enemy at the contested outpost, and two patrols";
+            EXPECT_GE(staying, 4)
+                << "the alliance deploy, the enemy at the contested outpost, and two patrols";
             EXPECT_EQ(relations, (std::set<int>{0, 1, 2, 3}));
         }
     }

@@ -166,7 +166,8 @@ void FleetPath::showOnePart(std::size_t index) {
     part.addRect({leg.length / 2, 0}, Size{leg.length, barHeight}, color).setAlpha(barAlpha);
     const double halfLength = arrowLength / 2 * size, halfWidth = arrowWidth / 2 * size;
     for (const double at : arrowDistances(leg.length, spacing))
-        part.addPolygon({at, 0}, {{-halfLength, -halfWidth}, {halfLength, 0}, {-halfLength, halfWidth}}, color);
+        part.addPolygon({at, 0}, {{-halfLength, -halfWidth}, {halfLength, 0}, {-halfLength, halfWidth}},
+                        color);
     part.onTouch([this, part](const TouchEvent& touch) {
         followTouch(part, touch);
         return true;
@@ -272,7 +273,8 @@ void FleetPath::placeIcon(const IconPlace& place) {
         return true;
     });
     const bool star = isStarMap();
-    const Size size = star ? iconSize : Size{iconSize.width * territoryShrink, iconSize.height * territoryShrink};
+    const Size size =
+        star ? iconSize : Size{iconSize.width * territoryShrink, iconSize.height * territoryShrink};
     const char* picture = iconPicture();
 
     if (place.offset) {
@@ -306,9 +308,11 @@ void FleetPath::showFleetIconNumber(SystemCoord system, const char* picture) {
     Group& badge = scene.badges[{system.galaxy, system.system}];
     if (badge.exists() || !fleetIconLayer.exists())
         return;
-    const auto staying = std::ranges::count_if(scene.game.playerData.visionInfo, [&](const VisionEntry& other) {
-        return !other.path.empty() && other.path.back() == system && getDirection(other) == Direction::stay;
-    });
+    const auto staying =
+        std::ranges::count_if(scene.game.playerData.visionInfo, [&](const VisionEntry& other) {
+            return !other.path.empty() && other.path.back() == system &&
+                   getDirection(other) == Direction::stay;
+        });
     if (staying <= 1)
         return;
     BadgeLook look = ownBadge;
@@ -357,7 +361,8 @@ void FleetPath::followTouch(const Group& touched, const TouchEvent& touch) const
     switch (touch.phase) {
     case TouchPhase::began: touched.takeFocus(touch); break;
     case TouchPhase::moved:
-        if (touched.hasFocus(touch) && std::hypot(touch.point.x - touch.start.x, touch.point.y - touch.start.y) > dragSlop)
+        if (touched.hasFocus(touch) &&
+            std::hypot(touch.point.x - touch.start.x, touch.point.y - touch.start.y) > dragSlop)
             scene.host.layer().takeFocus(touch);
         break;
     case TouchPhase::ended:

@@ -41,7 +41,8 @@ struct RowLook {
 };
 constexpr RowLook normalLook{"res/ui/side_fleet_normal_row_bg.png", "res/ui/side_fleet_normal_arrow.png",
                              COLOR_LIGHT_BLUE};
-constexpr RowLook redLook{"res/ui/side_fleet_red_row_bg.png", "res/ui/side_fleet_red_arrow.png", COLOR_ORANGE};
+constexpr RowLook redLook{"res/ui/side_fleet_red_row_bg.png", "res/ui/side_fleet_red_arrow.png",
+                          COLOR_ORANGE};
 
 constexpr int attackMission = 1;
 
@@ -133,7 +134,8 @@ SidePanel::Row SidePanel::routeRow(const FleetRoute& route) const {
         if (!parentClass)
             return;
         const std::vector<VisionEntry>& seen = kit.game.playerData.visionInfo;
-        const auto found = std::ranges::find_if(seen, [id](const VisionEntry& entry) { return entry.fleet_id == id; });
+        const auto found =
+            std::ranges::find_if(seen, [id](const VisionEntry& entry) { return entry.fleet_id == id; });
         if (found != seen.end()) {
             parentClass->showVisionInfoDetail(*found);
         } else if (const auto place = StringUtil::coordsToGSP(target)) {
@@ -182,8 +184,10 @@ void SidePanel::showList() {
     listLayer.addImage("res/ui/side_fleet_bg.png", {backgroundWidth / 2, top + height / 2},
                        Size{backgroundWidth, height});
     const double tabY = middle + shift + (kind == Kind::enemies && n == enemyRows ? rowGap : 0);
-    const char* tabPicture = kind == Kind::enemies ? "res/ui/fleet_tip_enemy.png" : "res/ui/fleet_tip_icon.png";
-    tabLayer = kit.pictureButton(listLayer, tabPicture, tabStyle, {tabX, tabY}, [this] { switchState(); }).layer();
+    const char* tabPicture =
+        kind == Kind::enemies ? "res/ui/fleet_tip_enemy.png" : "res/ui/fleet_tip_icon.png";
+    tabLayer =
+        kit.pictureButton(listLayer, tabPicture, tabStyle, {tabX, tabY}, [this] { switchState(); }).layer();
 
     for (std::size_t i = 0; i < n; ++i)
         drawRow(rows[i], top + rowGap * (static_cast<double>(i) + 0.5));
@@ -193,8 +197,8 @@ void SidePanel::showList() {
 
 void SidePanel::drawRow(const Row& row, double y) {
     const RowLook& look = row.attack ? redLook : normalLook;
-    const Button button = kit.pictureButton(listLayer, look.background, {"", rowSize},
-                                            {rowSize.width / 2, y}, row.onTap);
+    const Button button =
+        kit.pictureButton(listLayer, look.background, {"", rowSize}, {rowSize.width / 2, y}, row.onTap);
     const Group& group = button.layer();
     rowGroups.push_back(group);
     // The row's own places, from its left edge and middle.

@@ -85,6 +85,8 @@ void VisionPath::check(Seconds when) {
 void VisionPath::refresh() {
     stopVisionTimer();
     removeSelf();
+    if (host)
+        host->setLastRequestSystemsDataTS(0);
     game.screens.starView->setLastRequestSystemsDataTS(0);
     game.screens.territoryView->setLastRequestSystemsDataTS(0);
     isCalledFromRefresh = true;
