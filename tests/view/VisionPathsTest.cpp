@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "model/Game.h"
@@ -97,8 +100,8 @@ TEST_F(VisionPaths, ACourseGivesOneLegBetweenEachTwoSystemsFromStartPlanetToEndP
     EXPECT_EQ(path.geometry()[1].origin, (Point{3 * 360, 11 * 600}));
     const FleetPath::Geometry& last = path.geometry()[3];
     EXPECT_EQ(last.origin, (Point{5 * 360, 11 * 600}));
-    EXPECT_NEAR(last.origin.x + last.length * std::cos(last.rotation * M_PI / 180), end.x, 1);
-    EXPECT_NEAR(last.origin.y + last.length * std::sin(last.rotation * M_PI / 180), end.y, 1);
+    EXPECT_NEAR(last.origin.x + last.length * std::cos(last.rotation * std::numbers::pi / 180), end.x, 1);
+    EXPECT_NEAR(last.origin.y + last.length * std::sin(last.rotation * std::numbers::pi / 180), end.y, 1);
 
     // A returning fleet flies every leg the other way, from the end.
     const FleetPath back(scene, fleet({{2, 10}, {4, 10}}, FleetState::returning));
