@@ -41,9 +41,10 @@ constexpr BadgeLook badgeLooks[] = {
     {enemyIcon, "res/ui/stay_fleet_num_bg_enemy.png", COLOR_RED},
 };
 constexpr BadgeLook ownBadge{ownIcon, "res/ui/stay_fleet_num_bg.png", COLOR_GREEN};
-/// The badge sits at the icon's upper left, in the icon's own turned frame.
-constexpr Point badgeAt{-22, -22};
-constexpr Size badgeSize{30, 30};
+/// The badge sits at the upper left of the icon, which is turned by a quarter to the left.
+constexpr Point badgeAt{26, -26};
+constexpr Size badgeSize{40, 40};
+constexpr double badgeFont = 22;
 constexpr double badgeTurn = 90;
 
 /// How far beyond the star map's window centre a system still counts as in view.
@@ -323,7 +324,7 @@ void FleetPath::showFleetIconNumber(SystemCoord system, const char* picture) {
     // Upright, though the icon is turned.
     badge.setRotation(badgeTurn);
     badge.addImage(look.background, {}, badgeSize);
-    badge.addText(std::to_string(staying), {}, type::medium(14, look.count));
+    badge.addText(std::to_string(staying), {}, type::medium(badgeFont, look.count));
 }
 
 void FleetPath::optimize() {

@@ -212,10 +212,9 @@ void SidePanel::drawRow(const Row& row, double y) {
     };
     line(row.fromName, nameX, -lineDrop, nameWidth);
     line(row.fromCoords, nameX, lineDrop, nameWidth);
+    // A hostile fleet's target is named by its place alone.
     line(row.toName, targetX, -lineDrop, targetWidth);
-    line(row.toCoords, targetX, lineDrop, targetWidth);
-    if (row.toName.empty())
-        line(row.toCoords, targetX, 0, targetWidth);
+    line(row.toCoords, targetX, row.toName.empty() ? 0 : lineDrop, targetWidth);
 
     const Image arrow = at.addImage(look.arrow, {arrowX, 0}, arrowSize);
     if (row.returning)
