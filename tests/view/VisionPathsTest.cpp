@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -153,7 +154,12 @@ TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
     EXPECT_EQ(FleetPath::reachSectionEndDuration(200, 300, 1), 102'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
 
-    platform.advance(101'000);
+    // It slides along the leg from the place it has flown to.
+    const Node icon = path.iconLayer().children().at(0);
+    EXPECT_EQ(icon.x(), 200);
+    platform.advance(50'000);
+    EXPECT_NEAR(icon.x(), 250, 1);
+    platform.advance(51'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
     platform.advance(1'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{400, 0})) << "on the second leg";
@@ -176,18 +182,29 @@ TEST_F(VisionPaths, EachSideHasItsIconAndStayingFleetsAreCountedOnOneBadge) {
         int relation;
         bool dangerous;
         const char* icon;
+        const char* arrow;
     };
-    for (const Case& c : {Case{"Nova", 3, true, "res/ui/route_moving_point.png"},
-                          {"Ally", 1, false, "res/ui/route_moving_point_alliance.png"},
-                          {"Foe", 3, false, "res/ui/route_moving_point_enemy.png"},
-                          {"Pirate", 2, true, "res/ui/route_moving_point_enemy.png"},
-                          {"Trader", 0, false, "res/ui/route_moving_point_alliance.png"}}) {
+    for (const Case& c :
+         {Case{"Nova", 3, true, "res/ui/route_moving_point.png", "res/ui/fleet_path_arrow.png"},
+          {"Ally", 1, false, "res/ui/route_moving_point_alliance.png",
+           "res/ui/fleet_path_arrow_alliance.png"},
+          {"Foe", 3, false, "res/ui/route_moving_point_enemy.png", "res/ui/fleet_path_arrow_enemy.png"},
+          {"Pirate", 2, true, "res/ui/route_moving_point_enemy.png", "res/ui/fleet_path_arrow_enemy.png"},
+          {"Partner", 2, false, "res/ui/route_moving_point_alliance.png",
+           "res/ui/fleet_path_arrow_alliance.png"},
+          // Red arrows, but the alliance's icon.
+          {"Trader", 0, false, "res/ui/route_moving_point_alliance.png",
+           "res/ui/fleet_path_arrow_enemy.png"}}) {
         VisionEntry entry = fleet({{4, 10}, {6, 10}});
         entry.player = c.player;
         entry.owner_relation = c.relation;
         entry.dangerous = c.dangerous;
         const FleetPath path(scene, entry);
-        EXPECT_THAT(images(), ElementsAre(c.icon)) << c.player;
+        platform.advance(300);
+        std::set<std::string> seen;
+        for (const std::string& picture : images())
+            seen.insert(picture);
+        EXPECT_EQ(seen, (std::set<std::string>{c.icon, c.arrow})) << c.player;
         root.clear();
     }
 

@@ -1,6 +1,9 @@
 #include "view/starmap/FleetPath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numbers>
 
 #include "model/Game.h"
 #include "model/data/Colors.h"
@@ -23,10 +26,22 @@ constexpr double barHeight = 12;
 constexpr double barAlpha = 0.1;
 constexpr Millis fadeInTime = 300;
 
+/// The arrows and the faint bar beneath them, for the player's own fleets, the alliance's and the others'.
+struct PathLook {
+    const char* arrow;
+    Color bar;
+};
+constexpr PathLook ownPath{"res/ui/fleet_path_arrow.png", COLOR_GREEN};
+constexpr PathLook alliancePath{"res/ui/fleet_path_arrow_alliance.png", COLOR_LIGHT_BLUE};
+constexpr PathLook enemyPath{"res/ui/fleet_path_arrow_enemy.png", COLOR_RED};
+
 constexpr const char* ownIcon = "res/ui/route_moving_point.png";
 constexpr const char* allianceIcon = "res/ui/route_moving_point_alliance.png";
 constexpr const char* enemyIcon = "res/ui/route_moving_point_enemy.png";
 constexpr Size iconSize{60, 60};
+/// How far an icon moves at a time, in points on the screen, and how often it may.
+constexpr double hop = 0.5;
+constexpr Millis shortestHop = 33, longestHop = 1000;
 /// A fleet that stays waits beside its target, pointing up.
 constexpr double stayingOffset = 50;
 constexpr double stayingTurn = -90;
@@ -148,27 +163,29 @@ void FleetPath::show() {
 void FleetPath::showOnePart(std::size_t index) {
     if (!scene.parent.exists())
         return;
-    Color color = COLOR_LIGHT_BLUE;
-    if (isOwn())
-        color = COLOR_GREEN;
-    else if (visionInfo.owner_relation == ownRelation)
-        color = COLOR_LIGHT_BLUE;
-    else if (visionInfo.owner_relation == enemyRelation || visionInfo.owner_relation == noRelation ||
-             visionInfo.dangerous)
-        color = COLOR_RED;
+    const PathLook& look = isOwn()                                    ? ownPath
+                           : visionInfo.owner_relation == ownRelation ? alliancePath
+                           : visionInfo.owner_relation == enemyRelation ||
+                                   visionInfo.owner_relation == noRelation || visionInfo.dangerous
+                               ? enemyPath
+                               : alliancePath;
     const bool star = isStarMap();
     const double spacing = star ? starArrowSpacing : territoryArrowSpacing;
     const double size = star ? 1 : territoryShrink;
 
     const Geometry& leg = pathPosRecorder[index];
     const Group part = scene.parent.addGroup(leg.origin);
-    part.setRotation(leg.rotation);
     existPart[index] = part;
-    part.addRect({leg.length / 2, 0}, Size{leg.length, barHeight}, color).setAlpha(barAlpha);
-    const double halfLength = arrowLength / 2 * size, halfWidth = arrowWidth / 2 * size;
+    // The bar as a plain stroke in the map's own frame, which is drawn fastest; the arrows as pictures,
+    // turned once and kept, which cost a copy each while the map moves.
+    const double turn = leg.rotation * std::numbers::pi / 180;
+    const Point end = Point{std::cos(turn), std::sin(turn)} * leg.length;
+    part.addLine({{0, 0}, end}, look.bar, barHeight).setAlpha(barAlpha);
+    const Group arrows = part.addGroup();
+    arrows.setRotation(leg.rotation);
+    const Size arrow{arrowLength * size, arrowWidth * size};
     for (const double at : arrowDistances(leg.length, spacing))
-        part.addPolygon({at, 0}, {{-halfLength, -halfWidth}, {halfLength, 0}, {-halfLength, halfWidth}},
-                        color);
+        arrows.addImage(look.arrow, {at, 0}, arrow);
     part.onTouch([this, part](const TouchEvent& touch) {
         followTouch(part, touch);
         return true;
@@ -288,7 +305,7 @@ void FleetPath::placeIcon(const IconPlace& place) {
         const auto slide =
             reachSectionEndDuration(*place.offset, leg.length, place.total / static_cast<double>(flight));
         if (slide)
-            icon.animate({.time = *slide, .x = std::ceil(leg.length)});
+            slideIcon(icon, std::ceil(leg.length), *slide);
         return;
     }
     const SystemCoord end = visionInfo.path.back();
@@ -303,6 +320,27 @@ void FleetPath::placeIcon(const IconPlace& place) {
     fleetIconLayer.addImage(picture, {}, size);
     if (visionInfo.end_planet == 0)
         showFleetIconNumber(end, picture);
+}
+
+void FleetPath::slideIcon(const Image& icon, double to, Millis time) const {
+    // A fleet crosses a leg in minutes or hours. Its icon hops on by a fraction of a point at a time,
+    // so that the screen is not drawn again at every frame for it.
+    const Clock& clock = scene.game.platform.clock;
+    const double from = icon.x();
+    const Point way = fleetIconLayer.localToContent({to, 0}) - fleetIconLayer.localToContent({from, 0});
+    const double points = std::hypot(way.x, way.y);
+    const Millis period =
+        points > 0 ? std::clamp<Millis>(static_cast<Millis>(static_cast<double>(time) * hop / points),
+                                        shortestHop, longestHop)
+                   : longestHop;
+    const auto ticking = std::make_shared<TimerHandle>();
+    *ticking = icon.every(period, [icon, from, to, setOff = clock.ticks(), time, &clock, ticking] {
+        const double share =
+            std::min(static_cast<double>(clock.ticks() - setOff) / static_cast<double>(time), 1.0);
+        icon.setX(from + (to - from) * share);
+        if (share == 1)
+            ticking->cancel();
+    });
 }
 
 void FleetPath::showFleetIconNumber(SystemCoord system, const char* picture) {

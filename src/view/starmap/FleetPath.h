@@ -84,6 +84,7 @@ private:
     /// True when the icon is on screen afterwards.
     bool showFleetIcon();
     void placeIcon(const IconPlace& place);
+    void slideIcon(const Image& icon, double to, Millis time) const;
     void showFleetIconNumber(SystemCoord system, const char* picture);
     bool optimizeLines();
     bool isOwn() const;
