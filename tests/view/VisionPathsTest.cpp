@@ -242,8 +242,11 @@ TEST_F(VisionManager, ATimedRefreshRedrawsTheEndsOfThePathsAndTheirNeighbours) {
                 ElementsAre(SystemCoord{5, 7}, SystemCoord{7, 7}, SystemCoord{3, 7}, SystemCoord{4, 8},
                             SystemCoord{4, 6}, SystemCoord{6, 8}, SystemCoord{6, 6}));
 
+    // A course that leaves the universe, which would be drawn arrow by arrow, is left out.
     std::vector<VisionEntry>& seen = game.playerData.visionInfo;
-    seen = {fleet({{4, 10}, {6, 10}}, FleetState::outbound, 400, 5)};
+    game.playerData.planetInfo.galaxy_max = 12;
+    game.playerData.planetInfo.system_max = 400;
+    seen = {fleet({{4, 10}, {6, 10}}, FleetState::outbound, 400, 5), fleet({{4, 10}, {1'000'000'000, 10}})};
     manager.showPath();
     EXPECT_TRUE(host.redrawn.empty()) << "a map opening draws no systems anew";
     ASSERT_EQ(manager.paths().size(), 1u);

@@ -39,6 +39,8 @@ constexpr const char* ownIcon = "res/ui/route_moving_point.png";
 constexpr const char* allianceIcon = "res/ui/route_moving_point_alliance.png";
 constexpr const char* enemyIcon = "res/ui/route_moving_point_enemy.png";
 constexpr Size iconSize{60, 60};
+/// Longer than any flight, in seconds; it keeps a wild answer from overflowing a time.
+constexpr double longestLegTime = 400.0 * 24 * 3600;
 /// How far an icon moves at a time, in points on the screen, and how often it may.
 constexpr double hop = 0.5;
 constexpr Millis shortestHop = 33, longestHop = 1000;
@@ -100,7 +102,7 @@ std::optional<Millis> FleetPath::reachSectionEndDuration(double offset, double l
     if (!(speed > 0))
         return {};
     const double remaining = std::ceil(length) + 1 - offset;
-    return static_cast<Millis>((std::ceil(remaining / speed) + 1) * 1000);
+    return static_cast<Millis>((std::min(std::ceil(remaining / speed), longestLegTime) + 1) * 1000);
 }
 
 bool FleetPath::isStarMap() const {

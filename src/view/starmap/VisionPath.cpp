@@ -30,7 +30,7 @@ void VisionPath::showPath() {
     paths_.clear();
     scene = std::make_unique<FleetPathScene>(FleetPathScene{game, *host, pathLayer, {}});
     for (const VisionEntry& entry : entries) {
-        if (entry.path.size() < 2)
+        if (entry.path.size() < 2 || !isInUniverse(entry))
             continue;
         paths_.push_back(std::make_unique<FleetPath>(*scene, entry));
         visionEndTSRecorder.push_back({paths_.back().get(), entry.directionEndTS});
@@ -41,6 +41,17 @@ void VisionPath::showPath() {
         host->redrawSystems(redrawList(entries));
     isCalledFromRefresh = false;
     reSetVisionTimer();
+}
+
+bool VisionPath::isInUniverse(const VisionEntry& entry) const {
+    // A leg is drawn arrow by arrow, so a point far beyond the universe would make one without end.
+    const PlanetInfo& planet = game.playerData.planetInfo;
+    const int galaxies = planet.galaxy_max > 0 ? planet.galaxy_max : unknownBound;
+    const int systems = planet.system_max > 0 ? planet.system_max : unknownBound;
+    return std::ranges::all_of(entry.path, [&](SystemCoord point) {
+        return point.galaxy >= 0 && point.galaxy <= galaxies + 1 && point.system >= 0 &&
+               point.system <= systems + 1;
+    });
 }
 
 std::vector<SystemCoord> VisionPath::redrawList(const std::vector<VisionEntry>& entries) {
