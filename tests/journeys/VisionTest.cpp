@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "journeys/CellSteps.h"
+#include "journeys/FleetSteps.h"
+#include "model/data/UnitID.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/IVisionPath.h"
 #include "platform/Platform.h"
@@ -147,6 +149,27 @@ TEST_F(Vision, WhenALegEndsTheVisionIsAskedAgainAndTheMapDrawsTheEndsAnew) {
     EXPECT_EQ(arrived->fleet_mess, FleetState::staying);
     EXPECT_FALSE(manager().paths().empty()) << "drawn again after the answer";
     EXPECT_TRUE(manager().isTimerRunning());
+}
+
+TEST_F(Vision, AFleetSentFromTheMapGetsItsPathAndItsRowAtOnce) {
+    const std::size_t routes = playerData().routes.size();
+    openWizard(*this, {.mission = UnitID::mission::ATTACK, .galaxy = 4, .system = 196, .planet = 6});
+    press(lang().word_skip);
+    chooseShips(*this, {{UnitID::LIGHT_FIGHTER, 10}});
+    press(lang().phrase_next_step);
+    press(lang().word_send);
+    ASSERT_EQ(playerData().routes.size(), routes + 1) << describe();
+    const FleetRoute& sent = playerData().routes.back();
+
+    // The answer carried the course, so the path is drawn before the server is asked again.
+    const FleetPath& path = pathOf(sent.id);
+    EXPECT_EQ(path.entry().player, playerData().current_user_name);
+    EXPECT_EQ(path.entry().path.back(), (SystemCoord{4, 196}));
+    EXPECT_EQ(path.entry().end_planet, 6);
+    EXPECT_TRUE(path.iconLayer().exists());
+    pressImage("res/ui/fleet_tip_icon.png");
+    pressImage("res/ui/fleet_tip_icon.png");
+    EXPECT_TRUE(sees("[ " + sent.end_pos + " ]")) << describe();
 }
 
 } // namespace
