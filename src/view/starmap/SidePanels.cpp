@@ -16,8 +16,9 @@ namespace {
 
 // The panel's x in each state: a sliver and the tab; also the rows' right ends; the whole panel.
 constexpr double hiddenX = -222, halfX = -183, shownX = -2;
-/// On a very long screen the panel keeps clear of the rounded corner.
-constexpr double longScreenInset = -20;
+/// On a very long screen the panel stands at the edge of the safe area, beside the notch, and reaches
+/// a little into it.
+constexpr double notchWidth = 44, safeAreaOverhang = 20;
 constexpr Millis slideTime = 200;
 
 constexpr double backgroundWidth = 230;
@@ -71,7 +72,7 @@ double SidePanel::xFor(SidePanelState state) const {
                : state == SidePanelState::HALF_SHOW_STATE ? halfX
                                                           : shownX;
     if (screen.isiPhoneXLikeScreen)
-        x += longScreenInset;
+        x += notchWidth - safeAreaOverhang;
     return screen.actualArea().x + x;
 }
 
@@ -189,6 +190,10 @@ void SidePanel::showList() {
     tabLayer =
         kit.pictureButton(listLayer, tabPicture, tabStyle, {tabX, tabY}, [this] { switchState(); }).layer();
 
+    // Hidden, the panel shows only a sliver of its background and its tab; on a long screen, which
+    // moves it in beside the notch, the rows' ends would show too.
+    rowsLayer = listLayer.addGroup();
+    rowsLayer.setVisible(state() != SidePanelState::FULL_HIDE_STATE);
     for (std::size_t i = 0; i < n; ++i)
         drawRow(rows[i], top + rowGap * (static_cast<double>(i) + 0.5));
     // Only once every row has offered its time.
@@ -198,7 +203,7 @@ void SidePanel::showList() {
 void SidePanel::drawRow(const Row& row, double y) {
     const RowLook& look = row.attack ? redLook : normalLook;
     const Button button =
-        kit.pictureButton(listLayer, look.background, {"", rowSize}, {rowSize.width / 2, y}, row.onTap);
+        kit.pictureButton(rowsLayer, look.background, {"", rowSize}, {rowSize.width / 2, y}, row.onTap);
     const Group& group = button.layer();
     rowGroups.push_back(group);
     // The row's own places, from its left edge and middle.
@@ -273,8 +278,15 @@ void SidePanel::hideOtherSideView() {
 }
 
 void SidePanel::slide(SidePanelState to) const {
-    if (layer.exists())
-        layer.animate({.time = slideTime, .easing = Easing::inOutCirc, .x = xFor(to)});
+    if (!layer.exists())
+        return;
+    const bool hiding = to == SidePanelState::FULL_HIDE_STATE;
+    if (!hiding)
+        rowsLayer.setVisible(true);
+    layer.animate({.time = slideTime,
+                   .easing = Easing::inOutCirc,
+                   .x = xFor(to),
+                   .onComplete = [rows = rowsLayer, hiding] { rows.setVisible(!hiding); }});
 }
 
 } // namespace vantrel

@@ -82,6 +82,7 @@ private:
     IMapHost* parentClass = nullptr;
     Group layer;
     Group listLayer;
+    Group rowsLayer;
     Group tabLayer;
     std::vector<Group> rowGroups;
     std::optional<SidePanelState> currentState;
