@@ -122,6 +122,22 @@ Sighting garrisonSighting(const Player& player, const Coords& system) {
             .troops = warfleet(resident ? resident->strength : territory.level)};
 }
 
+Sighting patrolSighting(const Player& player, const frontier::Patrol& patrol) {
+    const Alliance* alliance = patrol.owner ? allianceOf(*patrol.owner) : nullptr;
+    return {.id = patrol.id,
+            .owner = patrol.owner ? patrol.owner->name : "",
+            .alliance = alliance,
+            .mission = patrol.mission,
+            .leg = patrol.leg,
+            .start = patrol.start,
+            .arrival = patrol.arrival,
+            .back = patrol.back,
+            .path = patrol.course,
+            .dangerous = patrol.dangerous,
+            .relation = frontier::relationCode(player, alliance),
+            .troops = warfleet(patrol.owner ? patrol.owner->strength : 1)};
+}
+
 std::vector<Sighting> sightings(const Player& player) {
     std::vector<Sighting> seen;
     for (const Fleet& fleet : player.fleets)
@@ -134,6 +150,8 @@ std::vector<Sighting> sightings(const Player& player) {
         seen.push_back(fortressSighting(player, fleet));
     for (const Coords& system : frontier::occupiedSystems(player))
         seen.push_back(garrisonSighting(player, system));
+    for (const frontier::Patrol& patrol : frontier::patrols(player))
+        seen.push_back(patrolSighting(player, patrol));
     return seen;
 }
 

@@ -447,6 +447,86 @@ std::vector<FortressFleet> fortressFleets(const Player& player) {
     return fleets;
 }
 
+namespace {
+
+constexpr int patrolIds = 700'000;
+
+/// A patrol's course and times: how long one way takes, how long it stays, and how far into its round
+/// it was when the world began.
+struct PatrolPlan {
+    const char* owner;
+    Mission mission;
+    std::vector<Coords> course;
+    Time flight;
+    Time stay;
+    Time begunBy;
+    bool dangerous;
+};
+
+const std::vector<PatrolPlan>& patrolPlans() {
+    static const std::vector<PatrolPlan> plans = {
+        // An ally that arrives within the first minute and stays a while.
+        {"Lyra",
+         Mission::allianceDeploy,
+         {{2, 196, 2}, {3, 197, 0}, {5, 197, 0}, {6, 198, 4}},
+         150,
+         120,
+         100,
+         false},
+        // A raider from the enemy alliance, on its way to the first planet.
+        {"Draven", Mission::attack, {{6, 194, 1}, {5, 195, 0}, {4, 196, home.position}}, 200, 0, 30, true},
+        // Two fleets that stay at one system, one hostile and one of a partner in peace.
+        {"Zarya", Mission::deploy, {{8, 194, 2}, {6, 196, 0}, {5, 197, 0}}, 90, 240, 150, true},
+        {"Mirelle", Mission::deploy, {{2, 198, 3}, {3, 197, 0}, {5, 197, 0}}, 120, 300, 200, false},
+        // A trader without a side on its way home along a long course.
+        {"Korvath",
+         Mission::transport,
+         {{2, 192, 1},
+          {3, 193, 0},
+          {3, 195, 0},
+          {4, 196, 0},
+          {5, 197, 0},
+          {6, 198, 0},
+          {7, 199, 0},
+          {8, 200, 0},
+          {8, 202, 5}},
+         160,
+         60,
+         160 + 60 + 40,
+         false},
+        // A scout without a side that turns within one system.
+        {"Falke", Mission::spy, {{4, 196, 1}, {4, 196, 5}}, 70, 0, 20, false},
+    };
+    return plans;
+}
+
+} // namespace
+
+std::vector<Patrol> patrols(const Player& player) {
+    std::vector<Patrol> seen;
+    for (std::size_t i = 0; i < patrolPlans().size(); ++i) {
+        const PatrolPlan& plan = patrolPlans()[i];
+        const Resident* owner = findIf(
+            residents(), [&plan](const Resident& one) { return std::string_view(one.name) == plan.owner; });
+        const Time round = 2 * plan.flight + plan.stay;
+        const Time first = player.worldStart - plan.begunBy;
+        const Time start = first + std::max<Time>(0, player.now - first) / round * round;
+        Patrol patrol{.id = patrolIds + static_cast<int>(i),
+                      .owner = owner,
+                      .mission = plan.mission,
+                      .course = plan.course,
+                      .start = start,
+                      .arrival = start + plan.flight,
+                      .back = start + round,
+                      .dangerous = plan.dangerous};
+        patrol.leg = player.now < patrol.arrival               ? Leg::outbound
+                     : player.now < patrol.arrival + plan.stay ? Leg::staying
+                                                               : Leg::returning;
+        seen.push_back(std::move(patrol));
+    }
+    return seen;
+}
+
 std::optional<Standing> controlOf(const Player& player, const Coords& at) {
     if (at.position != outpostPosition || !isCell(at) || isNebula(at) || isBarrier(at))
         return std::nullopt;

@@ -143,6 +143,24 @@ struct FortressFleet {
 /// Those in flight now, in the order of their start.
 std::vector<FortressFleet> fortressFleets(const Player& player);
 
+/// A fleet of another player that flies a course of several legs near the first planet, over and over:
+/// out along the course, a stay at its end, and back the same way.
+struct Patrol {
+    int id = 0;
+    const Resident* owner = nullptr;
+    Mission mission = Mission::transport;
+    /// From start to end, with the planet positions of both; 0 for the system itself.
+    std::vector<Coords> course;
+    Leg leg = Leg::outbound;
+    Time start = 0;   ///< Of the present round's outbound leg.
+    Time arrival = 0; ///< At the end of the course.
+    Time back = 0;    ///< Home again.
+    bool dangerous = false;
+};
+
+/// Where each patrol is at the player's present: its legs end within the first minutes of a world.
+std::vector<Patrol> patrols(const Player& player);
+
 /// The standing of whoever controls an outpost or the fortress: its occupier while it is being taken,
 /// else its holder, neutral for nobody; none for any other place.
 std::optional<Standing> controlOf(const Player& player, const Coords& at);

@@ -29,7 +29,9 @@
 #include "view/starmap/GalaxyBookmarkView.h"
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
+#include "view/starmap/SidePanels.h"
 #include "view/starmap/StarView.h"
+#include "view/starmap/VisionPath.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
 
@@ -63,6 +65,13 @@ void wireScreens(Game& game) {
     game.screens.starView.attach(game.own<StarView>(kit));
     game.screens.miniMap.attach(game.own<MiniMap>(kit));
     game.screens.naviPath.attach(game.own<NaviPath>());
+    game.screens.visionPath.attach(game.own<VisionPath>(game));
+    auto& enemies = game.own<SideEnemyVisionView>(kit);
+    auto& routes = game.own<SideFleetRouteView>(kit);
+    enemies.panel.setTwin(routes.panel);
+    routes.panel.setTwin(enemies.panel);
+    game.screens.sideEnemyVisionView.attach(enemies);
+    game.screens.sideFleetRouteView.attach(routes);
     game.screens.galaxyBookmarkView.attach(game.own<GalaxyBookmarkView>(kit));
 
     game.screens.mainView.attach(game.own<MainView>(kit));

@@ -2,11 +2,12 @@
 
 #include "model/screens/IStarView.h"
 #include "view/starmap/SolarSystem.h"
+#include "view/starmap/StarView.h"
 
 namespace vantrel {
 namespace {
 
-constexpr Millis fillTime = 1200, panelTime = 600;
+constexpr Millis fillTime = 1200, panelTime = 600, fillStep = 200;
 
 } // namespace
 
@@ -31,6 +32,14 @@ void openItem(Journey& player, const GSP& at) {
     if (map->centre() != SystemCoord{at.galaxy, at.system}) {
         map->jumpToCoords(at.galaxy, at.system);
         player.wait(fillTime);
+    }
+    // A fleet that arrives nearby has the map draw its system anew, which then waits for its data.
+    const auto* star = dynamic_cast<const StarView*>(map.operator->());
+    for (Millis waited = 0; star && waited < fillTime; waited += fillStep) {
+        const SolarSystem* cell = star->findTargetSolarSystem(at.galaxy, at.system);
+        if (!cell || cell->solarSystemItemFilled())
+            break;
+        player.wait(fillStep);
     }
     player.tap(itemPoint(player, at));
     player.wait(panelTime);

@@ -24,6 +24,9 @@ protected:
         for (const FleetRoute& route : playerData().routes)
             before.insert(route.id);
         openItem(*this, at);
+        // A fleet that has just arrived nearby has the map draw its systems anew, which closes the detail.
+        if (!sees(button))
+            openItem(*this, at);
         press(button);
         if (sees(lang().word_skip))
             press(lang().word_skip);

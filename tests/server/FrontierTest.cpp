@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -449,19 +450,32 @@ TEST_F(ServerFrontier, TheVisionShowsEveryFleetInTheLegItIsIn) {
     for (const Time step : {Time{0}, 3 * minute, 4 * minute}) {
         wait(step);
         const Answer vision = page("buildings&module=4096")["result"]["visionInfo"];
-        int own = 0, dangerous = 0, staying = 0;
+        int own = 0, dangerous = 0, staying = 0, longCourses = 0;
+        std::set<int> relations;
+        Time firstLegEnd = now + hour;
         for (const auto& [key, entry] : vision["general"].items()) {
             EXPECT_TRUE(inItsLeg(entry, now)) << entry;
-            EXPECT_EQ(entry["path"].size(), 2u);
+            EXPECT_GE(entry["path"].size(), 2u);
             own += entry["player"] == guest["user"] ? 1 : 0;
             dangerous += entry["dangerous"] == true ? 1 : 0;
             staying += entry["fleet_mess"] == 2 ? 1 : 0;
+            longCourses += entry["path"].size() > 2 ? 1 : 0;
+            relations.insert(entry["owner_relation"].get<int>());
+            const Time flight = entry["arrive_ts"].get<Time>() - entry["start_ts"].get<Time>();
+            const int leg = entry["fleet_mess"];
+            firstLegEnd = std::min(firstLegEnd, leg == 0   ? entry["arrive_ts"].get<Time>()
+                                                : leg == 1 ? entry["back_ts"].get<Time>()
+                                                           : entry["back_ts"].get<Time>() - flight);
         }
         EXPECT_EQ(own, std::ssize(fleets())) << "at " << step;
         EXPECT_EQ(vision["general"].size(), vision["detail"].size());
+        EXPECT_GE(longCourses, 3) << "at " << step;
+        EXPECT_LE(firstLegEnd - now, 2 * minute) << "a leg ends soon, at " << step;
         if (step == 0) {
-            EXPECT_EQ(dangerous, 1) << "the raid on the home planet";
-            EXPECT_GE(staying, 2) << "the alliance deploy and the enemy at the contested outpost";
+            EXPECT_EQ(dangerous, 3) << "the raid on the home planet and two patrols";
+            EXPECT_GE(staying, 4)
+                << "the alliance deploy, the enemy at the contested outpost, and two patrols";
+            EXPECT_EQ(relations, (std::set<int>{0, 1, 2, 3}));
         }
     }
 }

@@ -132,6 +132,16 @@ def course_arrow(c, tint):
 
 
 @template
+def path_arrow(c, tint):
+    """One of the arrows along a fleet's path on the big maps, pointing right: a lit head over a soft glow."""
+    y = c.height / 2
+    head = polygon((1.5, 1.5), (c.width - 1.5, y), (1.5, c.height - 1.5), (5, y))
+    c.fill(head, tint.bright, .6, filter=c.blur(1.1))
+    c.fill(head, c.linear((0, tint.deep), (.55, tint.bright), (1, tint.light), to=(1, 0)))
+    c.stroke(head, tint.light, .5, .7)
+
+
+@template
 def focus_ring(c):
     """Turns around the chosen item, so it is round."""
     x, y = c.width / 2, c.height / 2
@@ -158,5 +168,8 @@ PICTURES = [
     Picture("path_moving_point", 40, 40, beacon()),
     Picture("side_fleet_normal_arrow", 28, 14, course_arrow(CYAN)),
     Picture("side_fleet_red_arrow", 28, 14, course_arrow(RED)),
+    Picture("fleet_path_arrow", 16, 16, path_arrow(GREEN)),
+    Picture("fleet_path_arrow_alliance", 16, 16, path_arrow(CYAN)),
+    Picture("fleet_path_arrow_enemy", 16, 16, path_arrow(RED)),
     Picture("planet_focus_corner1", 80, 80, focus_ring()),
 ]

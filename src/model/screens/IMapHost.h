@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/state/CommonRecords.h"
 #include "platform/Clock.h"
+#include "platform/Scene.h"
 
 namespace vantrel {
 
@@ -43,8 +45,13 @@ public:
     virtual void refreshAfterEditGalaxyBookmark() {}
     /// Draws the vision paths again.
     virtual void startVisionPathRefresher() {}
+    /// Draws the window around its centre again, and the listed systems (or territories) from fresh
+    /// data, so that fleets that arrived there show.
+    virtual void redrawSystems(const std::vector<SystemCoord>& /*systems*/) {}
 
     virtual bool isShowing() const { return false; }
+    /// The map's whole layer, which takes a drag that begins on one of the shared parts.
+    virtual Group layer() const { return {}; }
     /// The galaxy and system at the centre of the window. Absent while the map has none.
     virtual std::optional<SystemCoord> centre() const { return {}; }
     /// Where the map is to open next; the twin sets it before it switches over.

@@ -39,6 +39,7 @@ public:
     void showVisionInfoDetail(const VisionEntry& entry) override;
     void refreshAfterEditGalaxyBookmark() override;
     void startVisionPathRefresher() override;
+    void redrawSystems(const std::vector<SystemCoord>& systems) override { draw9SolarSystems(systems); }
     void removeItemDetail() override;
     bool isShowing() const override { return layer_.exists(); }
     std::optional<SystemCoord> centre() const override { return current; }

@@ -1,0 +1,438 @@
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "model/Game.h"
+#include "model/screens/IMapHost.h"
+#include "model/state/PlayerData.h"
+#include "model/storage/AccountCache.h"
+#include "support/TestPlatform.h"
+#include "util/SystemInfo.h"
+#include "view/kit/Kit.h"
+#include "view/starmap/FleetPath.h"
+#include "view/starmap/SidePanels.h"
+#include "view/starmap/SolarSystem.h"
+#include "view/starmap/VisionPath.h"
+
+namespace vantrel {
+namespace {
+
+using testing::ElementsAre;
+using enum TouchPhase;
+
+/// A big map that says where its window is and notes what it is asked.
+struct FakeHost : IMapHost {
+    std::optional<SystemCoord> at;
+    double spacing = 720;
+    double ySpacing = 1200;
+    Seconds lastDraw = 0;
+    std::vector<std::vector<SystemCoord>> redrawn;
+    std::vector<Id> detailsShown;
+    std::vector<std::tuple<int, int, std::optional<int>>> jumps;
+
+    std::optional<SystemCoord> centre() const override { return at; }
+    double xGap() const override { return spacing; }
+    double yGap() const override { return ySpacing; }
+    Seconds lastRequestSystemsDataTS() const override { return lastDraw; }
+    void setLastRequestSystemsDataTS(Seconds when) override { lastDraw = when; }
+    void redrawSystems(const std::vector<SystemCoord>& systems) override { redrawn.push_back(systems); }
+    void showVisionInfoDetail(const VisionEntry& entry) override { detailsShown.push_back(entry.fleet_id); }
+    void jumpToCoords(int galaxy, int system, std::optional<int> position) override {
+        jumps.emplace_back(galaxy, system, position);
+    }
+};
+
+struct VisionPaths : testing::Test, TestPlatform {
+    VisionPaths() {
+        game.playerData.current_user_name = "Nova";
+        platform.clock.freeze(now);
+    }
+
+    VisionEntry fleet(std::vector<SystemCoord> path, int leg = FleetState::outbound, Seconds flight = 400,
+                      Seconds left = 200) {
+        VisionEntry entry{
+            .fleet_id = ++lastId, .player = "Rival", .fleet_mess = leg, .path = std::move(path)};
+        const Seconds now = platform.clock.now();
+        entry.start_ts = now - (flight - left);
+        entry.arrive_ts = entry.start_ts + flight;
+        entry.back_ts = entry.arrive_ts + flight;
+        entry.directionEndTS = now + left;
+        return entry;
+    }
+    std::vector<std::string> images() {
+        std::vector<std::string> paths;
+        for (const SeenObject& image : platform.stage.look().images)
+            paths.push_back(image.content);
+        return paths;
+    }
+    std::vector<std::string> texts() {
+        std::vector<std::string> seen;
+        for (const SeenObject& text : platform.stage.look().texts)
+            seen.push_back(text.content);
+        return seen;
+    }
+    void tap(Point point) {
+        platform.stage.touch(began, 1, point);
+        platform.step();
+        platform.stage.touch(ended, 1, point);
+        platform.step();
+    }
+
+    const Seconds now = 1'800'000'000;
+    Id lastId = 0;
+    Game game{platform};
+    Kit kit{game};
+    const Group root = kit.baseLayer.addGroup();
+    FakeHost host;
+    FleetPathScene scene{game, host, root, {}};
+};
+
+TEST_F(VisionPaths, ACourseGivesOneLegBetweenEachTwoSystemsFromStartPlanetToEndPlanet) {
+    VisionEntry entry = fleet({{2, 10}, {3, 11}, {4, 10}, {5, 11}, {6, 10}});
+    entry.start_planet = 2;
+    entry.end_planet = 4;
+    const FleetPath path(scene, entry);
+    ASSERT_EQ(path.geometry().size(), 4u);
+    const Point start = SolarSystem::coordsToPos(2, 10, 2, 720, 1200);
+    const Point end = SolarSystem::coordsToPos(6, 10, 4, 720, 1200);
+    EXPECT_EQ(path.geometry()[0].origin, start);
+    EXPECT_EQ(path.geometry()[1].origin, (Point{3 * 360, 11 * 600}));
+    const FleetPath::Geometry& last = path.geometry()[3];
+    EXPECT_EQ(last.origin, (Point{5 * 360, 11 * 600}));
+    EXPECT_NEAR(last.origin.x + last.length * std::cos(last.rotation * std::numbers::pi / 180), end.x, 1);
+    EXPECT_NEAR(last.origin.y + last.length * std::sin(last.rotation * std::numbers::pi / 180), end.y, 1);
+
+    // A returning fleet flies every leg the other way, from the end.
+    const FleetPath back(scene, fleet({{2, 10}, {4, 10}}, FleetState::returning));
+    EXPECT_EQ(back.geometry()[0].origin, (Point{4 * 360, 10 * 600}));
+    EXPECT_EQ(back.geometry()[0].rotation, 180);
+
+    struct Arrows {
+        double length;
+        std::vector<double> at;
+    };
+    for (const Arrows& c : {Arrows{100, {7, 35, 63, 91}}, Arrows{14, {}}, Arrows{15, {7}}})
+        EXPECT_EQ(FleetPath::arrowDistances(c.length, 14), c.at) << c.length;
+}
+
+TEST_F(VisionPaths, OnlyLegsWithAnEndInTheWindowAreDrawnAndTheyFollowIt) {
+    host.at = SystemCoord{4, 10};
+    FleetPath path(scene, fleet({{2, 10}, {8, 10}, {10, 10}}));
+    FleetPath crossing(scene, fleet({{1, 9}, {7, 11}}));
+    EXPECT_TRUE(path.isPartDrawn(0));
+    EXPECT_FALSE(path.isPartDrawn(1));
+    EXPECT_FALSE(crossing.isPartDrawn(0)) << "both ends lie outside, though it crosses the window";
+    EXPECT_TRUE(path.isShowing());
+    EXPECT_FALSE(crossing.isShowing());
+
+    host.at = SystemCoord{9, 11};
+    path.optimize();
+    crossing.optimize();
+    EXPECT_TRUE(path.isPartDrawn(0) && path.isPartDrawn(1));
+    EXPECT_TRUE(crossing.isPartDrawn(0));
+
+    // With the map's fleet marks off, a move leaves the paths as they were.
+    TerritoryMark marks;
+    marks.fleets = false;
+    (void)game.accountCache.setTerritoryMark(marks);
+    host.at = SystemCoord{1, 300};
+    path.optimize();
+    EXPECT_TRUE(path.isPartDrawn(1));
+    EXPECT_TRUE(path.isShowing());
+}
+
+TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
+    // Legs of 300 and 100 points, flown in 400 seconds: a point a second.
+    host.spacing = 200;
+    FleetPath path(scene, fleet({{1, 0}, {4, 0}, {5, 0}}));
+    const auto place = path.getFleetIconLineIndex(now);
+    ASSERT_TRUE(place && place->offset);
+    EXPECT_EQ(place->index, 0u);
+    EXPECT_EQ(*place->offset, 200);
+    EXPECT_EQ(FleetPath::reachSectionEndDuration(200, 300, 1), 102'000);
+    EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
+
+    // It slides along the leg from the place it has flown to.
+    const Node icon = path.iconLayer().children().at(0);
+    EXPECT_EQ(icon.x(), 200);
+    platform.advance(50'000);
+    EXPECT_NEAR(icon.x(), 250, 1);
+    platform.advance(51'000);
+    EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
+    platform.advance(1'000);
+    EXPECT_EQ(path.iconLayer().position(), (Point{400, 0})) << "on the second leg";
+
+    // Beyond its leg's end the fleet shows no icon; nor does a leg without a flight time.
+    EXPECT_FALSE(path.getFleetIconLineIndex(now + 200));
+    EXPECT_FALSE(FleetPath(scene, fleet({{1, 0}, {4, 0}}, FleetState::outbound, 0, 0)).iconLayer().exists());
+
+    // A fleet on its way back starts from the last leg.
+    const FleetPath back(scene, fleet({{1, 0}, {4, 0}, {5, 0}}, FleetState::returning, 400, 350));
+    EXPECT_EQ(back.getFleetIconLineIndex(now)->index, 1u);
+    EXPECT_EQ(back.iconLayer().position(), (Point{500, 0}));
+}
+
+TEST_F(VisionPaths, EachSideHasItsIconAndStayingFleetsAreCountedOnOneBadge) {
+    // System (4, 10) in the middle of the screen.
+    root.setPosition(Point{400, 240} - Point{4 * 360, 10 * 600});
+    struct Case {
+        std::string player;
+        int relation;
+        bool dangerous;
+        const char* icon;
+        const char* arrow;
+    };
+    for (const Case& c :
+         {Case{"Nova", 3, true, "res/ui/route_moving_point.png", "res/ui/fleet_path_arrow.png"},
+          {"Ally", 1, false, "res/ui/route_moving_point_alliance.png",
+           "res/ui/fleet_path_arrow_alliance.png"},
+          {"Foe", 3, false, "res/ui/route_moving_point_enemy.png", "res/ui/fleet_path_arrow_enemy.png"},
+          {"Pirate", 2, true, "res/ui/route_moving_point_enemy.png", "res/ui/fleet_path_arrow_enemy.png"},
+          {"Partner", 2, false, "res/ui/route_moving_point_alliance.png",
+           "res/ui/fleet_path_arrow_alliance.png"},
+          // Red arrows, but the alliance's icon.
+          {"Trader", 0, false, "res/ui/route_moving_point_alliance.png",
+           "res/ui/fleet_path_arrow_enemy.png"}}) {
+        VisionEntry entry = fleet({{4, 10}, {6, 10}});
+        entry.player = c.player;
+        entry.owner_relation = c.relation;
+        entry.dangerous = c.dangerous;
+        const FleetPath path(scene, entry);
+        platform.advance(300);
+        std::set<std::string> seen;
+        for (const std::string& picture : images())
+            seen.insert(picture);
+        EXPECT_EQ(seen, (std::set<std::string>{c.icon, c.arrow})) << c.player;
+        root.clear();
+    }
+
+    // Three fleets staying at one system: one badge says 3, however many icons are drawn.
+    std::vector<VisionEntry>& seen = game.playerData.visionInfo;
+    for (int i = 0; i < 3; ++i)
+        seen.push_back(fleet({{2, 10}, {4, 10}}, FleetState::staying));
+    std::vector<std::unique_ptr<FleetPath>> paths;
+    for (const VisionEntry& entry : seen)
+        paths.push_back(std::make_unique<FleetPath>(scene, entry));
+    EXPECT_FALSE(paths[0]->isPartDrawn(0)) << "a staying fleet draws no legs";
+    EXPECT_EQ(std::ranges::count(texts(), "3"), 1);
+    EXPECT_EQ(std::ranges::count(images(), "res/ui/stay_fleet_num_bg_alliance.png"), 1);
+
+    root.clear();
+    scene.badges.clear();
+    for (VisionEntry& entry : seen)
+        entry.end_planet = 2;
+    paths.clear();
+    for (const VisionEntry& entry : seen)
+        paths.push_back(std::make_unique<FleetPath>(scene, entry));
+    EXPECT_EQ(std::ranges::count(texts(), "3"), 0);
+}
+
+struct VisionManager : VisionPaths {
+    VisionManager() {
+        manager.setParent(host, root);
+        host.at = SystemCoord{4, 10};
+    }
+    VisionPath manager{game};
+};
+
+TEST_F(VisionManager, ATimedRefreshRedrawsTheEndsOfThePathsAndTheirNeighbours) {
+    EXPECT_THAT(VisionPath::redrawList({fleet({{3, 3}, {5, 7}}), fleet({{9, 9}, {5, 7}})}),
+                ElementsAre(SystemCoord{5, 7}, SystemCoord{7, 7}, SystemCoord{3, 7}, SystemCoord{4, 8},
+                            SystemCoord{4, 6}, SystemCoord{6, 8}, SystemCoord{6, 6}));
+
+    // A course that leaves the universe, which would be drawn arrow by arrow, is left out.
+    std::vector<VisionEntry>& seen = game.playerData.visionInfo;
+    game.playerData.planetInfo.galaxy_max = 12;
+    game.playerData.planetInfo.system_max = 400;
+    seen = {fleet({{4, 10}, {6, 10}}, FleetState::outbound, 400, 5), fleet({{4, 10}, {1'000'000'000, 10}})};
+    manager.showPath();
+    EXPECT_TRUE(host.redrawn.empty()) << "a map opening draws no systems anew";
+    ASSERT_EQ(manager.paths().size(), 1u);
+    EXPECT_TRUE(manager.isTimerRunning());
+
+    platform.advance(5'000);
+    EXPECT_TRUE(manager.paths().empty()) << "the paths leave the map until the answer";
+    EXPECT_TRUE(manager.isRefreshMarked());
+    EXPECT_EQ(countRequests("module=4096"), 1);
+
+    // The answer: the window was drawn a second ago, so it asked for those systems already.
+    host.lastDraw = platform.clock.now() - 1;
+    seen = {fleet({{4, 10}, {6, 10}})};
+    manager.showPath();
+    EXPECT_TRUE(host.redrawn.empty());
+    EXPECT_FALSE(manager.isRefreshMarked());
+
+    manager.refresh();
+    EXPECT_EQ(host.lastDraw, 0);
+    seen.clear();
+    manager.showPath();
+    EXPECT_TRUE(manager.isRefreshMarked()) << "an empty answer keeps the mark";
+    seen = {fleet({{4, 10}, {6, 10}})};
+    manager.showPath();
+    ASSERT_EQ(host.redrawn.size(), 1u);
+    EXPECT_EQ(host.redrawn[0].front(), (SystemCoord{6, 10}));
+}
+
+TEST_F(VisionManager, TheTimerWaitsOnlyForFleetsInViewAndStopsWithoutAny) {
+    std::vector<VisionEntry>& seen = game.playerData.visionInfo;
+    seen = {fleet({{4, 10}, {6, 10}}, FleetState::outbound, 400, 100),
+            fleet({{10, 40}, {12, 40}}, FleetState::outbound, 400, 20)};
+    manager.showPath();
+    EXPECT_EQ(manager.getNextRefreshVisionTS(), now + 100);
+
+    host.at = SystemCoord{10, 40};
+    manager.optimize();
+    EXPECT_EQ(manager.getNextRefreshVisionTS(), now + 20);
+
+    manager.removeSelf();
+    manager.optimize();
+    EXPECT_FALSE(manager.isTimerRunning());
+    platform.advance(200'000);
+    EXPECT_EQ(countRequests("module=4096"), 0);
+}
+
+struct Panels : VisionPaths {
+    Panels() {
+        enemies.setTwin(routes);
+        routes.setTwin(enemies);
+    }
+    VisionEntry dangerous(int leg, Seconds left) {
+        VisionEntry entry = fleet({{4, 10}, {6, 10}}, leg, 400, left);
+        entry.dangerous = true;
+        return entry;
+    }
+    FleetRoute route(Id id, int mission, std::string target = "5:11:3") {
+        return {.id = id,
+                .mission = mission,
+                .start_pos = "4:10:1",
+                .end_pos = std::move(target),
+                .reachtime = 300};
+    }
+    std::vector<double> rowYs(const SidePanel& panel) {
+        std::vector<double> ys;
+        for (const Group& row : panel.rows())
+            ys.push_back(row.bounds().centre().y);
+        return ys;
+    }
+    double middle() { return game.systemInfo.actualArea().centre().y; }
+
+    SidePanel enemies{kit, SidePanel::Kind::enemies};
+    SidePanel routes{kit, SidePanel::Kind::routes};
+};
+
+TEST_F(Panels, BeyondEightDangerousFleetsThoseOnTheWayComeFirstThenStayingThenReturning) {
+    std::vector<VisionEntry> seen;
+    for (const auto& [leg, left] : std::vector<std::pair<int, Seconds>>{
+             {1, 10}, {0, 50}, {2, 30}, {1, 5}, {2, 10}, {0, 40}, {1, 70}, {2, 20}, {1, 60}})
+        seen.push_back(dangerous(leg, left));
+    seen.push_back(fleet({{1, 1}, {3, 1}})); // Not dangerous.
+    std::vector<Id> chosen;
+    for (const VisionEntry* entry : SidePanel::getEnemyVision(seen))
+        chosen.push_back(entry->fleet_id);
+    EXPECT_THAT(chosen, ElementsAre(6, 2, 5, 8, 3, 4, 1, 9));
+
+    seen.resize(3);
+    chosen.clear();
+    for (const VisionEntry* entry : SidePanel::getEnemyVision(seen))
+        chosen.push_back(entry->fleet_id);
+    EXPECT_THAT(chosen, ElementsAre(1, 2, 3)) << "eight or fewer keep their order";
+}
+
+TEST_F(Panels, FewRowsMoveApartSoThatTheTabsDoNotMeetAndFullListsAreCentred) {
+    const double gap = SidePanel::rowGap;
+    std::vector<VisionEntry>& seen = game.playerData.visionInfo;
+    seen = {dangerous(0, 10), dangerous(0, 20), dangerous(0, 30)};
+    for (int i = 0; i < 3; ++i)
+        game.playerData.routes.push_back(route(i + 1, 3));
+    enemies.show(host, root);
+    routes.show(host, root);
+    EXPECT_THAT(rowYs(enemies), ElementsAre(middle(), middle() + gap, middle() + 2 * gap));
+    EXPECT_EQ(enemies.tab().bounds().centre().y, middle() + gap);
+    EXPECT_THAT(rowYs(routes), ElementsAre(middle() - 2 * gap, middle() - gap, middle()));
+    EXPECT_EQ(routes.tab().bounds().centre().y, middle() - gap);
+
+    seen.clear();
+    for (int i = 0; i < 8; ++i)
+        seen.push_back(dangerous(0, 10 + i));
+    for (int i = 3; i < 10; ++i)
+        game.playerData.routes.push_back(route(i + 1, 3));
+    enemies.refresh();
+    routes.refresh();
+    EXPECT_EQ(rowYs(enemies).front(), middle() - 3.5 * gap);
+    EXPECT_EQ(enemies.tab().bounds().centre().y, middle() + gap);
+    EXPECT_EQ(rowYs(routes).size(), 10u);
+    EXPECT_EQ(rowYs(routes).front(), middle() - 4.5 * gap);
+    EXPECT_EQ(routes.tab().bounds().centre().y, middle());
+}
+
+TEST_F(Panels, TheTabsCycleThroughTheStatesAndOpeningOneHidesTheOther) {
+    game.playerData.visionInfo = {dangerous(0, 100)};
+    game.playerData.routes = {route(1, 3)};
+    enemies.show(host, root);
+    routes.show(host, root);
+    const double left = game.systemInfo.actualArea().x;
+    EXPECT_EQ(routes.group().x(), left - 222);
+
+    routes.switchState();
+    routes.switchState();
+    platform.advance(300);
+    EXPECT_EQ(routes.state(), SidePanelState::FULL_SHOW_STATE);
+    EXPECT_EQ(routes.group().x(), left - 2);
+
+    tap(enemies.tab().bounds().centre());
+    platform.advance(300);
+    EXPECT_EQ(routes.group().x(), left - 222);
+    EXPECT_EQ(enemies.group().x(), left - 183);
+    EXPECT_EQ(enemies.state(), SidePanelState::HALF_SHOW_STATE);
+
+    // The state outlives the map, and an empty list hides the panel until its rows return.
+    enemies.show(host, root);
+    EXPECT_EQ(enemies.group().x(), left - 183);
+    game.playerData.visionInfo.clear();
+    enemies.refresh();
+    EXPECT_EQ(enemies.state(), SidePanelState::FULL_HIDE_STATE);
+    EXPECT_TRUE(enemies.rows().empty());
+    game.playerData.visionInfo = {dangerous(0, 100)};
+    enemies.refresh();
+    EXPECT_EQ(enemies.group().x(), left - 222);
+}
+
+TEST_F(Panels, ARowLeadsToItsFleetOrElseToItsTarget) {
+    VisionEntry seen = dangerous(0, 100);
+    seen.fleet_id = 7;
+    game.playerData.visionInfo = {seen};
+    game.playerData.routes = {route(7, 1), route(8, 3, "5:11:3")};
+    routes.show(host, root);
+    routes.switchState(SidePanelState::FULL_SHOW_STATE);
+    platform.advance(300);
+    EXPECT_EQ(std::ranges::count(images(), "res/ui/side_fleet_red_row_bg.png"), 1) << "the attack";
+    EXPECT_EQ(std::ranges::count(images(), "res/ui/side_fleet_normal_row_bg.png"), 1);
+
+    tap(routes.rows()[0].bounds().centre());
+    EXPECT_THAT(host.detailsShown, ElementsAre(7));
+    tap(routes.rows()[1].bounds().centre());
+    ASSERT_EQ(host.jumps.size(), 1u);
+    EXPECT_EQ(host.jumps[0], std::make_tuple(5, 11, std::optional<int>(3)));
+}
+
+TEST_F(Panels, APanelRedrawsOnceATimeHasRunOutAndNotMoreOftenThanEverySevenSeconds) {
+    game.playerData.visionInfo = {dangerous(0, 3)};
+    enemies.show(host, root);
+    enemies.refresh();
+    const Group firstRow = enemies.rows().front();
+    // The checks come a second apart, from just after the drawing.
+    platform.advance(4'000);
+    EXPECT_TRUE(firstRow.exists()) << "six seconds have not passed since the last redraw";
+    platform.advance(3'500);
+    EXPECT_FALSE(firstRow.exists());
+    const Group secondRow = enemies.rows().front();
+    platform.advance(6'000);
+    EXPECT_TRUE(secondRow.exists());
+    platform.advance(1'000);
+    EXPECT_FALSE(secondRow.exists());
+}
+
+} // namespace
+} // namespace vantrel
