@@ -30,6 +30,7 @@
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
 #include "view/starmap/StarView.h"
+#include "view/territory/TerritoryView.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
 
@@ -61,6 +62,7 @@ void wireScreens(Game& game) {
     game.screens.galaxyView.attach(game.own<GalaxyView>(kit));
     game.screens.detectRadarFleetView.attach(game.own<DetectRadarFleetView>(kit));
     game.screens.starView.attach(game.own<StarView>(kit));
+    game.screens.territoryView.attach(game.own<TerritoryView>(kit));
     game.screens.miniMap.attach(game.own<MiniMap>(kit));
     game.screens.naviPath.attach(game.own<NaviPath>());
     game.screens.galaxyBookmarkView.attach(game.own<GalaxyBookmarkView>(kit));

@@ -73,7 +73,9 @@ std::optional<Group> EmitterLibrary::add(const Group& parent, const std::string&
 }
 
 void EmitterLibrary::burst(const Group& emitter, const EmitterParams& p) {
-    const auto around = [this](double middle, double width) { return middle + (random.fraction() - 0.5) * width; };
+    const auto around = [this](double middle, double width) {
+        return middle + (random.fraction() - 0.5) * width;
+    };
     for (int i = 0; i < p.perBurst; ++i) {
         const Point from{around(0, p.spread.width), around(0, p.spread.height)};
         const double angle = around(p.angle, p.angleSpread) * std::numbers::pi / 180;

@@ -1,6 +1,5 @@
-#include "support/SceneFixture.h"
-
 #include "platform/Emitter.h"
+#include "support/SceneFixture.h"
 
 namespace vantrel {
 namespace {
@@ -116,7 +115,7 @@ TEST_F(SceneTree, EasingsHaveTheirShapes) {
     const std::tuple<Easing, double, double> atQuarters[] = {
         {Easing::linear, 25, 75},         {Easing::inQuad, 6.25, 56.25},   {Easing::outQuad, 43.75, 93.75},
         {Easing::inOutQuad, 12.5, 87.5},  {Easing::inOutSine, 14.6, 85.4}, {Easing::outExpo, 82.3, 99.4},
-        {Easing::inOutExpo, 1.56, 98.44}, {Easing::inOutCirc, 6.7, 93.3},   {Easing::outElastic, 91.2, 100.6},
+        {Easing::inOutExpo, 1.56, 98.44}, {Easing::inOutCirc, 6.7, 93.3},  {Easing::outElastic, 91.2, 100.6},
     };
     for (const auto& [easing, first, third] : atQuarters) {
         const Group group = root.addGroup();
@@ -138,8 +137,7 @@ TEST_F(SceneTree, EmittersThrowFadingParticlesUntilRemovedAndNeedAReadableFile) 
 
     const Group layer = root.addGroup({100, 100});
     EXPECT_EQ(platform.emitters.add(layer, "res/nothing_here.json", {}), std::nullopt);
-    const auto emitter = platform.emitters.add(
-        layer, "res/in_battle_territory.json", {0, 20});
+    const auto emitter = platform.emitters.add(layer, "res/in_battle_territory.json", {0, 20});
     ASSERT_TRUE(emitter);
     platform.advance(1000);
     const int thrown = emitter->childCount();

@@ -23,7 +23,8 @@ void TerritoryColors::loadAllianceTerritory(const AllianceTerritoryCount& counts
     }
     auto& slots = *colorToAlliance;
     const auto isCounted = [&](Id id) {
-        return std::ranges::any_of(ranked, [id](const AllianceTerritories* entry) { return entry->id == id; });
+        return std::ranges::any_of(ranked,
+                                   [id](const AllianceTerritories* entry) { return entry->id == id; });
     };
     // A slot whose alliance has gone is lent to a newcomer, and handed back when none needs it.
     std::array<std::optional<Id>, slotCount> freed;

@@ -43,7 +43,7 @@ constexpr Point okAt{0, 116};
 /// What the editor holds while it is open.
 struct Editor {
     Kit& kit;
-    ItemTarget target;
+    BookmarkPlace target;
     Group layer;
     Text name;
     TextField field;
@@ -101,12 +101,15 @@ struct Editor {
 } // namespace
 
 void editBookmark(StarCells& cells, const ItemTarget& target, const std::string& startName) {
-    Kit& kit = cells.kit;
-    const Lang& lang = kit.game.lang;
     StarCells::Shared& shared = cells.common();
     shared.editBookmarkLayer.remove();
-    const Group layer = kit.layer(cells.starView.layer());
-    shared.editBookmarkLayer = layer;
+    shared.editBookmarkLayer = editBookmark(cells.kit, cells.starView.layer(),
+                                            {target.galaxy, target.system, target.position}, startName);
+}
+
+Group editBookmark(Kit& kit, const Group& over, const BookmarkPlace& target, const std::string& startName) {
+    const Lang& lang = kit.game.lang;
+    const Group layer = kit.layer(over);
     layer.swallowTouches();
 
     const auto editor = std::make_shared<Editor>(Editor{.kit = kit, .target = target, .layer = layer});
@@ -136,6 +139,7 @@ void editBookmark(StarCells& cells, const ItemTarget& target, const std::string&
     editor->focus = layer.addImage("res/ui/label_focus.png", at + Point{firstLabelX, labelsY}, focusSize);
 
     kit.button(layer, okButton, at + okAt, "OK", [editor] { editor->confirm(); });
+    return layer;
 }
 
 } // namespace vantrel

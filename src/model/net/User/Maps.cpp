@@ -7,6 +7,7 @@
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/ITerritoryView.h"
+#include "model/screens/IToolsView.h"
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 
@@ -119,6 +120,7 @@ void User::getTerritories(int galaxyLeft, int galaxyRight, int systemLeft, int s
 }
 
 void User::loadGetTerritoriesResponse(const Json& answer) {
+    game.screens.toolsView->hideWaitingCursor();
     const Json& result = answer["result"];
     if (!accept(answer) || !isScene(game.screens, SceneName::TERRITORY_SCENE) ||
         !result["territories"].isTable())
