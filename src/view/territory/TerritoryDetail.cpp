@@ -200,7 +200,9 @@ void TerritoryDetail::drawInfo(Territory& cell) {
     } else if (contested) {
         occupiedBy(true);
         y += rowPitch / 2;
-        row(lang.word_competitor + " " + lang.word_alliance, "", COLOR_WHITE);
+        DisplayUtil::addFittedText(info, lang.word_competitor + " " + lang.word_alliance, {rowLeft, y},
+                                   labelStyle, infoSize.width - 20);
+        y += rowPitch;
         const Color rival = record.compete_relation == OwnerRelation::own      ? COLOR_CYAN
                             : record.compete_relation == OwnerRelation::allied ? COLOR_LIGHT_BLUE
                                                                                : COLOR_ORANGE;
