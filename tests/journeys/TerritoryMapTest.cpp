@@ -79,7 +79,7 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
     };
     const Lang& l = lang();
     const Case cases[] = {
-        {{6, 200}, l.phrase_galaxy_fortress, {l.word_tips}},
+        {{6, 200}, l.phrase_galaxy_fortress, {l.word_tips, l.word_status, l.word_manage}},
         {{2, 196}, l.phrase_nebula, {l.word_explore, l.word_tips}},
         {{4, 194}, "Lv. 5 " + l.word_territory, {l.word_occupy, l.word_spy}},
         {{3, 197}, "Lv. 6 " + l.word_territory, {l.word_attack, l.word_acs, l.word_spy}},
@@ -94,6 +94,9 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
         tapCell(c.at);
     }
     tapCell({6, 200});
+    press(l.word_status);
+    wait(answerTime);
+    EXPECT_EQ(countSent("mode=4"), 1) << "the fortress cell leads to the fortress's war";
     press(l.word_tips);
     EXPECT_TRUE(sees(l.phrase_tips_for_fortress));
 }

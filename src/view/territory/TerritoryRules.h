@@ -64,7 +64,8 @@ std::string backgroundOf(std::string_view schema, const TerritoryInfo& record, c
 std::string lineOf(const TerritoryInfo& record, std::string_view hexBgSrc);
 
 /// What a cell's detail offers, top to bottom.
-enum class Order { occupy, attack, acs, spy, deploy, buildFort, explore, abandon, tips };
+/// The fortress cell also leads to the fortress's war and to its titles, as the star map's does.
+enum class Order { occupy, attack, acs, spy, deploy, buildFort, explore, abandon, tips, warStatus, manage };
 enum class CellKind { fortress, nebula, other };
 std::vector<Order> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader);
 
