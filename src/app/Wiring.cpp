@@ -30,9 +30,9 @@
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
 #include "view/starmap/StarView.h"
-#include "view/territory/TerritoryView.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
+#include "view/territory/TerritoryView.h"
 
 namespace vantrel {
 
