@@ -1,145 +1,16 @@
 #include "view/starmap/BookmarkEditor.h"
 
-#include <array>
-
-#include "model/data/Lang.h"
-#include "model/net/User.h"
-#include "model/screens/IStarView.h"
-#include "model/state/GalaxyRecords.h"
-#include "util/StringUtil.h"
-#include "view/kit/Glass.h"
-#include "view/kit/Kit.h"
-#include "view/kit/Places.h"
+#include "view/kit/BookmarkEditor.h"
 #include "view/starmap/CellState.h"
 #include "view/starmap/SolarSystemItem.h"
 
 namespace vantrel {
-namespace {
-
-// In content coordinates, from the screen's centre.
-constexpr Size frameSize{440, 300}, innerSize{396, 170};
-constexpr Point innerAt{0, 4};
-constexpr Point closeAt{196, -126};
-constexpr ButtonStyle closeButton{"res/ui/bookmark_close.png", {44, 44}};
-constexpr Point titleAt{0, -118};
-constexpr TextStyle titleStyle = type::medium(20, COLOR_LIGHT_BLUE);
-constexpr double labelX = -180, valueX = -80, nameY = -50, coordsY = 4, labelsY = 56;
-constexpr TextStyle labelStyle = type::body(17, COLOR_LIGHT_CYAN, anchor::left);
-constexpr TextStyle valueStyle = type::body(17, COLOR_WHITE, anchor::left);
-constexpr double nameWidth = 190;
-constexpr Rect fieldArea{-86, -66, 180, 32};
-constexpr double keyboardLift = -10;
-constexpr ButtonStyle editButton{
-    "res/ui/edit_comment_bookmark.png", {76, 34}, type::medium(14, COLOR_LIGHT_CYAN)};
-constexpr Point editAt{150, nameY};
-constexpr ButtonStyle labelButton{"", {40, 40}};
-constexpr std::array<std::string_view, 3> labelPictures{
-    "res/ui/green_label_btn.png", "res/ui/yellow_label_btn.png", "res/ui/red_label_btn.png"};
-constexpr double firstLabelX = -40, labelPitch = 56;
-constexpr Size focusSize{48, 48};
-constexpr ButtonStyle okButton{"res/ui/bookmark_ok_btn.png", {130, 42}, type::medium(18)};
-constexpr Point okAt{0, 116};
-
-/// What the editor holds while it is open.
-struct Editor {
-    Kit& kit;
-    BookmarkPlace target;
-    Group layer;
-    Text name;
-    TextField field;
-    Image focus;
-    int label = 1;
-
-    Point centre() const { return layer.contentToLocal(contentCentre); }
-
-    void close() {
-        kit.autoFitKeyboard.endInput();
-        field.remove();
-        layer.remove();
-    }
-
-    void openField() {
-        if (field)
-            return;
-        const std::string& placeholder = kit.game.lang.sentence_click_edit;
-        field = kit.textField(layer, Rect::around(centre() + fieldArea.centre(), fieldArea.size()),
-                              {.text = name.text(), .hasBackground = true}, keyboardLift,
-                              [this, placeholder](InputPhase phase) {
-                                  if (phase == InputPhase::began && field.text() == placeholder)
-                                      field.setText("");
-                                  if ((phase == InputPhase::ended || phase == InputPhase::submitted) &&
-                                      !StringUtil::isValidString(field.text()))
-                                      field.setText(placeholder);
-                              });
-        field.focus();
-    }
-
-    void choose(int chosen, Point at) {
-        label = chosen;
-        focus.setPosition(at);
-    }
-
-    void confirm() {
-        kit.autoFitKeyboard.endInput();
-        if (field) {
-            const std::string typed = field.text();
-            if (!typed.empty() && typed != kit.game.lang.sentence_click_edit)
-                DisplayUtil::setFittedText(name, typed, valueStyle, nameWidth);
-            field.remove();
-            field = {};
-            return;
-        }
-        kit.game.user.newGalaxyBookmark({.name = StringUtil::replaceAll(name.text(), ".", ""),
-                                         .galaxy = target.galaxy,
-                                         .system = target.system,
-                                         .planet = target.position,
-                                         .type = label});
-        close();
-    }
-};
-
-} // namespace
 
 void editBookmark(StarCells& cells, const ItemTarget& target, const std::string& startName) {
     StarCells::Shared& shared = cells.common();
     shared.editBookmarkLayer.remove();
     shared.editBookmarkLayer = editBookmark(cells.kit, cells.starView.layer(),
                                             {target.galaxy, target.system, target.position}, startName);
-}
-
-Group editBookmark(Kit& kit, const Group& over, const BookmarkPlace& target, const std::string& startName) {
-    const Lang& lang = kit.game.lang;
-    const Group layer = kit.layer(over);
-    layer.swallowTouches();
-
-    const auto editor = std::make_shared<Editor>(Editor{.kit = kit, .target = target, .layer = layer});
-    const Point at = editor->centre();
-    kit.backdrop(layer, picture::mask);
-    addGlass(layer, "res/ui/bookmark_bg.png", at, frameSize);
-    kit.button(layer, closeButton, at + closeAt, [editor] { editor->close(); });
-    layer.addImage("res/ui/edit_bookmark_bg.png", at + innerAt, innerSize);
-    DisplayUtil::addFittedText(layer, lang.phrase_create_bookmark, at + titleAt, titleStyle,
-                               frameSize.width - 120);
-
-    layer.addText(lang.word_name + ": ", at + Point{labelX, nameY}, labelStyle);
-    editor->name =
-        DisplayUtil::addFittedText(layer, startName, at + Point{valueX, nameY}, valueStyle, nameWidth);
-    kit.button(layer, editButton, at + editAt, lang.word_edit, [editor] { editor->openField(); });
-
-    layer.addText(lang.word_coords + ": ", at + Point{labelX, coordsY}, labelStyle);
-    layer.addText(" " + coordsText(target.galaxy, target.system, target.position),
-                  at + Point{valueX, coordsY}, valueStyle);
-
-    layer.addText(lang.word_label + ": ", at + Point{labelX, labelsY}, labelStyle);
-    for (int index = 0; index < 3; ++index) {
-        const Point place = at + Point{firstLabelX + index * labelPitch, labelsY};
-        kit.pictureButton(layer, labelPictures.at(static_cast<std::size_t>(index)), labelButton, place,
-                          [editor, index, place] { editor->choose(index + 1, place); });
-    }
-    editor->focus = layer.addImage("res/ui/label_focus.png", at + Point{firstLabelX, labelsY}, focusSize);
-
-    kit.button(layer, okButton, at + okAt, "OK", [editor] { editor->confirm(); });
-    return layer;
 }
 
 } // namespace vantrel

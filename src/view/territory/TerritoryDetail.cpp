@@ -11,10 +11,10 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/BookmarkEditor.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
-#include "view/starmap/BookmarkEditor.h"
 #include "view/territory/Territory.h"
 #include "view/territory/TerritoryView.h"
 

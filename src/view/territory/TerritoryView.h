@@ -8,7 +8,7 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/state/TerritoryColors.h"
 #include "view/kit/Screen.h"
-#include "view/starmap/VisionDetail.h"
+#include "view/kit/VisionDetail.h"
 #include "view/territory/TerritoryDetail.h"
 #include "view/territory/TerritoryRules.h"
 

@@ -1,4 +1,4 @@
-#include "view/starmap/VisionDetail.h"
+#include "view/kit/VisionDetail.h"
 
 #include <tuple>
 
