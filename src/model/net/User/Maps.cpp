@@ -130,7 +130,8 @@ void User::loadGetTerritoriesResponse(const Json& answer) {
         listOf(result["territories"], [&](const Json& json) { return territoryInfo(json, ownAlliance); });
     AllianceTerritoryCount counts;
     for (const TerritoryInfo& territory : territories) {
-        if (territory.owner_ally_id > 0 && territory.owner_relation == OwnerRelation::enemy)
+        // Every alliance but the player's own competes for the colours.
+        if (territory.owner_ally_id > 0 && territory.owner_relation != OwnerRelation::own)
             countHolder(territory, counts);
     }
     game.screens.territoryView->loadAllianceTerritory(counts);
