@@ -69,6 +69,7 @@ constexpr Operation operations[] = {
     {"galaxy",             "mode",   "4",               showFortressWar},
     {"galaxy",             "mode",   "5",               showFortressTitles},
     {"galaxy",             "mode",   "6",               listFortressFleets},
+    {"galaxy",             "mode",   "8",               showTerritories},
     {"galaxy",             "mode",   "9",               findPirate},
     {"abandonSystem",      "",       "",                abandonSystem},
     {"bookmark",           "",       "",                editBookmarks},

@@ -272,6 +272,44 @@ Json findPirate(Call& call) {
     return success().set("pirate", pirateBlock(call));
 }
 
+Json showTerritories(Call& call) {
+    requireBigMap(call);
+    const Player& player = call.player;
+    const auto bound = [&](const char* name, int high) {
+        return std::clamp(call.fields.number(name), 1, high);
+    };
+    const int left = bound("galaxyLeft", frontier::galaxies),
+              right = bound("galaxyRight", frontier::galaxies);
+    const int top = bound("systemLeft", frontier::systems), bottom = bound("systemRight", frontier::systems);
+    // A window of the map is 31 by 11; anything much larger is no window.
+    constexpr int widest = 64;
+    require(left <= right && top <= bottom && right - left <= widest && bottom - top <= widest,
+            Error::badTarget);
+    List territories;
+    for (int system = top; system <= bottom; ++system) {
+        for (int galaxy = left; galaxy <= right; ++galaxy) {
+            const Coords at = {galaxy, system, outpostPosition};
+            if (!isCell(at) || isBarrier(at))
+                continue;
+            Object record{{"galaxy", galaxy}, {"system", system}};
+            addTerritory(call, record, at);
+            if (isFortress(at))
+                record.set("outpost_type", frontier::fortType);
+            const Territory territory = territoryAt(player, at);
+            if (territory.occupier)
+                record.set("compete_ally_id", territory.occupier->id)
+                    .set("compete_ally_name", territory.occupier->name);
+            if (const auto mine = frontier::mineAt(at); mine && !isNebula(at) && !isFortress(at))
+                record.set("res_type", mine->resource).set("res_perhour", mine->output);
+            if (territory.garrisons > 0)
+                record.set("refresh_ts", territory.garrisonsReturnAt);
+            territories.add(std::move(record));
+        }
+    }
+    const int own = belongsToOwnAlliance(player) ? ownAlliance().id : 0;
+    return success(Object{{"alliance_id", own}, {"territories", territories}});
+}
+
 Json abandonSystem(Call& call) {
     requireBigMap(call);
     Player& player = call.player;

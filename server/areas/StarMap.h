@@ -19,6 +19,8 @@ Json showSolarSystems(Call& call);
 Json showPlanetRank(Call& call);
 /// Looks for the crossing pirate of another level.
 Json findPirate(Call& call);
+/// The territories of a window of the map, galaxies and systems from left to right.
+Json showTerritories(Call& call);
 Json abandonSystem(Call& call);
 
 } // namespace vantrel::server

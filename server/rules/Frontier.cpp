@@ -169,12 +169,19 @@ void laidTerritory(const Player& player, const Laid& laid, Territory& territory)
     }
 }
 
+/// Alliances of the far frontier: they hold territories there and take part in nothing else.
+constexpr Alliance farHolders[] = {
+    {21, "Ember Reach", "ER", Standing::neutral, false},
+    {22, "Quiet Lanterns", "QL", Standing::neutral, false},
+};
+
 void generatedTerritory(const Coords& at, Territory& territory) {
     territory.level = 1 + static_cast<int>(pick(at, Trait::level, 6));
     const std::size_t holder = pick(at, Trait::holder, 9);
-    if (holder >= std::size(alliances()))
+    const std::size_t known = std::size(alliances());
+    if (holder >= known + std::size(farHolders))
         return;
-    territory.holder = &alliances()[holder];
+    territory.holder = holder < known ? &alliances()[holder] : &farHolders[holder - known];
     territory.owner = memberOf(territory.holder, pick(at, Trait::resident, 7));
     territory.fort = pick(at, Trait::fort, 7) == 0;
 }

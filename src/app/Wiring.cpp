@@ -34,6 +34,7 @@
 #include "view/starmap/VisionPath.h"
 #include "view/start/SettingView.h"
 #include "view/start/StartView.h"
+#include "view/territory/TerritoryView.h"
 
 namespace vantrel {
 
@@ -63,6 +64,7 @@ void wireScreens(Game& game) {
     game.screens.galaxyView.attach(game.own<GalaxyView>(kit));
     game.screens.detectRadarFleetView.attach(game.own<DetectRadarFleetView>(kit));
     game.screens.starView.attach(game.own<StarView>(kit));
+    game.screens.territoryView.attach(game.own<TerritoryView>(kit));
     game.screens.miniMap.attach(game.own<MiniMap>(kit));
     game.screens.naviPath.attach(game.own<NaviPath>());
     game.screens.visionPath.attach(game.own<VisionPath>(game));

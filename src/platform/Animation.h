@@ -11,7 +11,18 @@ namespace detail {
 struct AnimationState;
 }
 
-enum class Easing { linear, inQuad, outQuad, inOutQuad, inOutSine, outExpo, inOutExpo, inOutCirc };
+/// `outElastic` overshoots its target and settles on it in a few shrinking swings.
+enum class Easing {
+    linear,
+    inQuad,
+    outQuad,
+    inOutQuad,
+    inOutSine,
+    outExpo,
+    inOutExpo,
+    inOutCirc,
+    outElastic
+};
 
 /// Where an animation takes a node. It starts from the values the node has when the delay is over,
 /// lands exactly, and takes its full time even when nothing changes.

@@ -22,6 +22,7 @@ Platform::Platform(PlatformOptions options)
       files(resourceRoot(), config.dataRoot()),
       timers(clock),
       stage(device, clock, timers, files, missing, options.realWebPages),
+      emitters(files, random),
       http(files),
       audio(files, missing, options.onDesktop),
       vault(files.dataRoot(), std::move(options.keychain), clock),

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
+#include "platform/Emitter.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/MissingAssets.h"
@@ -55,6 +56,7 @@ public:
     MissingAssets missing;
     Timers timers;
     Stage stage;
+    EmitterLibrary emitters;
     Http http;
     Audio audio;
     Vault vault;

@@ -54,6 +54,7 @@ public:
     void clearKeyboardFocus();
     /// While off, further fingers are ignored. On at the start.
     void setMultiTouch(bool enabled);
+    bool isMultiTouch() const;
 
     void touch(TouchPhase phase, int id, Point point);
     void wheel(Point point, double steps);

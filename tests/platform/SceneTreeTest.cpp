@@ -1,3 +1,4 @@
+#include "platform/Emitter.h"
 #include "support/SceneFixture.h"
 
 namespace vantrel {
@@ -114,7 +115,7 @@ TEST_F(SceneTree, EasingsHaveTheirShapes) {
     const std::tuple<Easing, double, double> atQuarters[] = {
         {Easing::linear, 25, 75},         {Easing::inQuad, 6.25, 56.25},   {Easing::outQuad, 43.75, 93.75},
         {Easing::inOutQuad, 12.5, 87.5},  {Easing::inOutSine, 14.6, 85.4}, {Easing::outExpo, 82.3, 99.4},
-        {Easing::inOutExpo, 1.56, 98.44}, {Easing::inOutCirc, 6.7, 93.3},
+        {Easing::inOutExpo, 1.56, 98.44}, {Easing::inOutCirc, 6.7, 93.3},  {Easing::outElastic, 91.2, 100.6},
     };
     for (const auto& [easing, first, third] : atQuarters) {
         const Group group = root.addGroup();
@@ -124,6 +125,29 @@ TEST_F(SceneTree, EasingsHaveTheirShapes) {
         platform.advance(200);
         EXPECT_NEAR(group.x(), third, 0.1);
     }
+}
+
+TEST_F(SceneTree, EmittersThrowFadingParticlesUntilRemovedAndNeedAReadableFile) {
+    EXPECT_EQ(EmitterLibrary::decode("{"), std::nullopt);
+    EXPECT_EQ(EmitterLibrary::decode(R"({"width": 4})"), std::nullopt);
+    const auto decoded = EmitterLibrary::decode(R"({"picture": "res/a.png", "period": 1, "perBurst": 9999})");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->period, 16);
+    EXPECT_EQ(decoded->perBurst, 50);
+
+    const Group layer = root.addGroup({100, 100});
+    EXPECT_EQ(platform.emitters.add(layer, "res/nothing_here.json", {}), std::nullopt);
+    const auto emitter = platform.emitters.add(layer, "res/in_battle_territory.json", {0, 20});
+    ASSERT_TRUE(emitter);
+    platform.advance(1000);
+    const int thrown = emitter->childCount();
+    EXPECT_GT(thrown, 0);
+    for (const Node& particle : emitter->children())
+        EXPECT_LE(particle.alpha(), 1);
+    platform.advance(5000);
+    EXPECT_LE(emitter->childCount(), thrown + 2) << "particles outlive their lifetime";
+    emitter->remove();
+    EXPECT_EQ(stage.nextChange(), std::nullopt);
 }
 
 } // namespace

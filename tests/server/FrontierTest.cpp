@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,40 @@ TEST_F(ServerFrontier, TheSystemsRequestAnswersTheWindowAroundItsCentre) {
     EXPECT_EQ(systems(1, 1)["result"].size(), 4u);
     EXPECT_EQ(systems(2, 3)["status"], "error");
     EXPECT_EQ(systems(13, 1)["status"], "error");
+}
+
+TEST_F(ServerFrontier, TheTerritoriesOfAWindowShowEveryKindOfHolderAndPlace) {
+    const auto window = [this](int left, int right, int top, int bottom) {
+        return page("galaxy&mode=8&galaxyLeft=" + std::to_string(left) +
+                    "&galaxyRight=" + std::to_string(right) + "&systemLeft=" + std::to_string(top) +
+                    "&systemRight=" + std::to_string(bottom));
+    };
+    const Answer answer = window(-10, 40, 191, 201);
+    ASSERT_EQ(answer["status"], "ok") << answer;
+    std::set<int> holders, relations;
+    std::map<std::pair<int, int>, Answer> cells;
+    for (const Answer& record : answer["result"]["territories"]) {
+        const int galaxy = record["galaxy"], system = record["system"];
+        EXPECT_EQ((galaxy + system) % 2, 0);
+        EXPECT_TRUE(galaxy >= 1 && galaxy <= 12 && system >= 191 && system <= 201) << galaxy << ":" << system;
+        if (record["owner_ally_id"] != 0)
+            holders.insert(record["owner_ally_id"].get<int>());
+        relations.insert(record["owner_relation"].get<int>());
+        cells[{galaxy, system}] = record;
+    }
+    EXPECT_GE(holders.size(), 6u);
+    EXPECT_EQ(relations, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_NE(answer["result"]["alliance_id"], 0);
+    const auto at = [&](int galaxy, int system) { return cells[std::pair(galaxy, system)]; };
+    EXPECT_EQ(at(6, 200)["outpost_type"], fortType);
+    EXPECT_TRUE(at(5, 197).contains("occupy_start_ts"));
+    EXPECT_TRUE(at(5, 197).contains("compete_ally_id"));
+    EXPECT_GT(at(3, 195)["abandon_time_left"], 0);
+    EXPECT_EQ(at(4, 196)["res_type"], 901);
+    EXPECT_TRUE(cells.contains(std::pair(2, 196))) << "the nebula";
+
+    EXPECT_EQ(window(1, 12, 1, 300)["status"], "error") << "no window is that large";
+    EXPECT_EQ(window(9, 3, 1, 5)["status"], "error");
 }
 
 TEST_F(ServerFrontier, TheSystemsAroundHomeHoldOneOfEachKind) {

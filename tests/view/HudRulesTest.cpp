@@ -88,7 +88,13 @@ TEST_F(HudRules, OnlyAPositiveChannelMeansTheAlliance) {
     player.lastChatRequestChannelID = 7;
     platform.advance(LOAD_CHAT_MSG_INTERVAL);
     EXPECT_EQ(requests.size(), 3u) << "without an alliance there is nothing to ask";
+    // While an application waits, the alliance's record is the one applied to.
     player.alliance_info = {.id = 7};
+    player.isWaitingApply = true;
+    platform.advance(LOAD_CHAT_MSG_INTERVAL);
+    EXPECT_EQ(requests.size(), 3u) << "the alliance applied to is not the player's";
+    player.isWaitingApply = false;
+    player.isNoAlliance = false;
     platform.advance(LOAD_CHAT_MSG_INTERVAL);
     EXPECT_EQ(countRequests("chat_type=brisol_ally&channelID=7"), 1);
 }

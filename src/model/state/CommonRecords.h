@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@ struct SystemCoord {
     int galaxy = 0;
     int system = 0;
 
-    bool operator==(const SystemCoord&) const = default;
+    auto operator<=>(const SystemCoord&) const = default;
 };
 
 struct ResourceCost {

@@ -111,6 +111,10 @@ struct ServerState {
     bool isNoAlliance = true;
     bool isWaitingApply = false;
     std::optional<AllianceRecord> alliance_info; ///< The player's, or the one applied to.
+    /// The player's own alliance: `alliance_info` holds the one applied to while an application waits.
+    const AllianceRecord* ownAlliance() const {
+        return !isNoAlliance && alliance_info ? &*alliance_info : nullptr;
+    }
     AllianceRole alliance_iamowner = AllianceRole::member;
     double alliance_cost = 999; ///< Of each resource, for founding one.
     std::vector<AllianceMember> alliance_members;

@@ -110,6 +110,7 @@ struct TerritoryInfo : SystemControl {
     std::string compete_alliance_name;
     std::optional<std::string> ally; ///< "N/A" while nobody holds it, else absent.
     std::string hexBgSrc;            ///< Chosen by the map.
+    std::optional<int> activity;     ///< How busy it has been; the answer may leave it out.
 };
 
 struct AllianceTerritories {

@@ -56,6 +56,13 @@ double exponential(double share) {
 double circular(double share) {
     return 1 - std::sqrt(1 - share * share);
 }
+/// A swing of a third of the way's length, dying away by a factor of 2^10 over the way.
+double elastic(double share) {
+    if (share <= 0 || share >= 1)
+        return std::clamp(share, 0.0, 1.0);
+    constexpr double period = 0.3;
+    return std::exp2(-10 * share) * std::sin((share - period / 4) * 2 * std::numbers::pi / period) + 1;
+}
 
 } // namespace
 
@@ -106,6 +113,7 @@ double eased(Easing easing, double share) {
     case Easing::outExpo: return 1 - exponential(1 - share);
     case Easing::inOutExpo: return inAndOut(share, exponential);
     case Easing::inOutCirc: return inAndOut(share, circular);
+    case Easing::outElastic: return elastic(share);
     }
     return share;
 }

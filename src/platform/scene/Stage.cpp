@@ -39,6 +39,10 @@ void Stage::clearKeyboardFocus() {
     core_->natives.setFocus(nullptr);
 }
 
+bool Stage::isMultiTouch() const {
+    return core_->touches.multiTouch;
+}
+
 void Stage::setMultiTouch(bool enabled) {
     core_->touches.multiTouch = enabled;
 }

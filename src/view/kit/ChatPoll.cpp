@@ -16,8 +16,8 @@ void poll(Game& game) {
     if (player.lastChatRequestChannelID.value_or(0) <= 0) {
         const int channel = game.accountCache.getLastChatChannelID().value_or(0);
         game.user.getChatMsg(room->lastWorldChatID(), ChatKind::world, channel);
-    } else if (player.alliance_info) {
-        game.user.getChatMsg(room->lastAllianceChatID(), ChatKind::alliance, player.alliance_info->id);
+    } else if (const AllianceRecord* own = player.ownAlliance()) {
+        game.user.getChatMsg(room->lastAllianceChatID(), ChatKind::alliance, own->id);
     }
 }
 

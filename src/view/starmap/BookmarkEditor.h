@@ -7,9 +7,7 @@ namespace vantrel {
 class StarCells;
 struct ItemTarget;
 
-/// Opens the editor in which the player names a place of the star map and gives it a colour label,
-/// to keep it as a bookmark on the server. It starts from `name`, and stays open when the detail it
-/// came from closes.
+/// Opens the bookmark editor for an item of the star map, replacing one that is open.
 void editBookmark(StarCells& cells, const ItemTarget& target, const std::string& name);
 
 } // namespace vantrel

@@ -6,11 +6,11 @@
 
 #include "model/screens/IStarView.h"
 #include "view/kit/Screen.h"
+#include "view/kit/VisionDetail.h"
 #include "view/starmap/PirateFleet.h"
 #include "view/starmap/StarLattice.h"
 #include "view/starmap/StarRefreshers.h"
 #include "view/starmap/StarTopPanel.h"
-#include "view/starmap/VisionDetail.h"
 
 namespace vantrel {
 

@@ -96,16 +96,18 @@ TEST_F(MapAnswers, TerritoriesAreRelatedToThePlayersAlliance) {
     bar.shown = SceneName::TERRITORY_SCENE;
     game.accountCache.setTerritoryMark({.warfare = false});
     exchange([&] { user.getTerritories(1, 2, 1, 2); }, ok(R"({"alliance_id":"4","territories":[
-        {"owner_ally_id":4,"compete_ally_id":"9","res_type":"902"},{"owner_ally_id":"9"},{"owner_ally_id":0}]})"));
+        {"owner_ally_id":4,"compete_ally_id":"9","res_type":"902"},{"owner_ally_id":"9"},{"owner_ally_id":0},
+        {"owner_ally_id":12,"owner_relation":2}]})"));
 
+    // Only the server knows an ally; every alliance but the player's own counts for the colours.
     const auto held = [](int relation) { return Field(&TerritoryInfo::owner_relation, relation); };
-    ASSERT_THAT(territories.tiles, ElementsAre(held(1), held(3), held(0)));
+    ASSERT_THAT(territories.tiles, ElementsAre(held(1), held(3), held(0), held(2)));
     EXPECT_EQ(territories.tiles[0].compete_relation, 3);
     EXPECT_EQ(territories.tiles[0].resID, 902);
     EXPECT_EQ(territories.tiles[2].owner_ally_name, "N/A");
     EXPECT_EQ(territories.tiles[2].ally, "N/A");
     EXPECT_FALSE(territories.tiles[1].ally);
-    EXPECT_THAT(territories.counts, ElementsAre(testing::Key(9)));
+    EXPECT_THAT(territories.counts, ElementsAre(testing::Key(9), testing::Key(12)));
     EXPECT_TRUE(data.territoryShowResourceIcon && !data.territoryShowWarfare);
 }
 

@@ -162,11 +162,15 @@ TerritoryInfo territoryInfo(const Json& json, Id ownAlliance) {
     take(json["res_perhour"], territory.prod);
     take(json["refresh_ts"], territory.npc_refresh_ts);
     take(json["compete_ally_id"], territory.competeAllianceID);
+    take(json["activity"], territory.activity);
     territory.compete_alliance_name = json["compete_ally_name"].textOr(noName);
     if (territory.owner_ally_id == 0)
         territory.ally = noName;
-    territory.owner_relation = relation(territory.owner_ally_id, ownAlliance);
-    territory.compete_relation = relation(territory.competeAllianceID, ownAlliance);
+    // The server knows the allies and the alliances at peace; without its word, only own and other.
+    territory.owner_relation =
+        json["owner_relation"].integer().value_or(relation(territory.owner_ally_id, ownAlliance));
+    territory.compete_relation =
+        json["compete_relation"].integer().value_or(relation(territory.competeAllianceID, ownAlliance));
     return territory;
 }
 

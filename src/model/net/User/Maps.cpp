@@ -7,6 +7,7 @@
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/ITerritoryView.h"
+#include "model/screens/IToolsView.h"
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 
@@ -119,6 +120,7 @@ void User::getTerritories(int galaxyLeft, int galaxyRight, int systemLeft, int s
 }
 
 void User::loadGetTerritoriesResponse(const Json& answer) {
+    game.screens.toolsView->hideWaitingCursor();
     const Json& result = answer["result"];
     if (!accept(answer) || !isScene(game.screens, SceneName::TERRITORY_SCENE) ||
         !result["territories"].isTable())
@@ -128,7 +130,8 @@ void User::loadGetTerritoriesResponse(const Json& answer) {
         listOf(result["territories"], [&](const Json& json) { return territoryInfo(json, ownAlliance); });
     AllianceTerritoryCount counts;
     for (const TerritoryInfo& territory : territories) {
-        if (territory.owner_ally_id > 0 && territory.owner_relation == OwnerRelation::enemy)
+        // Every alliance but the player's own competes for the colours.
+        if (territory.owner_ally_id > 0 && territory.owner_relation != OwnerRelation::own)
             countHolder(territory, counts);
     }
     game.screens.territoryView->loadAllianceTerritory(counts);

@@ -1,4 +1,4 @@
-#include "view/starmap/VisionDetail.h"
+#include "view/kit/VisionDetail.h"
 
 #include <tuple>
 
@@ -108,7 +108,8 @@ void VisionDetail::drawRows(double firstY) {
     std::string player = entry.player, alliance = entry.alliance;
     if (isOwn()) {
         player = data.current_user_name;
-        const std::string name = data.alliance_info ? data.alliance_info->name : "";
+        const AllianceRecord* own = data.ownAlliance();
+        const std::string name = own ? own->name : "";
         alliance = name.empty() ? "N/A" : name;
     }
     const TextStyle& whose = isOwn() ? ownStyle : valueStyle;

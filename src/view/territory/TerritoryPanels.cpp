@@ -1,0 +1,114 @@
+#include "model/data/Lang.h"
+#include "model/data/UnitID.h"
+#include "model/screens/IGalaxyBookmarkView.h"
+#include "model/screens/ISideEnemyVisionView.h"
+#include "model/screens/ISideFleetRouteView.h"
+#include "model/screens/IStoreView.h"
+#include "model/screens/IVisionPath.h"
+#include "model/state/PlayerData.h"
+#include "util/StringUtil.h"
+#include "util/SystemInfo.h"
+#include "view/territory/TerritoryView.h"
+
+namespace vantrel {
+namespace {
+
+// The top bar: the legend of standings, then the dark matter and the way to the store.
+constexpr Size topPanelSize{420, 32};
+constexpr double topPanelLift = 2;
+struct LegendEntry {
+    double x;
+    Color color;
+};
+constexpr LegendEntry legend[] = {{-154, {189, 242, 255}}, {-64, {255, 190, 154}}, {26, {220, 220, 220}}};
+constexpr TextStyle legendStyle = type::medium(14);
+constexpr double legendWidth = 56;
+constexpr Point darkMatterIconAt{98, 0};
+constexpr Size darkMatterIconSize{24, 24};
+constexpr Point darkMatterAt{138, 0};
+constexpr TextStyle darkMatterStyle = type::medium(14, COLOR_YELLOW);
+constexpr double darkMatterWidth = 54;
+constexpr int darkMatterDigits = 4;
+constexpr ButtonStyle storeButton{"res/ui/territory_top_panel_add_dm.png", {30, 30}};
+constexpr Point storeAt{190, 0};
+constexpr Size storeCatcher{90, 32};
+/// Enough to be hit, too little to be seen.
+constexpr double catcherAlpha = 0.01;
+constexpr Millis darkMatterPeriod = 1000;
+
+} // namespace
+
+void TerritoryView::showTopPanel() {
+    const Rect screen = systemInfo.actualArea();
+    const Group panel =
+        layer_.addGroup({screen.centre().x, screen.y - topPanelLift + topPanelSize.height / 2});
+    panel.swallowTouches();
+    panel.addImage("res/ui/territory_top_panel_bg.png", {}, topPanelSize);
+    const std::string_view names[] = {lang.word_ally, lang.word_enemy, lang.word_other};
+    for (std::size_t i = 0; i < std::size(legend); ++i) {
+        const TextStyle style = legendStyle.colored(legend[i].color).anchored(anchor::left);
+        DisplayUtil::setFittedText(panel.addText("", {legend[i].x, 0}, style), names[i], style, legendWidth);
+    }
+    panel.addImage("res/ui/darkmatter_icon.png", darkMatterIconAt, darkMatterIconSize);
+    darkMatter = panel.addText("", darkMatterAt, darkMatterStyle);
+    const Image catcher = panel.addImage(picture::mask, darkMatterAt, storeCatcher);
+    catcher.setAlpha(catcherAlpha);
+    catcher.onTap([this] { game.screens.storeView->getStoreItem(); });
+    kit.button(panel, storeButton, storeAt, [this] { game.screens.storeView->getStoreItem(); });
+    refreshDarkMatter();
+    // The chain ends with the text.
+    darkMatter.every(darkMatterPeriod, [this] { refreshDarkMatter(); });
+}
+
+void TerritoryView::refreshDarkMatter() {
+    const double amount = playerData.planetInfo[UnitID::DARK_MATTER];
+    DisplayUtil::setFittedText(darkMatter, StringUtil::shortenNumber(amount, darkMatterDigits),
+                               darkMatterStyle, darkMatterWidth);
+}
+
+void TerritoryView::initBookmarkLayer() {
+    bookmarksParentLayer.remove();
+    bookmarksParentLayer = layer_.addGroup();
+}
+
+void TerritoryView::showBookmarks() {
+    bookmarksLayer = bookmarksParentLayer.addGroup();
+    bookmarksLayer.toBack();
+    game.screens.galaxyBookmarkView->show(
+        bookmarksLayer, [this](int galaxy, int system, int) { jumpToCoords(galaxy, system, 0); });
+}
+
+void TerritoryView::hideBookmarks() {
+    bookmarksLayer.remove();
+    bookmarksLayer = {};
+}
+
+void TerritoryView::refreshAfterEditGalaxyBookmark() {
+    if (!isBookmarkPanelOpen())
+        return;
+    hideBookmarks();
+    showBookmarks();
+}
+
+void TerritoryView::hideAllPopups() {
+    game.screens.sideFleetRouteView->switchState(SidePanelState::FULL_HIDE_STATE);
+    game.screens.sideEnemyVisionView->switchState(SidePanelState::FULL_HIDE_STATE);
+    hideBookmarks();
+    removeVisionInfo();
+}
+
+void TerritoryView::showVisionInfoDetail(const VisionEntry& entry) {
+    if (layer_)
+        visionDetail.show(layer_, entry);
+}
+
+void TerritoryView::removeVisionInfo() {
+    visionDetail.remove();
+}
+
+void TerritoryView::startVisionPathRefresher() {
+    if (territoriesLayer_)
+        game.screens.visionPath->showPath();
+}
+
+} // namespace vantrel

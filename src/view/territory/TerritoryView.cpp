@@ -1,0 +1,315 @@
+#include "view/territory/TerritoryView.h"
+
+#include <algorithm>
+
+#include "model/net/User.h"
+#include "model/screens/IMiniMap.h"
+#include "model/screens/IOperationBar.h"
+#include "model/screens/ISideEnemyVisionView.h"
+#include "model/screens/ISideFleetRouteView.h"
+#include "model/screens/IStarView.h"
+#include "model/screens/IVisionPath.h"
+#include "model/state/PlayerData.h"
+#include "platform/Platform.h"
+#include "util/SystemInfo.h"
+#include "view/territory/Territory.h"
+
+namespace vantrel {
+namespace {
+
+using enum TouchPhase;
+
+// From the visible screen's corners, as on the star map.
+constexpr ButtonStyle bookmarkToggle{"res/ui/showbookmark_btn.png", {60, 60}};
+constexpr Point bookmarkToggleAt{-36, 158};
+constexpr ButtonStyle homeButton{"res/ui/backhome_btn.png", {60, 60}};
+constexpr Point homeAt{-36, 222};
+constexpr ButtonStyle starButton{"res/ui/switch_mode_btn_star.png", {84, 84}};
+constexpr Point starAt{-46, -58};
+constexpr ButtonStyle planetButton{"res/ui/switch_mode_btn_planet.png", {84, 84}};
+constexpr Point planetAt{46, -58};
+constexpr double bottomStripHeight = 96;
+
+} // namespace
+
+TerritoryView::TerritoryView(Kit& kit) : Screen(kit), detail(*this), visionDetail(kit, *this) {}
+
+TerritoryView::~TerritoryView() {
+    cells.clear();
+}
+
+void TerritoryView::show() {
+    const PlanetInfo& planet = playerData.planetInfo;
+    if (!parent || planet.galaxy_max < 1 || planet.system_max < 1)
+        return;
+    if (layer_)
+        clearViews();
+    game.platform.stage.setMultiTouch(false);
+    maxX = planet.galaxy_max;
+    maxY = planet.system_max;
+
+    layer_ = kit.layer(parent);
+    layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
+    kit.backdrop(layer_, "res/ui/starview_bg.png");
+    territoriesLayer_ = layer_.addGroup();
+    game.screens.visionPath->setParent(*this, territoriesLayer_);
+    showTerritories(current.value_or(SystemCoord{planet.galaxy, planet.system}));
+    showFixedControls();
+    initBookmarkLayer();
+    showTopPanel();
+    user.getVisionInfo();
+    game.screens.operationBar->switchScene(SceneName::TERRITORY_SCENE);
+    showMiniMap();
+    game.screens.sideFleetRouteView->show(*this, layer_);
+    game.screens.sideEnemyVisionView->show(*this, layer_);
+}
+
+void TerritoryView::showTerritories(SystemCoord centre) {
+    cells.clear();
+    const Point place = territory::placeOf(centre);
+    const Rect screen = systemInfo.actualArea();
+    // The layer's origin is the content's, so the middle of the visible screen is its centre.
+    territoriesLayer_.setPosition(territory::clamp(screen.centre() - place, getEdges()));
+    drawTerritories();
+}
+
+territory::Edges TerritoryView::getEdges() const {
+    const Rect screen = systemInfo.actualArea();
+    territory::Edges edges = territory::edgesOf(maxX, maxY, screen.size(), 0, systemInfo.isIpad);
+    // Offsets are in content coordinates; the visible screen starts at its own origin.
+    edges.left += screen.x;
+    edges.right += screen.x;
+    edges.top += screen.y;
+    edges.bottom += screen.y;
+    return edges;
+}
+
+Point TerritoryView::screenCentre() const {
+    return systemInfo.actualArea().centre() - territoriesLayer_.position();
+}
+
+void TerritoryView::drawTerritories(std::optional<Point> at, const std::vector<SystemCoord>& specified) {
+    if (!territoriesLayer_)
+        return;
+    lastRequestTS = game.platform.clock.now();
+    detail.remove();
+
+    const SystemCoord middle = territory::nearest(at.value_or(screenCentre()));
+    const auto window = territory::windowAround(middle);
+    std::erase_if(cells,
+                  [&](const auto& cell) { return std::ranges::find(window, cell.first) == window.end(); });
+    std::optional<SystemCoord> remembered;
+    for (const SystemCoord cell : specified) {
+        if (cells.erase(cell) > 0)
+            remembered = cell;
+    }
+
+    std::vector<SystemCoord> made;
+    for (const SystemCoord cell : window) {
+        if (cells.contains(cell) || cell.galaxy < 1 || cell.galaxy > maxX || cell.system < 1 ||
+            cell.system > maxY)
+            continue;
+        cells.emplace(cell, std::make_unique<Territory>(*this, territoriesLayer_, cell));
+        made.push_back(cell);
+    }
+    if (made.empty())
+        return;
+    // A refresh asks around the last cell it made anew, unless that leaves out a cell it made: a
+    // vision refresh may make cells all across the window.
+    SystemCoord around = middle;
+    if (remembered) {
+        const auto rect = territory::requestAround(*remembered, maxX, maxY);
+        if (std::ranges::all_of(made, [&](SystemCoord cell) { return rect.contains(cell); }))
+            around = *remembered;
+    }
+    getTerritories(around);
+    current = middle;
+    game.screens.miniMap->updatePos(middle.galaxy, middle.system);
+    game.screens.visionPath->optimize();
+}
+
+void TerritoryView::getTerritories(SystemCoord cell) {
+    const auto rect = territory::requestAround(cell, maxX, maxY);
+    if (territory::isLongMove(current, maxX, maxY))
+        kit.toolsView.showWaitingCursor();
+    user.getTerritories(rect.galaxyLeft, rect.galaxyRight, rect.systemLeft, rect.systemRight);
+}
+
+Territory* TerritoryView::findTargetTerritory(int galaxy, int system) const {
+    const auto found = cells.find({galaxy, system});
+    return found == cells.end() ? nullptr : found->second.get();
+}
+
+void TerritoryView::fillTerritories(const std::vector<TerritoryInfo>& territories) {
+    for (TerritoryInfo record : territories) {
+        Territory* cell = findTargetTerritory(record.galaxy, record.system);
+        if (!cell || cell->isFilledData())
+            continue;
+        if (record.owner_relation == OwnerRelation::own) {
+            record.hexBgSrc = std::string(TerritoryColors::myAllianceBg);
+        } else {
+            record.hexBgSrc = colors.getTerritoryColor(record.owner_ally_id);
+            if (record.hexBgSrc == TerritoryColors::otherAllianceBg && record.owner_ally_id != 0)
+                defaultColorAlliances[record.owner_ally_id].push_back(cell->coord());
+        }
+        cell->fillData(record);
+    }
+    // An alliance that has won a colour since its cells were drawn: those that it still holds take it.
+    for (const auto& [coord, cell] : cells) {
+        if (!cell->isFilledData() || !cell->hexBgLineDrawComplete() ||
+            cell->info().hexBgSrc != TerritoryColors::otherAllianceBg)
+            continue;
+        const Id owner = cell->info().owner_ally_id;
+        const std::string picture = colors.getTerritoryColor(owner);
+        const auto listed = defaultColorAlliances.find(owner);
+        if (picture == TerritoryColors::otherAllianceBg || listed == defaultColorAlliances.end() ||
+            listed->second.empty())
+            continue;
+        for (const SystemCoord place : listed->second) {
+            Territory* held = findTargetTerritory(place.galaxy, place.system);
+            if (held && held->isFilledData() && held->info().owner_ally_id == owner)
+                held->recolour(picture);
+        }
+        defaultColorAlliances.erase(listed);
+    }
+    // The refreshed cell opens only once it has its data; until then it stays wanted.
+    if (specifiedTerritory) {
+        Territory* cell = findTargetTerritory(specifiedTerritory->galaxy, specifiedTerritory->system);
+        if (cell && cell->isFilledData()) {
+            specifiedTerritory.reset();
+            detail.toggle(*cell);
+        }
+    }
+    for (const auto& [coord, cell] : cells) {
+        if (!cell->hexBgLineDrawComplete())
+            cell->setHexbgLines();
+    }
+    // What the cells drew since the detail opened stays under it.
+    if (const auto& open = detail.lastTimeSelectTerritory(); open && detail.isOpen()) {
+        if (Territory* cell = findTargetTerritory(open->galaxy, open->system))
+            cell->layer().toFront();
+    }
+}
+
+void TerritoryView::refreshTerritory(int galaxy, int system) {
+    if (!findTargetTerritory(galaxy, system))
+        return;
+    specifiedTerritory = SystemCoord{galaxy, system};
+    std::vector<SystemCoord> listed{{galaxy, system}};
+    for (const SystemCoord next : territory::neighbours({galaxy, system}))
+        listed.push_back(next);
+    drawTerritories({}, listed);
+    user.getVisionInfo();
+}
+
+bool TerritoryView::onTouch(const TouchEvent& touch) {
+    switch (touch.phase) {
+    case began:
+        layer_.takeFocus(touch);
+        dragOffset = territoriesLayer_.position() - touch.point;
+        break;
+    case moved:
+        if (!layer_.hasFocus(touch))
+            break;
+        // A drag handed over by a cell starts where it is taken over.
+        if (!dragOffset) {
+            dragOffset = territoriesLayer_.position() - touch.point;
+            break;
+        }
+        territoriesLayer_.setPosition(territory::clamp(touch.point + *dragOffset, getEdges()));
+        break;
+    case ended:
+    case cancelled:
+        dragOffset.reset();
+        layer_.releaseFocus(touch);
+        drawTerritories();
+        break;
+    }
+    return true;
+}
+
+void TerritoryView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
+    if (position)
+        pendingDetail = PendingDetail{galaxy, system, 0};
+    current = SystemCoord{galaxy, system};
+    refreshViews();
+}
+
+void TerritoryView::refreshViews() {
+    clearViews();
+    show();
+}
+
+void TerritoryView::clearViews() {
+    colors.clearColorCache();
+    detail.remove();
+    cells.clear();
+    layer_.remove();
+    layer_ = {};
+    territoriesLayer_ = {};
+}
+
+void TerritoryView::close() {
+    game.screens.visionPath->removeSelf();
+    clearViews();
+    game.screens.starView->setCentre({});
+    current.reset();
+    defaultColorAlliances.clear();
+    game.platform.stage.setMultiTouch(true);
+}
+
+void TerritoryView::reset() {
+    close();
+    pendingDetail.reset();
+    specifiedTerritory.reset();
+    detail.forgetSelection();
+    allianceIDRecords.clear();
+}
+
+void TerritoryView::showFixedControls() {
+    const Rect screen = systemInfo.actualArea();
+    const Point topRight{screen.right(), screen.y}, bottomLeft{screen.x, screen.bottom()};
+    const Point bottomRight{screen.right(), screen.bottom()};
+    layer_.addImage("res/ui/ops_mask.png",
+                    Rect{screen.x, screen.bottom() - bottomStripHeight, screen.width, bottomStripHeight});
+    kit.button(layer_, bookmarkToggle, topRight + bookmarkToggleAt,
+               [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); });
+    kit.button(layer_, homeButton, topRight + homeAt,
+               [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); });
+    kit.button(layer_, starButton, bottomRight + starAt, [this] { leaveForStarMap(); });
+    kit.button(layer_, planetButton, bottomLeft + planetAt, [this] { leaveForPlanet(); });
+}
+
+void TerritoryView::showMiniMap() {
+    const SystemCoord centre = current.value_or(SystemCoord{1, 1});
+    const auto plain = territory::edgesOf(maxX, maxY, systemInfo.actualArea().size(), 0, false);
+    game.screens.miniMap->show(
+        *this, layer_,
+        {.systemLayer = territoriesLayer_,
+         .scale = 1,
+         .currentX = centre.galaxy,
+         .currentY = centre.system,
+         .maxX = std::max(maxX, 2),
+         .maxY = std::max(maxY, 2),
+         .xGap = territory::xGap,
+         .yGap = territory::yGap,
+         .callback = [this](int, int) { drawTerritories(); },
+         .jump = [this](int galaxy, int system) { jumpToCoords(galaxy, system); },
+         .edges = MiniMapOptions::Edges{plain.left, plain.right, plain.top, plain.bottom}});
+}
+
+void TerritoryView::leaveForStarMap() {
+    const std::optional<SystemCoord> centre =
+        detail.lastTimeSelectTerritory() ? detail.lastTimeSelectTerritory() : current;
+    detail.forgetSelection();
+    game.screens.starView->setCentre(centre);
+    clearViews();
+    game.screens.starView->show();
+}
+
+void TerritoryView::leaveForPlanet() {
+    game.screens.operationBar->switchScene(SceneName::PLANET_SCENE);
+    close();
+}
+
+} // namespace vantrel

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/screens/ITerritoryView.h"
+#include "model/state/TerritoryColors.h"
+#include "view/kit/Screen.h"
+#include "view/kit/VisionDetail.h"
+#include "view/territory/TerritoryDetail.h"
+#include "view/territory/TerritoryRules.h"
+
+namespace vantrel {
+
+class Territory;
+
+/// The hex map of territories, the star map's twin. It draws the 165 cells of a window around the
+/// middle of the screen, moves them with a drag, and once the finger lifts makes the cells that came
+/// into the window, removes those that left it and asks the server for the window's territories. It
+/// hosts the minimap, the vision paths, the side panels and the bookmark panel through the map host,
+/// and leads back to the star map and to the base.
+///
+/// TerritoryView.cpp opens, draws and leaves the map; Territory.cpp is a cell; TerritoryDetail.cpp
+/// its detail and missions; TerritoryPanels.cpp the top bar, the bookmarks and the vision overlays.
+class TerritoryView final : public Screen, public ITerritoryView {
+public:
+    explicit TerritoryView(Kit& kit);
+    ~TerritoryView() override;
+
+    // The map host.
+    void show() override;
+    void close() override;
+    void clearViews() override;
+    void refreshViews() override;
+    void jumpToCoords(int galaxy, int system, std::optional<int> position = {}) override;
+    void hideAllPopups() override;
+    void removeItemDetail() override { detail.remove(); }
+    void showVisionInfoDetail(const VisionEntry& entry) override;
+    void refreshAfterEditGalaxyBookmark() override;
+    void startVisionPathRefresher() override;
+    bool isShowing() const override { return layer_.exists(); }
+    std::optional<SystemCoord> centre() const override { return current; }
+    void setCentre(std::optional<SystemCoord> centre) override { current = centre; }
+    Seconds lastRequestSystemsDataTS() const override { return lastRequestTS; }
+    void setLastRequestSystemsDataTS(Seconds when) override { lastRequestTS = when; }
+    double xGap() const override { return territory::xGap; }
+    double yGap() const override { return territory::yGap; }
+    SystemCoord windowSpan() const override { return {territory::maxColumn, territory::maxRow}; }
+
+    // The territory map.
+    Group layer() const override { return layer_; }
+    void refreshTerritory(int galaxy, int system) override;
+    void loadAllianceTerritory(const AllianceTerritoryCount& counts) override {
+        colors.loadAllianceTerritory(counts);
+    }
+    void fillTerritories(const std::vector<TerritoryInfo>& territories) override;
+    void clearColorCache() override { colors.clearColorCache(); }
+    std::optional<PendingDetail>& needToOpenTerritoryDetail() override { return pendingDetail; }
+    void reset() override;
+
+    /// Makes the window's missing cells around a point of the map layer (the middle of the screen by
+    /// default) and asks for them; the listed cells are made anew first.
+    void drawTerritories(std::optional<Point> at = {}, const std::vector<SystemCoord>& specified = {});
+    Territory* findTargetTerritory(int galaxy, int system) const;
+    territory::Edges getEdges() const;
+    /// The point of the map layer under the middle of the screen.
+    Point screenCentre() const;
+    void showBookmarks();
+    void hideBookmarks();
+    bool isBookmarkPanelOpen() const { return bookmarksLayer.exists(); }
+    void removeVisionInfo();
+
+    // What the cells share.
+    Kit& sharedKit() const { return kit; }
+    const TerritoryColors& colorSlots() const { return colors; }
+    std::map<SystemCoord, Id> allianceIDRecords;
+    /// By alliance: cells that were drawn in the common colour before the alliance won one.
+    std::map<Id, std::vector<SystemCoord>> defaultColorAlliances;
+    /// The cell whose detail the next territory answer opens.
+    std::optional<SystemCoord> specifiedTerritory;
+    TerritoryDetail detail;
+
+    const Group& territoriesLayer() const { return territoriesLayer_; }
+    std::size_t cellCount() const { return cells.size(); }
+    const std::map<SystemCoord, std::unique_ptr<Territory>>& drawnCells() const { return cells; }
+    int maxGalaxy() const { return maxX; }
+    int maxSystem() const { return maxY; }
+
+private:
+    bool onTouch(const TouchEvent& touch);
+    void showTerritories(SystemCoord centre);
+    void getTerritories(SystemCoord cell);
+    void showFixedControls();
+    void initBookmarkLayer();
+    void showTopPanel();
+    void refreshDarkMatter();
+    void showMiniMap();
+    void leaveForStarMap();
+    void leaveForPlanet();
+
+    TerritoryColors colors;
+    int maxX = 0;
+    int maxY = 0;
+    std::optional<SystemCoord> current;
+    std::optional<PendingDetail> pendingDetail;
+    Seconds lastRequestTS = 0;
+
+    Group layer_;
+    Group territoriesLayer_;
+    Group bookmarksParentLayer;
+    Group bookmarksLayer;
+    VisionDetail visionDetail;
+    Text darkMatter;
+    std::optional<Point> dragOffset;
+    std::map<SystemCoord, std::unique_ptr<Territory>> cells;
+};
+
+} // namespace vantrel

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "journeys/CellSteps.h"
+#include "journeys/Journey.h"
+#include "model/data/Lang.h"
+#include "model/screens/IOperationBar.h"
+#include "model/screens/IStarView.h"
+#include "model/state/PlayerData.h"
+#include "view/territory/TerritoryRules.h"
+#include "view/territory/TerritoryView.h"
+
+namespace vantrel {
+namespace {
+
+constexpr Millis answerTime = 1500;
+
+/// The leader of an alliance on the frontier, who turns from the star map to the territories.
+class TerritoryMap : public testing::Test, public Journey {
+protected:
+    TerritoryMap() : Journey("frontier") {
+        platform().http.setFilter([this](const HttpRequest& request, HttpResponse&) {
+            sent.push_back(request.url + " " + request.body);
+        });
+        openStarMap(*this);
+        pressImage("res/ui/switch_mode_btn_territory.png");
+        wait(answerTime);
+    }
+
+    TerritoryView& map() { return dynamic_cast<TerritoryView&>(*game().screens.territoryView.operator->()); }
+    void tapCell(SystemCoord at) {
+        tap(map().territoriesLayer().localToContent(territory::placeOf(at)));
+        wait(200);
+    }
+    int countSent(std::string_view part) {
+        return static_cast<int>(std::ranges::count_if(
+            sent, [&](const std::string& url) { return url.find(part) != std::string::npos; }));
+    }
+    std::string describe() { return shows("").message(); }
+
+    std::vector<std::string> sent;
+};
+
+TEST_F(TerritoryMap, OpensOnTheStarMapsCentreWithItsDetailAndLeadsBack) {
+    EXPECT_EQ(game().screens.operationBar->scene(), SceneName::TERRITORY_SCENE);
+    EXPECT_EQ(countSent("mode=8"), 1);
+    ASSERT_TRUE(map().detail.isOpen()) << describe();
+    EXPECT_EQ(map().detail.lastTimeSelectTerritory(), (SystemCoord{4, 196}));
+    EXPECT_TRUE(sees(lang().word_deploy)) << describe();
+    EXPECT_TRUE(sees("Starwardens"));
+
+    // A far drag asks again; the way back leads to the star map on the window's centre.
+    tapCell({4, 196});
+    EXPECT_FALSE(map().detail.isOpen());
+    drag({400, 400}, {400, 60});
+    wait(answerTime);
+    EXPECT_EQ(countSent("mode=8"), 2);
+    const auto centre = map().centre();
+    ASSERT_TRUE(centre);
+    EXPECT_GT(centre->system, 196);
+    pressImage("res/ui/switch_mode_btn_star.png");
+    wait(answerTime);
+    EXPECT_TRUE(game().screens.starView->isShowing());
+    EXPECT_EQ(game().screens.starView->centre(), centre);
+    EXPECT_FALSE(map().isShowing());
+
+    pressImage("res/ui/switch_mode_btn_territory.png");
+    wait(answerTime);
+    pressImage("res/ui/switch_mode_btn_planet.png");
+    EXPECT_EQ(game().screens.operationBar->scene(), SceneName::PLANET_SCENE);
+    EXPECT_TRUE(platform().stage.isMultiTouch());
+}
+
+TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
+    tapCell({4, 196});
+    struct Case {
+        SystemCoord at;
+        std::string title;
+        std::vector<std::string_view> orders;
+    };
+    const Lang& l = lang();
+    const Case cases[] = {
+        {{6, 200}, l.phrase_galaxy_fortress, {l.word_tips, l.word_status, l.word_manage}},
+        {{2, 196}, l.phrase_nebula, {l.word_explore, l.word_tips}},
+        {{4, 194}, "Lv. 5 " + l.word_territory, {l.word_occupy, l.word_spy}},
+        {{3, 197}, "Lv. 6 " + l.word_territory, {l.word_attack, l.word_acs, l.word_spy}},
+        {{5, 197}, "Lv. 4 " + l.phrase_contested_territory, {l.word_spy}},
+    };
+    for (const Case& c : cases) {
+        tapCell(c.at);
+        ASSERT_TRUE(map().detail.isOpen()) << c.at.galaxy << ":" << c.at.system << describe();
+        EXPECT_TRUE(shows(c.title)) << c.at.galaxy << ":" << c.at.system;
+        for (const std::string_view order : c.orders)
+            EXPECT_TRUE(sees(order)) << c.at.galaxy << ":" << c.at.system << " " << order;
+        tapCell(c.at);
+    }
+    tapCell({6, 200});
+    press(l.word_status);
+    wait(answerTime);
+    EXPECT_EQ(countSent("mode=4"), 1) << "the fortress cell leads to the fortress's war";
+    press(l.word_tips);
+    EXPECT_TRUE(sees(l.phrase_tips_for_fortress));
+}
+
+TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
+    press(lang().word_abandon_territory);
+    press(lang().word_ok);
+    wait(answerTime);
+    EXPECT_EQ(countSent("abandonSystem"), 1);
+    EXPECT_GE(countSent("mode=8"), 2) << "the cell and its neighbours are asked for again";
+    ASSERT_TRUE(map().detail.isOpen()) << "the refreshed cell opens again";
+    EXPECT_TRUE(sees("abandoning...")) << describe();
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "model/state/PlayerData.h"
+#include "platform/Platform.h"
+#include "support/TestGame.h"
+#include "view/base/hud/OperationBar.h"
+#include "view/kit/Kit.h"
+#include "view/starmap/MiniMap.h"
+#include "view/territory/Territory.h"
+#include "view/territory/TerritoryRules.h"
+#include "view/territory/TerritoryView.h"
+
+namespace vantrel {
+namespace {
+
+using enum TouchPhase;
+
+constexpr Seconds now = 100'000;
+constexpr Id ownAlliance = 7;
+
+/// One territory of an answer: its place, its holder and how the holder stands to the player.
+struct Held {
+    SystemCoord at;
+    Id owner = 0;
+    int relation = 0;
+    std::string extra;
+};
+
+std::string territoriesAnswer(const std::vector<Held>& held) {
+    std::string records;
+    for (const Held& one : held)
+        records += (records.empty() ? "" : ",") + std::string(R"({"galaxy":)") +
+                   std::to_string(one.at.galaxy) + R"(,"system":)" + std::to_string(one.at.system) +
+                   R"(,"owner_ally_id":)" + std::to_string(one.owner) + R"(,"owner_ally_name":"A)" +
+                   std::to_string(one.owner) + R"(","owner_relation":)" + std::to_string(one.relation) +
+                   one.extra + "}";
+    return R"({"status":"ok","result":{"alliance_id":)" + std::to_string(ownAlliance) +
+           R"(,"territories":[)" + records + "]}}";
+}
+
+/// A player on the territory map of a universe of 12 galaxies by 400 systems, whose server gives the
+/// territories that the test lays out, one answer after another.
+struct TerritoryViewTest : testing::Test, TestGame {
+    TerritoryViewTest() {
+        platform.clock.freeze(now);
+        platform.http.setResponder([this](const HttpRequest& request) {
+            requests.push_back(request);
+            if (request.url.find("mode=8") != std::string::npos && !queued.empty()) {
+                std::string body = queued.front();
+                if (queued.size() > 1)
+                    queued.erase(queued.begin());
+                return HttpResponse{.status = 200, .body = body};
+            }
+            return HttpResponse{.status = 200};
+        });
+        game.screens.territoryView.attach(map);
+        game.screens.operationBar.attach(bar);
+        game.screens.miniMap.attach(mini);
+        PlanetInfo& planet = game.playerData.planetInfo;
+        planet.galaxy_max = 12;
+        planet.system_max = 400;
+        planet.galaxy = 6;
+        planet.system = 200;
+    }
+
+    void open() {
+        map.show();
+        platform.settle();
+        // The cells fade in, and take touches once they show.
+        platform.advance(600);
+    }
+    void touch(TouchPhase phase, Point point) {
+        platform.stage.touch(phase, 1, point);
+        platform.step();
+    }
+    void tapCell(SystemCoord at) {
+        const Point point = map.territoriesLayer().localToContent(territory::placeOf(at));
+        touch(began, point);
+        touch(ended, point);
+        platform.settle();
+    }
+    Territory& cell(SystemCoord at) {
+        Territory* found = map.findTargetTerritory(at.galaxy, at.system);
+        EXPECT_TRUE(found) << at.galaxy << ":" << at.system;
+        return *found;
+    }
+    int territoryRequests() const { return countRequests("mode=8"); }
+    std::string lastTerritoryRequest() const {
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+            if (request->url.find("mode=8") != std::string::npos)
+                return request->body;
+        return {};
+    }
+
+    std::vector<std::string> queued{territoriesAnswer({})};
+    Kit kit{game};
+    OperationBar bar{kit};
+    MiniMap mini{kit};
+    TerritoryView map{kit};
+};
+
+TEST(TerritoryLattice, WindowsCentreOnTheNearestCellAndSpanElevenRowsOfFifteen) {
+    // A point halfway between two candidates goes to the one tried first.
+    EXPECT_EQ(territory::nearest({60, 102}), (SystemCoord{1, 1}));
+    EXPECT_EQ(territory::nearest({20, 34}), (SystemCoord{0, 0}));
+    EXPECT_EQ(territory::nearest(territory::placeOf({5, 7})), (SystemCoord{5, 7}));
+
+    const auto window = territory::windowAround({10, 10});
+    ASSERT_EQ(window.size(), 165u);
+    EXPECT_EQ(window.front(), (SystemCoord{-3, 5}));
+    EXPECT_EQ(window[14], (SystemCoord{25, 5})) << "odd rows reach one step further right";
+    EXPECT_EQ(window[15], (SystemCoord{-4, 6}));
+    EXPECT_EQ(window[29], (SystemCoord{24, 6}));
+    EXPECT_TRUE(std::ranges::all_of(window, [](SystemCoord c) { return (c.galaxy + c.system) % 2 == 0; }));
+
+    const auto rect = territory::requestAround({3, 398}, 12, 400);
+    EXPECT_EQ((std::array{rect.galaxyLeft, rect.galaxyRight, rect.systemLeft, rect.systemRight}),
+              (std::array{1, 12, 393, 400}));
+}
+
+TEST_F(TerritoryViewTest, OpensOnThePlanetAsksOnceAndAShortDragAsksNothing) {
+    open();
+    EXPECT_EQ(bar.scene(), SceneName::TERRITORY_SCENE);
+    EXPECT_FALSE(platform.stage.isMultiTouch());
+    EXPECT_EQ(territoryRequests(), 1);
+    // The universe is narrower than the window, so only galaxies 1 to 12 have cells.
+    for (const auto& [at, drawn] : map.drawnCells())
+        EXPECT_TRUE(at.galaxy >= 1 && at.galaxy <= 12) << at.galaxy;
+    EXPECT_THAT(lastTerritoryRequest(), testing::HasSubstr("galaxyLeft=1&galaxyRight=12"));
+
+    const Point from{300, 300};
+    touch(began, from);
+    touch(moved, from + Point{5, 5});
+    touch(moved, from + Point{10, 10});
+    touch(ended, from + Point{10, 10});
+    platform.settle();
+    EXPECT_EQ(territoryRequests(), 1) << "the same centre makes no cell";
+
+    map.close();
+    EXPECT_TRUE(platform.stage.isMultiTouch());
+}
+
+TEST_F(TerritoryViewTest, ATapOnAFilledCellOpensItsDetailAndASecondTapClosesIt) {
+    queued = {territoriesAnswer({{{6, 200}, 30, 3, R"(,"outpost_type":4,"level":2)"}})};
+    open();
+    tapCell({8, 200});
+    EXPECT_FALSE(map.detail.isOpen()) << "an empty cell does nothing";
+    tapCell({6, 200});
+    EXPECT_TRUE(map.detail.isOpen());
+    EXPECT_EQ(map.detail.lastTimeSelectTerritory(), (SystemCoord{6, 200}));
+    tapCell({6, 200});
+    EXPECT_FALSE(map.detail.isOpen());
+}
+
+TEST_F(TerritoryViewTest, ARefreshOpensTheCellOnlyOnceItHasItsData) {
+    queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
+    open();
+    queued = {territoriesAnswer({}), territoriesAnswer({{{6, 200}, 30, 3}})};
+    map.refreshTerritory(6, 200);
+    platform.settle();
+    EXPECT_FALSE(cell({6, 200}).isFilledData());
+    EXPECT_FALSE(map.detail.isOpen());
+    ASSERT_EQ(map.specifiedTerritory, (SystemCoord{6, 200})) << "the cell is still wanted";
+
+    map.drawTerritories({}, {{6, 200}});
+    platform.settle();
+    EXPECT_TRUE(map.detail.isOpen());
+    EXPECT_EQ(map.specifiedTerritory, std::nullopt);
+}
+
+TEST_F(TerritoryViewTest, ARefreshAcrossTheWindowAsksAroundItsCentre) {
+    game.playerData.planetInfo.galaxy_max = 60;
+    game.playerData.planetInfo.galaxy = 30;
+    open();
+    const SystemCoord middle = *map.centre();
+    ASSERT_EQ(middle.galaxy, 30);
+    // The last cell listed lies at the right; a cell made at the far left is outside its rectangle.
+    map.drawTerritories({}, {{middle.galaxy - 14, middle.system}, {middle.galaxy + 14, middle.system}});
+    platform.settle();
+    EXPECT_THAT(lastTerritoryRequest(), testing::HasSubstr("galaxyLeft=15&galaxyRight=45"));
+    // Cells that its rectangle covers: it asks around the last of them.
+    map.drawTerritories({}, {{middle.galaxy + 1, middle.system + 1}, {middle.galaxy + 4, middle.system}});
+    platform.settle();
+    EXPECT_THAT(lastTerritoryRequest(), testing::HasSubstr("galaxyLeft=19&galaxyRight=49"));
+}
+
+TEST_F(TerritoryViewTest, AColourWonLaterGoesOnlyToCellsTheAllianceStillHolds) {
+    game.accountCache.setTerritorySchema("alliance");
+    // Alliance 20 holds two cells and is sixth; five alliances of three cells take the colours.
+    std::vector<Held> first{{{6, 200}, 20, 3}, {{2, 200}, 20, 3}};
+    for (const SystemCoord around : territory::neighbours({6, 200}))
+        first.push_back({around, 11 + static_cast<Id>(first.size() % 5), 3});
+    for (Id other = 11; other <= 15; ++other)
+        for (int i = 0; i < 3; ++i)
+            first.push_back({{int(other) - 10 + 2 * i % 2, 210 + i * 2 + int(other) % 2}, other, 3});
+    queued = {territoriesAnswer(first)};
+    open();
+    ASSERT_EQ(cell({6, 200}).hexBgSrc(), TerritoryColors::otherAllianceBg);
+    ASSERT_EQ(cell({2, 200}).hexBgSrc(), TerritoryColors::otherAllianceBg);
+
+    // The cell at 2:200 goes to alliance 30, and the five leave the answer: 20 and 30 win colours.
+    queued = {territoriesAnswer({{{6, 200}, 20, 3}, {{2, 200}, 30, 3}})};
+    map.drawTerritories({}, {{2, 200}});
+    platform.settle();
+    const std::string colourOf20 = map.colorSlots().getTerritoryColor(20);
+    ASSERT_NE(colourOf20, TerritoryColors::otherAllianceBg);
+    EXPECT_EQ(cell({6, 200}).info().hexBgSrc, colourOf20);
+    EXPECT_EQ(cell({2, 200}).info().hexBgSrc, map.colorSlots().getTerritoryColor(30));
+}
+
+TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
+    const std::string abandoned = R"(,"abandon_time_left":30,"abandon_start_ts":)" +
+                                  std::to_string(now - 600) + R"(,"abandon_end_ts":)" +
+                                  std::to_string(now - 5);
+    const std::string contested = R"(,"occupy_start_ts":)" + std::to_string(now - 600) +
+                                  R"(,"occupy_end_ts":)" + std::to_string(now - 5) +
+                                  R"(,"compete_relation":1)";
+    queued = {territoriesAnswer({{{6, 200}, 30, 3, abandoned}, {{8, 200}, 30, 3, contested}})};
+    open();
+    tapCell({8, 200});
+    ASSERT_TRUE(map.detail.isOpen());
+    platform.advance(3000);
+    platform.settle();
+    EXPECT_EQ(territoryRequests(), 1);
+    EXPECT_TRUE(map.detail.isOpen());
+}
+
+TEST_F(TerritoryViewTest, TheLogoutClosesTheMapAndForgetsWhatWasWanted) {
+    queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
+    open();
+    map.needToOpenTerritoryDetail() = PendingDetail{4, 100, 0};
+    map.specifiedTerritory = SystemCoord{6, 200};
+    kit.closeAllScreens();
+    EXPECT_FALSE(map.isShowing());
+    EXPECT_TRUE(platform.stage.isMultiTouch());
+    EXPECT_EQ(map.needToOpenTerritoryDetail(), std::nullopt);
+    EXPECT_EQ(map.specifiedTerritory, std::nullopt);
+    EXPECT_EQ(map.centre(), std::nullopt);
+    EXPECT_EQ(platform.stage.nextChange(), std::nullopt) << "no timer outlives the map";
+}
+
+} // namespace
+} // namespace vantrel
