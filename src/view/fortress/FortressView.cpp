@@ -5,6 +5,7 @@
 #include "model/data/Lang.h"
 #include "model/net/User.h"
 #include "model/screens/IFleetRouteView.h"
+#include "model/screens/IToolsView.h"
 #include "platform/Platform.h"
 #include "view/fortress/WarTable.h"
 
@@ -74,7 +75,7 @@ void FortressView::showBattle(const FortressWarInfo& info) {
     const Seconds left = info.end_ts - game.platform.clock.now();
     if (left <= 0) {
         // A war that is already over opens nothing, so no refresh chain can start behind a closed page.
-        kit.toolsView.showToastMsg(lang.sentence_battle_end, {.delay = endToastTime});
+        game.screens.toolsView->showToastMsg(lang.sentence_battle_end, {.delay = endToastTime});
         return;
     }
     showUnchangeablePart();
@@ -232,7 +233,7 @@ void FortressView::stopAutoRefresh() {
 
 void FortressView::endOfWar() {
     closeButtonCallback();
-    kit.toolsView.showToastMsg(lang.sentence_battle_end, {.delay = endToastTime});
+    game.screens.toolsView->showToastMsg(lang.sentence_battle_end, {.delay = endToastTime});
 }
 
 void FortressView::closeButtonCallback() {
