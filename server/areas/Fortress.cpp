@@ -16,6 +16,9 @@ constexpr int losersPoints = 400;
 /// Titles up to this go to members of the holder alliance; the others to any player.
 constexpr int highestAllianceTitle = 200;
 constexpr std::size_t searchLimit = 30;
+/// When the members' fleets reach the fortress, from the start of the war.
+constexpr Time firstGarrison = 4 * minute;
+constexpr Time garrisonGap = 5 * minute;
 
 std::string dateText(Time time) {
     std::tm parts{};
@@ -108,11 +111,15 @@ Json showFortressWar(Call& call) {
         if (isOwnFleetToFortress(fleet))
             fleets.add(Object{{"name", player.name}, {"arrival_ts", fleet.legEnd}, {"detail", fleet.ships}});
     }
-    for (const frontier::FortressFleet& fleet : frontier::fortressFleets(player)) {
-        if (inOwnAlliance(*fleet.owner))
-            fleets.add(Object{{"name", fleet.owner->name},
-                              {"arrival_ts", fleet.arrival},
-                              {"detail", warfleet(fleet.owner->strength)}});
+    // The other members send one fleet each in the course of the war, and it stays as garrison.
+    const Time warStart = fortress.endsAt - frontier::warLength;
+    Time arrival = warStart + firstGarrison;
+    for (const Resident& resident : residents()) {
+        if (!inOwnAlliance(resident))
+            continue;
+        fleets.add(Object{
+            {"name", resident.name}, {"arrival_ts", arrival}, {"detail", warfleet(resident.strength)}});
+        arrival += garrisonGap;
     }
     return success(war.set("war_detail", Object{{"war_alliances", alliances}, {"ally_fleets", fleets}}));
 }

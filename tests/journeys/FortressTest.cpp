@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "journeys/CellSteps.h"
+#include "journeys/FortressSteps.h"
+#include "model/data/Units.h"
 #include "model/screens/IFortressView.h"
 #include "model/screens/ISettingView.h"
 #include "view/fortress/FortressView.h"
@@ -92,9 +94,19 @@ TEST_F(Fortress, ALogoutEndsTheWarsChainAndTheTitlesPage) {
 
 TEST_F(Fortress, TheGarrisonAddsUpTheFleetsThatHaveArrived) {
     openWar();
+    // The members' fleets arrive in the fourth minute of the war and every five minutes after it.
     press(lang().phrase_fortress_force);
-    // Early in the war no fleet has arrived yet, or the sums show in the ships popup.
-    EXPECT_TRUE(sees(lang().sentence_no_fleet_fortress) || sees(lang().phrase_fleet_detail));
+    EXPECT_TRUE(sees(lang().sentence_no_fleet_fortress));
+    press(lang().word_ok);
+    EXPECT_FALSE(sees(lang().word_arrived));
+
+    wait(10 * minuteMs);
+    press(lang().phrase_fortress_force);
+    save("garrison");
+    EXPECT_TRUE(sees(lang().phrase_fleet_detail));
+    pressImage("res/ui/small_close.png");
+    // The list was drawn again for the garrison, so it shows the arrivals.
+    EXPECT_TRUE(sees(lang().word_arrived));
 }
 
 TEST_F(Fortress, TheLeaderGivesATitleToAMemberAndOneToAPlayerFoundByName) {
@@ -103,10 +115,9 @@ TEST_F(Fortress, TheLeaderGivesATitleToAMemberAndOneToAPlayerFoundByName) {
     save("titles");
     // One title is held by the leader; the others wait for a holder.
     EXPECT_TRUE(shows(playerData().current_user_name));
-    const std::string grant = lang().word_grant;
 
     // An alliance title: the list of members, the leader among them with the title's prefix.
-    pressInRow("Scientist", grant);
+    grantTitle(*this, 108);
     save("members");
     EXPECT_TRUE(showsPart(" <=> " + playerData().current_user_name));
     const std::string member = "Xinghe";
@@ -116,10 +127,8 @@ TEST_F(Fortress, TheLeaderGivesATitleToAMemberAndOneToAPlayerFoundByName) {
     EXPECT_FALSE(sees(lang().phrase_select_target_player));
 
     // A title for anyone: the search, first with every player, then by name.
-    drag({200, 420}, {200, 160});
-    wait(1000);
     const auto search = [&](const std::string& text) {
-        pressInRow("Jinx", grant);
+        grantTitle(*this, 203);
         EXPECT_TRUE(shows(lang().phrase_select_target_player));
         fill(0, text);
         press(lang().word_search);
@@ -144,6 +153,19 @@ TEST_F(Fortress, TheLeaderGivesATitleToAMemberAndOneToAPlayerFoundByName) {
     drag({200, 420}, {200, 160});
     wait(1000);
     EXPECT_TRUE(shows("Aurelius"));
+}
+
+TEST_F(Fortress, AMemberWhoDoesNotLeadSeesTheTitlesButGivesNone) {
+    wait(26 * minuteMs);
+    openItem(*this, place::fortress);
+    playerData().alliance_iamowner = AllianceRole::senator;
+    press(lang().word_manage);
+    ASSERT_TRUE(view().isManageShowing());
+    grantTitle(*this, 108);
+    EXPECT_FALSE(sees(lang().phrase_select_target_player));
+    // The descriptions stay open to all.
+    pressImage(TitleIcons(108));
+    EXPECT_TRUE(sees("Leads the fortress's laboratories. Research runs faster."));
 }
 
 TEST_F(Fortress, TheTitlesPageReopensWithTheNextPeriod) {
