@@ -17,9 +17,12 @@ constexpr Millis minuteMs = 60 * 1000;
 class Fortress : public testing::Test, public Journey {
 protected:
     Fortress() : Journey("frontier") {
-        platform().http.setFilter([this](const HttpRequest& request, HttpResponse&) {
-            if (request.url.find("page=galaxy&mode=4") != std::string::npos)
-                ++warRequests;
+        platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.find("page=galaxy&mode=4") == std::string::npos)
+                return;
+            ++warRequests;
+            if (expireSession)
+                response.body = R"({"status":"error","err_code":111,"err_msg":"session"})";
         });
         openStarMap(*this);
     }
@@ -44,6 +47,7 @@ protected:
     }
 
     int warRequests = 0;
+    bool expireSession = false;
 };
 
 TEST_F(Fortress, TheWarRefreshesEveryThreeSecondsUntilItEndsAndThenClosesWithAToast) {
@@ -85,6 +89,18 @@ TEST_F(Fortress, ALogoutEndsTheWarsChainAndTheTitlesPage) {
     openWar();
     ASSERT_TRUE(view().isRefreshing());
     game().screens.settingView->logoutButtonCallback();
+    EXPECT_FALSE(view().isShowing());
+    EXPECT_FALSE(view().isRefreshing());
+    const int after = warRequests;
+    wait(10000);
+    EXPECT_EQ(warRequests, after);
+}
+
+TEST_F(Fortress, ASessionThatEndsDuringARefreshClosesTheWarWithEveryOtherScreen) {
+    openWar();
+    expireSession = true;
+    wait(3500);
+    expireSession = false;
     EXPECT_FALSE(view().isShowing());
     EXPECT_FALSE(view().isRefreshing());
     const int after = warRequests;
