@@ -16,7 +16,7 @@ using enum CountDownStyle;
 
 constexpr Millis refreshPeriod = 3000;
 constexpr Millis endToastTime = 1500;
-/// A war longer than this is taken for a bad time; the page then waits for the refresh to end it.
+/// No war lasts longer: a later end time from the server is taken for this one.
 constexpr Seconds longestWait = 7 * 24 * 3600;
 
 constexpr double headDrop = 24, halfGap = 14, halfTop = 50, columnHeadHeight = 32;
