@@ -7,6 +7,7 @@
 #include "areas/AllianceResearch.h"
 #include "areas/Chat.h"
 #include "areas/Diplomacy.h"
+#include "areas/Fortress.h"
 #include "areas/Mailbox.h"
 #include "rules/Alliances.h"
 #include "rules/Post.h"
@@ -351,6 +352,8 @@ Json manageAlliance(Call& call) {
         return deleteSharedReport(call);
     if (edit == "relation")
         return changeRelation(call);
+    if (edit == "title")
+        return assignFortressTitle(call);
     throw Refusal{Error::other, "unknown"};
 }
 

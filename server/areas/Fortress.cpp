@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "areas/StarMap.h"
+#include "rules/Alliances.h"
 #include "rules/Frontier.h"
 
 namespace vantrel::server {
@@ -12,6 +13,12 @@ namespace {
 /// Points that an alliance scores in each minute of the war: the round's winner scores more.
 constexpr int winnersPoints = 500;
 constexpr int losersPoints = 400;
+/// Titles up to this go to members of the holder alliance; the others to any player.
+constexpr int highestAllianceTitle = 200;
+constexpr std::size_t searchLimit = 30;
+/// When the members' fleets reach the fortress, from the start of the war.
+constexpr Time firstGarrison = 4 * minute;
+constexpr Time garrisonGap = 5 * minute;
 
 std::string dateText(Time time) {
     std::tm parts{};
@@ -50,6 +57,26 @@ Object warAlliance(const Alliance& alliance, const frontier::Fortress& fortress,
             {"is_my_alliance", &alliance == &ownAlliance()}};
 }
 
+/// Whom a title may go to: a member of the alliance for the alliance's own titles, else anyone.
+std::optional<std::string> nameOf(const Player& player, int id, bool anyPlayer) {
+    if (findId(player.alliance.members, id))
+        return alliance::memberName(player, id);
+    if (!anyPlayer)
+        return std::nullopt;
+    if (id == player.id)
+        return player.name;
+    for (const Resident& resident : residents()) {
+        if (resident.id == id)
+            return resident.name;
+    }
+    return std::nullopt;
+}
+
+bool containsFolded(std::string_view text, std::string_view part) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::ranges::search(text, part, {}, fold, fold).begin() != text.end() || part.empty();
+}
+
 } // namespace
 
 Object arenaRecord(const Call& call) {
@@ -84,11 +111,15 @@ Json showFortressWar(Call& call) {
         if (isOwnFleetToFortress(fleet))
             fleets.add(Object{{"name", player.name}, {"arrival_ts", fleet.legEnd}, {"detail", fleet.ships}});
     }
-    for (const frontier::FortressFleet& fleet : frontier::fortressFleets(player)) {
-        if (inOwnAlliance(*fleet.owner))
-            fleets.add(Object{{"name", fleet.owner->name},
-                              {"arrival_ts", fleet.arrival},
-                              {"detail", warfleet(fleet.owner->strength)}});
+    // The other members send one fleet each in the course of the war, and it stays as garrison.
+    const Time warStart = fortress.endsAt - frontier::warLength;
+    Time arrival = warStart + firstGarrison;
+    for (const Resident& resident : residents()) {
+        if (!inOwnAlliance(resident))
+            continue;
+        fleets.add(Object{
+            {"name", resident.name}, {"arrival_ts", arrival}, {"detail", warfleet(resident.strength)}});
+        arrival += garrisonGap;
     }
     return success(war.set("war_detail", Object{{"war_alliances", alliances}, {"ally_fleets", fleets}}));
 }
@@ -98,9 +129,43 @@ Json showFortressTitles(Call& call) {
     require(frontier::isFortress(call.coords()), Error::badTarget);
     const frontier::Fortress fortress = frontier::fortressOf(call.player);
     require(fortress.holder == &ownAlliance(), Error::forbidden, "notHeld");
-    require(call.player.leadsAlliance && belongsToOwnAlliance(call.player), Error::forbidden, "notLeader");
+    // Every member sees the titles; only the leader may give them.
+    require(belongsToOwnAlliance(call.player), Error::forbidden, "notMember");
     return success(Object{
         {"titles", titleList(call, fortress)}, {"end_ts", fortress.endsAt}, {"state", flag(fortress.atWar)}});
+}
+
+Json assignFortressTitle(Call& call) {
+    Player& player = call.player;
+    requireBigMap(call);
+    require(belongsToOwnAlliance(player) && player.leadsAlliance, Error::forbidden, "notLeader");
+    const frontier::Fortress fortress = frontier::fortressOf(player);
+    require(fortress.holder == &ownAlliance(), Error::forbidden, "notHeld");
+    const int titleId = call.fields.number("tid");
+    const frontier::Title* title = findId(fortress.titles, titleId);
+    require(title && title->holder.empty(), Error::other, "titleTaken");
+    const auto name = nameOf(player, call.fields.number("uid"), titleId > highestAllianceTitle);
+    require(name.has_value(), Error::other, "noPlayer");
+    require(!frontier::titleHeldBy(player, *name), Error::other, "holdsTitle");
+    player.titleGrants.push_back({frontier::holdingRound(fortress), titleId, *name});
+    return success();
+}
+
+Json searchPlayers(Call& call) {
+    const std::string text = call.fields.text("searchtext");
+    // The answer is the bare list, as the client expects of this page.
+    List found;
+    std::size_t count = 0;
+    const auto add = [&](std::string_view name, int id) {
+        if (count < searchLimit && containsFolded(name, text)) {
+            found.add(Object{{"username", std::string(name)}, {"userid", id}});
+            ++count;
+        }
+    };
+    add(call.player.name, call.player.id);
+    for (const Resident& resident : residents())
+        add(resident.name, resident.id);
+    return found;
 }
 
 Json listFortressFleets(Call& call) {

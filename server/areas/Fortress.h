@@ -11,6 +11,10 @@ Object arenaRecord(const Call& call);
 Json showFortressWar(Call& call);
 /// Its titles, for the leader of the alliance that holds it.
 Json showFortressTitles(Call& call);
+/// Gives a free title of the fortress that the player's alliance holds; for its leader alone.
+Json assignFortressTitle(Call& call);
+/// Players whose names contain the search text, as a bare list.
+Json searchPlayers(Call& call);
 /// The fleets flying to the fortress, the player's own among them.
 Json listFortressFleets(Call& call);
 

@@ -109,6 +109,7 @@ constexpr Operation operations[] = {
     {"messages",           "mode",   "markMessage",     markMail},
     {"messages",           "mode",   "markAllMailRead", readAllMail},
     {"messages",           "mode",   "DelMessages2",    deleteMail},
+    {"search",             "type",   "playername",      searchPlayers},
     {"translate",          "",       "",                translate},
 };
 // clang-format on

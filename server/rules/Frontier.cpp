@@ -406,7 +406,16 @@ Fortress fortressOf(const Player& player) {
     else
         fortress.holder = allianceWithId(crimsonTide);
     fortress.titles = titlesUnder(player, fortress.holder);
+    for (const TitleGrant& grant : player.titleGrants) {
+        Title* title = findId(fortress.titles, grant.titleId);
+        if (grant.period == holdingRound(fortress) && title && title->holder.empty())
+            title->holder = grant.holder;
+    }
     return fortress;
+}
+
+int holdingRound(const Fortress& fortress) {
+    return fortress.atWar ? fortress.round - 1 : fortress.round;
 }
 
 std::optional<int> titleHeldBy(const Player& player, const std::string& name) {

@@ -120,6 +120,9 @@ inline constexpr Time peaceLength = 5 * minute;
 Fortress fortressOf(const Player& player);
 /// The alliance that wins that round's war.
 const Alliance* warWinner(int round);
+/// The round whose war gave the fortress to its present holder: titles given in it last until the
+/// next war is won.
+int holdingRound(const Fortress& fortress);
 /// The fortress title that a player or resident of that name holds.
 std::optional<int> titleHeldBy(const Player& player, const std::string& name);
 

@@ -331,6 +331,13 @@ struct Account {
     Time lastSeen = 0;
 };
 
+/// A fortress title that the player, as leader of the holder alliance, gave away.
+struct TitleGrant {
+    int period = 0; ///< The holding it was given in: the round whose war won the fortress.
+    int titleId = 0;
+    std::string holder;
+};
+
 struct Player {
     int id = 0;
     std::string name;
@@ -372,6 +379,7 @@ struct Player {
     /// By the system's coordinates at position 0.
     std::map<Coords, Claim> claims;
     int pirateLevel = 1; ///< Of the pirate that crosses the star map.
+    std::vector<TitleGrant> titleGrants;
 
     int task = 1;
     Counts deeds;

@@ -33,6 +33,7 @@ STORED(Holding, side, moon, buildings, stock)
 STORED(Bookmark, id, name, at, label)
 STORED(Claim, allianceId, owner, fort, occupiedFrom, occupiedUntil, abandonedFrom, abandonedUntil)
 STORED(Member, id, rank, lastOnline)
+STORED(TitleGrant, period, titleId, holder)
 STORED(Applicant, id, at)
 STORED(LedgerLine, time, topic, values)
 STORED(Skirmish, time, attacker, defender, memberAttacked, winner)
@@ -80,7 +81,7 @@ STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, appli
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
        laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, flagships, crews, raids,
        invitations, sites, hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap,
-       worldStart, bookmarks, claims, pirateLevel, task, deeds, deedsToday, newsRead, mail)
+       worldStart, bookmarks, claims, pirateLevel, titleGrants, task, deeds, deedsToday, newsRead, mail)
 STORED(Realm, players, chat)
 #undef STORED
 

@@ -22,6 +22,7 @@
 #include "view/flagship/FlagshipView.h"
 #include "view/fleet/FleetRouteView.h"
 #include "view/fleet/FleetView.h"
+#include "view/fortress/FortressView.h"
 #include "view/galaxy/DetectRadarFleetView.h"
 #include "view/galaxy/GalaxyView.h"
 #include "view/kit/Kit.h"
@@ -75,6 +76,7 @@ void wireScreens(Game& game) {
     game.screens.sideEnemyVisionView.attach(enemies);
     game.screens.sideFleetRouteView.attach(routes);
     game.screens.galaxyBookmarkView.attach(game.own<GalaxyBookmarkView>(kit));
+    game.screens.fortressView.attach(game.own<FortressView>(kit));
 
     game.screens.mainView.attach(game.own<MainView>(kit));
     game.screens.planetView.attach(game.own<PlanetView>(kit));

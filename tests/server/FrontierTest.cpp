@@ -225,6 +225,52 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
     EXPECT_EQ(fortress()["conqueror"], "Starwardens");
 }
 
+TEST_F(ServerFrontier, TheLeaderGivesFreeTitlesUntilTheFortressIsWonAgain) {
+    const auto grant = [&](int uid, int tid) {
+        return page("alliance&mode=admin&edit=title&uid=" + std::to_string(uid) +
+                    "&tid=" + std::to_string(tid));
+    };
+    const auto holderOf = [&](int tid) {
+        const Answer arena = fortress();
+        for (const Answer& title : arena["detail"]["titles"])
+            if (title["id"] == tid)
+                return title["user_name"].get<std::string>();
+        return std::string("none");
+    };
+    EXPECT_EQ(grant(107, 108)["status"], "error") << "the enemy holds the fortress in the first war";
+    wait(fortress()["end_ts"].get<Time>() - now);
+
+    struct Case {
+        int uid, tid;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{107, 103, "the title is taken"}, Case{110, 108, "not a member, for a member's title"},
+          Case{106, 108, "already holds a title"}, Case{999, 203, "nobody"}, Case{107, 55, "no such title"}})
+        EXPECT_EQ(grant(c.uid, c.tid)["status"], "error") << c.why;
+    EXPECT_EQ(grant(107, 108)["status"], "ok");
+    EXPECT_EQ(grant(110, 203)["status"], "ok") << "any player, for a title above 200";
+    EXPECT_EQ(holderOf(108), "Xinghe");
+    EXPECT_EQ(holderOf(203), "Aurelius");
+    restart();
+    logInAgain();
+    EXPECT_EQ(holderOf(203), "Aurelius");
+
+    // The holding lasts through the next war, which the same alliance holds the fortress in.
+    wait(fortress()["end_ts"].get<Time>() - now);
+    EXPECT_EQ(holderOf(108), "Xinghe");
+    // The second war is lost, and the winner's titles are its own.
+    wait(fortress()["end_ts"].get<Time>() - now);
+    EXPECT_EQ(holderOf(108), "");
+}
+
+TEST_F(ServerFrontier, ThePlayerSearchAnswersWithTheBareListOfMatchingNames) {
+    const Answer found = page("search&type=playername&searchtext=AUREL");
+    EXPECT_EQ(found, (Answer::array({{{"username", "Aurelius"}, {"userid", 110}}})));
+    EXPECT_GE(page("search&type=playername&searchtext=")[0]["username"], guest["user"]);
+    EXPECT_EQ(page("search&type=playername&searchtext=nobodyhere"), Answer::array());
+}
+
 TEST_F(ServerFrontier, OtherFleetsArriveAtTheFortressAndNewOnesSetOut) {
     const auto fleets = [&] { return page("galaxy&mode=6")["result"]; };
     const Answer first = fleets();

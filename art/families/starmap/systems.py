@@ -162,6 +162,9 @@ PICTURES = [
     Picture("fotress_peace_bg", 140, 140, state_rings(False)),
     Picture("tournament_mark", 28, 28, tournament("trophy", AMBER)),
     Picture("tournament_mark_red", 28, 28, tournament("swords", RED)),
+    # The fortress war's table: the alliance with most points, and the one that holds the fortress.
+    Picture("max_point_mark", 28, 28, tournament("laurel", AMBER)),
+    Picture("occupy_mark", 28, 28, tournament("flag", CYAN)),
     Picture("stay_fleet_num_bg", 24, 24, badge(GREEN)),
     Picture("stay_fleet_num_bg_alliance", 24, 24, badge(CYAN)),
     Picture("stay_fleet_num_bg_enemy", 24, 24, badge(RED)),

@@ -146,6 +146,7 @@ TEST_F(MapAnswers, TheWarAlwaysListsThePlayersAllianceAndItsEndClosesTheScreen) 
     struct : IFortressView {
         std::optional<FortressWarInfo> war;
         void showBattle(const FortressWarInfo& info) override { war = info; }
+        bool isShowing() const override { return war.has_value(); }
         void closeButtonCallback() override { war.reset(); }
     } fortress;
     game.screens.fortressView.attach(fortress);
@@ -161,6 +162,9 @@ TEST_F(MapAnswers, TheWarAlwaysListsThePlayersAllianceAndItsEndClosesTheScreen) 
     exchange([&] { user.refreshFortressData(); }, ok(R"({"state":0})"));
     EXPECT_FALSE(fortress.war);
     EXPECT_THAT(tools.toasts, ElementsAre(game.lang.sentence_battle_end));
+    // A refresh still on its way when the screen closed ends nothing more.
+    exchange([&] { user.refreshFortressData(); }, ok(R"({"state":0})"));
+    EXPECT_EQ(tools.toasts.size(), 1u);
 }
 
 TEST_F(MapAnswers, TitlesOpenTheirPageAndASearchComesWithoutAnEnvelope) {

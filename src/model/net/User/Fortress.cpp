@@ -46,10 +46,13 @@ void User::refreshFortressDataResponse(const Json& answer) {
     if (!accept(answer))
         return;
     const auto& view = game.screens.fortressView;
+    // The chain ends with the page; an answer still on its way then has nothing to close.
+    if (!view->isShowing())
+        return;
     if (!isAtWar(answer["result"])) {
         view->closeButtonCallback();
         showSuccess(game.lang.sentence_battle_end);
-    } else if (view->isShowing()) {
+    } else {
         view->refresh(fortressWarInfo(answer["result"], ownAllianceName()));
     }
 }

@@ -1,0 +1,278 @@
+#include <algorithm>
+
+#include "model/data/Lang.h"
+#include "model/data/Units.h"
+#include "model/net/User.h"
+#include "model/screens/IInfoView.h"
+#include "model/state/PlayerData.h"
+#include "platform/Platform.h"
+#include "util/StringUtil.h"
+#include "util/Utf8.h"
+#include "view/fortress/FortressView.h"
+#include "view/kit/Dialog.h"
+
+namespace vantrel {
+namespace {
+
+using enum CountDownStyle;
+
+/// Titles up to this go to members of the holder alliance; those above it to any player.
+constexpr int highestAllianceTitle = 200;
+/// The search text and the player's own name together stay within this, in bytes.
+constexpr std::size_t searchBytes = 100;
+/// A period longer than this is taken for a bad time: the page then stays until it is closed.
+constexpr Seconds longestWait = 7 * 24 * 3600;
+
+constexpr double headDrop = 24, halfGap = 14, halfTop = 50, columnHeadHeight = 32, rowHeight = 46;
+constexpr TextStyle headStyle = type::medium(16, COLOR_LIGHT_BLUE, anchor::left);
+constexpr TextStyle columnStyle = type::medium(15, COLOR_LIGHT_BLUE);
+constexpr TextStyle nameStyle = type::light(15, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle holderStyle = type::light(15, COLOR_LIGHT_CYAN);
+constexpr TextStyle soonStyle = type::light(20, COLOR_LIGHT_BLUE);
+constexpr Color titledColor{255, 246, 160};
+constexpr Size iconSize{38, 38};
+constexpr double iconX = 28, titleX = 56, titleWidth = 124;
+constexpr double holderAt = .68, holderWidth = .3, grantAt = .87;
+constexpr ButtonStyle grantButton = button::wide.sized({80, 32}).labelled(type::medium(13, COLOR_LIGHT_CYAN));
+
+constexpr DialogStyle assignDialog{.size = {520, 360}, .titleY = 92, .titleWidth = 360, .closeX = 618};
+constexpr Rect dialogList{170, 118, 460, 244};
+constexpr Rect searchBox{170, 118, 320, 40};
+constexpr ButtonStyle searchButton = button::dialog.sized({126, 40}).labelled(type::medium(17));
+constexpr double searchGap = 12, dialogRowHeight = 38, keyboardLift = 0;
+constexpr TextStyle fieldStyle = type::body(18, {91, 199, 237}, anchor::left);
+constexpr TextStyle playerStyle = type::light(17, COLOR_LIGHT_CYAN);
+constexpr TextStyle noMatchStyle = type::light(17, COLOR_LIGHT_BLUE);
+
+std::string iconOf(int titleId) {
+    std::string icon = TitleIcons(titleId);
+    return icon.empty() ? "res/ui/title_example.png" : icon;
+}
+
+Rect leftHalf(Rect body) {
+    return {body.x + halfGap, body.y + halfTop, body.width / 2 - 1.5 * halfGap,
+            body.height - halfTop - halfGap};
+}
+
+} // namespace
+
+void FortressView::showManage(const FortressManageInfo& info) {
+    closeManage();
+    const Panel panel = kit.loadUnchangeablePart(
+        parent, {.title = lang.phrase_fortress_manage, .closeCallback = [this] { closeManage(); }});
+    manageLayer = panel.layer;
+    manageBody = panel.body;
+    const Rect& body = manageBody;
+
+    const double y = body.y + headDrop;
+    const Text status = DisplayUtil::addFittedText(manageLayer, lang.word_status + ": ",
+                                                   {body.x + halfGap, y}, headStyle, 120);
+    const bool atWar = info.state == 1;
+    DisplayUtil::addFittedText(manageLayer, atWar ? lang.phrase_at_war : lang.word_occupied,
+                               {status.bounds().right(), y},
+                               headStyle.colored(atWar ? COLOR_ORANGE : COLOR_GREEN), 96);
+    const double rightX = body.centre().x + halfGap / 2;
+    const Text remaining = DisplayUtil::addFittedText(manageLayer, lang.phrase_time_remaining_fortress + ": ",
+                                                      {rightX, y}, headStyle, 160);
+    const Seconds left = info.end_ts - game.platform.clock.now();
+    kit.countDowns.show(manageLayer, std::clamp<Seconds>(left, 0, longestWait),
+                        {remaining.bounds().right(), y + 9}, FORTRESS_MANAGE_STYLE);
+    // A period that has already ended would ask again without pause for as long as the server sends
+    // that time; such a page stays until it is closed.
+    if (left > 0 && left <= longestWait) {
+        closeFortressManageTimer = manageLayer.after(1000 * left, [this] {
+            closeManage();
+            user.getFortressManageData();
+        });
+    }
+
+    const Rect area = leftHalf(body);
+    manageLayer.addImage("res/ui/title_list_row.png", area);
+    manageLayer.addImage("res/ui/title_list_top.png", Rect{area.x, area.y, area.width, columnHeadHeight});
+    DisplayUtil::addFittedText(manageLayer, lang.word_titles,
+                               {area.x + titleX + titleWidth / 2, area.y + columnHeadHeight / 2}, columnStyle,
+                               titleWidth + iconSize.width);
+    DisplayUtil::addFittedText(manageLayer, lang.word_assignment,
+                               {area.x + area.width * holderAt, area.y + columnHeadHeight / 2}, columnStyle,
+                               area.width * holderWidth);
+    const ScrollView list = manageLayer.addScrollView(
+        {area.x, area.y + columnHeadHeight, area.width, area.height - columnHeadHeight}, {.showBar = false});
+    assignedPlayers.clear();
+    titlesScrollViewObjs.assign(info.titles.size(), std::nullopt);
+    for (std::size_t row = 0; row < info.titles.size(); ++row)
+        drawTitleRow(info.titles[row], row, list);
+
+    const Rect right{area.right() + halfGap, area.y, area.width, area.height};
+    manageLayer.addImage("res/ui/title_list_row.png", right);
+    manageLayer.addText("Coming soon...", right.centre(), soonStyle);
+}
+
+void FortressView::drawTitleRow(const FortressTitle& title, std::size_t rowIndex, const ScrollView& list) {
+    const Group row = list.addRow(rowHeight);
+    const double y = rowHeight / 2, width = list.width();
+    const TitleDscpPayload page{iconOf(title.id), title.title_name, title.dscp};
+    kit.pictureButton(row, page.imgSrc, ButtonStyle{"", iconSize}, {iconX, y},
+                      [this, page] { game.screens.infoView->showTitle(page); })
+        .setNoActiveImg()
+        .setDraggableLayer(list);
+    DisplayUtil::addFittedText(row, title.title_name, {titleX, y}, nameStyle, titleWidth);
+    const Point holderPoint{width * holderAt, y};
+    if (!title.user_name.empty()) {
+        DisplayUtil::addFittedText(row, title.user_name, holderPoint, holderStyle, width * holderWidth);
+        assignedPlayers.push_back({title.user_name, title.title_name});
+        return;
+    }
+    const Text text = DisplayUtil::addFittedText(row, "N/A", {width * (holderAt - .06), y},
+                                                 holderStyle.colored(COLOR_GREEN), width * .16);
+    const Button button = kit.button(row, grantButton, {width * grantAt, y}, lang.word_grant,
+                                     [this, rowIndex, title] { fortreessAssignToPlayer(rowIndex, title); });
+    button.setDraggableLayer(list).setEnabled(playerData.alliance_iamowner == AllianceRole::owner);
+    titlesScrollViewObjs[rowIndex] = FreeRow{text, button, holderPoint, width * holderWidth};
+}
+
+std::string FortressView::holderText(const std::string& name) const {
+    const auto held = std::ranges::find(assignedPlayers, name, &Holder::playerName);
+    return held == assignedPlayers.end() ? name : held->titleName + " <=> " + name;
+}
+
+bool FortressView::holdsTitle(const std::string& name) const {
+    return std::ranges::find(assignedPlayers, name, &Holder::playerName) != assignedPlayers.end();
+}
+
+void FortressView::fortreessAssignToPlayer(std::size_t rowIndex, const FortressTitle& title) {
+    afterTitleRefreshObj = PendingTitle{.row = rowIndex};
+    if (!manageLayer)
+        return;
+    closeAssignDialog();
+    assigning = title;
+    fortressAssignLayer = addDialog(kit, manageLayer, assignDialog, lang.phrase_select_target_player);
+    if (title.id > highestAllianceTitle)
+        drawSearch(title, dialogList);
+    else
+        drawMembersList(title, dialogList);
+}
+
+void FortressView::drawMembersList(const FortressTitle& title, Rect area) {
+    const ScrollView list = fortressAssignLayer.addScrollView(area, {.showBar = false});
+    for (const AllianceMember& member : playerData.alliance_members) {
+        const Group row = list.addRow(dialogRowHeight);
+        row.addImage("res/ui/title_list_row.png", Rect{2, 2, area.width - 4, dialogRowHeight - 4});
+        const bool titled = holdsTitle(member.name);
+        DisplayUtil::addFittedText(row, holderText(member.name), {area.width / 2, dialogRowHeight / 2},
+                                   playerStyle.colored(titled ? titledColor : playerStyle.color),
+                                   area.width - 20);
+        if (!titled)
+            row.onTap([this, title, id = member.id, name = member.name] { choosePlayer(title, id, name); });
+    }
+}
+
+void FortressView::drawSearch(const FortressTitle& title, Rect area) {
+    const Rect box{area.x, area.y, area.width - searchButton.size.width - searchGap, searchBox.height};
+    searchPlayerNameInput =
+        kit.textField(fortressAssignLayer, box,
+                      {.placeholder = lang.sentence_click_edit, .style = fieldStyle, .hasBackground = true},
+                      keyboardLift, [this](InputPhase phase) {
+                          const TextField& field = searchPlayerNameInput;
+                          if (phase == InputPhase::editing) {
+                              const std::size_t own = playerData.current_user_name.size();
+                              const std::size_t room = own < searchBytes ? searchBytes - own : 0;
+                              if (const std::string text = field.text(); text.size() > room)
+                                  field.setText(utf8::truncated(text, room));
+                          } else if ((phase == InputPhase::ended || phase == InputPhase::submitted) &&
+                                     !StringUtil::isValidString(field.text())) {
+                              field.setText("");
+                          }
+                      });
+    kit.button(fortressAssignLayer, searchButton,
+               {area.right() - searchButton.size.width / 2, box.centre().y}, lang.word_search,
+               [this] { searchButtonCallback(); });
+    const Rect results{area.x, box.bottom() + searchGap, area.width, area.height - box.height - searchGap};
+    fortressAssignLayer.addImage("res/ui/title_list_row.png", results);
+    searchList = fortressAssignLayer.addScrollView(results, {.showBar = false});
+    assigning = title;
+    searchPlayerResult.clear();
+    user.searchPlayerNameInAlliance("");
+}
+
+void FortressView::searchButtonCallback() {
+    kit.autoFitKeyboard.endInput();
+    const std::string text = searchPlayerNameInput.text();
+    if (!StringUtil::isValidString(text))
+        return user.searchPlayerNameInAlliance("");
+    if (!StringUtil::isValidNickname(text))
+        return kit.toolsView.showToastMsg(lang.sentence_only_alphanum_nickname);
+    user.searchPlayerNameInAlliance(text);
+}
+
+void FortressView::refreshSearchList(const std::vector<FoundPlayer>& players) {
+    if (!searchList)
+        return;
+    searchList.clear();
+    searchPlayerResult = players;
+    const double width = searchList.width();
+    if (players.empty()) {
+        const Group row = searchList.addRow(dialogRowHeight * 2);
+        DisplayUtil::addFittedText(row, lang.sentence_no_matching_player, {width / 2, dialogRowHeight},
+                                   noMatchStyle, 300);
+        return;
+    }
+    for (const FoundPlayer& player : players) {
+        const Group row = searchList.addRow(dialogRowHeight);
+        const bool titled = holdsTitle(player.username);
+        DisplayUtil::addFittedText(row, holderText(player.username), {width / 2, dialogRowHeight / 2},
+                                   playerStyle.colored(titled ? titledColor : playerStyle.color), width - 20);
+        if (!titled && assigning) {
+            row.onTap([this, title = *assigning, id = player.userid, name = player.username] {
+                choosePlayer(title, id, name);
+            });
+        }
+    }
+}
+
+void FortressView::choosePlayer(const FortressTitle& title, Id uid, const std::string& name) {
+    if (afterTitleRefreshObj) {
+        afterTitleRefreshObj->playerName = name;
+        afterTitleRefreshObj->titleName = title.title_name;
+    }
+    // The notice hides the search field while it is open, and shows it again on Cancel.
+    kit.noticeView.show({lang.word_notice,
+                         lang.sentence_sure_to_assign_title + "\n\n" + title.title_name + " ==> " + name,
+                         NoticeStyle::STYLE_YESNO, [this, uid, id = title.id] {
+                             closeAssignDialog();
+                             user.assignTitle({.uid = uid, .titleId = id});
+                         }});
+}
+
+void FortressView::showTitleAssigned() {
+    if (!manageLayer || !afterTitleRefreshObj || afterTitleRefreshObj->playerName.empty())
+        return;
+    const PendingTitle done = *std::exchange(afterTitleRefreshObj, std::nullopt);
+    assignedPlayers.push_back({done.playerName, done.titleName});
+    if (done.row >= titlesScrollViewObjs.size() || !titlesScrollViewObjs[done.row])
+        return;
+    const FreeRow& row = *titlesScrollViewObjs[done.row];
+    row.button.destroy();
+    const Group holder = row.text.parent();
+    row.text.remove();
+    DisplayUtil::addFittedText(holder, done.playerName, row.holderAt, holderStyle, row.holderWidth);
+    titlesScrollViewObjs[done.row].reset();
+}
+
+void FortressView::closeAssignDialog() {
+    fortressAssignLayer.remove();
+    fortressAssignLayer = {};
+    searchPlayerNameInput = {};
+    searchList = {};
+    assigning.reset();
+}
+
+void FortressView::closeManage() {
+    closeAssignDialog();
+    closeFortressManageTimer.cancel();
+    manageLayer.remove();
+    manageLayer = {};
+    titlesScrollViewObjs.clear();
+    afterTitleRefreshObj.reset();
+}
+
+} // namespace vantrel
