@@ -62,18 +62,6 @@ void removeId(std::vector<RelationAlliance>& list, Id id) {
 
 } // namespace
 
-std::string withName(std::string_view sentence, std::string_view name) {
-    std::string text;
-    for (std::size_t at = 0;;) {
-        const std::size_t mark = sentence.find("*d", at);
-        text += sentence.substr(at, mark == sentence.npos ? sentence.npos : mark - at);
-        if (mark == sentence.npos)
-            return text;
-        text += name;
-        at = mark + 2;
-    }
-}
-
 DiplomacyPage::DiplomacyPage(AllianceView& screen, AllianceRelations relations)
     : AlliancePane(screen), relationData(std::move(relations)) {}
 
@@ -179,7 +167,7 @@ void DiplomacyPage::listAction(const RelationAlliance& entry, const std::string&
                                void (User::*send)(Id)) {
     if (!mayChange() || entry.id == 0)
         return;
-    kit.noticeView.show({lang.word_notice, withName(sentence, entry.name), NoticeStyle::STYLE_YESNO,
+    kit.noticeView.show({lang.word_notice, fillIn(sentence, entry.name), NoticeStyle::STYLE_YESNO,
                          [this, send, id = entry.id] { (user.*send)(id); }});
 }
 
@@ -353,7 +341,7 @@ void DiplomacyPage::searchAction(std::size_t index, const std::string& sentence,
     if (!mayChange() || alliance.id == 0)
         return;
     relationOpsDetail = index;
-    kit.noticeView.show({lang.word_notice, withName(sentence, alliance.name), NoticeStyle::STYLE_YESNO,
+    kit.noticeView.show({lang.word_notice, fillIn(sentence, alliance.name), NoticeStyle::STYLE_YESNO,
                          [this, send, id = alliance.id] { (user.*send)(id); }});
 }
 

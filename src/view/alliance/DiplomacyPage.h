@@ -65,7 +65,4 @@ private:
     std::size_t relationOpsDetail = 0;
 };
 
-/// The confirmation text, with every "*d" replaced by the name as it stands.
-std::string withName(std::string_view sentence, std::string_view name);
-
 } // namespace vantrel
