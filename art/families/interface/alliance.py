@@ -141,7 +141,7 @@ PICTURES = [
     Picture("peace_war_mask", 40, 40, relation_cover()),
     Picture("tech_tree_node_bg", 200, 70, tech_node(), PRESS),
     Picture("tech_tree_node_focus", 216, 86, tech_focus()),
-    Picture("tech_tree_node_close", 36, 36, square("close", RED), PRESS),
+    Picture("tech_tree_node_close", 36, 36, square("close"), PRESS),
     Picture("alliance_tech_tree_line", 1486, 200, tech_tree_lines()),
 
     Picture("marked_active", 22, 22, bare("crown", AMBER)),

@@ -104,14 +104,14 @@ void DiplomacyPage::refreshCounts() {
                          std::to_string(relationData.max_enemy_num));
 }
 
-void DiplomacyPage::relationTabCallback(int index, const Group&) {
+void DiplomacyPage::relationTabCallback(int index, const Group& tab) {
+    // The first call comes while the tabs are being made, before `relationTabview` holds them.
     if (index >= 1 && index <= 3 && !isFilled[index - 1])
-        drawTab(index);
+        drawTab(index, tab);
 }
 
-void DiplomacyPage::drawTab(int index) {
+void DiplomacyPage::drawTab(int index, const Group& tab) {
     isFilled[index - 1] = true;
-    const Group tab = relationTabview.view(index);
     tab.clear();
     const std::vector<RelationAlliance>& list = index == 1   ? relationData.ally
                                                 : index == 2 ? relationData.enemy
@@ -216,7 +216,7 @@ void DiplomacyPage::refreshRelationTabData(const RelationAlliance& change, Relat
     case RelationState::requested: break;
     }
     for (int index : redrawn)
-        drawTab(index);
+        drawTab(index, relationTabview.view(index));
     refreshCounts();
     showRelationPendingIcon();
 }

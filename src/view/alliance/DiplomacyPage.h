@@ -38,7 +38,7 @@ private:
     };
 
     void relationTabCallback(int index, const Group& tab);
-    void drawTab(int index);
+    void drawTab(int index, const Group& tab);
     void drawList(const Group& tab, const std::vector<RelationAlliance>& list, int index);
     void showRelationPendingIcon();
     void refreshCounts();
