@@ -45,7 +45,7 @@ DeployCountdown deployCountdown(const Lang& lang, const AllianceDeploy& deploy) 
     switch (deploy.state) {
     case FleetState::outbound: return {&lang.word_approaching, deploy.reachtime};
     case FleetState::returning: return {&lang.word_retrun, deploy.backtime};
-    case FleetState::staying: return {&lang.word_stay, deploy.backtime};
+    case FleetState::staying: return {&lang.word_staying, deploy.backtime};
     default: return {};
     }
 }
