@@ -20,10 +20,6 @@ struct Diplomacy : testing::Test, AllianceJourney {
 
     const AllianceRelations& relations() { return screen().top<DiplomacyPage>()->relations(); }
 
-    std::string counts(std::size_t allies, std::size_t enemies) {
-        return std::to_string(allies) + "/" + std::to_string(relations().max_ally_num) + " " +
-               std::to_string(enemies) + "/" + std::to_string(relations().max_enemy_num);
-    }
     bool showsCounts(std::size_t allies, std::size_t enemies) {
         return sees(std::to_string(allies) + "/" + std::to_string(relations().max_ally_num)) &&
                sees(std::to_string(enemies) + "/" + std::to_string(relations().max_enemy_num));

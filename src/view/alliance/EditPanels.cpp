@@ -87,6 +87,7 @@ void EditPanels::showEditInfo() {
     const Lang& lang = kit.game.lang;
     panel = screen.openPanel();
     isEditingNewSlogan = isEditingNewInternalMsg = false;
+    sloganInput = internalMsgInput = {};
     const Group frame = drawFrame(kit, panel, lang.phrase_edit_alliance_info);
     choices = frame.addGroup();
     kit.button(choices, choiceButton, {0, -42}, lang.phrase_edit_slogan, [this] { chooseText(true); });
@@ -106,7 +107,8 @@ void EditPanels::chooseText(bool slogan) {
     const double top = -frameSize.height / 2 + 62;
     DisplayUtil::addFittedText(frame, (slogan ? lang.phrase_edit_slogan : lang.phrase_edit_internalmsg) + ":",
                                {-frameSize.width / 2 + 30, top}, labelStyle, 300);
-    const Rect box{-frameSize.width / 2 + 30, top + 18, frameSize.width - 60, 140};
+    // Low enough that the keys, raised while it is typed into, stay clear of it.
+    const Rect box{-frameSize.width / 2 + 30, top + 18, frameSize.width - 60, 90};
     frame.addImage("res/ui/infoview_bg2.png", box);
     TextField field = kit.textField(
         frame, inside(box, 6),
@@ -117,14 +119,11 @@ void EditPanels::chooseText(bool slogan) {
 
 void EditPanels::onBoxInput(InputPhase phase) {
     bool& editing = sloganInput ? isEditingNewSlogan : isEditingNewInternalMsg;
-    if (phase == InputPhase::began && !editing) {
-        editing = true;
+    // The keys rise above the keyboard and stay there: a tap on one of them ends the typing as it
+    // begins, and keys that dropped back at that moment would move out from under the finger.
+    if (phase == InputPhase::began && !std::exchange(editing, true)) {
         editOkBtn.layer().moveBy({0, -buttonRise});
         editCancelBtn.layer().moveBy({0, -buttonRise});
-    } else if ((phase == InputPhase::ended || phase == InputPhase::submitted) && editing) {
-        editing = false;
-        editOkBtn.layer().moveBy({0, buttonRise});
-        editCancelBtn.layer().moveBy({0, buttonRise});
     }
 }
 
