@@ -127,12 +127,10 @@ void TechTreeNode::showNodePopup() {
     const Lang& lang = kit.game.lang;
     const Rect area = Rect{0, 0, popupSize.width, popupSize.height};
     // The popups' group is the tree's area; a popup lies along its bottom.
-    popupLayer = popups.addGroup();
+    // The veil lies under the panel alone, so that the tree above it still scrolls and answers.
+    popupLayer = popups.addGroup({0, screen.tree.size().height - popupSize.height});
     popupLayer.swallowTouches();
-    const double treeHeight = screen.tree.size().height;
-    popupLayer.setPosition({0, treeHeight - popupSize.height});
-    popupLayer.addImage(picture::mask, {area.centre().x, area.centre().y - (treeHeight - popupSize.height) / 2},
-                        Size{popupSize.width, treeHeight});
+    popupLayer.addImage(picture::mask, area);
     popupLayer.addImage("res/ui/alliance_panel_bg.png", area);
 
     const Point pictureAt{16 + popupPicture.width / 2, popupSize.height / 2};
