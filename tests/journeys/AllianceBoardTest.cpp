@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "journeys/AllianceSteps.h"
 #include "model/state/PlayerData.h"

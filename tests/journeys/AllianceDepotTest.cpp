@@ -51,8 +51,8 @@ TEST(AllianceDepot, AFleetArrivingWhileOpenBringsBackTheFleetsTab) {
     const Lang& lang = leader.lang();
     leader.openAlliance();
     leader.press(lang.phrase_acs_title);
-    const auto approaching = std::ranges::find(leader.playerData().allianceDeploys, FleetState::outbound,
-                                               &AllianceDeploy::state);
+    const auto approaching =
+        std::ranges::find(leader.playerData().allianceDeploys, FleetState::outbound, &AllianceDeploy::state);
     ASSERT_NE(approaching, leader.playerData().allianceDeploys.end());
     ASSERT_TRUE(leader.shows(lang.word_join));
     leader.wait(static_cast<Millis>(approaching->reachtime.value_or(0) + 2) * 1000);
@@ -67,8 +67,11 @@ TEST(AllianceDepot, AStationedFleetShowsItsStateOrNothing) {
         const std::string* status;
         std::optional<Seconds> time;
     };
-    for (const Case& c : {Case{0, &lang.word_approaching, 30}, {1, &lang.word_retrun, 50},
-                          {2, &lang.word_staying, 50}, {3, nullptr, std::nullopt}, {-1, nullptr, std::nullopt}}) {
+    for (const Case& c : {Case{0, &lang.word_approaching, 30},
+                          {1, &lang.word_retrun, 50},
+                          {2, &lang.word_staying, 50},
+                          {3, nullptr, std::nullopt},
+                          {-1, nullptr, std::nullopt}}) {
         const DeployCountdown shown =
             deployCountdown(lang, AllianceDeploy{.state = c.state, .reachtime = 30, .backtime = 50});
         EXPECT_EQ(shown.status, c.status) << c.state;

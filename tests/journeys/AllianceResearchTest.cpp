@@ -3,8 +3,8 @@
 #include "journeys/AllianceSteps.h"
 #include "model/data/Units.h"
 #include "model/screens/IResearchView.h"
-#include "util/StringUtil.h"
 #include "model/state/PlayerData.h"
+#include "util/StringUtil.h"
 
 namespace vantrel {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(Research, CancelsOnlyOnYesAndResearchesAtOnce) {
     // The popup of the research under way opens with the tree.
     EXPECT_TRUE(shows(lang().phrase_upgrading + " " + std::to_string(running.level)));
     EXPECT_TRUE(seesImage(cancelButton));
-    const std::string left = game().stringUtil.formatTime(playerData().getItemInfo(running.element)->left_time);
+    const std::string left =
+        game().stringUtil.formatTime(playerData().getItemInfo(running.element)->left_time);
     wait(2000);
     EXPECT_FALSE(sees(left)) << "the remaining time stood still";
 

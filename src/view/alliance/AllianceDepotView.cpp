@@ -133,17 +133,17 @@ void AllianceDepotView::drawDeploys(const Group& tab, Rect list) {
         drawDeployRow(view.addRow(rowHeight), view, deploy);
 }
 
-void AllianceDepotView::drawDeployRow(const Group& row, const ScrollView& view, const AllianceDeploy& deploy) {
+void AllianceDepotView::drawDeployRow(const Group& row, const ScrollView& view,
+                                      const AllianceDeploy& deploy) {
     const double width = view.size().width;
     row.addImage(alliancePicture::row, Rect{4, 3, width - 8, rowHeight - 6});
     const double y = rowHeight / 2;
     const PlanetInfo& here = playerData.planetInfo;
-    const bool isHere = deploy.endGalaxy == here.galaxy && deploy.endSystem == here.system &&
-                        deploy.endPlanet == here.planet;
-    DisplayUtil::addOneLine(row,
-                            deploy.targetName + " " + coords(deploy.endGalaxy, deploy.endSystem, deploy.endPlanet),
-                            {deployColumns[0].x, y}, isHere ? cellStyle.colored(hereColor) : cellStyle,
-                            deployColumns[0].width);
+    const bool isHere =
+        deploy.endGalaxy == here.galaxy && deploy.endSystem == here.system && deploy.endPlanet == here.planet;
+    DisplayUtil::addOneLine(
+        row, deploy.targetName + " " + coords(deploy.endGalaxy, deploy.endSystem, deploy.endPlanet),
+        {deployColumns[0].x, y}, isHere ? cellStyle.colored(hereColor) : cellStyle, deployColumns[0].width);
     DisplayUtil::addOneLine(
         row, deploy.fromUser + " " + coords(deploy.startGalaxy, deploy.startSystem, deploy.startPlanet),
         {deployColumns[1].x, y}, cellStyle, deployColumns[1].width);
@@ -161,13 +161,14 @@ void AllianceDepotView::drawDeployRow(const Group& row, const ScrollView& view, 
                    game.screens.fleetRouteView->showFleetListBtnCallback(ships, layer);
                })
         .setDraggableLayer(view);
-    kit.button(row, backHomeButton, {buttonsX + 26, y},
-               [this, id = deploy.id, state = deploy.state] {
-                   if (id == 0 || state == FleetState::returning)
-                       return;
-                   kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_send_back,
-                                        NoticeStyle::STYLE_YESNO, [this, id] { user.sendDeployFleetBack(id); }});
-               })
+    kit.button(
+           row, backHomeButton, {buttonsX + 26, y},
+           [this, id = deploy.id, state = deploy.state] {
+               if (id == 0 || state == FleetState::returning)
+                   return;
+               kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_send_back,
+                                    NoticeStyle::STYLE_YESNO, [this, id] { user.sendDeployFleetBack(id); }});
+           })
         .setDraggableLayer(view);
 }
 

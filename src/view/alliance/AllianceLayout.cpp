@@ -16,8 +16,8 @@ constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
 void drawColumnHeads(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
     layer.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, listHeadHeight});
     for (const Column& column : columns)
-        DisplayUtil::addFittedText(layer, lang.*column.title, {list.x + column.x, list.y + listHeadHeight / 2},
-                                   headStyle, column.width);
+        DisplayUtil::addFittedText(layer, lang.*column.title,
+                                   {list.x + column.x, list.y + listHeadHeight / 2}, headStyle, column.width);
 }
 
 void drawTermsPanel(Kit& kit, const Group& page, Rect panel) {

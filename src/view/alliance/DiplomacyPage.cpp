@@ -35,7 +35,7 @@ constexpr std::string_view maskSrc = "res/ui/peace_war_mask.png";
 constexpr std::string_view infoSrc = "res/ui/info_small_icon.png";
 
 constexpr Column relationColumns[] = {
-    {&Lang::word_alliance, 80, 110}, {&Lang::word_owner, 210, 110}, {&Lang::word_points, 340, 110},
+    {&Lang::word_alliance, 80, 110}, {&Lang::word_owner, 210, 110},  {&Lang::word_points, 340, 110},
     {&Lang::word_rank, 440, 52},     {&Lang::word_members, 530, 80},
 };
 constexpr Column searchColumns[] = {
@@ -178,8 +178,9 @@ void DiplomacyPage::showRelationPendingIcon() {
     if (waiting == 0 || !relationTabview)
         return;
     const Point tab = relationTabview.tabButton(3).layer().position();
-    newPendingIcon = page.addImage(AllianceView::newMemberIconSrc,
-                                   {tab.x + tabSize.width / 2 - 10, tab.y - tabSize.height / 2 + 6}, Size{22, 22});
+    newPendingIcon =
+        page.addImage(AllianceView::newMemberIconSrc,
+                      {tab.x + tabSize.width / 2 - 10, tab.y - tabSize.height / 2 + 6}, Size{22, 22});
 }
 
 void DiplomacyPage::refreshRelationTabData(Id id, RelationState state) {
@@ -235,12 +236,11 @@ void DiplomacyPage::openSearchPanel() {
                       [this] { showInstructions(); });
 
     const double fieldY = headY + 44;
-    allianceRelationSearchInput =
-        kit.textField(searchPanel, {area.x + 30, fieldY - 18, 420, 36},
-                      {.placeholder = lang.sentence_click_edit,
-                       .style = type::body(18, {191, 242, 255}, anchor::left),
-                       .hasBackground = true},
-                      0);
+    allianceRelationSearchInput = kit.textField(searchPanel, {area.x + 30, fieldY - 18, 420, 36},
+                                                {.placeholder = lang.sentence_click_edit,
+                                                 .style = type::body(18, {191, 242, 255}, anchor::left),
+                                                 .hasBackground = true},
+                                                0);
     kit.button(searchPanel, button::wide, {area.x + 560, fieldY}, lang.word_search, [this] {
         kit.autoFitKeyboard.endInput();
         user.searchAllianceWithRelation(allianceRelationSearchInput.text());
@@ -281,7 +281,8 @@ void DiplomacyPage::showSearchListview(const std::vector<RelationAlliance>& alli
     const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
     const Rect list{area.x + 20, area.y + 110, area.width - 40, area.height - 124};
     if (alliances.empty()) {
-        DisplayUtil::addFittedText(searchList, lang.sentence_no_results_found, list.centre(), emptyStyle, 320);
+        DisplayUtil::addFittedText(searchList, lang.sentence_no_results_found, list.centre(), emptyStyle,
+                                   320);
         return;
     }
     drawColumnHeads(searchList, list, lang, searchColumns);
@@ -291,8 +292,10 @@ void DiplomacyPage::showSearchListview(const std::vector<RelationAlliance>& alli
         const Group row = view.addRow(searchRowHeight);
         row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, searchRowHeight - 4});
         const double y = searchRowHeight / 2;
-        DisplayUtil::addOneLine(row, alliance.name, {searchColumns[0].x, y}, cellStyle, searchColumns[0].width);
-        DisplayUtil::addOneLine(row, alliance.ceo, {searchColumns[1].x, y}, cellStyle, searchColumns[1].width);
+        DisplayUtil::addOneLine(row, alliance.name, {searchColumns[0].x, y}, cellStyle,
+                                searchColumns[0].width);
+        DisplayUtil::addOneLine(row, alliance.ceo, {searchColumns[1].x, y}, cellStyle,
+                                searchColumns[1].width);
         DisplayUtil::addFittedText(row, number(alliance.rank), {searchColumns[2].x, y}, cellStyle,
                                    searchColumns[2].width);
         searchRows.push_back({alliance, row, {}});
@@ -308,8 +311,8 @@ void DiplomacyPage::drawSearchButtons(std::size_t index) {
     const double peaceX = 560, warX = 620;
     const auto add = [&](std::string_view picture, double x, const std::string* sentence,
                          void (User::*send)(Id)) {
-        const Button made = kit.pictureButton(searched.buttons, picture, ButtonStyle{.size = searchRowButton},
-                                              {x, y}, {});
+        const Button made =
+            kit.pictureButton(searched.buttons, picture, ButtonStyle{.size = searchRowButton}, {x, y}, {});
         if (!sentence) {
             // Shown, yet covered so that it takes no touch.
             const Image mask = searched.buttons.addImage(maskSrc, {x, y}, searchRowButton);

@@ -29,7 +29,8 @@ Group drawFrame(Kit& kit, const Group& layer, std::string_view title) {
     kit.backdrop(layer, picture::mask);
     const Group frame = layer.addGroup(contentCentre);
     frame.addImage(picture::dialogFrame, {0, 0}, frameSize);
-    DisplayUtil::addFittedText(frame, title, {0, -frameSize.height / 2 + 32}, titleStyle, frameSize.width - 60);
+    DisplayUtil::addFittedText(frame, title, {0, -frameSize.height / 2 + 32}, titleStyle,
+                               frameSize.width - 60);
     return frame;
 }
 
@@ -50,10 +51,9 @@ void EditPanels::showEditNamePanel() {
     panel = screen.openPanel();
     const Group frame = drawFrame(kit, panel, lang.phrase_change_alliance_name);
     const double priceY = -frameSize.height / 2 + 78;
-    DisplayUtil::addFittedText(frame,
-                               lang.word_comsume + ":  " + std::to_string(kit.game.playerData.allianceNameCost) +
-                                   " x ",
-                               {20, priceY}, priceStyle, 300);
+    DisplayUtil::addFittedText(
+        frame, lang.word_comsume + ":  " + std::to_string(kit.game.playerData.allianceNameCost) + " x ",
+        {20, priceY}, priceStyle, 300);
     frame.addImage("res/ui/darkmatter_icon.png", {20 + darkMatterIcon.width / 2 + 2, priceY}, darkMatterIcon);
     errorLine = DisplayUtil::addFittedText(frame, "", {0, priceY + 34}, errorStyle, frameSize.width - 60);
     errorLine.setVisible(false);
@@ -110,10 +110,10 @@ void EditPanels::chooseText(bool slogan) {
     // Low enough that the keys, raised while it is typed into, stay clear of it.
     const Rect box{-frameSize.width / 2 + 30, top + 18, frameSize.width - 60, 90};
     frame.addImage("res/ui/infoview_bg2.png", box);
-    TextField field = kit.textField(
-        frame, inside(box, 6),
-        {.text = current, .style = fieldStyle.anchored(anchor::topLeft), .multiline = !slogan}, boxLift,
-        [this](InputPhase phase) { onBoxInput(phase); });
+    TextField field =
+        kit.textField(frame, inside(box, 6),
+                      {.text = current, .style = fieldStyle.anchored(anchor::topLeft), .multiline = !slogan},
+                      boxLift, [this](InputPhase phase) { onBoxInput(phase); });
     (slogan ? sloganInput : internalMsgInput) = field;
 }
 

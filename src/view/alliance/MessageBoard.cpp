@@ -65,14 +65,16 @@ void MessageBoard::draw() {
                lang.phrase_new_note, [this] { game.screens.mailView->composeAllianceMsg(); });
 
     const double centreX = list.centre().x, footY = layout.footY();
-    kit.pictureButton(page, "res/ui/mail_view_prev.png", pageButton, {centreX - pageButtonGap, footY}, [this] {
-        if (currentPageNum > 1)
-            user.getAllianceMsgBoard(currentPageNum - 1);
-    });
-    kit.pictureButton(page, "res/ui/mail_view_next.png", pageButton, {centreX + pageButtonGap, footY}, [this] {
-        if (!isLastPage(currentPageNum, totalPageNum))
-            user.getAllianceMsgBoard(currentPageNum + 1);
-    });
+    kit.pictureButton(page, "res/ui/mail_view_prev.png", pageButton, {centreX - pageButtonGap, footY},
+                      [this] {
+                          if (currentPageNum > 1)
+                              user.getAllianceMsgBoard(currentPageNum - 1);
+                      });
+    kit.pictureButton(page, "res/ui/mail_view_next.png", pageButton, {centreX + pageButtonGap, footY},
+                      [this] {
+                          if (!isLastPage(currentPageNum, totalPageNum))
+                              user.getAllianceMsgBoard(currentPageNum + 1);
+                      });
 }
 
 void MessageBoard::showMsgBoardList(const AlliancePage<BoardNote>& shown) {
@@ -100,9 +102,10 @@ void MessageBoard::drawRow(const Group& row, const ScrollView& list, const Board
     const bool isOwn = note.bsl_id == user.id;
     const bool mayDelete = isOwn || role == AllianceRole::owner || role == AllianceRole::senator;
     const double y = rowHeight / 2;
-    kit.pictureButton(row, isOwn ? alliancePicture::ownRow : alliancePicture::row,
-                      ButtonStyle{.size = {width - 8, rowHeight - 4}}, {width / 2, y},
-                      [this, note, isOwn, mayDelete] { screen.open<BoardNoteDetail>(note, isOwn, mayDelete); })
+    kit.pictureButton(
+           row, isOwn ? alliancePicture::ownRow : alliancePicture::row,
+           ButtonStyle{.size = {width - 8, rowHeight - 4}}, {width / 2, y},
+           [this, note, isOwn, mayDelete] { screen.open<BoardNoteDetail>(note, isOwn, mayDelete); })
         .setDraggableLayer(list);
     row.addImage(noteIconSrc, {iconX, y}, noteIcon);
     DisplayUtil::addOneLine(row, labelled(lang.word_subject, note.subject), {textX, y - 11}, subjectStyle,
@@ -133,8 +136,8 @@ void BoardNoteDetail::draw() {
     page.addImage(noteIconSrc, {area.x + iconX, headY}, noteIcon);
     DisplayUtil::addOneLine(page, labelled(lang.word_subject, subject), {area.x + textX, headY - 11},
                             subjectStyle, lineWidth);
-    DisplayUtil::addOneLine(page, labelled(lang.word_from, note.name), {area.x + textX, headY + 12}, lineStyle,
-                            lineWidth - 100);
+    DisplayUtil::addOneLine(page, labelled(lang.word_from, note.name), {area.x + textX, headY + 12},
+                            lineStyle, lineWidth - 100);
     DisplayUtil::addFittedText(page, note.time, {area.x + timeX - 80, headY + 12}, timeStyle, 150);
 
     const Rect textArea{area.x + (area.width - detailTextWidth) / 2, headY + 34, detailTextWidth,
@@ -145,9 +148,8 @@ void BoardNoteDetail::draw() {
 
     double x = area.right() - 36;
     if (enableDelete) {
-        kit.pictureButton(page, deleteSrc, detailButton, {x, headY}, [this, id = note.id] {
-            confirmNoteDeletion(kit, id);
-        });
+        kit.pictureButton(page, deleteSrc, detailButton, {x, headY},
+                          [this, id = note.id] { confirmNoteDeletion(kit, id); });
         x -= 64;
     }
     if (enableEdit)

@@ -28,9 +28,10 @@ void ResearchView::show() {
     destroy();
     if (!parent)
         return;
-    const Panel panel = kit.loadUnchangeablePart(parent, {.title = lang.phrase_alliance_tech,
-                                                          .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
-                                                          .onCornerButton = [this] { closeButtonCallback(); }});
+    const Panel panel =
+        kit.loadUnchangeablePart(parent, {.title = lang.phrase_alliance_tech,
+                                          .closeStyle = CloseStyle::LABELLED_CLOSE_STYLE,
+                                          .onCornerButton = [this] { closeButtonCallback(); }});
     layer = panel.layer;
     const Rect body = panel.body;
     const Rect area{body.centre().x - treeWidth / 2, body.y, treeWidth, body.height};
@@ -42,8 +43,8 @@ void ResearchView::show() {
     for (const UnitEntry& entry : game.units.exploreTech) {
         if (!entry.nodePos)
             continue;
-        exploreTechNodes[entry.id] =
-            std::make_unique<TechTreeNode>(*this, kit, content, popups, *entry.nodePos, entry.id, entry.imageSrc);
+        exploreTechNodes[entry.id] = std::make_unique<TechTreeNode>(*this, kit, content, popups,
+                                                                    *entry.nodePos, entry.id, entry.imageSrc);
         right = std::max(right, entry.nodePos->x + TechTreeNode::nodeSize.width / 2);
     }
     tree.setContentExtent(right + treeEndSpace);

@@ -79,8 +79,7 @@ void TechTreeNode::show() {
     maxLv = unit ? unit->maxLevel : 0;
     isRequireTech = checkRequireTech();
 
-    const Button key =
-        kit.button(layer, ButtonStyle{nodeBg, nodeSize}, {0, 0}, [this] { onClick(); });
+    const Button key = kit.button(layer, ButtonStyle{nodeBg, nodeSize}, {0, 0}, [this] { onClick(); });
     key.setDraggableLayer(screen.tree);
     const Group& face = key.layer();
     face.addImage(imgSrc, {-nodeSize.width / 2 + 6 + nodePicture.width / 2, 0}, nodePicture);
@@ -89,7 +88,8 @@ void TechTreeNode::show() {
     face.addText(std::to_string(currentLv) + "/" + std::to_string(maxLv), {nodeTextX, 14}, nodeLevelStyle);
     if (isRequireTech && currentLv == 0) {
         // Locked: a technology that has been researched once shows open whatever it lacks now.
-        const Shape veil = face.addRoundedRect({0, 0}, {nodeSize.width - 6, nodeSize.height - 6}, 8, veilColor);
+        const Shape veil =
+            face.addRoundedRect({0, 0}, {nodeSize.width - 6, nodeSize.height - 6}, 8, veilColor);
         veil.setAlpha(veilOpacity);
     }
     if (kit.game.playerData.infoInItemBuildQueue(unitID_) && unit) {
@@ -164,7 +164,8 @@ void TechTreeNode::drawQueued(const Group& popup, const UnitRecord& unit) {
     popup.addText(lang.phrase_upgrading + " " + std::to_string(order ? order->amount : 0), {textX, 96},
                   bodyStyle);
     popup.addImage("res/ui/timer_icon.png", {textX + 290, 96}, Size{24, 24});
-    screen.timeText = popup.addText(kit.game.stringUtil.formatTime(unit.left_time), {textX + 308, 96}, bodyStyle);
+    screen.timeText =
+        popup.addText(kit.game.stringUtil.formatTime(unit.left_time), {textX + 308, 96}, bodyStyle);
     kit.button(popup, cancelButton, {popupSize.width - 70, 80}, [this] { wantToCancel(); });
 }
 
@@ -204,14 +205,15 @@ bool TechTreeNode::drawOffer(const Group& popup, const UnitRecord* unit) {
                     screen.selectNode(need.id);
                 }
             });
-            const Text text = jump.layer().addText(
-                "Lv." + std::to_string(need.count) + " " + name + " ", {0, 0}, jumpButton.label);
+            const Text text = jump.layer().addText("Lv." + std::to_string(need.count) + " " + name + " ",
+                                                   {0, 0}, jumpButton.label);
             DisplayUtil::shortenText(text, requireWidth);
             jumpX += jumpButton.size.width + 8;
         }
     } else {
         popup.addImage("res/ui/timer_icon.png", {textX + 12, lowY}, Size{24, 24});
-        popup.addText(kit.game.stringUtil.formatTime(unit ? unit->build_time : 0), {textX + 30, lowY}, bodyStyle);
+        popup.addText(kit.game.stringUtil.formatTime(unit ? unit->build_time : 0), {textX + 30, lowY},
+                      bodyStyle);
     }
 
     const bool enabled = !lacks && unit && unit->enable && unit->couldBuild && currentLv < maxLv;

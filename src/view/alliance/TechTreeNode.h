@@ -17,8 +17,8 @@ public:
     static constexpr Size popupSize{760, 130};
     static constexpr Size nodeSize{200, 70};
 
-    TechTreeNode(ResearchView& screen, Kit& kit, const Group& parent, const Group& popups, Point at, int unitID,
-                 std::string imgSrc);
+    TechTreeNode(ResearchView& screen, Kit& kit, const Group& parent, const Group& popups, Point at,
+                 int unitID, std::string imgSrc);
 
     /// True when a requirement is not met.
     bool checkRequireTech() const;
