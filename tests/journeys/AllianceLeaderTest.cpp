@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "journeys/AllianceSteps.h"
 #include "model/state/PlayerData.h"
 
@@ -47,6 +49,17 @@ TEST_F(Leader, ClaimsTheStorageIntoTheMainPlanetOnceADay) {
     // Now a count-down stands where the button's word was.
     EXPECT_TRUE(showsPart(lang().word_cd));
     EXPECT_FALSE(sees(lang().word_claim));
+}
+
+TEST_F(Leader, WritesACircularToTheWholeAllianceAndComesBackHome) {
+    press(lang().phrase_mail_all);
+    fill(0, "Muster");
+    fill(1, "All fleets home by dusk");
+    press(lang().word_send);
+    ASSERT_EQ(sent("circular").size(), 1u);
+    EXPECT_THAT(sent("circular").back(), testing::HasSubstr("Muster"));
+    EXPECT_FALSE(sees(lang().word_send));
+    EXPECT_TRUE(shows(lang().phrase_mail_all));
 }
 
 TEST_F(Leader, DisbandsOnlyOnTheTypedWord) {

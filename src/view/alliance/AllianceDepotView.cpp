@@ -6,7 +6,6 @@
 #include "model/screens/IFleetRouteView.h"
 #include "model/screens/IFleetView.h"
 #include "model/state/PlayerData.h"
-#include "util/SystemInfo.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/kit/Missions.h"
 
@@ -21,7 +20,6 @@ constexpr Size tabSize{240, 36};
 constexpr ButtonStyle joinButton = button::wide.sized({120, 36}).labelled(type::medium(16));
 constexpr ButtonStyle fleetButton = button::overview;
 constexpr ButtonStyle backHomeButton{"res/ui/vision_fleet_back_btn.png", {40, 40}};
-constexpr double slotsPosY = 220;
 constexpr Color hereColor{0, 255, 0};
 
 constexpr Column invitationColumns[] = {
@@ -79,7 +77,7 @@ void AllianceDepotView::fillContent() {
     if (playerData.big_map_mode)
         DisplayUtil::addFittedText(
             layer, "ACS " + lang.word_slots + ": [ " + std::to_string(playerData.total_slots) + " ]",
-            {layout.body.centre().x, systemInfo.offsetY + slotsPosY + 200}, slotsStyle, 300);
+            {layout.body.centre().x, layout.footY() + 14}, slotsStyle, 300);
     if (targetTabIndex != 1)
         tabview.makeTabActive(targetTabIndex);
     targetTabIndex = 1;
