@@ -38,6 +38,18 @@ TEST(AllianceHome, ShowsTheBigMapsFunctionsOnlyThere) {
     }
 }
 
+TEST_F(Leader, ACreditBarThatNeedsNothingMoreIsFull) {
+    AllianceRecord& alliance = playerData().alliance_info.value();
+    alliance.is_max_level = false;
+    alliance.credit = 0;
+    alliance.upgrade_need = 0;
+    view().refresh();
+    EXPECT_TRUE(seesImage("res/ui/alliance_credit_bar.png"));
+    alliance.upgrade_need = 100;
+    view().refresh();
+    EXPECT_FALSE(seesImage("res/ui/alliance_credit_bar.png"));
+}
+
 TEST_F(Leader, ClaimsTheStorageIntoTheMainPlanetOnceADay) {
     const double metal = playerData().planetInfo.metal;
     const double share = playerData().allianceRes.value().claim_metal;

@@ -95,7 +95,10 @@ void TechTreeNode::show() {
     if (kit.game.playerData.infoInItemBuildQueue(unitID_) && unit) {
         ProgressBar::newProgressBar(layer, unit->left_time, unit->build_time,
                                     {-barSize.width / 2, nodeSize.height / 2 + 8}, barSize);
-        showNodePopup();
+        // Of several queued, only the first opens its popup: the popups would lie on one another.
+        const auto& queue = kit.game.playerData.alliance_researchQueue;
+        if (!queue.empty() && queue.front().element == unitID_)
+            showNodePopup();
     }
 }
 
