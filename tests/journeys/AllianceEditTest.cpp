@@ -15,7 +15,8 @@ struct Edits : testing::Test, AllianceJourney {
 };
 
 TEST(AllianceEdits, ANewNameTakesThreeToTwentyBytes) {
-    const Lang& lang = AllianceJourney("newcomer").lang();
+    AllianceJourney player("newcomer");
+    const Lang& lang = player.lang();
     struct Case {
         std::string name;
         const std::string* problem;

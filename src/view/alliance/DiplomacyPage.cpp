@@ -141,7 +141,7 @@ void DiplomacyPage::drawList(const Group& tab, const std::vector<RelationAllianc
         const auto add = [&](std::string_view picture, double x, const std::string& sentence,
                              void (User::*send)(Id)) {
             kit.pictureButton(row, picture, ButtonStyle{.size = rowButton}, {x, y},
-                              [this, entry, &sentence, send] { listAction(entry, sentence, send); })
+                              [this, entry, sentence, send] { listAction(entry, sentence, send); })
                 .setDraggableLayer(view);
         };
         if (index == 1)
@@ -168,7 +168,7 @@ void DiplomacyPage::listAction(const RelationAlliance& entry, const std::string&
     if (!mayChange() || entry.id == 0)
         return;
     kit.noticeView.show({lang.word_notice, fillIn(sentence, entry.name), NoticeStyle::STYLE_YESNO,
-                         [this, send, id = entry.id] { (user.*send)(id); }});
+                         [&user = user, send, id = entry.id] { (user.*send)(id); }});
 }
 
 void DiplomacyPage::showRelationPendingIcon() {
@@ -345,7 +345,7 @@ void DiplomacyPage::searchAction(std::size_t index, const std::string& sentence,
         return;
     relationOpsDetail = index;
     kit.noticeView.show({lang.word_notice, fillIn(sentence, alliance.name), NoticeStyle::STYLE_YESNO,
-                         [this, send, id = alliance.id] { (user.*send)(id); }});
+                         [&user = user, send, id = alliance.id] { (user.*send)(id); }});
 }
 
 void DiplomacyPage::refreshSearchRowAfterRequest(RelationState state) {
