@@ -1,7 +1,9 @@
 #include "app/Wiring.h"
 
 #include "model/Game.h"
+#include "view/alliance/AllianceDepotView.h"
 #include "view/alliance/AllianceView.h"
+#include "view/alliance/ResearchView.h"
 #include "view/base/MainView.h"
 #include "view/base/PlanetView.h"
 #include "view/base/TaskView.h"
@@ -87,6 +89,8 @@ void wireScreens(Game& game) {
 
     game.screens.mailView.attach(game.own<MailView>(kit));
     game.screens.allianceView.attach(game.own<AllianceView>(kit));
+    game.screens.researchView.attach(game.own<ResearchView>(kit));
+    game.screens.allianceDepotView.attach(game.own<AllianceDepotView>(kit));
 }
 
 } // namespace vantrel

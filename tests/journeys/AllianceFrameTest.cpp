@@ -1,5 +1,7 @@
 #include "journeys/AllianceSteps.h"
 #include "model/data/UnitID.h"
+#include "model/net/User.h"
+#include "model/screens/ISettingView.h"
 #include "platform/NativeViews.h"
 #include "view/alliance/AllianceView.h"
 
@@ -90,6 +92,47 @@ TEST(AllianceFrame, WithoutAFirstAnswerShowsItsFrameAloneAndCloses) {
     EXPECT_FALSE(player.sees(player.lang().phrase_mail_all));
     player.pressImage(allianceUi::close);
     EXPECT_FALSE(player.view().isShown());
+}
+
+} // namespace
+} // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+TEST(AllianceFrame, ALogoutOrAnEndedSessionClosesTheWholeScreen) {
+    for (const bool sessionEnds : {false, true}) {
+        AllianceJourney leader("frontier");
+        const Lang& lang = leader.lang();
+        const char* way = sessionEnds ? "error 111" : "logout";
+        leader.openAlliance();
+        leader.press(lang.word_alliance_notes);
+        leader.press(lang.word_subject + ": Fleet meeting tonight");
+        leader.screen().showEditInfo();
+        ASSERT_TRUE(leader.screen().isPanelOpen());
+        if (sessionEnds) {
+            // A page's request whose session has ended: the game logs in again by itself.
+            leader.spoiling = "mode=messageBoard";
+            leader.spoilt = R"({"status":"error","err_code":111,"err_msg":"session"})";
+            leader.game().user.getAllianceMsgBoard(2);
+        } else {
+            leader.game().screens.settingView->logoutButtonCallback();
+        }
+        leader.wait(3000);
+        leader.spoiling.clear();
+        EXPECT_FALSE(leader.view().isShown()) << way;
+        EXPECT_FALSE(leader.screen().isPanelOpen()) << way;
+        EXPECT_FALSE(leader.view().isMsgBoardShowing()) << way;
+        EXPECT_FALSE(leader.screen().find<AlliancePane>()) << way;
+        EXPECT_FALSE(leader.sees(lang.phrase_edit_slogan)) << way;
+        if (!sessionEnds)
+            continue;
+        // Opened again, it starts from its home.
+        leader.openAlliance();
+        EXPECT_TRUE(leader.shows(lang.phrase_mail_all));
+        leader.pressImage(allianceUi::close);
+        EXPECT_FALSE(leader.view().isShown());
+    }
 }
 
 } // namespace

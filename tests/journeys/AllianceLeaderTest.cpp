@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "journeys/AllianceSteps.h"
 #include "model/state/PlayerData.h"
 
@@ -36,6 +38,18 @@ TEST(AllianceHome, ShowsTheBigMapsFunctionsOnlyThere) {
     }
 }
 
+TEST_F(Leader, ACreditBarThatNeedsNothingMoreIsFull) {
+    AllianceRecord& alliance = playerData().alliance_info.value();
+    alliance.is_max_level = false;
+    alliance.credit = 0;
+    alliance.upgrade_need = 0;
+    view().refresh();
+    EXPECT_TRUE(seesImage("res/ui/alliance_credit_bar.png"));
+    alliance.upgrade_need = 100;
+    view().refresh();
+    EXPECT_FALSE(seesImage("res/ui/alliance_credit_bar.png"));
+}
+
 TEST_F(Leader, ClaimsTheStorageIntoTheMainPlanetOnceADay) {
     const double metal = playerData().planetInfo.metal;
     const double share = playerData().allianceRes.value().claim_metal;
@@ -47,6 +61,17 @@ TEST_F(Leader, ClaimsTheStorageIntoTheMainPlanetOnceADay) {
     // Now a count-down stands where the button's word was.
     EXPECT_TRUE(showsPart(lang().word_cd));
     EXPECT_FALSE(sees(lang().word_claim));
+}
+
+TEST_F(Leader, WritesACircularToTheWholeAllianceAndComesBackHome) {
+    press(lang().phrase_mail_all);
+    fill(0, "Muster");
+    fill(1, "All fleets home by dusk");
+    press(lang().word_send);
+    ASSERT_EQ(sent("circular").size(), 1u);
+    EXPECT_THAT(sent("circular").back(), testing::HasSubstr("Muster"));
+    EXPECT_FALSE(sees(lang().word_send));
+    EXPECT_TRUE(shows(lang().phrase_mail_all));
 }
 
 TEST_F(Leader, DisbandsOnlyOnTheTypedWord) {

@@ -1,12 +1,13 @@
 """The alliance screen: its panels and list rows, the buttons of the home and of the member rows,
-the marks of rank and the bar of the alliance's credit."""
+the marks of rank, the bar of the alliance's credit, the board's notes, the covers of the relation
+keys, and the research tree's nodes and the lines between them."""
 
 from .buttons import plate
 from .canvas import (AMBER, CYAN, GREEN, INK, PRESS, PRESS_AND_DISABLE, RED, STEEL, Picture,
                      cut_box, polyline, template)
 from .frames import heading, panel, row, tile
-from .icons import bare, hexagon
-from .materials import brackets, hatch, lit_edge, streak, well
+from .icons import bare, hexagon, medallion, square
+from .materials import brackets, glass, hatch, lit_edge, streak, well
 from .pictograms import pictogram
 
 
@@ -45,6 +46,70 @@ def function_tile(c, icon, tint=CYAN):
     plate(tint, icon)(c)
 
 
+@template
+def tech_node(c):
+    """A technology's key in the research tree: dark glass with a well for its emblem at the left."""
+    box = (1.5, 1.5, c.width - 3, c.height - 3)
+    cuts = (10, 2, 10, 2)
+    shape = cut_box(*box, cuts)
+    glass(c, shape, CYAN, .95, .9)
+    side = c.height - 12
+    well(c, cut_box(6, 6, side, side, 5), CYAN, .8, .5)
+    brackets(c, *box, cuts, 8, CYAN, 1.2, .8)
+
+
+@template
+def tech_focus(c):
+    """The amber glow round the chosen node."""
+    shape = cut_box(4, 4, c.width - 8, c.height - 8, (12, 3, 12, 3))
+    c.stroke(shape, AMBER.bright, 6, .35, filter=c.blur(3))
+    c.light(shape, AMBER, 1.6)
+
+
+# The research tree's grid, as the unit tables lay it out: node centres from (110, 90), a column
+# every 260 points and a row every 90, nodes 200 wide. The picture starts at x 184 and is centred
+# on the middle row.
+TREE_ORIGIN, TREE_GAP, TREE_NODE_HALF = (110, 90), (260, 90), 100
+TREE_LEFT, TREE_TOP = 184, 80
+# Each technology, by column and row, after the one it requires.
+TREE_LINKS = [((0, 1), (1, 0)), ((0, 1), (1, 1)), ((0, 1), (1, 2)),
+              ((1, 0), (2, 0)), ((1, 1), (2, 1)), ((1, 2), (2, 2)),
+              ((2, 1), (3, 1)),
+              ((3, 1), (4, 0)), ((3, 1), (4, 1)), ((3, 1), (4, 2)),
+              ((4, 0), (5, 0)), ((4, 1), (5, 1)), ((4, 2), (5, 2)),
+              ((5, 1), (6, 1))]
+
+
+def _tree_point(column, row, side):
+    x = TREE_ORIGIN[0] + column * TREE_GAP[0] + side * TREE_NODE_HALF - TREE_LEFT
+    return x, TREE_ORIGIN[1] + row * TREE_GAP[1] - TREE_TOP
+
+
+@template
+def tech_tree_lines(c):
+    """The conduits between the research tree's nodes, each bending halfway between two columns."""
+    paths = []
+    for (from_column, from_row), (to_column, to_row) in TREE_LINKS:
+        x1, y1 = _tree_point(from_column, from_row, 1)
+        x2, y2 = _tree_point(to_column, to_row, -1)
+        middle = (x1 + x2) / 2
+        paths.append(polyline((x1, y1), (middle, y1), (middle, y2), (x2, y2)))
+    c.stroke("".join(paths), CYAN.deep, 7, .8)
+    c.light("".join(paths), CYAN, 1.6, .9)
+    for (from_column, from_row), (to_column, to_row) in TREE_LINKS:
+        x2, y2 = _tree_point(to_column, to_row, -1)
+        c.fill(cut_box(x2 - 5, y2 - 4, 8, 8, 2), CYAN.light, .9)
+
+
+@template
+def relation_cover(c):
+    """Lies over a relation key that cannot be used in the row's state."""
+    shape = cut_box(1, 1, c.width - 2, c.height - 2, c.width * .2)
+    c.fill(shape, INK, .72)
+    hatch(c, 4, 4, int((c.width - 8) / 6), c.height - 8, STEEL.mid, .3, 1, 6)
+    lit_edge(c, shape, STEEL, .8, .5)
+
+
 PICTURES = [
     Picture("alliance_panel_bg", 372, 312, panel(opacity=.9)),
     Picture("alliance_plate_bg", 96, 78, tile()),
@@ -70,6 +135,14 @@ PICTURES = [
     Picture("alliance_kick_btn", 38, 38, hexagon("person_remove", RED), PRESS_AND_DISABLE),
     Picture("alliance_approve_btn", 38, 38, hexagon("check", GREEN), PRESS_AND_DISABLE),
     Picture("alliance_deny_btn", 38, 38, hexagon("close", RED), PRESS_AND_DISABLE),
+
+    Picture("alliance_note_icon", 40, 40, medallion("document")),
+    Picture("edit_alliance_note", 56, 36, plate(icon="pencil"), PRESS),
+    Picture("peace_war_mask", 40, 40, relation_cover()),
+    Picture("tech_tree_node_bg", 200, 70, tech_node(), PRESS),
+    Picture("tech_tree_node_focus", 216, 86, tech_focus()),
+    Picture("tech_tree_node_close", 36, 36, square("close"), PRESS),
+    Picture("alliance_tech_tree_line", 1486, 200, tech_tree_lines()),
 
     Picture("marked_active", 22, 22, bare("crown", AMBER)),
     Picture("marked_inactive", 22, 22, bare("star", CYAN)),

@@ -14,8 +14,7 @@ namespace {
 
 constexpr Size tabSize{260, 36};
 constexpr double listTop = 52;
-constexpr double headHeight = 32, rowHeight = 44;
-constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
+constexpr double headHeight = listHeadHeight, rowHeight = 44;
 constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
@@ -24,11 +23,6 @@ constexpr ButtonStyle pageButton{.size = {56, 33}};
 constexpr Size rowButton{56, 32};
 constexpr std::string_view deleteRowMask = "res/ui/delete_row_mask.png";
 
-struct Column {
-    std::string Lang::*title;
-    double x;
-    double width;
-};
 constexpr Column briefColumns[] = {
     {&Lang::word_time, 90, 160},
     {&Lang::word_attacker, 280, 210},
@@ -128,19 +122,15 @@ void ActivityLog::battleTabCallback(int index, const Group&) {
 namespace {
 
 /// The head of a list, the list itself and the paging line under it, or `word_empty` alone.
-template <std::size_t count>
 std::optional<ScrollView> drawPageFrame(Kit& kit, const Group& layer, Rect list, int current, int total,
-                                        bool isEmpty, const Column (&columns)[count],
+                                        bool isEmpty, std::span<const Column> columns,
                                         std::function<void(int page)> ask, double footY) {
     const Lang& lang = kit.game.lang;
     if (isEmpty) {
         DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
         return std::nullopt;
     }
-    layer.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, headHeight});
-    for (const Column& column : columns)
-        DisplayUtil::addFittedText(layer, lang.*column.title, {list.x + column.x, list.y + headHeight / 2},
-                                   headStyle, column.width);
+    drawColumnHeads(layer, list, lang, columns);
     const double centreX = list.centre().x;
     DisplayUtil::addFittedText(layer,
                                lang.word_page + ": " + std::to_string(current) + "/" + std::to_string(total),

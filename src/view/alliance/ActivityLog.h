@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/state/AllianceRecords.h"
+#include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AlliancePane.h"
 
 namespace vantrel {
@@ -50,10 +51,5 @@ private:
 
 /// The first `maxBytes` of a name, ending on a whole character.
 std::string shortName(std::string_view name, std::size_t maxBytes = ActivityLog::shortNameLength);
-
-/// True when "next" would lead past the last page, which it then does not ask for.
-constexpr bool isLastPage(int current, int total) {
-    return current >= total;
-}
 
 } // namespace vantrel

@@ -133,8 +133,10 @@ void AllianceHome::drawInfoPanel(Rect panel) {
         DisplayUtil::addOneLine(content, credit, {area.width, lineY}, creditStyle, area.width / 2);
         lineY += 18;
         // Credit towards the next level; the last level shows a full bar.
-        const double need = alliance.upgrade_need > 0 ? alliance.upgrade_need : 1;
-        const double filled = alliance.is_max_level ? 1 : std::clamp(alliance.credit / need, 0.0, 1.0);
+        // The last level, or one that needs nothing more, shows a full bar.
+        const double need = alliance.upgrade_need;
+        const double filled =
+            alliance.is_max_level || need <= 0 ? 1 : std::clamp(alliance.credit / need, 0.0, 1.0);
         const Point barAt{area.width / 2, lineY};
         content.addImage("res/ui/alliance_credit_bar_bg.png", barAt,
                          Size{creditBar.width + 6, creditBar.height + 6});

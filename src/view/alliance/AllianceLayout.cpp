@@ -9,8 +9,16 @@ namespace {
 constexpr TextStyle termsTitleStyle = type::medium(19, COLOR_LIGHT_CYAN);
 constexpr TextStyle termsStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::topLeft);
 constexpr double termsWidth = 330;
+constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
 
 } // namespace
+
+void drawColumnHeads(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
+    layer.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, listHeadHeight});
+    for (const Column& column : columns)
+        DisplayUtil::addFittedText(layer, lang.*column.title,
+                                   {list.x + column.x, list.y + listHeadHeight / 2}, headStyle, column.width);
+}
 
 void drawTermsPanel(Kit& kit, const Group& page, Rect panel) {
     const Lang& lang = kit.game.lang;

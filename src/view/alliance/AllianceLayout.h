@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/Scene.h"
@@ -7,6 +9,7 @@
 namespace vantrel {
 
 class Kit;
+struct Lang;
 
 /// The pictures that several alliance pages share.
 namespace alliancePicture {
@@ -46,6 +49,26 @@ struct AllianceLayout {
 /// The area within `area`, `margin` from each edge.
 inline Rect inside(Rect area, double margin) {
     return {area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
+}
+
+/// A column of an alliance list: the language key of its title, its centre from the list's left edge,
+/// and the width its texts are fitted into.
+struct Column {
+    std::string Lang::*title;
+    double x;
+    double width;
+};
+
+/// The band of column titles that tops an alliance list.
+inline constexpr double listHeadHeight = 32;
+
+/// Draws the band and the titles along the top of `list`.
+void drawColumnHeads(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns);
+
+/// True when "next" would lead past the last page of a paged list, which it then does not ask for.
+/// The total may have shrunk below the page shown, when the last entry of the last page went.
+constexpr bool isLastPage(int current, int total) {
+    return current >= total;
 }
 
 /// What an alliance is, in the left panel of the creation page and of an alliance's page.

@@ -10,6 +10,8 @@
 #include "view/alliance/AllianceHome.h"
 #include "view/alliance/AllianceInfo.h"
 #include "view/alliance/CreateAlliance.h"
+#include "view/alliance/DiplomacyPage.h"
+#include "view/alliance/MessageBoard.h"
 #include "view/alliance/StoragePage.h"
 
 namespace vantrel {
@@ -171,17 +173,68 @@ void AllianceView::setCorner(bool leadsBack) {
     cornerLeadsBack = leadsBack;
 }
 
-void AllianceView::showMsgBoard() {}
+void AllianceView::showMsgBoard() {
+    open<MessageBoard>();
+}
 
-void AllianceView::showEditInfo() {}
+void AllianceView::showMsgBoardList(const AlliancePage<BoardNote>& page) {
+    if (MessageBoard* board = find<MessageBoard>())
+        board->showMsgBoardList(page);
+}
 
-void AllianceView::showEditNamePanel() {}
+void AllianceView::refreshCurrentMsgBoardPage() {
+    if (MessageBoard* board = find<MessageBoard>())
+        board->refreshCurrentMsgBoardPage();
+}
+
+bool AllianceView::isMsgBoardShowing() const {
+    return find<MessageBoard>() != nullptr;
+}
+
+void AllianceView::closeBoardMsgDetail() {
+    if (top<BoardNoteDetail>())
+        closeButtonCallback();
+}
+
+void AllianceView::showEditInfo() {
+    edits.showEditInfo();
+}
+
+void AllianceView::showEditNamePanel() {
+    edits.showEditNamePanel();
+}
+
+void AllianceView::cancelEdit() {
+    edits.cancelEdit();
+}
 
 void AllianceView::showDiplomacy() {
     // Until the answer the frame stands alone, and back closes it.
     clearPanes();
     refreshHead();
     user.getAllianceAllRelations();
+}
+
+void AllianceView::showRelationLayer(const AllianceRelations& relations) {
+    // Only the home's diplomacy key asks, and it leaves the frame alone until this answer.
+    if (!layer_ || !panes.empty())
+        return;
+    open<DiplomacyPage>(relations);
+}
+
+void AllianceView::showSearchListview(const std::vector<RelationAlliance>& alliances) {
+    if (DiplomacyPage* diplomacy = top<DiplomacyPage>())
+        diplomacy->showSearchListview(alliances);
+}
+
+void AllianceView::refreshSearchRowAfterRequest(RelationState state) {
+    if (DiplomacyPage* diplomacy = top<DiplomacyPage>())
+        diplomacy->refreshSearchRowAfterRequest(state);
+}
+
+void AllianceView::refreshRelationTabData(Id allianceId, RelationState state) {
+    if (DiplomacyPage* diplomacy = top<DiplomacyPage>())
+        diplomacy->refreshRelationTabData(allianceId, state);
 }
 
 Group AllianceView::openPanel() {

@@ -7,6 +7,7 @@
 
 #include "model/screens/IAllianceView.h"
 #include "view/alliance/AlliancePane.h"
+#include "view/alliance/EditPanels.h"
 #include "view/kit/Screen.h"
 
 namespace vantrel {
@@ -33,6 +34,14 @@ public:
     void showBrief(const AlliancePage<BattleLogEntry>& page) override;
     void showShared(const AlliancePage<SharedReportEntry>& page) override;
     void afterDeleteMailSuccess() override;
+    void showMsgBoardList(const AlliancePage<BoardNote>& page) override;
+    void refreshCurrentMsgBoardPage() override;
+    bool isMsgBoardShowing() const override;
+    void closeBoardMsgDetail() override;
+    void showRelationLayer(const AllianceRelations& relations) override;
+    void showSearchListview(const std::vector<RelationAlliance>& alliances) override;
+    void refreshSearchRowAfterRequest(RelationState state) override;
+    void refreshRelationTabData(Id allianceId, RelationState state) override;
     void reloadLang() override;
     void reset() override;
 
@@ -49,6 +58,14 @@ public:
     Pane* top() const {
         return panes.empty() ? nullptr : dynamic_cast<Pane*>(panes.back().get());
     }
+    /// The pane of that kind anywhere in the stack, shown or under another.
+    template <class Pane>
+    Pane* find() const {
+        for (const auto& pane : panes)
+            if (auto* found = dynamic_cast<Pane*>(pane.get()))
+                return found;
+        return nullptr;
+    }
     /// Draws a pane of the stack afresh in its place.
     void redraw(AlliancePane& pane);
     /// Draws, in place of the whole stack, the top page that the alliance state calls for.
@@ -60,6 +77,8 @@ public:
     void showMsgBoard();
     void showEditInfo();
     void showEditNamePanel();
+    /// Ends the typing and closes the edit panel that is open.
+    void cancelEdit();
     /// The home goes, and the diplomacy page opens when the relations arrive.
     void showDiplomacy();
 
@@ -102,6 +121,7 @@ private:
     std::vector<std::unique_ptr<AlliancePane>> retired;
     Timer sweep;
     Group panel;
+    EditPanels edits{*this, kit};
 };
 
 } // namespace vantrel

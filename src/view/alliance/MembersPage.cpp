@@ -12,8 +12,7 @@ namespace {
 
 constexpr Size tabSize{240, 36};
 constexpr double listTop = 52;
-constexpr double headHeight = 32, rowHeight = 44;
-constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
+constexpr double headHeight = listHeadHeight, rowHeight = 44;
 constexpr TextStyle cellStyle = type::light(16, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 
@@ -36,11 +35,6 @@ constexpr std::string_view mailBtnSrc = "res/ui/alliance_mail_btn.png";
 constexpr std::string_view approveButtonSrc = "res/ui/alliance_approve_btn.png";
 constexpr std::string_view denyButtonSrc = "res/ui/alliance_deny_btn.png";
 
-struct Column {
-    std::string Lang::*title;
-    double x; ///< The column's centre, from the list's left edge.
-    double width;
-};
 constexpr Column memberColumns[] = {
     {&Lang::word_coords, 76, 130},
     {&Lang::word_player, 240, 180},
@@ -52,14 +46,6 @@ constexpr Column applicationColumns[] = {
     {&Lang::word_coords, 350, 150},
     {&Lang::word_points, 500, 120},
 };
-
-template <std::size_t count>
-void drawHead(const Group& tab, Rect list, const Lang& lang, const Column (&columns)[count]) {
-    tab.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, headHeight});
-    for (const Column& column : columns)
-        DisplayUtil::addFittedText(tab, lang.*column.title, {list.x + column.x, list.y + headHeight / 2},
-                                   headStyle, column.width);
-}
 
 std::string lastOnline(const Lang& lang, const std::optional<std::int64_t>& days) {
     if (!days)
@@ -100,7 +86,7 @@ void MembersPage::draw() {
 
 void MembersPage::drawMembers(const Group& tab) {
     const Rect list = AllianceLayout(screen.body()).wide(listTop);
-    drawHead(tab, list, lang, memberColumns);
+    drawColumnHeads(tab, list, lang, memberColumns);
     const ScrollView view = tab.addScrollView(
         {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
     for (const AllianceMember& member : playerData.alliance_members) {
@@ -179,7 +165,7 @@ void MembersPage::drawApplications(const Group& tab) {
         DisplayUtil::addFittedText(tab, lang.word_empty, list.centre(), emptyStyle, list.width);
         return;
     }
-    drawHead(tab, list, lang, applicationColumns);
+    drawColumnHeads(tab, list, lang, applicationColumns);
     const ScrollView view = tab.addScrollView(
         {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
     const bool leads = role == AllianceRole::owner || role == AllianceRole::senator;

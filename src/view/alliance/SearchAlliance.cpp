@@ -14,17 +14,11 @@ namespace {
 
 constexpr Color typedColor{91, 199, 237};
 constexpr TextStyle fieldStyle = type::body(18, typedColor, anchor::left);
-constexpr TextStyle headStyle = type::medium(16, COLOR_LIGHT_BLUE);
 constexpr TextStyle cellStyle = type::light(17, {191, 242, 255});
 constexpr double boxHeight = 40, searchWidth = 130;
-constexpr double headHeight = 32, rowHeight = 36;
+constexpr double headHeight = listHeadHeight, rowHeight = 36;
 constexpr ButtonStyle infoButton = button::wide.sized({96, 30}).labelled(type::medium(14));
 
-struct Column {
-    std::string Lang::*title;
-    double x; ///< From the list's left edge, to the column's centre.
-    double width;
-};
 constexpr Column columns[] = {
     {&Lang::word_inrank_rank, 70, 110},
     {&Lang::word_name, 300, 300},
@@ -54,10 +48,7 @@ void SearchAlliance::draw() {
     page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
     searchAllianceListview = page.addScrollView(
         {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
-    page.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, headHeight});
-    for (const Column& column : columns)
-        DisplayUtil::addFittedText(page, lang.*column.title, {list.x + column.x, list.y + headHeight / 2},
-                                   headStyle, column.width);
+    drawColumnHeads(page, list, lang, columns);
     displaySearchResult();
     if (!isSearchedOnce) {
         isSearchedOnce = true;

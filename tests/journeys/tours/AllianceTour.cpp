@@ -1,4 +1,5 @@
 #include "journeys/Tour.h"
+#include "model/data/UnitID.h"
 #include "model/screens/IAllianceView.h"
 
 namespace vantrel {
@@ -48,6 +49,82 @@ const TourLeg allianceLeader("alliance-leader", "frontier", [](Tour& tour) {
     tour.pressImage(backButton);
     tour.press(lang.word_dismiss);
     tour.see("disband-question");
+});
+
+const TourLeg allianceBoard("alliance-board", "frontier", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    tour.game().screens.allianceView->show();
+    tour.wait(500);
+    tour.press(lang.word_alliance_notes);
+    tour.see("board");
+    tour.pressImage("res/ui/alliance_note_icon.png");
+    tour.see("note");
+    tour.pressImage("res/ui/mail_view_delete.png");
+    tour.see("delete-question");
+    tour.press(lang.word_cancel);
+    tour.pressImage(backButton);
+    tour.press(lang.phrase_new_note);
+    tour.see("new-note");
+});
+
+const TourLeg allianceDiplomacy("alliance-diplomacy", "frontier", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    tour.game().screens.allianceView->show();
+    tour.wait(500);
+    tour.press(lang.word_diplomacy);
+    tour.see("allies");
+    tour.press(lang.word_pending);
+    tour.see("pending");
+    tour.pressImage("res/ui/alliance_approve_btn.png");
+    tour.see("accept-question");
+    tour.press(lang.word_cancel);
+    tour.press(lang.phrase_search_alliance);
+    tour.see("search");
+    tour.pressImage("res/ui/info_small_icon.png");
+    tour.see("instructions");
+});
+
+const TourLeg allianceEdits("alliance-edits", "frontier", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    tour.game().screens.allianceView->show();
+    tour.wait(500);
+    tour.pressImage("res/ui/alliance_rename_btn.png");
+    tour.press(lang.word_ok);
+    tour.see("rename-refused");
+    tour.press(lang.word_cancel);
+    tour.press(lang.phrase_edit_info);
+    tour.see("edit-choices");
+    tour.press(lang.phrase_edit_slogan);
+    tour.see("edit-slogan");
+});
+
+const TourLeg allianceResearch("alliance-research", "frontier", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    tour.game().screens.allianceView->show();
+    tour.wait(500);
+    tour.press(lang.word_research);
+    tour.see("tree");
+    tour.pressImage("res/ui/red_cancel.png");
+    tour.see("cancel-question");
+    tour.press(lang.word_cancel);
+    tour.press(lang.unit(UnitID::METAL_VAULT_TECH).name);
+    tour.see("offer");
+    tour.drag({600, 150}, {150, 150});
+    tour.wait(1000);
+    tour.press(lang.unit(UnitID::ALLIANCE_WEAPON_TECH).name);
+    tour.see("requirement");
+});
+
+const TourLeg allianceDepot("alliance-depot", "frontier", [](Tour& tour) {
+    const Lang& lang = tour.lang();
+    tour.game().screens.allianceView->show();
+    tour.wait(500);
+    tour.press(lang.phrase_acs_title);
+    tour.see("invitations");
+    tour.press(lang.phrase_fleets_deploy);
+    tour.see("stationed");
+    tour.pressImage("res/ui/vision_fleet_back_btn.png");
+    tour.see("send-back-question");
 });
 
 } // namespace

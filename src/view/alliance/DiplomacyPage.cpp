@@ -1,0 +1,360 @@
+#include "view/alliance/DiplomacyPage.h"
+
+#include <algorithm>
+
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/state/PlayerData.h"
+#include "util/LangType.h"
+#include "util/StringUtil.h"
+#include "view/alliance/AllianceLayout.h"
+#include "view/alliance/AllianceView.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double headTop = 10, listTop = 96;
+constexpr double rowHeight = 44;
+constexpr TextStyle headerStyle = type::medium(18, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle countStyle = type::medium(18, {191, 242, 255}, anchor::left);
+constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
+constexpr TextStyle emptyStyle = type::light(20, COLOR_LIGHT_BLUE);
+constexpr TextStyle instructStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
+constexpr Size relationIcon{30, 30};
+constexpr Size tabSize{180, 34};
+constexpr ButtonStyle searchButton = button::wide.sized({190, 37});
+constexpr double searchLabel = 18, searchLabelInFrench = 16;
+constexpr Size rowButton{38, 38};
+constexpr double lastButtonX = 722, buttonGap = 46;
+
+constexpr std::string_view peaceIcon = "res/ui/peace_icon.png";
+constexpr std::string_view warIcon = "res/ui/war_icon.png";
+constexpr std::string_view approveSrc = "res/ui/alliance_approve_btn.png";
+constexpr std::string_view denySrc = "res/ui/alliance_deny_btn.png";
+constexpr std::string_view maskSrc = "res/ui/peace_war_mask.png";
+constexpr std::string_view infoSrc = "res/ui/info_small_icon.png";
+
+constexpr Column relationColumns[] = {
+    {&Lang::word_alliance, 80, 110}, {&Lang::word_owner, 210, 110},  {&Lang::word_points, 340, 110},
+    {&Lang::word_rank, 440, 52},     {&Lang::word_members, 530, 80},
+};
+constexpr Column searchColumns[] = {
+    {&Lang::word_alliance, 110, 160},
+    {&Lang::word_owner, 280, 140},
+    {&Lang::word_rank, 400, 52},
+};
+/// The search panel, within the page's list area.
+constexpr double panelMargin = 6;
+constexpr double searchRowHeight = 46;
+constexpr Size searchRowButton{40, 40};
+
+std::string number(const std::optional<double>& value) {
+    return value ? StringUtil::alliancePointNumberStyle(*value) : std::string();
+}
+
+std::string number(const std::optional<int>& value) {
+    return value ? std::to_string(*value) : std::string();
+}
+
+void removeId(std::vector<RelationAlliance>& list, Id id) {
+    std::erase_if(list, [id](const RelationAlliance& entry) { return entry.id == id; });
+}
+
+} // namespace
+
+DiplomacyPage::DiplomacyPage(AllianceView& screen, AllianceRelations relations)
+    : AlliancePane(screen), relationData(std::move(relations)) {}
+
+std::string DiplomacyPage::title() const {
+    return lang.phrase_alliance_relation;
+}
+
+void DiplomacyPage::draw() {
+    isFilled = {};
+    const AllianceLayout layout(screen.body());
+    const Rect list = layout.wide(listTop - 44, false);
+    page.addImage(alliancePicture::panel, {list.x, list.y, list.width, list.height});
+
+    const double y = layout.body.y + headTop + 18;
+    double x = layout.body.x + 24;
+    const Text label = page.addText(lang.word_diplomacy + ":", {x, y}, headerStyle);
+    x += label.size().width + 24;
+    page.addImage(peaceIcon, {x, y}, relationIcon);
+    amityNumText = page.addText("", {x + 22, y}, countStyle);
+    x += 120;
+    page.addImage(warIcon, {x, y}, relationIcon);
+    enemyNumText = page.addText("", {x + 22, y}, countStyle);
+    refreshCounts();
+    ButtonStyle style = searchButton;
+    style.label.size = kit.sizeFor(searchLabel, searchLabelInFrench);
+    kit.button(page, style, {layout.body.right() - 24 - style.size.width / 2, y}, lang.phrase_search_alliance,
+               [this] { openSearchPanel(); });
+
+    relationTabview = kit.tabView(page,
+                                  TabView::row({lang.word_amity, lang.word_enemy, lang.word_pending},
+                                               {layout.body.centre().x, list.y + 24}, tabSize),
+                                  [this](int index, const Group& tab) { relationTabCallback(index, tab); });
+    showRelationPendingIcon();
+}
+
+void DiplomacyPage::refreshCounts() {
+    amityNumText.setText(std::to_string(relationData.ally.size()) + "/" +
+                         std::to_string(relationData.max_ally_num));
+    enemyNumText.setText(std::to_string(relationData.enemy.size()) + "/" +
+                         std::to_string(relationData.max_enemy_num));
+}
+
+void DiplomacyPage::relationTabCallback(int index, const Group& tab) {
+    // The first call comes while the tabs are being made, before `relationTabview` holds them.
+    if (index >= 1 && index <= 3 && !isFilled[index - 1])
+        drawTab(index, tab);
+}
+
+void DiplomacyPage::drawTab(int index, const Group& tab) {
+    isFilled[index - 1] = true;
+    tab.clear();
+    const std::vector<RelationAlliance>& list = index == 1   ? relationData.ally
+                                                : index == 2 ? relationData.enemy
+                                                             : relationData.ally_request;
+    drawList(tab.addGroup(), list, index);
+}
+
+void DiplomacyPage::drawList(const Group& tab, const std::vector<RelationAlliance>& entries, int index) {
+    const AllianceLayout layout(screen.body());
+    const Rect list = inside(layout.wide(listTop, false), 4);
+    if (entries.empty()) {
+        DisplayUtil::addFittedText(tab, lang.sentence_no_item_in_tab, list.centre(), emptyStyle, 450);
+        return;
+    }
+    drawColumnHeads(tab, list, lang, relationColumns);
+    const ScrollView view = tab.addScrollView(
+        {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight}, {.showBar = false});
+    for (const RelationAlliance& entry : entries) {
+        const Group row = view.addRow(rowHeight);
+        row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, rowHeight - 4});
+        const double y = rowHeight / 2;
+        const std::string cells[] = {entry.name, entry.ceo, number(entry.point), number(entry.rank),
+                                     std::to_string(entry.member_num)};
+        for (std::size_t column = 0; column < std::size(cells); ++column)
+            DisplayUtil::addFittedText(row, cells[column], {relationColumns[column].x, y}, cellStyle,
+                                       relationColumns[column].width);
+        const auto add = [&](std::string_view picture, double x, const std::string& sentence,
+                             void (User::*send)(Id)) {
+            kit.pictureButton(row, picture, ButtonStyle{.size = rowButton}, {x, y},
+                              [this, entry, sentence, send] { listAction(entry, sentence, send); })
+                .setDraggableLayer(view);
+        };
+        if (index == 1)
+            add(denySrc, lastButtonX, lang.sentence_sure_to_terminate_align, &User::deleteAmityAlliance);
+        else if (index == 2)
+            add(denySrc, lastButtonX, lang.sentence_sure_to_unmark_enemy, &User::deleteEnemyAlliance);
+        else {
+            add(approveSrc, lastButtonX - buttonGap, lang.sentence_sure_to_accept_align,
+                &User::acceptAlliancePeace);
+            add(denySrc, lastButtonX, lang.sentence_sure_to_deny_align, &User::denyAlliancePeace);
+        }
+    }
+}
+
+bool DiplomacyPage::mayChange() {
+    if (playerData.alliance_iamowner == AllianceRole::owner)
+        return true;
+    kit.noticeView.show({lang.word_notice, lang.sentence_ceo_only, NoticeStyle::STYLE_YES});
+    return false;
+}
+
+void DiplomacyPage::listAction(const RelationAlliance& entry, const std::string& sentence,
+                               void (User::*send)(Id)) {
+    if (!mayChange() || entry.id == 0)
+        return;
+    kit.noticeView.show({lang.word_notice, fillIn(sentence, entry.name), NoticeStyle::STYLE_YESNO,
+                         [&user = user, send, id = entry.id] { (user.*send)(id); }});
+}
+
+void DiplomacyPage::showRelationPendingIcon() {
+    newPendingIcon.remove();
+    const auto waiting = static_cast<int>(relationData.ally_request.size());
+    playerData.alignAllianceRequest = waiting;
+    if (waiting == 0 || !relationTabview)
+        return;
+    const Point tab = relationTabview.tabButton(3).layer().position();
+    newPendingIcon =
+        page.addImage(AllianceView::newMemberIconSrc,
+                      {tab.x + tabSize.width / 2 - 10, tab.y - tabSize.height / 2 + 6}, Size{22, 22});
+}
+
+void DiplomacyPage::refreshRelationTabData(Id id, RelationState state) {
+    RelationAlliance change;
+    for (const auto* list : {&relationData.ally_request, &relationData.ally, &relationData.enemy})
+        if (const auto found = std::ranges::find(*list, id, &RelationAlliance::id); found != list->end()) {
+            change = *found;
+            break;
+        }
+    change.id = id;
+    refreshRelationTabData(change, state);
+}
+
+void DiplomacyPage::refreshRelationTabData(const RelationAlliance& change, RelationState state) {
+    RelationAlliance entry = change;
+    entry.state = RelationState::none;
+    std::vector<int> redrawn;
+    switch (state) {
+    case RelationState::none:
+        removeId(relationData.ally, change.id);
+        removeId(relationData.enemy, change.id);
+        removeId(relationData.ally_request, change.id);
+        redrawn = {1, 2, 3};
+        break;
+    case RelationState::enemy:
+        relationData.enemy.push_back(entry);
+        redrawn = {2};
+        break;
+    case RelationState::allied:
+        relationData.ally.push_back(entry);
+        removeId(relationData.ally_request, change.id);
+        redrawn = {1, 3};
+        break;
+    case RelationState::requested: break;
+    }
+    for (int index : redrawn)
+        drawTab(index, relationTabview.view(index));
+    refreshCounts();
+    showRelationPendingIcon();
+}
+
+void DiplomacyPage::openSearchPanel() {
+    closeSearchPanel();
+    const AllianceLayout layout(screen.body());
+    const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
+    searchPanel = kit.layer(page);
+    searchPanel.addImage(picture::dialogFrame, area);
+    const double headY = area.y + 28;
+    DisplayUtil::addFittedText(searchPanel, lang.phrase_search_alliance, {area.centre().x, headY},
+                               type::medium(20, COLOR_LIGHT_CYAN), 300);
+    kit.button(searchPanel, button::smallClose, {area.right() - 40, headY}, [this] { closeSearchPanel(); });
+    kit.pictureButton(searchPanel, infoSrc, ButtonStyle{.size = {36, 36}}, {area.x + 34, headY},
+                      [this] { showInstructions(); });
+
+    const double fieldY = headY + 44;
+    allianceRelationSearchInput = kit.textField(searchPanel, {area.x + 30, fieldY - 18, 420, 36},
+                                                {.placeholder = lang.sentence_click_edit,
+                                                 .style = type::body(18, {191, 242, 255}, anchor::left),
+                                                 .hasBackground = true},
+                                                0);
+    kit.button(searchPanel, button::wide, {area.x + 560, fieldY}, lang.word_search, [this] {
+        kit.autoFitKeyboard.endInput();
+        user.searchAllianceWithRelation(allianceRelationSearchInput.text());
+    });
+    searchList = searchPanel.addGroup();
+    user.searchAllianceWithRelation("");
+}
+
+void DiplomacyPage::closeSearchPanel() {
+    searchPanel.remove();
+    searchRows.clear();
+}
+
+void DiplomacyPage::showInstructions() {
+    const AllianceLayout layout(screen.body());
+    const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
+    const Group overlay = kit.layer(searchPanel);
+    overlay.addImage(picture::mask, area);
+    overlay.addImage(picture::dialogFrame, inside(area, 10));
+    const std::string text = lang.phrase_diplomacy_instruct + "\n\n" + lang.sentence_diplomacy_instruct_1of2 +
+                             "\n\n" + lang.sentence_diplomacy_instruct_2of2;
+    DisplayUtil::addParagraph(overlay, text, {area.centre().x - 300, area.y + 30, 600, area.height - 50},
+                              instructStyle);
+    allianceRelationSearchInput.setVisible(false);
+    overlay.onTap([this, overlay] {
+        overlay.remove();
+        allianceRelationSearchInput.setVisible(true);
+    });
+}
+
+void DiplomacyPage::showSearchListview(const std::vector<RelationAlliance>& alliances) {
+    if (!searchPanel)
+        return;
+    searchList.remove();
+    searchRows.clear();
+    searchList = searchPanel.addGroup();
+    const AllianceLayout layout(screen.body());
+    const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
+    const Rect list{area.x + 20, area.y + 110, area.width - 40, area.height - 124};
+    if (alliances.empty()) {
+        DisplayUtil::addFittedText(searchList, lang.sentence_no_results_found, list.centre(), emptyStyle,
+                                   320);
+        return;
+    }
+    drawColumnHeads(searchList, list, lang, searchColumns);
+    const ScrollView view = searchList.addScrollView(
+        {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight}, {.showBar = false});
+    for (const RelationAlliance& alliance : alliances) {
+        const Group row = view.addRow(searchRowHeight);
+        row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, searchRowHeight - 4});
+        const double y = searchRowHeight / 2;
+        DisplayUtil::addOneLine(row, alliance.name, {searchColumns[0].x, y}, cellStyle,
+                                searchColumns[0].width);
+        DisplayUtil::addOneLine(row, alliance.ceo, {searchColumns[1].x, y}, cellStyle,
+                                searchColumns[1].width);
+        DisplayUtil::addFittedText(row, number(alliance.rank), {searchColumns[2].x, y}, cellStyle,
+                                   searchColumns[2].width);
+        searchRows.push_back({alliance, row, {}});
+        drawSearchButtons(searchRows.size() - 1);
+    }
+}
+
+void DiplomacyPage::drawSearchButtons(std::size_t index) {
+    SearchRow& searched = searchRows[index];
+    searched.buttons.remove();
+    searched.buttons = searched.row.addGroup();
+    const double y = searchRowHeight / 2;
+    const double peaceX = 560, warX = 620;
+    const auto add = [&](std::string_view picture, double x, const std::string* sentence,
+                         void (User::*send)(Id)) {
+        const Button made =
+            kit.pictureButton(searched.buttons, picture, ButtonStyle{.size = searchRowButton}, {x, y}, {});
+        if (!sentence) {
+            // Shown, yet covered so that it takes no touch.
+            const Image mask = searched.buttons.addImage(maskSrc, {x, y}, searchRowButton);
+            mask.onTap([] {});
+            return;
+        }
+        made.onRelease([this, index, sentence, send] { searchAction(index, *sentence, send); });
+    };
+    switch (searched.alliance.state) {
+    case RelationState::none:
+        add(peaceIcon, peaceX, &lang.sentence_sure_to_align, &User::requestPeaceInSearchList);
+        add(warIcon, warX, &lang.sentence_sure_to_mark_enemy, &User::markWarInSearchList);
+        break;
+    case RelationState::enemy:
+        add(peaceIcon, peaceX, nullptr, nullptr);
+        add(warIcon, warX, &lang.sentence_sure_to_unmark_enemy, &User::unMarkWarInSearchList);
+        break;
+    case RelationState::allied:
+    case RelationState::requested:
+        add(peaceIcon, peaceX, &lang.sentence_sure_to_cancel_align, &User::cancelRequestPeaceInSearchList);
+        add(warIcon, warX, nullptr, nullptr);
+        break;
+    }
+}
+
+void DiplomacyPage::searchAction(std::size_t index, const std::string& sentence, void (User::*send)(Id)) {
+    // The search field hides by itself while either notice is open.
+    const RelationAlliance& alliance = searchRows[index].alliance;
+    if (!mayChange() || alliance.id == 0)
+        return;
+    relationOpsDetail = index;
+    kit.noticeView.show({lang.word_notice, fillIn(sentence, alliance.name), NoticeStyle::STYLE_YESNO,
+                         [&user = user, send, id = alliance.id] { (user.*send)(id); }});
+}
+
+void DiplomacyPage::refreshSearchRowAfterRequest(RelationState state) {
+    if (!searchPanel || relationOpsDetail >= searchRows.size())
+        return;
+    searchRows[relationOpsDetail].alliance.state = state;
+    drawSearchButtons(relationOpsDetail);
+    refreshRelationTabData(searchRows[relationOpsDetail].alliance, state);
+    searchPanel.toFront();
+}
+
+} // namespace vantrel

@@ -1,0 +1,163 @@
+#include "view/alliance/MessageBoard.h"
+
+#include "model/data/Lang.h"
+#include "model/net/User.h"
+#include "model/screens/IMailView.h"
+#include "model/state/PlayerData.h"
+#include "util/LangType.h"
+#include "util/StringUtil.h"
+#include "view/alliance/AllianceLayout.h"
+#include "view/alliance/AllianceView.h"
+
+namespace vantrel {
+namespace {
+
+constexpr double listTop = 52;
+constexpr double rowHeight = 56;
+constexpr TextStyle lineStyle = type::light(15, {191, 242, 255}, anchor::left);
+constexpr TextStyle subjectStyle = type::medium(16, COLOR_LIGHT_CYAN, anchor::left);
+constexpr TextStyle timeStyle = type::light(14, COLOR_LIGHT_BLUE, anchor::right);
+constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
+constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
+constexpr TextStyle bodyStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
+
+constexpr ButtonStyle newNoteButton = button::wide.sized({170, 37});
+constexpr double newNoteSize = 16, newNoteSizeInRussian = 14;
+constexpr ButtonStyle pageButton{.size = {56, 33}};
+constexpr double pageWidth = 150, pageButtonGap = 112;
+constexpr Size rowButton{56, 32};
+constexpr Size noteIcon{40, 40};
+constexpr double iconX = 34, textX = 66, lineWidth = 480, timeX = 660, deleteX = 712;
+constexpr std::string_view noteIconSrc = "res/ui/alliance_note_icon.png";
+constexpr std::string_view deleteSrc = "res/ui/mail_view_delete.png";
+constexpr std::string_view editSrc = "res/ui/edit_alliance_note.png";
+constexpr ButtonStyle detailButton{.size = {56, 36}};
+/// Where the text of a note in full wraps.
+constexpr double detailTextWidth = 718;
+
+std::string labelled(const std::string& label, const std::string& value) {
+    return label + ": " + value;
+}
+
+} // namespace
+
+void confirmNoteDeletion(Kit& kit, Id noteId) {
+    const Lang& lang = kit.game.lang;
+    kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_delete_note, NoticeStyle::STYLE_YESNO,
+                         [&kit, noteId] { kit.game.user.deleteBoardMsg(noteId); }});
+}
+
+std::string MessageBoard::title() const {
+    return screen.titleOf(lang.word_alliance_notes);
+}
+
+void MessageBoard::draw() {
+    role = playerData.alliance_iamowner;
+    totalPageNum = currentPageNum = 1;
+    user.getAllianceMsgBoard(1);
+
+    const AllianceLayout layout(screen.body());
+    const Rect list = layout.wide(listTop);
+    page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+    ButtonStyle style = newNoteButton;
+    style.label.size = kit.languageIs(LangType::ruRU) ? newNoteSizeInRussian : newNoteSize;
+    kit.button(page, style, {layout.body.right() - 14 - style.size.width / 2, layout.tabsCentre().y},
+               lang.phrase_new_note, [this] { game.screens.mailView->composeAllianceMsg(); });
+
+    const double centreX = list.centre().x, footY = layout.footY();
+    kit.pictureButton(page, "res/ui/mail_view_prev.png", pageButton, {centreX - pageButtonGap, footY},
+                      [this] {
+                          if (currentPageNum > 1)
+                              user.getAllianceMsgBoard(currentPageNum - 1);
+                      });
+    kit.pictureButton(page, "res/ui/mail_view_next.png", pageButton, {centreX + pageButtonGap, footY},
+                      [this] {
+                          if (!isLastPage(currentPageNum, totalPageNum))
+                              user.getAllianceMsgBoard(currentPageNum + 1);
+                      });
+}
+
+void MessageBoard::showMsgBoardList(const AlliancePage<BoardNote>& shown) {
+    msgBoardChangeableLayer.remove();
+    totalPageNum = shown.totalPageNum;
+    currentPageNum = shown.currentPageNum;
+    msgBoardChangeableLayer = page.addGroup();
+    const Group& layer = msgBoardChangeableLayer;
+    const AllianceLayout layout(screen.body());
+    const Rect list = layout.wide(listTop);
+    DisplayUtil::addFittedText(
+        layer, lang.word_page + ": " + std::to_string(currentPageNum) + "/" + std::to_string(totalPageNum),
+        {list.centre().x, layout.footY()}, pageStyle, pageWidth);
+    if (shown.entries.empty()) {
+        DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
+        return;
+    }
+    const ScrollView view = layer.addScrollView(inside(list, 2), {.showBar = false});
+    for (const BoardNote& note : shown.entries)
+        drawRow(view.addRow(rowHeight), view, note);
+}
+
+void MessageBoard::drawRow(const Group& row, const ScrollView& list, const BoardNote& note) {
+    const double width = AllianceLayout(screen.body()).wide(listTop).width - 4;
+    const bool isOwn = note.bsl_id == user.id;
+    const bool mayDelete = isOwn || role == AllianceRole::owner || role == AllianceRole::senator;
+    const double y = rowHeight / 2;
+    kit.pictureButton(
+           row, isOwn ? alliancePicture::ownRow : alliancePicture::row,
+           ButtonStyle{.size = {width - 8, rowHeight - 4}}, {width / 2, y},
+           [this, note, isOwn, mayDelete] { screen.open<BoardNoteDetail>(note, isOwn, mayDelete); })
+        .setDraggableLayer(list);
+    row.addImage(noteIconSrc, {iconX, y}, noteIcon);
+    DisplayUtil::addOneLine(row, labelled(lang.word_subject, note.subject), {textX, y - 11}, subjectStyle,
+                            lineWidth);
+    DisplayUtil::addOneLine(row, labelled(lang.word_from, note.name), {textX, y + 12}, lineStyle, lineWidth);
+    DisplayUtil::addFittedText(row, note.time, {timeX, y}, timeStyle, 150);
+    if (mayDelete)
+        kit.pictureButton(row, deleteSrc, ButtonStyle{.size = rowButton}, {deleteX, y},
+                          [this, id = note.id] { confirmNoteDeletion(kit, id); })
+            .setDraggableLayer(list);
+}
+
+void MessageBoard::refreshCurrentMsgBoardPage() {
+    user.getAllianceMsgBoard(currentPageNum);
+}
+
+std::string BoardNoteDetail::title() const {
+    return screen.titleOf(lang.word_alliance_notes);
+}
+
+void BoardNoteDetail::draw() {
+    const AllianceLayout layout(screen.body());
+    const Rect area = layout.wide(listTop - 40, false);
+    page.addImage(alliancePicture::panel, area);
+    const std::string subject = StringUtil::formatHtmlString(note.subject);
+    const std::string text = StringUtil::formatHtmlString(note.text);
+    const double headY = area.y + 30;
+    page.addImage(noteIconSrc, {area.x + iconX, headY}, noteIcon);
+    DisplayUtil::addOneLine(page, labelled(lang.word_subject, subject), {area.x + textX, headY - 11},
+                            subjectStyle, lineWidth);
+    DisplayUtil::addOneLine(page, labelled(lang.word_from, note.name), {area.x + textX, headY + 12},
+                            lineStyle, lineWidth - 100);
+    DisplayUtil::addFittedText(page, note.time, {area.x + timeX - 80, headY + 12}, timeStyle, 150);
+
+    const Rect textArea{area.x + (area.width - detailTextWidth) / 2, headY + 34, detailTextWidth,
+                        area.bottom() - headY - 44};
+    const ScrollView scroll = page.addScrollView(textArea, {.showBar = false});
+    const Text body = scroll.content().addText(text, {0, 0}, bodyStyle.wrapped(detailTextWidth));
+    scroll.setContentExtent(body.neededHeight());
+
+    double x = area.right() - 36;
+    if (enableDelete) {
+        kit.pictureButton(page, deleteSrc, detailButton, {x, headY},
+                          [this, id = note.id] { confirmNoteDeletion(kit, id); });
+        x -= 64;
+    }
+    if (enableEdit)
+        kit.pictureButton(page, editSrc, detailButton, {x, headY}, [this, subject, text, id = note.id] {
+            if (id == 0)
+                return;
+            game.screens.mailView->composeAllianceMsg({.subj = subject, .body = text, .messageID = id});
+        });
+}
+
+} // namespace vantrel

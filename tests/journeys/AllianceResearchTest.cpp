@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "journeys/AllianceSteps.h"
+#include "model/data/Units.h"
+#include "model/screens/IResearchView.h"
+#include "model/state/PlayerData.h"
+#include "util/StringUtil.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::string_view cancelButton = "res/ui/red_cancel.png";
+
+/// The leader of an alliance at its research tree, while one technology is being researched.
+struct Research : testing::Test, AllianceJourney {
+    Research() : AllianceJourney("frontier") {
+        openAlliance();
+        press(lang().word_research);
+    }
+
+    const std::string& name(int id) { return lang().unit(id).name; }
+
+    /// The first technology in view whose record passes `test`.
+    const UnitRecord* find(const std::function<bool(const UnitRecord&)>& test) {
+        for (const UnitEntry& entry : game().units.exploreTech) {
+            const UnitRecord* record = playerData().getItemInfo(entry.id);
+            if (record && test(*record) && sees(name(entry.id)))
+                return record;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Research, CancelsOnlyOnYesAndResearchesAtOnce) {
+    ASSERT_FALSE(playerData().alliance_researchQueue.empty());
+    const ResearchQueueEntry running = playerData().alliance_researchQueue.front();
+    // The popup of the research under way opens with the tree.
+    EXPECT_TRUE(shows(lang().phrase_upgrading + " " + std::to_string(running.level)));
+    EXPECT_TRUE(seesImage(cancelButton));
+    const std::string left =
+        game().stringUtil.formatTime(playerData().getItemInfo(running.element)->left_time);
+    wait(2000);
+    EXPECT_FALSE(sees(left)) << "the remaining time stood still";
+
+    pressImage(cancelButton);
+    press(lang().word_cancel);
+    EXPECT_TRUE(sent("cmd=cancel").empty());
+    pressImage(cancelButton);
+    press(lang().word_ok);
+    EXPECT_EQ(sent("cmd=cancel").size(), 1u);
+    EXPECT_TRUE(playerData().alliance_researchQueue.empty());
+    EXPECT_FALSE(sees(lang().phrase_upgrading + " " + std::to_string(running.level)));
+
+    const UnitRecord* offered = find([](const UnitRecord& record) {
+        return record.enable && record.couldBuild && record.level < record.maxLevel;
+    });
+    ASSERT_TRUE(offered);
+    const int id = offered->type_id, level = offered->level;
+    press(name(id));
+    EXPECT_TRUE(shows(lang().word_level + " " + std::to_string(level)));
+    // No question first: research starts at the tap.
+    press(lang().word_research);
+    EXPECT_EQ(sent("cmd=insert").size(), 1u);
+    EXPECT_TRUE(shows(lang().phrase_upgrading + " " + std::to_string(level + 1)));
+}
+
+TEST_F(Research, FollowsAnUnmetRequirementToItsNode) {
+    const auto lacks = [](const UnitRecord& record) {
+        return std::ranges::any_of(record.require_list, &RequireEntry::isOpen);
+    };
+    const UnitRecord* locked = find(lacks);
+    for (int drags = 0; !locked && drags < 4; ++drags) {
+        drag({600, 150}, {200, 150});
+        wait(1000);
+        locked = find(lacks);
+    }
+    ASSERT_TRUE(locked);
+    const RequireEntry need = *std::ranges::find_if(locked->require_list, &RequireEntry::isOpen);
+    press(name(locked->type_id));
+    EXPECT_TRUE(showsPart(lang().word_requirement));
+    EXPECT_FALSE(sees(lang().phrase_upgrading));
+    press("Lv." + std::to_string(need.count) + " " + name(need.id) + " ");
+    EXPECT_TRUE(shows(lang().word_level + " " + std::to_string(need.own)));
+    EXPECT_TRUE(seesImage("res/ui/tech_tree_node_focus.png"));
+
+    press(lang().word_close);
+    EXPECT_FALSE(game().screens.researchView->isShowing());
+    EXPECT_TRUE(shows(lang().phrase_mail_all));
+}
+
+} // namespace
+} // namespace vantrel
