@@ -100,7 +100,8 @@ Json sendMail(Call& call) {
     if (Player* recipient = findId(call.realm.players, id)) {
         postLetter(*recipient, player.id, player.name, subject, body).time = player.now;
     } else if (const char* name = residentOrDistantName(id)) {
-        postLetter(player, id, name, call.text("letter.reply", {subject}), call.text("letter.reply.body", {body}));
+        postLetter(player, id, name, call.text("letter.reply", {subject}),
+                   call.text("letter.reply.body", {body}));
     } else {
         require(id == supportId, Error::noSuchPlayer);
         post(player, MailType::notice, "reported", {body});

@@ -125,8 +125,8 @@ Count scoreOf(const Player& viewer, const Contender& who, Category category) {
         default: return alliance::pointsOf(*player, player->id);
         }
     }
-    const Count points = who.id < firstDistantId ? alliance::pointsOf(viewer, who.id)
-                                                 : strengthPoints(who.id, who.strength);
+    const Count points =
+        who.id < firstDistantId ? alliance::pointsOf(viewer, who.id) : strengthPoints(who.id, who.strength);
     return static_cast<Count>(static_cast<double>(points) * shareOf(who.id, category));
 }
 
@@ -162,8 +162,8 @@ template <class Entry>
 void placeAll(std::vector<Entry>& entries) {
     std::ranges::stable_sort(entries, std::greater{}, &Entry::score);
     for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i].rank = i > 0 && entries[i].score == entries[i - 1].score ? entries[i - 1].rank
-                                                                            : static_cast<int>(i) + 1;
+        entries[i].rank =
+            i > 0 && entries[i].score == entries[i - 1].score ? entries[i - 1].rank : static_cast<int>(i) + 1;
 }
 
 std::string grouped(Count number) {
@@ -271,7 +271,8 @@ void settle(Player& player) {
             tournament.matchStart = tournament.signUpEnds;
             tournament.matchEnds = tournament.signUpEnds + matchTime;
         } else {
-            tournament.signUpEnds += (player.now - tournament.signUpEnds) / signUpTime * signUpTime + signUpTime;
+            tournament.signUpEnds +=
+                (player.now - tournament.signUpEnds) / signUpTime * signUpTime + signUpTime;
         }
     }
 }
@@ -332,9 +333,9 @@ Json listTournamentResults(Call& call) {
         const std::uint64_t roll = dice(id, 10 + i);
         // The strong place well more often.
         const int place = 1 + static_cast<int>(roll % static_cast<std::uint64_t>(std::max(3, 16 - strength)));
-        list.add(resultRecord(lastWeek - i * week + static_cast<Time>(roll % day),
-                              1 + static_cast<int>(roll / 7 % groups),
-                              static_cast<Count>(strength) * 900 + static_cast<Count>(roll % 50'000) * 3, place));
+        list.add(resultRecord(
+            lastWeek - i * week + static_cast<Time>(roll % day), 1 + static_cast<int>(roll / 7 % groups),
+            static_cast<Count>(strength) * 900 + static_cast<Count>(roll % 50'000) * 3, place));
     }
     if (id == call.player.id) {
         for (const TournamentResult& result : call.player.tournament.results)

@@ -26,6 +26,8 @@
 #include "view/galaxy/GalaxyView.h"
 #include "view/kit/Kit.h"
 #include "view/mail/MailView.h"
+#include "view/rank/AchievementView.h"
+#include "view/rank/RankView.h"
 #include "view/starmap/GalaxyBookmarkView.h"
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
@@ -85,6 +87,8 @@ void wireScreens(Game& game) {
 
     game.screens.mailView.attach(game.own<MailView>(kit));
     game.screens.allianceView.attach(game.own<AllianceView>(kit));
+    game.screens.rankView.attach(game.own<RankView>(kit));
+    game.screens.achievementView.attach(game.own<AchievementView>(kit));
 }
 
 } // namespace vantrel
