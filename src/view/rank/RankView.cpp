@@ -1,5 +1,6 @@
 #include "view/rank/RankView.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -21,7 +22,9 @@ constexpr CategoryRow categories[] = {
     {&Lang::word_military, 8}, {&Lang::word_honor, 7},         {&Lang::word_event, 6},
 };
 constexpr int eventCategory = 6;
-constexpr int allianceTab = 2;
+constexpr int allianceTab = 2, ownStretchTab = 3;
+/// Rows left in sight above the player's own when its stretch opens.
+constexpr int visibleAbove = 3;
 constexpr int tournamentEvent = 1;
 
 std::string Lang::*const tabTexts[] = {&Lang::phrase_top_player, &Lang::phrase_top_alliance,
@@ -55,7 +58,7 @@ std::array<Column, 3> headColumns(int tabIndex) {
         name.title = &Lang::word_alliance;
     return {rankColumn, name, pointsColumn};
 }
-constexpr double honourX = 140;
+constexpr double honourGap = 20;
 constexpr Size honourSize{26, 26};
 
 constexpr double footRise = 24;
@@ -197,12 +200,17 @@ void RankView::drawListview(const Group& group, int tabIndex) {
     } else {
         const auto entries = std::make_shared<const std::vector<PlayerRank>>(
             playerData.ranks.value_or(std::vector<PlayerRank>()));
-        drawn.addTableView(area, {.scroll = {.showBar = false},
-                                  .rowCount = static_cast<int>(entries->size()),
-                                  .rowExtent = rowHeight,
-                                  .drawRow = [this, entries](Group row, int index) {
-                                      drawPlayerRow(row, (*entries)[static_cast<std::size_t>(index)]);
-                                  }});
+        const TableView list =
+            drawn.addTableView(area, {.scroll = {.showBar = false},
+                                      .rowCount = static_cast<int>(entries->size()),
+                                      .rowExtent = rowHeight,
+                                      .drawRow = [this, entries](Group row, int index) {
+                                          drawPlayerRow(row, (*entries)[static_cast<std::size_t>(index)]);
+                                      }});
+        // The player's own stretch opens with the player's row in sight.
+        const auto own = std::ranges::find(*entries, playerData.current_user_name, &PlayerRank::name);
+        if (tabIndex == ownStretchTab && own != entries->end())
+            list.scrollToRow(static_cast<int>(own - entries->begin()) - visibleAbove);
     }
 }
 
@@ -223,11 +231,13 @@ void RankView::drawPlayerRow(const Group& row, const PlayerRank& entry) {
                  Rect{2, 1, width - 4, rowHeight - 2});
     const double y = rowHeight / 2;
     DisplayUtil::addFittedText(row, entry.rank, {rankColumn.x, y}, cellStyle, rankColumn.width);
-    DisplayUtil::addOneLine(row, entry.name, {nameColumn.x, y}, cellStyle,
-                            nameColumn.width - 2 * honourSize.width);
+    const Text name = DisplayUtil::addOneLine(row, entry.name, {nameColumn.x, y}, cellStyle,
+                                              nameColumn.width - 2 * honourSize.width);
     DisplayUtil::addFittedText(row, entry.points, {pointsColumn.x, y}, cellStyle, pointsColumn.width);
+    // The mark stands just before the name.
     if (playerData.enableHonor && entry.glory != 0)
-        row.addImage(entry.glory > 0 ? "res/ui/lord.png" : "res/ui/bandit.png", {honourX, y}, honourSize);
+        row.addImage(entry.glory > 0 ? "res/ui/lord.png" : "res/ui/bandit.png",
+                     {nameColumn.x - name.width() / 2 - honourGap, y}, honourSize);
     row.onTap([this, entry] { showPlayerPopup(entry); });
 }
 
