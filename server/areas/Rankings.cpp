@@ -108,8 +108,8 @@ Time matchElapsed(const Player& viewer) {
 Count eventScore(const Player& viewer, const Contender& who) {
     const Time elapsed = matchElapsed(viewer);
     if (who.player == &viewer)
-        return elapsed / minute * matchPointsPerMinute;
-    return elapsed / minute * (who.strength * 6 + static_cast<Count>(dice(who.id, 3) % 20));
+        return elapsed * matchPointsPerMinute / minute;
+    return elapsed * (who.strength * 6 + static_cast<Count>(dice(who.id, 3) % 20)) / minute;
 }
 
 Count scoreOf(const Player& viewer, const Contender& who, Category category) {
@@ -259,7 +259,7 @@ void settle(Player& player) {
     if (tournament.playing && player.now >= tournament.matchEnds) {
         const Time elapsed = matchElapsed(player);
         tournament.results.push_back({tournament.matchEnds, 1 + static_cast<int>(player.roll(groups)),
-                                      elapsed / minute * matchPointsPerMinute,
+                                      elapsed * matchPointsPerMinute / minute,
                                       1 + static_cast<int>(player.roll(12))});
         tournament.playing = false;
         tournament.signUpEnds = player.now + signUpTime;

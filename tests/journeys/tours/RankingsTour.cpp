@@ -21,6 +21,7 @@ const TourLeg rankings("rankings", "veteran", [](Tour& tour) {
     tour.tap(outsidePopup);
     tour.press(lang.phrase_my_rank);
     tour.see("own-place");
+    tour.press(lang.phrase_top_player);
     tour.press(lang.word_honor);
     tour.see("honour");
     tour.press("Lyra");
