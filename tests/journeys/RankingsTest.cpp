@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 #include "journeys/Journey.h"
 #include "model/screens/IAchievementView.h"
@@ -18,13 +19,16 @@ constexpr Point aChatLine{200, 300}, outsidePopup{400, 60};
 /// A player at the rankings, with the lists that the screen asked for as "who/type".
 struct Rankings : Journey, testing::Test {
     explicit Rankings(std::string scenario = "veteran") : Journey(std::move(scenario)) {
-        platform().http.setFilter([this](const HttpRequest& request, HttpResponse&) {
+        platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
             static const std::regex fields("who=(\\d+)&type=(\\d+)");
             std::smatch found;
-            if (request.url.ends_with("page=statistics") && std::regex_search(request.body, found, fields))
+            if (request.url.ends_with("page=statistics") && std::regex_search(request.body, found, fields)) {
                 asked.push_back(found[1].str() + "/" + found[2].str());
-            else if (request.url.ends_with("mode=send"))
+                if (std::exchange(refuseNext, false))
+                    response.body = R"({"status": "error", "err_code": 9999, "err_msg": "Busy"})";
+            } else if (request.url.ends_with("mode=send")) {
                 lastMail = request.body;
+            }
         });
     }
 
@@ -41,6 +45,7 @@ struct Rankings : Journey, testing::Test {
 
     std::vector<std::string> asked;
     std::string lastMail;
+    bool refuseNext = false;
 };
 
 /// Without an alliance, and with the first task's dialog over the base, which the screens open above.
@@ -71,6 +76,29 @@ TEST_F(Rankings, AsksEachListOnceForItsTabAndCategory) {
     press(lang().word_close);
     open();
     EXPECT_EQ(asked.back(), "1/1");
+}
+
+TEST_F(Rankings, AFailedListIsAskedAgainWhenItsTabIsOpenedAgain) {
+    refuseNext = true;
+    open();
+    EXPECT_TRUE(shows("Busy"));
+    press(lang().word_ok);
+    EXPECT_FALSE(sees("Aurelius"));
+    press(lang().phrase_top_player);
+    EXPECT_EQ(asked.size(), 1u);
+    press(lang().phrase_top_alliance);
+    press(lang().phrase_top_player);
+    EXPECT_EQ(asked, (std::vector<std::string>{"1/1", "2/1", "1/1"}));
+    EXPECT_TRUE(shows("Aurelius"));
+}
+
+TEST_F(Rankings, ShowsNoMarksOfHonourWhereTheServerKeepsNone) {
+    open();
+    EXPECT_TRUE(seesImage("res/ui/lord.png"));
+    press(lang().word_close);
+    playerData().enableHonor = false;
+    open();
+    EXPECT_FALSE(seesImage("res/ui/lord.png"));
 }
 
 TEST_F(Rankings, ScrollsTheListAndShowsThePlayersOwnPlace) {
