@@ -52,12 +52,6 @@ struct Column {
 constexpr Column rankColumn{&Lang::word_inrank_rank, 60, 100}, nameColumn{&Lang::word_player, 300, 290},
     pointsColumn{&Lang::word_points, 520, 160};
 
-std::array<Column, 3> headColumns(int tabIndex) {
-    Column name = nameColumn;
-    if (tabIndex == 2)
-        name.title = &Lang::word_alliance;
-    return {rankColumn, name, pointsColumn};
-}
 constexpr double honourGap = 20;
 constexpr Size honourSize{26, 26};
 
@@ -77,6 +71,14 @@ constexpr ButtonStyle mailButton{"res/ui/alliance_mail_btn.png", {48, 48}};
 constexpr double mailX = 214;
 constexpr ButtonStyle popupButton =
     button::command.sized({200, 40}).labelled(type::medium(16, COLOR_LIGHT_CYAN));
+
+/// The alliances' list names its second column after them.
+std::array<Column, 3> headColumns(int tabIndex) {
+    Column name = nameColumn;
+    if (tabIndex == allianceTab)
+        name.title = &Lang::word_alliance;
+    return {rankColumn, name, pointsColumn};
+}
 
 Picture rowPicture(bool own) {
     return own ? "res/ui/rank_view_highlight_row_bg2.png" : "res/ui/rank_view_normal_row_bg2.png";
