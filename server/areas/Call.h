@@ -56,6 +56,7 @@ enum class Error {
     noSuchPlayer = 120,
     outdatedClient = 121,
     badLanguage = 123,
+    notInTournament = 124,
     badPlanetOperation = 125,
     badMission = 200,
     missionExpired = 201,

@@ -1,5 +1,6 @@
 #include "areas/Mailbox.h"
 
+#include "areas/Rankings.h"
 #include "areas/Reports.h"
 #include "rules/Post.h"
 #include "rules/Universe.h"
@@ -54,6 +55,12 @@ Object mailRecord(const Call& call, const Mail& mail) {
     return mail.type == MailType::spy ? record.set("spy_data", spyReport(mail)) : record;
 }
 
+/// Those who answer mail by themselves; null for anybody else.
+const char* residentOrDistantName(int id) {
+    const Resident* resident = findId(residents(), id);
+    return resident ? resident->name : distantPlayerName(id);
+}
+
 } // namespace
 
 Mail& namedMail(const Call& call, const char* field) {
@@ -92,8 +99,8 @@ Json sendMail(Call& call) {
             "textLength");
     if (Player* recipient = findId(call.realm.players, id)) {
         postLetter(*recipient, player.id, player.name, subject, body).time = player.now;
-    } else if (const Resident* resident = findId(residents(), id)) {
-        postLetter(player, id, resident->name, call.text("letter.reply", {subject}),
+    } else if (const char* name = residentOrDistantName(id)) {
+        postLetter(player, id, name, call.text("letter.reply", {subject}),
                    call.text("letter.reply.body", {body}));
     } else {
         require(id == supportId, Error::noSuchPlayer);

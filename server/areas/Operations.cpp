@@ -17,6 +17,7 @@
 #include "areas/Items.h"
 #include "areas/Mailbox.h"
 #include "areas/Planets.h"
+#include "areas/Rankings.h"
 #include "areas/Refresh.h"
 #include "areas/Repair.h"
 #include "areas/Reports.h"
@@ -111,6 +112,10 @@ constexpr Operation operations[] = {
     {"messages",           "mode",   "DelMessages2",    deleteMail},
     {"search",             "type",   "playername",      searchPlayers},
     {"translate",          "",       "",                translate},
+    {"statistics",         "",       "",                showRankings},
+    {"match",              "",       "",                listTournamentResults},
+    {"joinMatch",          "",       "",                signUpForTournament},
+    {"quitMatch",          "",       "",                quitTournament},
 };
 // clang-format on
 

@@ -301,6 +301,25 @@ struct Application {
     Time at = 0;
 };
 
+/// A tournament that the player played to its end.
+struct TournamentResult {
+    Time time = 0;
+    int group = 0;
+    Count points = 0;
+    int place = 0;
+};
+
+/// Where the player stands in the tournaments, which follow each other: a sign-up, then the match of
+/// those who signed up, then the next sign-up.
+struct Tournament {
+    Time signUpEnds = 0; ///< 0 until the first one opens.
+    bool signedUp = false;
+    bool playing = false;
+    Time matchStart = 0;
+    Time matchEnds = 0;
+    std::vector<TournamentResult> results = {}; ///< Oldest first.
+};
+
 /// One type of flagship as the player has it. Its blueprints are items, whose id is the type plus
 /// `partBase`, and so are a crew's shards.
 struct Flagship {
@@ -380,6 +399,7 @@ struct Player {
     std::map<Coords, Claim> claims;
     int pirateLevel = 1; ///< Of the pirate that crosses the star map.
     std::vector<TitleGrant> titleGrants;
+    Tournament tournament;
 
     int task = 1;
     Counts deeds;

@@ -41,6 +41,8 @@ STORED(Note, id, authorId, author, subject, text, time, topic)
 STORED(Relation, allianceId, bond, since)
 STORED(Guest, id, memberId, planetId, ships, leg, legEnd, flight, stay)
 STORED(Application, allianceId, at)
+STORED(TournamentResult, time, group, points, place)
+STORED(Tournament, signUpEnds, signedUp, playing, matchStart, matchEnds, results)
 STORED(Account, email, salt, passwordHash, language, renames)
 STORED(ChatLine, id, channel, senderId, sender, text, emperor)
 
@@ -81,7 +83,8 @@ STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, appli
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
        laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, flagships, crews, raids,
        invitations, sites, hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap,
-       worldStart, bookmarks, claims, pirateLevel, titleGrants, task, deeds, deedsToday, newsRead, mail)
+       worldStart, bookmarks, claims, pirateLevel, titleGrants, tournament, task, deeds, deedsToday,
+       newsRead, mail)
 STORED(Realm, players, chat)
 #undef STORED
 

@@ -29,6 +29,8 @@
 #include "view/galaxy/GalaxyView.h"
 #include "view/kit/Kit.h"
 #include "view/mail/MailView.h"
+#include "view/rank/AchievementView.h"
+#include "view/rank/RankView.h"
 #include "view/starmap/GalaxyBookmarkView.h"
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
@@ -91,6 +93,8 @@ void wireScreens(Game& game) {
     game.screens.allianceView.attach(game.own<AllianceView>(kit));
     game.screens.researchView.attach(game.own<ResearchView>(kit));
     game.screens.allianceDepotView.attach(game.own<AllianceDepotView>(kit));
+    game.screens.rankView.attach(game.own<RankView>(kit));
+    game.screens.achievementView.attach(game.own<AchievementView>(kit));
 }
 
 } // namespace vantrel

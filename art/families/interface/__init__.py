@@ -6,9 +6,10 @@ options, and the derived looks it needs. To add a picture, add a row and run `ar
 
 from pipeline import embedding
 
-from . import alliance, backdrops, banners, battle, buttons, flagships, frames, galaxy, hud, icons
+from . import (alliance, backdrops, banners, battle, buttons, flagships, frames, galaxy, hud, icons,
+               rankings)
 
-TABLES = (alliance, backdrops, banners, battle, buttons, flagships, frames, galaxy, hud, icons)
+TABLES = (alliance, backdrops, banners, battle, buttons, flagships, frames, galaxy, hud, icons, rankings)
 
 
 def jobs():
