@@ -83,8 +83,8 @@ STORED(AllianceStore, id, name, tag, slogan, sloganWritten, text, members, appli
 STORED(Player, id, name, account, now, dice, lastId, darkMatter, planets, currentPlanetId, research,
        laboratory, wrecks, repairSlots, items, effects, boxReadyAt, fleets, flagships, crews, raids,
        invitations, sites, hasFlagship, inAlliance, leadsAlliance, depotOpen, alliance, application, bigMap,
-       worldStart, bookmarks, claims, pirateLevel, titleGrants, tournament, task, deeds, deedsToday,
-       newsRead, mail)
+       worldStart, bookmarks, claims, pirateLevel, titleGrants, tournament, task, deeds, deedsToday, newsRead,
+       mail)
 STORED(Realm, players, chat)
 #undef STORED
 
