@@ -36,7 +36,7 @@ struct EmitterParams {
 /// Reads emitters from small JSON files in the resource folder, each once. A file that is missing or
 /// unreadable, or names no picture, gives no emitter, and is not read again.
 ///
-/// A file: {"picture": "res/…png", "width", "height", "period", "perBurst", "lifetime", "speed",
+/// A file: {"picture": a picture's path, "width", "height", "period", "perBurst", "lifetime", "speed",
 /// "speedSpread", "angle", "angleSpread", "spreadX", "spreadY", "startAlpha", "endAlpha", "startScale",
 /// "endScale"}; every field but the picture may be left out.
 class EmitterLibrary {
