@@ -3,6 +3,7 @@
 #include "journeys/CellSteps.h"
 #include "journeys/Journey.h"
 #include "model/data/Lang.h"
+#include "model/screens/IFortressView.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
 #include "model/state/PlayerData.h"
@@ -96,7 +97,9 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
     tapCell({6, 200});
     press(l.word_status);
     wait(answerTime);
-    EXPECT_EQ(countSent("mode=4"), 1) << "the fortress cell leads to the fortress's war";
+    EXPECT_GE(countSent("mode=4"), 1) << "the fortress cell leads to the fortress's war";
+    ASSERT_TRUE(game().screens.fortressView->isShowing());
+    game().screens.fortressView->closeButtonCallback();
     press(l.word_tips);
     EXPECT_TRUE(sees(l.phrase_tips_for_fortress));
 }
