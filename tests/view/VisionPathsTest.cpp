@@ -417,6 +417,26 @@ TEST_F(Panels, ARowLeadsToItsFleetOrElseToItsTarget) {
     EXPECT_EQ(host.jumps[0], std::make_tuple(5, 11, std::optional<int>(3)));
 }
 
+TEST_F(Panels, ARowSaysWhoFliesFromWhichPlaceToWhich) {
+    VisionEntry seen = dangerous(0, 100);
+    seen.start_planet = 2;
+    seen.end_planet = 5;
+    game.playerData.visionInfo = {seen};
+    FleetRoute own = route(3, 3, "6:10:0");
+    own.fromName = "Home";
+    own.targetName = "Depot";
+    game.playerData.routes = {own};
+    enemies.show(host, root);
+    routes.show(host, root);
+    // Opening one panel hides the other.
+    enemies.switchState(SidePanelState::FULL_SHOW_STATE);
+    platform.advance(300);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Rival", "[ 4:10:2 ]", "[ 6:10:5 ]"}));
+    routes.switchState(SidePanelState::FULL_SHOW_STATE);
+    platform.advance(300);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Home", "[ 4:10:1 ]", "Depot", "[ 6:10:0 ]"}));
+}
+
 TEST_F(Panels, APanelRedrawsOnceATimeHasRunOutAndNotMoreOftenThanEverySevenSeconds) {
     game.playerData.visionInfo = {dangerous(0, 3)};
     enemies.show(host, root);

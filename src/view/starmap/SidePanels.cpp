@@ -9,7 +9,6 @@
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Kit.h"
-#include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
@@ -52,7 +51,8 @@ std::string bracketed(const std::string& coords) {
 }
 
 std::string placeText(SystemCoord system, int position) {
-    return bracketed(coordsText(system.galaxy, system.system, position));
+    return bracketed(std::to_string(system.galaxy) + ":" + std::to_string(system.system) + ":" +
+                     std::to_string(position));
 }
 
 /// Outbound fleets first, then those that stay, then those that return.
