@@ -80,7 +80,7 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
     };
     const Lang& l = lang();
     const Case cases[] = {
-        {{6, 200}, l.phrase_galaxy_fortress, {l.word_tips, l.word_status, l.word_manage}},
+        {{6, 200}, l.phrase_galaxy_fortress, {l.word_tips}},
         {{2, 196}, l.phrase_nebula, {l.word_explore, l.word_tips}},
         {{4, 194}, "Lv. 5 " + l.word_territory, {l.word_occupy, l.word_spy}},
         {{3, 197}, "Lv. 6 " + l.word_territory, {l.word_attack, l.word_acs, l.word_spy}},
@@ -95,13 +95,23 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
         tapCell(c.at);
     }
     tapCell({6, 200});
-    press(l.word_status);
-    wait(answerTime);
-    EXPECT_GE(countSent("mode=4"), 1) << "the fortress cell leads to the fortress's war";
-    ASSERT_TRUE(game().screens.fortressView->isShowing());
-    game().screens.fortressView->closeButtonCallback();
+    EXPECT_FALSE(sees(l.word_status)) << "the fortress's war is the star map's";
     press(l.word_tips);
     EXPECT_TRUE(sees(l.phrase_tips_for_fortress));
+}
+
+TEST_F(TerritoryMap, TheFortressWarIsFollowedFromTheStarMapCentredOnTheFortress) {
+    tapCell({4, 196});
+    tapCell({6, 200});
+    ASSERT_TRUE(map().detail.isOpen());
+    pressImage("res/ui/switch_mode_btn_star.png");
+    wait(answerTime);
+    ASSERT_EQ(game().screens.starView->centre(), (SystemCoord{6, 200}));
+    openItem(*this, place::fortress);
+    press(lang().word_status);
+    wait(answerTime);
+    EXPECT_GE(countSent("mode=4"), 1);
+    EXPECT_TRUE(game().screens.fortressView->isShowing());
 }
 
 TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {

@@ -86,8 +86,6 @@ constexpr OrderLook orderLooks[] = {
     {Order::explore, "res/ui/explore_icon.png", false},
     {Order::abandon, "res/ui/star_view_abandon.png", false},
     {Order::tips, "res/ui/explore_tips_icon.png", false},
-    {Order::warStatus, "res/ui/star_view_panel_status_btn.png", false},
-    {Order::manage, "res/ui/star_view_crown_btn.png", false},
 };
 
 } // namespace
@@ -369,19 +367,6 @@ void TerritoryDetail::drawMenu(Territory& cell) {
                      .style = NoticeStyle::STYLE_YESNO,
                      .callback = [&kit, at] { kit.game.user.abandonSystem(at.galaxy, at.system); }});
             };
-            break;
-        case Order::warStatus:
-            label = lang.word_status;
-            action = [&kit] {
-                if (!kit.game.playerData.ownAlliance())
-                    kit.noticeView.tell(kit.game.lang.sentence_join_alliance_first);
-                else
-                    kit.game.user.getFortressData();
-            };
-            break;
-        case Order::manage:
-            label = lang.word_manage;
-            action = [&kit] { kit.game.user.getFortressManageData(); };
             break;
         case Order::tips:
             label = lang.word_tips;

@@ -109,7 +109,7 @@ std::string lineOf(const TerritoryInfo& record, std::string_view hexBgSrc) {
 
 std::vector<Order> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader) {
     if (kind == CellKind::fortress)
-        return {Order::tips, Order::warStatus, Order::manage};
+        return {Order::tips};
     if (kind == CellKind::nebula)
         return {Order::explore, Order::tips};
     const bool contested = record.occupy_start_ts.has_value();

@@ -60,12 +60,13 @@ std::vector<SystemCoord> neighbours(SystemCoord cell);
 inline constexpr std::string_view neutralHex = "res/ui/gray_hex.png";
 /// The background that a cell's record wears under a colour schema.
 std::string backgroundOf(std::string_view schema, const TerritoryInfo& record, const TerritoryColors& colors);
-/// The border line's picture for a cell wearing `hexBgSrc`.
+/// The border line's picture for a cell whose holder's colour is `hexBgSrc`, whatever the schema draws
+/// under it.
 std::string lineOf(const TerritoryInfo& record, std::string_view hexBgSrc);
 
-/// What a cell's detail offers, top to bottom.
-/// The fortress cell also leads to the fortress's war and to its titles, as the star map's does.
-enum class Order { occupy, attack, acs, spy, deploy, buildFort, explore, abandon, tips, warStatus, manage };
+/// What a cell's detail offers, top to bottom. The fortress cell offers only its tips: its war and its
+/// titles are the star map's, which the switch opens centred on the selected cell.
+enum class Order { occupy, attack, acs, spy, deploy, buildFort, explore, abandon, tips };
 enum class CellKind { fortress, nebula, other };
 std::vector<Order> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader);
 
