@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "model/state/PlayerData.h"
@@ -206,6 +208,22 @@ TEST_F(TerritoryViewTest, AColourWonLaterGoesOnlyToCellsTheAllianceStillHolds) {
     ASSERT_NE(colourOf20, TerritoryColors::otherAllianceBg);
     EXPECT_EQ(cell({6, 200}).info().hexBgSrc, colourOf20);
     EXPECT_EQ(cell({2, 200}).info().hexBgSrc, map.colorSlots().getTerritoryColor(30));
+}
+
+TEST_F(TerritoryViewTest, BorderLinesTakeTheHoldersColourWhateverTheSchemaDraws) {
+    game.accountCache.setTerritorySchema("level");
+    queued = {territoriesAnswer({{{6, 200}, 30, 3, R"(,"level":6)"}, {{2, 200}, ownAlliance, 1}})};
+    open();
+    ASSERT_EQ(cell({6, 200}).hexBgSrc(), "res/ui/activity_4_hex.png");
+    std::map<std::string, int> lines;
+    for (const SeenObject& image : platform.stage.look().images)
+        if (image.content.find("/line_") != std::string::npos)
+            ++lines[image.content];
+    // Each lone cell is ringed by six sides: the enemy's in its alliance's colour, the own in green.
+    const std::string colourOf30 = map.colorSlots().getTerritoryColor(30);
+    ASSERT_EQ(colourOf30.rfind("res/ui/", 0), 0u);
+    EXPECT_EQ(lines, (std::map<std::string, int>{{"res/ui/line_" + colourOf30.substr(7), 6},
+                                                 {"res/ui/line_green_hex.png", 6}}));
 }
 
 TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {

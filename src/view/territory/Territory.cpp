@@ -212,8 +212,8 @@ bool Territory::isNebula() const {
 void Territory::recolour(const std::string& picture) {
     if (!record)
         return;
+    // The background stays as its schema drew it; the lines take the holder's new colour.
     record->hexBgSrc = picture;
-    hexBgSrc_ = picture;
     linesComplete = false;
 }
 
@@ -235,7 +235,7 @@ void Territory::setHexbgLines() {
     };
     linesComplete =
         std::ranges::all_of(sides, [&](const HexSide& side) { return holderOf(side.beyond).has_value(); });
-    const std::string picture = territory::lineOf(*record, hexBgSrc_);
+    const std::string picture = territory::lineOf(*record, record->hexBgSrc);
     for (const HexSide& side : sides) {
         if (holderOf(side.beyond) == owner)
             continue;

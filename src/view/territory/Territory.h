@@ -32,7 +32,7 @@ public:
     const TerritoryInfo& info() const { return *record; }
     const std::string& hexBgSrc() const { return hexBgSrc_; }
     bool hexBgLineDrawComplete() const { return linesComplete; }
-    /// Gives the cell a colour that its holder has won since it was drawn; its lines follow.
+    /// Gives the cell's holder a colour that it has won since the cell was drawn; its lines follow.
     void recolour(const std::string& picture);
     const std::optional<Group>& emitter() const { return emitter_; }
 
