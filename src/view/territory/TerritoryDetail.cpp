@@ -60,7 +60,7 @@ constexpr Rect troopsList{-138, -150, 276, 218};
 constexpr double troopsRow = 45;
 constexpr std::string_view noAllianceName = "N/A";
 constexpr Size tipsArea{635, 270};
-constexpr double tipsTop = 115, tipsWrap = 520;
+constexpr double tipsTop = 115, tipsWrap = 520, headingToText = 25, textToHeading = 40;
 
 Color relationColor(int relation) {
     switch (relation) {
@@ -492,24 +492,25 @@ void TerritoryDetail::showTips(bool fortress) {
     const TextStyle heading = type::medium(18, COLOR_LIGHT_BLUE, anchor::topLeft);
     const Group content = scroll.content();
     double y = 10;
-    const auto add = [&](std::string_view words, const TextStyle& style, double gap) {
+    // A heading's text starts a fixed step below it; the next heading keeps clear of the whole text.
+    const auto add = [&](std::string_view words, const TextStyle& style, bool isHeading) {
         const Text shown = content.addText(words, {(tipsArea.width - tipsWrap) / 2, y}, style);
-        y += std::max(shown.neededHeight(), gap);
+        y += isHeading ? headingToText : shown.neededHeight() + textToHeading;
     };
     if (fortress) {
-        add(lang.word_overview, heading, 25);
-        add(lang.sentence_overview_for_fortress, text, 40);
-        add(lang.phrase_rules_fortress_battle, heading, 25);
-        add(lang.sentence_rules_fortress_battle, text, 40);
-        add(lang.word_rewards, heading, 25);
-        add(lang.sentence_fortress_reward_1of2, text, 40);
+        add(lang.word_overview, heading, true);
+        add(lang.sentence_overview_for_fortress, text, false);
+        add(lang.phrase_rules_fortress_battle, heading, true);
+        add(lang.sentence_rules_fortress_battle, text, false);
+        add(lang.word_rewards, heading, true);
+        add(lang.sentence_fortress_reward_1of2, text, false);
     } else {
         add(lang.sentence_explore_tips_1of5 + "\n\n" + lang.sentence_explore_tips_2of5 + "\n\n" +
                 lang.sentence_explore_tips_3of5 + "\n\n" + lang.sentence_explore_tips_4of5 + "\n\n" +
                 lang.sentence_explore_tips_5of5,
-            text, 40);
+            text, false);
     }
-    scroll.setContentExtent(y + 10);
+    scroll.setContentExtent(y);
 }
 
 void TerritoryDetail::editBookMark(SystemCoord cell) {
