@@ -428,6 +428,7 @@ void TerritoryDetail::drawTroops(Territory& cell) {
         if (first)
             title.addImage("res/ui/outpost_battle_fleet_icon.png",
                            Point{troopsList.width - 20, troopsRow / 2}, Size{26, 26});
+        title.addImage("res/ui/timer_icon.png", {troopsList.width - 146, troopsRow / 2}, Size{20, 20});
         kit.countDowns.show(title, entry.directionEndTS - kit.game.platform.clock.now(),
                             {troopsList.width - 90, troopsRow / 2}, CountDownStyle::OUTPOST_FLEET_STYLE);
         TerritoryView& owner = map;
