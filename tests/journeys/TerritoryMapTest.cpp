@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "journeys/CellSteps.h"
+#include "journeys/FleetSteps.h"
 #include "journeys/Journey.h"
 #include "model/data/Lang.h"
+#include "model/data/UnitID.h"
 #include "model/screens/IFortressView.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
@@ -112,6 +114,42 @@ TEST_F(TerritoryMap, TheFortressWarIsFollowedFromTheStarMapCentredOnTheFortress)
     wait(answerTime);
     EXPECT_GE(countSent("mode=4"), 1);
     EXPECT_TRUE(game().screens.fortressView->isShowing());
+}
+
+TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
+    using namespace UnitID;
+    struct Case {
+        SystemCoord at;
+        std::string_view button;
+        UnitCounts ships;
+        int mission;
+    };
+    const Case cases[] = {{{4, 194}, lang().word_occupy, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
+                          {{3, 197}, lang().word_spy, {{SPY_PROBE, 1}}, mission::SPY}};
+    tapCell({4, 196});
+    for (const Case& c : cases) {
+        std::vector<Id> before;
+        for (const FleetRoute& route : playerData().routes)
+            before.push_back(route.id);
+        tapCell(c.at);
+        ASSERT_TRUE(map().detail.isOpen()) << describe();
+        press(c.button);
+        if (sees(lang().word_skip))
+            press(lang().word_skip);
+        chooseShips(*this, c.ships);
+        press(lang().phrase_next_step);
+        press(lang().word_send);
+        const auto& routes = playerData().routes;
+        const auto sent = std::ranges::find_if(routes, [&](const FleetRoute& route) {
+            return std::ranges::find(before, route.id) == before.end();
+        });
+        ASSERT_NE(sent, routes.end()) << c.button << describe();
+        EXPECT_EQ(sent->mission, c.mission) << c.button;
+        EXPECT_EQ(sent->end_pos, std::to_string(c.at.galaxy) + ":" + std::to_string(c.at.system) + ":0");
+        EXPECT_TRUE(map().isShowing()) << "the wizard opened over the map";
+        if (map().detail.isOpen())
+            tapCell(c.at);
+    }
 }
 
 TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
