@@ -53,9 +53,10 @@ def hexagon(c, tint, strength):
 def border(c, tint):
     """One side of a hexagon in its owner's light, brightest in the middle and soft at its ends."""
     w, h = c.width, c.height
+    # It lies on the plates' own coloured rims, so it burns brighter than they do to read as a border.
     c.fill(f"M1 {h / 2}L4 .5H{w - 4}L{w - 1} {h / 2}L{w - 4} {h - .5}H4Z",
-           c.linear((0, tint.mid, .3), (.5, tint.light), (1, tint.mid, .3), to=(1, 0)))
-    c.stroke(polyline((4, h / 2), (w - 4, h / 2)), WHITE, .8, .55)
+           c.linear((0, tint.light, .6), (.5, tint.bright), (1, tint.light, .6), to=(1, 0)))
+    c.stroke(polyline((3, h / 2), (w - 3, h / 2)), WHITE, 1.4, .9)
 
 
 @template
