@@ -226,6 +226,26 @@ TEST_F(TerritoryViewTest, BorderLinesTakeTheHoldersColourWhateverTheSchemaDraws)
                                                  {"res/ui/line_green_hex.png", 6}}));
 }
 
+TEST_F(TerritoryViewTest, APlayerWithoutAllianceMayApplyToAHolderFromItsCellAndItsNebula) {
+    game.playerData.criticalTerritory = {{8, 200}};
+    queued = {territoriesAnswer({{{6, 200}, 30, 3}, {{8, 200}, 30, 3}, {{4, 200}, 1, 3}})};
+    open();
+    struct Case {
+        SystemCoord at;
+        bool offered;
+    };
+    for (const Case c : {Case{{6, 200}, true}, Case{{8, 200}, true}, Case{{4, 200}, false}}) {
+        tapCell(c.at);
+        ASSERT_TRUE(map.detail.isOpen()) << c.at.galaxy;
+        const auto images = platform.stage.look().images;
+        const bool offered = std::ranges::any_of(images, [](const SeenObject& image) {
+            return image.content == "res/ui/starview_join_alliance1_y.png";
+        });
+        EXPECT_EQ(offered, c.offered) << c.at.galaxy << ":" << c.at.system;
+        tapCell(c.at);
+    }
+}
+
 TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     const std::string abandoned = R"(,"abandon_time_left":30,"abandon_start_ts":)" +
                                   std::to_string(now - 600) + R"(,"abandon_end_ts":)" +

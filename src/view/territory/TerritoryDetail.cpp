@@ -223,6 +223,9 @@ void TerritoryDetail::drawInfo(Territory& cell) {
     } else if (cell.isNebula()) {
         const double chance = record.level * kit.game.units.PLANET_DATA.drop;
         row(lang.phrase_drop_chance, StringUtil::commaNum(chance) + "%", COLOR_WHITE);
+        // The holder goes unnamed here, but the way into its alliance still stands where it would be.
+        ownerText = info.addText(ownerName, {valueLeft, y}, valueStyle);
+        ownerText->setVisible(false);
     } else {
         const std::string resource = record.resID == UnitID::METAL         ? lang.word_metal
                                      : record.resID == UnitID::CRY         ? lang.word_crystal
@@ -236,8 +239,7 @@ void TerritoryDetail::drawInfo(Territory& cell) {
 
     // The way into the holder's alliance, for a player without one and with no application waiting.
     // The first alliance is the game's own and takes no applications from here.
-    if (owned && data.isNoAlliance && !data.isWaitingApply && record.owner_ally_id != 1 && ownerText &&
-        !cell.isNebula()) {
+    if (owned && data.isNoAlliance && !data.isWaitingApply && record.owner_ally_id != 1 && ownerText) {
         const Point place = ownerText->position() + Point{joinButton.size.width / 2, 0};
         ownerText->remove();
         const Id alliance = record.owner_ally_id;
