@@ -162,5 +162,28 @@ TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
     EXPECT_TRUE(sees("abandoning...")) << describe();
 }
 
+/// On a tablet the guide's head and its text keep to their own places in the taller frame.
+class TabletTerritoryMap : public testing::Test, public Journey {
+protected:
+    TabletTerritoryMap()
+        : Journey(DriverOptions{.scenario = "frontier", .device = Device::profile(DeviceShape::tablet)}) {}
+};
+
+TEST_F(TabletTerritoryMap, TheFortressGuideStartsBelowItsCloseButton) {
+    openStarMap(*this);
+    pressImage("res/ui/switch_mode_btn_territory.png");
+    wait(answerTime);
+    game().screens.territoryView->jumpToCoords(6, 200, 0);
+    wait(answerTime);
+    press(lang().word_tips);
+    const StageContents seen = look();
+    const auto close =
+        std::ranges::find(seen.images, std::string("res/ui/small_close.png"), &SeenObject::content);
+    const auto heading = std::ranges::find(seen.texts, lang().word_overview, &SeenObject::content);
+    ASSERT_NE(close, seen.images.end());
+    ASSERT_NE(heading, seen.texts.end());
+    EXPECT_GT(heading->shown.y, close->shown.bottom());
+}
+
 } // namespace
 } // namespace vantrel

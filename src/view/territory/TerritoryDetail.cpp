@@ -488,9 +488,9 @@ void TerritoryDetail::showTips(bool fortress) {
         height -= 2 * info.offsetY + 40;
         top += info.offsetY + 20;
     }
-    const Rect centre = info.actualArea();
+    // From the content's top, which the tablet's own margin has already moved.
     const ScrollView scroll =
-        panel.addScrollView({centre.centre().x - tipsArea.width / 2, centre.y + top, tipsArea.width, height});
+        panel.addScrollView({info.actualArea().centre().x - tipsArea.width / 2, top, tipsArea.width, height});
     const TextStyle text = type::body(16, COLOR_WHITE, anchor::topLeft).wrapped(tipsWrap);
     const TextStyle heading = type::medium(18, COLOR_LIGHT_BLUE, anchor::topLeft);
     const Group content = scroll.content();
