@@ -152,6 +152,20 @@ TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
     }
 }
 
+TEST_F(TerritoryMap, AContestedCellsFactsStandClearOfItsFleetsInSight) {
+    tapCell({4, 196});
+    tapCell({5, 197});
+    wait(500);
+    const StageContents seen = look();
+    const auto image = [&](std::string_view path) {
+        return std::ranges::find(seen.images, std::string(path), &SeenObject::content);
+    };
+    const auto list = image("res/ui/outpost_troops_bg.png"), facts = image("res/ui/space_item_info_bg_l.png");
+    ASSERT_NE(list, seen.images.end()) << describe();
+    ASSERT_NE(facts, seen.images.end());
+    EXPECT_GE(facts->shown.x, list->shown.right());
+}
+
 TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
     press(lang().word_abandon_territory);
     press(lang().word_ok);

@@ -54,7 +54,7 @@ constexpr double nudge = 40, leftShift = 1.2, rightPlace = 182.4, lowest = 90, p
 // The list of fleets in sight.
 constexpr double troopsScale = 0.67;
 constexpr Millis troopsSlide = 400;
-constexpr double troopsFrom = 400;
+constexpr double troopsFrom = 400, troopsMargin = 10;
 constexpr Size troopsSize{300, 420};
 constexpr Rect troopsList{-138, -150, 276, 218};
 constexpr double troopsRow = 45;
@@ -412,7 +412,8 @@ void TerritoryDetail::drawTroops(Territory& cell) {
         return;
     std::ranges::stable_sort(staying, std::greater{}, &VisionEntry::arrive_ts);
     const Rect screen = kit.game.systemInfo.actualArea();
-    const Point place{screen.x + troopsSize.width * troopsScale / 2 + 10, screen.centre().y};
+    const Point place{screen.x + troopsSize.width * troopsScale / 2 + troopsMargin, screen.centre().y};
+    troopsRight = place.x + troopsSize.width * troopsScale / 2;
     outpostTroopsLayer = map.layer().addGroup(place - Point{troopsFrom, 0});
     outpostTroopsLayer.setScale(troopsScale);
     outpostTroopsLayer.swallowTouches();
@@ -461,7 +462,9 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
     const double left = at.x + infoX - panelWidth / 2, right = at.x + menuX + menuHalfWidth;
     const double top = at.y + infoTop;
     const double bottom = at.y + std::max(infoTop + info.height(), menuBottom);
-    if (left < screen.x || right > screen.right()) {
+    // The list of fleets in sight stands at the screen's left; the facts keep clear of it too.
+    const double leftLimit = outpostTroopsLayer ? troopsRight : screen.x;
+    if (left < leftLimit || right > screen.right()) {
         info.moveBy({nudge, 0});
         menu.moveBy({-nudge, 0});
     }

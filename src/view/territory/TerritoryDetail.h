@@ -45,6 +45,8 @@ private:
     Group menu;
     std::optional<Group> lastEmitter;
     double menuBottom = 0;
+    /// Where the list of fleets in sight ends, in content points.
+    double troopsRight = 0;
 };
 
 } // namespace vantrel
