@@ -125,6 +125,7 @@ TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
         int mission;
     };
     const Case cases[] = {{{4, 194}, lang().word_occupy, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
+                          {{3, 197}, lang().word_attack, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
                           {{3, 197}, lang().word_spy, {{SPY_PROBE, 1}}, mission::SPY}};
     tapCell({4, 196});
     for (const Case& c : cases) {
