@@ -54,7 +54,7 @@ Object warAlliance(const Alliance& alliance, const frontier::Fortress& fortress,
     return {{"name", alliance.name},
             {"point", (wins ? winnersPoints : losersPoints) * minutes},
             {"state", flag(fortress.holder == &alliance)},
-            {"is_my_alliance", &alliance == &ownAlliance()}};
+            {"is_my_alliance", flag(&alliance == &ownAlliance())}};
 }
 
 /// Whom a title may go to: a member of the alliance for the alliance's own titles, else anyone.

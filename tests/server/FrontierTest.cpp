@@ -207,6 +207,12 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
     const Answer war = page("galaxy&mode=4&galaxy=6&system=200")["result"];
     EXPECT_EQ(war["state"], 1);
     EXPECT_EQ(war["war_detail"]["war_alliances"].size(), 2u);
+    // The switches are the numbers 0 and 1, as the client reads them.
+    for (const Answer& side : war["war_detail"]["war_alliances"]) {
+        const bool own = side["name"] == "Starwardens";
+        EXPECT_EQ(side["is_my_alliance"], own ? 1 : 0) << side["name"];
+        EXPECT_EQ(side["state"], own ? 0 : 1) << side["name"];
+    }
     EXPECT_EQ(page("galaxy&mode=5&galaxy=6&system=200")["status"], "error") << "the enemy holds its titles";
 
     wait(arena["end_ts"].get<Time>() - now);
