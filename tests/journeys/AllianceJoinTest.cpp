@@ -25,7 +25,8 @@ TEST_F(Newcomer, SearchesOnceAndFindsTheListAsItWasBehindAnAlliance) {
     EXPECT_EQ(sent("mode=search").size(), 1u);
     fill(0, "Star");
     pressInRow("Starwardens", lang().word_info);
-    EXPECT_TRUE(shows("[SW]"));
+    // The tag in brackets right before the name, where the list showed the name alone.
+    EXPECT_TRUE(shows("[SW]Starwardens"));
     EXPECT_TRUE(seesImage(allianceUi::back));
 
     pressImage(allianceUi::back);

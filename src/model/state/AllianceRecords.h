@@ -37,9 +37,10 @@ struct AllianceRecord {
     int level = 0;
     bool is_max_level = false;
     double credit = 0;
-    double upgrade_need = 0; ///< Credit for the next level.
+    /// Credit for the next level. Unsent, it counts as 1, so a bar without credit stays empty.
+    double upgrade_need = 1;
     int members = 0;
-    int max_member = 0;
+    int max_member = 1;
     std::optional<double> points;
     std::optional<int> rank;
 };

@@ -9,7 +9,6 @@
 namespace vantrel {
 namespace {
 
-constexpr TextStyle tagStyle = type::medium(17, COLOR_LIGHT_BLUE);
 constexpr TextStyle nameStyle = type::medium(24, COLOR_LIGHT_CYAN);
 constexpr TextStyle detailStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
 constexpr double detailMargin = 22;
@@ -55,13 +54,10 @@ void AllianceInfo::draw() {
     const Shown alliance = entry ? shownOf(*entry) : shownOf(playerData.alliance_info);
     const Rect panel = layout.rightPanel();
     page.addImage(alliancePicture::panel, panel);
-    double y = panel.y + 30;
-    if (!alliance.tag.empty()) {
-        DisplayUtil::addOneLine(page, "[" + alliance.tag + "]", {panel.centre().x, y}, tagStyle,
-                                panel.width - 40);
-        y += 28;
-    }
-    DisplayUtil::addOneLine(page, alliance.name, {panel.centre().x, y}, nameStyle, panel.width - 40);
+    const double y = panel.y + 30;
+    // The tag stands right before the name, on the same line; the home sets it above instead.
+    const std::string title = alliance.tag.empty() ? alliance.name : "[" + alliance.tag + "]" + alliance.name;
+    DisplayUtil::addOneLine(page, title, {panel.centre().x, y}, nameStyle, panel.width - 40);
 
     const std::string details = lang.word_owner + ": " + alliance.owner + "\n" + lang.word_members + ": " +
                                 alliance.members + "\n" + lang.word_rank + ": " + alliance.rank + "\n\n" +

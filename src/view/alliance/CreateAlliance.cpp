@@ -16,7 +16,7 @@ namespace {
 constexpr TextStyle conditionsTitleStyle = type::medium(19, COLOR_LIGHT_CYAN);
 constexpr TextStyle costStyle = type::medium(18, COLOR_LIGHT_CYAN);
 constexpr TextStyle labelStyle = type::medium(17, COLOR_LIGHT_BLUE, anchor::left);
-constexpr Color placeholderColor{46, 117, 158};
+constexpr Color sloganColor{46, 117, 158};
 constexpr Color typedColor{191, 242, 255};
 constexpr TextStyle fieldStyle = type::body(18, typedColor);
 
@@ -99,16 +99,15 @@ void CreateAlliance::drawStep2() {
                                labelWidth);
     const Rect sloganArea{left, nameArea.bottom() + 46, width, panel.bottom() - nameArea.bottom() - 62};
     step2.addImage("res/ui/infoview_bg2.png", sloganArea);
-    newSloganText = kit.textField(step2, inside(sloganArea, 6),
-                                  {.placeholder = lang.sentence_click_edit,
-                                   .style = fieldStyle.colored(placeholderColor).anchored(anchor::topLeft),
-                                   .multiline = true},
-                                  layout.sloganLift(), [this](InputPhase phase) { onSloganInput(phase); });
+    // The slogan starts empty and keeps the quieter colour, also while it is typed in.
+    newSloganText =
+        kit.textField(step2, inside(sloganArea, 6),
+                      {.style = fieldStyle.colored(sloganColor).anchored(anchor::topLeft), .multiline = true},
+                      layout.sloganLift(), [this](InputPhase phase) { onSloganInput(phase); });
 }
 
 void CreateAlliance::onSloganInput(InputPhase phase) {
     if (phase == InputPhase::began && !sloganCancel) {
-        newSloganText.setTextColor(typedColor);
         const AllianceLayout layout(screen.body());
         const Point create = layout.rightFoot();
         sloganCancel = kit.button(page, button::dialog, {create.x - cancelGap, create.y}, lang.word_cancel,

@@ -56,6 +56,11 @@ TEST_F(AllianceAnswers, AMembersPageFillsMembersStorageAndResearch) {
     EXPECT_EQ(data.alliance_requests.at(0).coords, "[2:45:9]");
     EXPECT_EQ(data.allianceRes.value().metal, 7);
     EXPECT_EQ(data.alliance_researches.at(0).buff.at(0).next, "10");
+    // What the alliance's own record leaves out.
+    const AllianceRecord& alliance = data.alliance_info.value();
+    EXPECT_EQ(alliance.credit, 0);
+    EXPECT_EQ(alliance.upgrade_need, 1);
+    EXPECT_EQ(alliance.max_member, 1);
 
     answerWith(R"({"code":"ally_shows","info":{"iamowner":false}})");
     EXPECT_EQ(data.alliance_iamowner, AllianceRole::member);
