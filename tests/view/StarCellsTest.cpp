@@ -818,6 +818,9 @@ TEST_F(StarCellsTest, TheFortressOffersWarOrPeaceByItsStateAndHolder) {
     EXPECT_TRUE(lacksAlliance(player));
     player.alliance_info->name = "Aurora";
     EXPECT_EQ(fortressCommands(player, arena), (std::vector{attack, spy, status, tips}));
+    // The alliance applied to is not yet the player's own.
+    EXPECT_FALSE(isConqueror(player, arena));
+    player.isNoAlliance = false;
     EXPECT_TRUE(isConqueror(player, arena));
     arena.state = 0;
     EXPECT_EQ(fortressCommands(player, arena), (std::vector{manage, history, tips}));
@@ -848,6 +851,7 @@ TEST_F(StarCellsTest, TheFortressIsDefendedByItsHolderAndAttackedByOthersInAnAll
     press(lang.word_ok);
 
     player.alliance_info = AllianceRecord{.name = "Aurora"};
+    player.isNoAlliance = false;
     open(fortress);
     press(lang.word_deploy);
     ASSERT_TRUE(wizard.given);

@@ -127,8 +127,8 @@ std::vector<Command> outpostCommands(const PlayerData& playerData, const SolarSy
 }
 
 bool isConqueror(const PlayerData& playerData, const ArenaRecord& arena) {
-    return playerData.alliance_info && !arena.conqueror.empty() &&
-           playerData.alliance_info->name == arena.conqueror;
+    const AllianceRecord* own = playerData.ownAlliance();
+    return own && !arena.conqueror.empty() && own->name == arena.conqueror;
 }
 
 bool lacksAlliance(const PlayerData& playerData) {
