@@ -47,6 +47,8 @@ struct TerritoryViewTest : testing::Test, TestGame {
         platform.clock.freeze(now);
         platform.http.setResponder([this](const HttpRequest& request) {
             requests.push_back(request);
+            if (request.url.find("mode=8") != std::string::npos)
+                spinnerAtRequest.push_back(spinnerShows());
             if (request.url.find("mode=8") != std::string::npos && !queued.empty()) {
                 std::string body = queued.front();
                 if (queued.size() > 1)
@@ -87,6 +89,19 @@ struct TerritoryViewTest : testing::Test, TestGame {
         return *found;
     }
     int territoryRequests() const { return countRequests("mode=8"); }
+    bool spinnerShows() {
+        return std::ranges::any_of(platform.stage.look().images, [](const SeenObject& image) {
+            return image.content == "res/ui/cursor2.png";
+        });
+    }
+    /// A cell under the finger hands the drag over once the finger has left it.
+    void drag(Point from, Point to) {
+        touch(began, from);
+        for (int step = 1; step <= 10; ++step)
+            touch(moved, from + (to - from) * (step / 10.0));
+        touch(ended, to);
+        platform.settle();
+    }
     std::string lastTerritoryRequest() const {
         for (auto request = requests.rbegin(); request != requests.rend(); ++request)
             if (request->url.find("mode=8") != std::string::npos)
@@ -95,6 +110,8 @@ struct TerritoryViewTest : testing::Test, TestGame {
     }
 
     std::vector<std::string> queued{territoriesAnswer({})};
+    /// For each territory request, whether the waiting cursor showed as it went out.
+    std::vector<bool> spinnerAtRequest;
     Kit kit{game};
     OperationBar bar{kit};
     MiniMap mini{kit};
@@ -140,6 +157,20 @@ TEST_F(TerritoryViewTest, OpensOnThePlanetAsksOnceAndAShortDragAsksNothing) {
 
     map.close();
     EXPECT_TRUE(platform.stage.isMultiTouch());
+}
+
+TEST_F(TerritoryViewTest, OnlyTheFirstOpeningAndALongMoveShowTheWaitingCursor) {
+    // Galaxy 6 lies far from the middle of the universe, but a short drag there is still short.
+    game.playerData.planetInfo.galaxy_max = 60;
+    open();
+    drag({300, 300}, {100, 300});
+    const int afterShort = map.centre()->galaxy;
+    ASSERT_GT(afterShort, 6);
+    // Well over ten galaxies to the right: the old centre is far from the rectangle now asked for.
+    drag({780, 300}, {20, 300});
+    ASSERT_GT(map.centre()->galaxy, afterShort + 10);
+    EXPECT_EQ(spinnerAtRequest, (std::vector{true, false, true}));
+    EXPECT_FALSE(spinnerShows()) << "the answer takes the cursor away";
 }
 
 TEST_F(TerritoryViewTest, ATapOnAFilledCellOpensItsDetailAndASecondTapClosesIt) {

@@ -130,7 +130,7 @@ void TerritoryView::drawTerritories(std::optional<Point> at, const std::vector<S
 
 void TerritoryView::getTerritories(SystemCoord cell) {
     const auto rect = territory::requestAround(cell, maxX, maxY);
-    if (territory::isLongMove(current, maxX, maxY))
+    if (territory::isLongMove(current, rect))
         kit.toolsView.showWaitingCursor();
     user.getTerritories(rect.galaxyLeft, rect.galaxyRight, rect.systemLeft, rect.systemRight);
 }
