@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "support/TestGame.h"
@@ -93,6 +94,10 @@ struct TerritoryViewTest : testing::Test, TestGame {
         return std::ranges::any_of(platform.stage.look().images, [](const SeenObject& image) {
             return image.content == "res/ui/cursor2.png";
         });
+    }
+    bool seesText(std::string_view text) {
+        return std::ranges::any_of(platform.stage.look().texts,
+                                   [&](const SeenObject& seen) { return seen.content == text; });
     }
     /// A cell under the finger hands the drag over once the finger has left it.
     void drag(Point from, Point to) {
@@ -292,6 +297,31 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     platform.settle();
     EXPECT_EQ(territoryRequests(), 1);
     EXPECT_TRUE(map.detail.isOpen());
+}
+
+TEST_F(TerritoryViewTest, AnOwnFleetShowsTheAllianceAppliedToOnlyOnceItIsThePlayers) {
+    PlayerData& player = game.playerData;
+    player.current_user_name = "Me";
+    // While an application waits, the record is the alliance applied to.
+    player.alliance_info = AllianceRecord{.id = 40, .name = "Applied"};
+    player.isWaitingApply = true;
+    open();
+    const VisionEntry own{.fleet_id = 5,
+                          .player = "Me",
+                          .alliance = "Applied",
+                          .fleet_mission = UnitID::mission::TRANSPORT,
+                          .path = {{6, 200}, {8, 200}},
+                          .directionEndTS = now + 60};
+    map.showVisionInfoDetail(own);
+    platform.advance(500);
+    EXPECT_TRUE(seesText("N/A"));
+    EXPECT_FALSE(seesText("Applied"));
+
+    player.isWaitingApply = false;
+    player.isNoAlliance = false;
+    map.showVisionInfoDetail(own);
+    platform.advance(500);
+    EXPECT_TRUE(seesText("Applied"));
 }
 
 TEST_F(TerritoryViewTest, TheLogoutClosesTheMapAndForgetsWhatWasWanted) {
