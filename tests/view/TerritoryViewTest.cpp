@@ -299,7 +299,7 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     EXPECT_TRUE(map.detail.isOpen());
 }
 
-TEST_F(TerritoryViewTest, AnOwnFleetShowsTheAllianceAppliedToOnlyOnceItIsThePlayers) {
+TEST_F(TerritoryViewTest, AnOwnFleetsSmallerDetailShowsTheAllianceAppliedToOnlyOnceItIsThePlayers) {
     PlayerData& player = game.playerData;
     player.current_user_name = "Me";
     // While an application waits, the record is the alliance applied to.
@@ -316,6 +316,12 @@ TEST_F(TerritoryViewTest, AnOwnFleetShowsTheAllianceAppliedToOnlyOnceItIsThePlay
     platform.advance(500);
     EXPECT_TRUE(seesText("N/A"));
     EXPECT_FALSE(seesText("Applied"));
+    // Here the detail is drawn at nine tenths of its size on the star map, still whole on the screen.
+    for (const SeenObject& image : platform.stage.look().images)
+        if (image.content == "res/ui/vision_info_bg_l.png") {
+            EXPECT_NEAR(image.bounds.width, 270, 0.5);
+            EXPECT_LE(image.bounds.right(), 800);
+        }
 
     player.isWaitingApply = false;
     player.isNoAlliance = false;
