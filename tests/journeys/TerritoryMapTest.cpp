@@ -200,5 +200,45 @@ TEST_F(TabletTerritoryMap, TheFortressGuideStartsBelowItsCloseButton) {
     EXPECT_GT(heading->shown.y, close->shown.bottom());
 }
 
+TEST_F(TerritoryMap, APlayerKeepsAndDeletesABookmarkGoesHomeAndOpensTheStore) {
+    // The detail of the star map's centre is open: keep it as a bookmark.
+    pressImage("res/ui/item_ops_bookmark_btn.png");
+    press(lang().word_ok);
+    wait(answerTime);
+    pressImage("res/ui/showbookmark_btn.png");
+    EXPECT_TRUE(shows("[4:196:0]"));
+    // Its row is the last of the list, so its delete button is the topmost.
+    pressImage("res/ui/mail_view_delete.png");
+    press(lang().word_ok);
+    wait(answerTime);
+    EXPECT_FALSE(sees("[4:196:0]")) << describe();
+    EXPECT_TRUE(sees("[3:197:0]")) << "the list is drawn again with the others";
+    pressImage("res/ui/showbookmark_btn.png");
+    EXPECT_FALSE(sees("[3:197:0]"));
+
+    tapCell({4, 196});
+    drag({400, 400}, {400, 60});
+    wait(answerTime);
+    ASSERT_NE(map().centre(), (SystemCoord{2, 196}));
+    pressImage("res/ui/backhome_btn.png");
+    wait(answerTime);
+    EXPECT_EQ(map().centre(), (SystemCoord{2, 196})) << "the planet lies at 2:196";
+
+    pressImage("res/ui/territory_top_panel_add_dm.png");
+    wait(answerTime);
+    EXPECT_EQ(countSent("module=512"), 1);
+    EXPECT_TRUE(sees(lang().phrase_space_store)) << describe();
+}
+
+TEST_F(TerritoryMap, TheColourSchemaStoredForTheAccountHoldsAfterARestart) {
+    EXPECT_FALSE(seesImage("res/ui/purple_hex2.png")) << "the diplomacy schema gives no alliance slots";
+    game().accountCache.setTerritorySchema("alliance");
+    relaunch();
+    openStarMap(*this);
+    pressImage("res/ui/switch_mode_btn_territory.png");
+    wait(answerTime);
+    EXPECT_TRUE(seesImage("res/ui/purple_hex2.png")) << "the leading alliance has the first slot";
+}
+
 } // namespace
 } // namespace vantrel

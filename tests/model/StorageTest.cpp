@@ -119,6 +119,29 @@ TEST_F(StorageTest, EachAccountHasItsOwnRecord) {
               R"("8":{"galaxyBookmark":[{"dscp":"home","coords":{"g":1,"s":2}}]}}})");
 }
 
+TEST_F(StorageTest, TheTerritoryMapsSettingsHaveDefaultsThatAreNotWritten) {
+    game.playerData.current_server_name = "s1";
+    game.user.id = 7;
+    const auto marks = [&] {
+        const TerritoryMark m = cache.getTerritoryMark();
+        return std::array{m.fleets, m.resource, m.pirate, m.warfare};
+    };
+    EXPECT_EQ(cache.getTerritorySchema(), "diplomacy");
+    EXPECT_EQ(marks(), (std::array{true, true, true, true}));
+    EXPECT_EQ(stored(AccountCache::cacheFilePath), "") << "reading writes nothing";
+
+    cache.setTerritorySchema("alliance");
+    cache.setTerritoryMark({.resource = false, .warfare = false});
+    // A later start reads them again from the file.
+    AccountCache again{game};
+    EXPECT_EQ(again.getTerritorySchema(), "alliance");
+    const TerritoryMark kept = again.getTerritoryMark();
+    EXPECT_EQ((std::array{kept.fleets, kept.resource, kept.pirate, kept.warfare}),
+              (std::array{true, false, true, false}));
+    game.user.id = 8;
+    EXPECT_EQ(cache.getTerritorySchema(), "diplomacy") << "each account has its own";
+}
+
 TEST_F(StorageTest, ListsRefuseDuplicatesAndUnknownEntries) {
     const Lang& lang = game.lang;
     EXPECT_TRUE(cache.addGalaxyBookmark("a", {{1, 2}}));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/data/UnitID.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "support/TestGame.h"
@@ -47,6 +48,8 @@ struct TerritoryViewTest : testing::Test, TestGame {
         platform.clock.freeze(now);
         platform.http.setResponder([this](const HttpRequest& request) {
             requests.push_back(request);
+            if (request.url.find("mode=8") != std::string::npos)
+                spinnerAtRequest.push_back(spinnerShows());
             if (request.url.find("mode=8") != std::string::npos && !queued.empty()) {
                 std::string body = queued.front();
                 if (queued.size() > 1)
@@ -87,6 +90,23 @@ struct TerritoryViewTest : testing::Test, TestGame {
         return *found;
     }
     int territoryRequests() const { return countRequests("mode=8"); }
+    bool spinnerShows() {
+        return std::ranges::any_of(platform.stage.look().images, [](const SeenObject& image) {
+            return image.content == "res/ui/cursor2.png";
+        });
+    }
+    bool seesText(std::string_view text) {
+        return std::ranges::any_of(platform.stage.look().texts,
+                                   [&](const SeenObject& seen) { return seen.content == text; });
+    }
+    /// A cell under the finger hands the drag over once the finger has left it.
+    void drag(Point from, Point to) {
+        touch(began, from);
+        for (int step = 1; step <= 10; ++step)
+            touch(moved, from + (to - from) * (step / 10.0));
+        touch(ended, to);
+        platform.settle();
+    }
     std::string lastTerritoryRequest() const {
         for (auto request = requests.rbegin(); request != requests.rend(); ++request)
             if (request->url.find("mode=8") != std::string::npos)
@@ -95,6 +115,8 @@ struct TerritoryViewTest : testing::Test, TestGame {
     }
 
     std::vector<std::string> queued{territoriesAnswer({})};
+    /// For each territory request, whether the waiting cursor showed as it went out.
+    std::vector<bool> spinnerAtRequest;
     Kit kit{game};
     OperationBar bar{kit};
     MiniMap mini{kit};
@@ -140,6 +162,20 @@ TEST_F(TerritoryViewTest, OpensOnThePlanetAsksOnceAndAShortDragAsksNothing) {
 
     map.close();
     EXPECT_TRUE(platform.stage.isMultiTouch());
+}
+
+TEST_F(TerritoryViewTest, OnlyTheFirstOpeningAndALongMoveShowTheWaitingCursor) {
+    // Galaxy 6 lies far from the middle of the universe, but a short drag there is still short.
+    game.playerData.planetInfo.galaxy_max = 60;
+    open();
+    drag({300, 300}, {100, 300});
+    const int afterShort = map.centre()->galaxy;
+    ASSERT_GT(afterShort, 6);
+    // Well over ten galaxies to the right: the old centre is far from the rectangle now asked for.
+    drag({780, 300}, {20, 300});
+    ASSERT_GT(map.centre()->galaxy, afterShort + 10);
+    EXPECT_EQ(spinnerAtRequest, (std::vector{true, false, true}));
+    EXPECT_FALSE(spinnerShows()) << "the answer takes the cursor away";
 }
 
 TEST_F(TerritoryViewTest, ATapOnAFilledCellOpensItsDetailAndASecondTapClosesIt) {
@@ -261,6 +297,37 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     platform.settle();
     EXPECT_EQ(territoryRequests(), 1);
     EXPECT_TRUE(map.detail.isOpen());
+}
+
+TEST_F(TerritoryViewTest, AnOwnFleetsSmallerDetailShowsTheAllianceAppliedToOnlyOnceItIsThePlayers) {
+    PlayerData& player = game.playerData;
+    player.current_user_name = "Me";
+    // While an application waits, the record is the alliance applied to.
+    player.alliance_info = AllianceRecord{.id = 40, .name = "Applied"};
+    player.isWaitingApply = true;
+    open();
+    const VisionEntry own{.fleet_id = 5,
+                          .player = "Me",
+                          .alliance = "Applied",
+                          .fleet_mission = UnitID::mission::TRANSPORT,
+                          .path = {{6, 200}, {8, 200}},
+                          .directionEndTS = now + 60};
+    map.showVisionInfoDetail(own);
+    platform.advance(500);
+    EXPECT_TRUE(seesText("N/A"));
+    EXPECT_FALSE(seesText("Applied"));
+    // Here the detail is drawn at nine tenths of its size on the star map, still whole on the screen.
+    for (const SeenObject& image : platform.stage.look().images)
+        if (image.content == "res/ui/vision_info_bg_l.png") {
+            EXPECT_NEAR(image.bounds.width, 270, 0.5);
+            EXPECT_LE(image.bounds.right(), 800);
+        }
+
+    player.isWaitingApply = false;
+    player.isNoAlliance = false;
+    map.showVisionInfoDetail(own);
+    platform.advance(500);
+    EXPECT_TRUE(seesText("Applied"));
 }
 
 TEST_F(TerritoryViewTest, TheLogoutClosesTheMapAndForgetsWhatWasWanted) {

@@ -21,7 +21,6 @@ namespace {
 // The panel's middle lies this far left of the screen's right edge, at mid height. It slides in from
 // beyond that edge.
 constexpr double rightInset = 156;
-constexpr Millis slideTime = 400;
 
 struct Frame {
     const char* picture;
@@ -83,10 +82,11 @@ void VisionDetail::show(const Group& layer, const VisionEntry& shown) {
     remove();
     entry = shown;
     const Rect screen = kit.game.systemInfo.actualArea();
-    const double x = screen.right() - rightInset;
-    visionInfoLayer = layer.addGroup({screen.right() + rightInset, screen.centre().y});
+    const double inset = rightInset * look.scale;
+    visionInfoLayer = layer.addGroup({screen.right() + inset, screen.centre().y});
+    visionInfoLayer.setScale(look.scale);
     visionInfoLayer.swallowTouches();
-    visionInfoLayer.animate({.time = slideTime, .easing = Easing::outExpo, .x = x});
+    visionInfoLayer.animate({.time = look.slide, .easing = Easing::outExpo, .x = screen.right() - inset});
     detail = visionInfoLayer.addGroup();
 
     const Frame& frame = isOwn() ? ownFrame : otherFrame;
@@ -185,7 +185,7 @@ void VisionDetail::showTroops() {
     const Lang& lang = kit.game.lang;
     const PlayerData& data = kit.game.playerData;
     // The detail waits out of sight, to come back when the list closes.
-    detail.animate({.time = slideTime, .easing = Easing::outExpo, .x = 2 * rightInset});
+    detail.animate({.time = look.slide, .easing = Easing::outExpo, .x = 2 * rightInset});
     const Group list = visionInfoLayer.addGroup();
     list.addImage("res/ui/outpost_troops_bg.png", {}, troopsFrame);
     DisplayUtil::addFittedText(list, lang.word_vision_troops, troopsTitleAt, troopsTitleStyle,

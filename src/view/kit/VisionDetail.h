@@ -15,7 +15,14 @@ class VisionDetail {
 public:
     static constexpr Millis tickPeriod = 1000;
 
-    VisionDetail(Kit& kit, IMapHost& map) : kit(kit), map(map) {}
+    /// How a map shows it: the territory map draws it a little smaller, and slides it in faster.
+    struct Look {
+        double scale = 1;
+        Millis slide = 400;
+    };
+
+    VisionDetail(Kit& kit, IMapHost& map, Look look) : kit(kit), map(map), look(look) {}
+    VisionDetail(Kit& kit, IMapHost& map) : VisionDetail(kit, map, Look{}) {}
 
     /// Replaces an open detail. A fleet whose leg has ended shows none.
     void show(const Group& layer, const VisionEntry& entry);
@@ -35,6 +42,7 @@ private:
 
     Kit& kit;
     IMapHost& map;
+    Look look;
     VisionEntry entry;
     Group visionInfoLayer;
     Group detail;

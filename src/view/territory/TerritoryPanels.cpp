@@ -22,7 +22,8 @@ struct LegendEntry {
 };
 constexpr LegendEntry legend[] = {{-154, {189, 242, 255}}, {-64, {255, 190, 154}}, {26, {220, 220, 220}}};
 constexpr TextStyle legendStyle = type::medium(14);
-constexpr double legendWidth = 56;
+// Short of the next standing's icon, which the background draws.
+constexpr double legendWidth = 48;
 constexpr Point darkMatterIconAt{98, 0};
 constexpr Size darkMatterIconSize{24, 24};
 constexpr Point darkMatterAt{138, 0};

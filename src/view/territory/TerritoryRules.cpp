@@ -39,10 +39,11 @@ RequestRect requestAround(SystemCoord cell, int maxX, int maxY) {
             std::max(1, cell.system - maxRow / 2), std::min(maxY, cell.system + maxRow / 2)};
 }
 
-bool isLongMove(std::optional<SystemCoord> previous, int maxX, int maxY) {
+bool isLongMove(std::optional<SystemCoord> previous, const RequestRect& rect) {
     if (!previous)
         return true;
-    const double middleX = (1 + maxX) / 2.0, middleY = (1 + maxY) / 2.0;
+    const double middleX = (rect.galaxyLeft + rect.galaxyRight) / 2.0;
+    const double middleY = (rect.systemLeft + rect.systemRight) / 2.0;
     return std::abs(previous->galaxy - middleX) > maxColumn * 2.0 / 3 ||
            std::abs(previous->system - middleY) > maxRow * 2.0 / 3;
 }

@@ -41,8 +41,9 @@ struct RequestRect {
     }
 };
 RequestRect requestAround(SystemCoord cell, int maxX, int maxY);
-/// A request made after a long move, or with no centre yet, shows the waiting cursor.
-bool isLongMove(std::optional<SystemCoord> previous, int maxX, int maxY);
+/// A request made with no centre yet, or whose rectangle lies far from the centre the window had
+/// before (a long drag, a minimap move), shows the waiting cursor.
+bool isLongMove(std::optional<SystemCoord> previous, const RequestRect& rect);
 
 /// The limits of the map layer's offset.
 struct Edges {

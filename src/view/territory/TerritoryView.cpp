@@ -29,10 +29,16 @@ constexpr Point starAt{-46, -58};
 constexpr ButtonStyle planetButton{"res/ui/switch_mode_btn_planet.png", {84, 84}};
 constexpr Point planetAt{46, -58};
 constexpr double bottomStripHeight = 96;
+// The fleet detail is drawn smaller here than on the star map, and comes in faster.
+constexpr double fleetDetailScale = 0.9;
+constexpr Millis fleetDetailSlide = 200;
 
 } // namespace
 
-TerritoryView::TerritoryView(Kit& kit) : Screen(kit), detail(*this), visionDetail(kit, *this) {}
+TerritoryView::TerritoryView(Kit& kit)
+    : Screen(kit),
+      detail(*this),
+      visionDetail(kit, *this, {.scale = fleetDetailScale, .slide = fleetDetailSlide}) {}
 
 TerritoryView::~TerritoryView() {
     cells.clear();
@@ -130,7 +136,7 @@ void TerritoryView::drawTerritories(std::optional<Point> at, const std::vector<S
 
 void TerritoryView::getTerritories(SystemCoord cell) {
     const auto rect = territory::requestAround(cell, maxX, maxY);
-    if (territory::isLongMove(current, maxX, maxY))
+    if (territory::isLongMove(current, rect))
         kit.toolsView.showWaitingCursor();
     user.getTerritories(rect.galaxyLeft, rect.galaxyRight, rect.systemLeft, rect.systemRight);
 }

@@ -151,6 +151,7 @@ TEST_F(MapAnswers, TheWarAlwaysListsThePlayersAllianceAndItsEndClosesTheScreen) 
     } fortress;
     game.screens.fortressView.attach(fortress);
     data.alliance_info = {.name = "Ours"};
+    data.isNoAlliance = false;
 
     exchange([&] { user.getFortressData(); }, ok(R"({"state":0})"));
     EXPECT_FALSE(fortress.war);

@@ -234,7 +234,8 @@ void User::takeAlliancePages(const Json& info) {
 }
 
 std::string User::ownAllianceName() const {
-    const auto& alliance = game.playerData.alliance_info;
+    // While an application waits, the record is the alliance applied to.
+    const AllianceRecord* alliance = game.playerData.ownAlliance();
     return alliance && !alliance->name.empty() ? alliance->name : std::string(noName);
 }
 
