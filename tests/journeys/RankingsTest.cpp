@@ -138,7 +138,7 @@ TEST_F(Rankings, WritesMailFromAPlayersPopupAndIsToldOfNoAlliance) {
     press("Aurelius");
     EXPECT_TRUE(shows(lang().word_alliance + ": " + lang().phrase_no_alliance));
     press(lang().phrase_apple_this_alliance);
-    EXPECT_TRUE(shows(lang().sentence_player_without_alliance));
+    EXPECT_TRUE(shows(lang().sentence_player_not_belong_alliance));
     press(lang().word_ok);
     press(lang().word_close);
 }
