@@ -12,8 +12,9 @@ enum class Category { total = 1, research = 3, building = 4, event = 6, honour =
 
 constexpr int allianceList = 2;
 constexpr int aroundPlayer = 3;
-/// Players listed above and below the player on the player's own stretch.
-constexpr std::ptrdiff_t stretch = 10;
+/// Players listed above and below the player on the player's own stretch. Few above, so that the
+/// player's row is in sight when the list opens.
+constexpr std::ptrdiff_t above = 2, below = 10;
 
 constexpr Time signUpTime = 2 * minute;
 constexpr Time matchTime = 20 * minute;
@@ -206,8 +207,8 @@ List playerRanks(const Call& call, Category category, bool aroundOwn) {
     auto first = placed.begin(), last = placed.end();
     if (aroundOwn) {
         const auto own = std::ranges::find(placed, call.player.id, [](const Placed& p) { return p.who.id; });
-        first = own - std::min(stretch, own - placed.begin());
-        last = own + std::min(stretch + 1, placed.end() - own);
+        first = own - std::min(above, own - placed.begin());
+        last = own + std::min(below + 1, placed.end() - own);
     }
     List list;
     for (auto entry = first; entry != last; ++entry)

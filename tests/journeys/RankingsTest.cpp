@@ -26,6 +26,9 @@ struct Rankings : Journey, testing::Test {
                 asked.push_back(found[1].str() + "/" + found[2].str());
                 if (std::exchange(refuseNext, false))
                     response.body = R"({"status": "error", "err_code": 9999, "err_msg": "Busy"})";
+                if (unnamedEvent)
+                    response.body = std::regex_replace(
+                        response.body, std::regex(R"("event_name":\s*"[^"]*")"), R"("event_name": "")");
             } else if (request.url.ends_with("mode=send")) {
                 lastMail = request.body;
             }
@@ -46,6 +49,7 @@ struct Rankings : Journey, testing::Test {
     std::vector<std::string> asked;
     std::string lastMail;
     bool refuseNext = false;
+    bool unnamedEvent = false;
 };
 
 /// Without an alliance, and with the first task's dialog over the base, which the screens open above.
@@ -138,7 +142,7 @@ TEST_F(Rankings, WritesMailFromAPlayersPopupAndIsToldOfNoAlliance) {
     press("Aurelius");
     EXPECT_TRUE(shows(lang().word_alliance + ": " + lang().phrase_no_alliance));
     press(lang().phrase_apple_this_alliance);
-    EXPECT_TRUE(shows(lang().sentence_player_without_alliance));
+    EXPECT_TRUE(shows(lang().sentence_player_not_belong_alliance));
     press(lang().word_ok);
     press(lang().word_close);
 }
@@ -211,6 +215,16 @@ TEST_F(Rankings, RecordsShowPlacesBadgesAndWhatIsMissing) {
     game().screens.achievementView->show({});
     wait(500);
     EXPECT_TRUE(shows(words.sentence_player_no_achievement));
+}
+
+TEST_F(Rankings, AnEventWithoutANameBringsNeitherItsLineNorItsTournamentButtons) {
+    unnamedEvent = true;
+    open();
+    press(lang().word_event);
+    EXPECT_EQ(asked.back(), "1/6");
+    EXPECT_FALSE(sees(lang().word_tournament + " OFF"));
+    EXPECT_FALSE(sees(lang().phrase_exit_tournament));
+    EXPECT_FALSE(sees("Star Cup")) << "the running event's line";
 }
 
 TEST_F(Rankings, SignsUpForATournamentPlaysAndLeavesIt) {

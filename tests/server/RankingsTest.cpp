@@ -53,10 +53,13 @@ TEST_F(ServerRankings, RanksEveryCategoryByItsScoreWithThePlayerAmongThem) {
         *std::ranges::find(total, "Aurelius", [](const Answer& entry) { return entry["name"]; });
     EXPECT_FALSE(aurelius.contains("allyid"));
 
-    // The player's stretch: up to ten above and ten below.
+    // The player's stretch: up to two above and ten below.
     const Answer own = ranks(3, 1)["RangeList"];
-    EXPECT_LE(own.size(), 21u);
-    EXPECT_TRUE(std::ranges::any_of(own, [this](const Answer& entry) { return entry["name"] == name(); }));
+    EXPECT_LE(own.size(), 13u);
+    const auto place =
+        std::ranges::find_if(own, [this](const Answer& entry) { return entry["name"] == name(); });
+    ASSERT_NE(place, own.end());
+    EXPECT_LE(place - own.begin(), 2);
 }
 
 TEST_F(ServerRankings, RanksTheDirectorysAlliancesWithTheirTags) {

@@ -1,6 +1,5 @@
 #include "view/rank/RankView.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -22,9 +21,7 @@ constexpr CategoryRow categories[] = {
     {&Lang::word_military, 8}, {&Lang::word_honor, 7},         {&Lang::word_event, 6},
 };
 constexpr int eventCategory = 6;
-constexpr int allianceTab = 2, ownStretchTab = 3;
-/// Rows left in sight above the player's own when its stretch opens.
-constexpr int visibleAbove = 3;
+constexpr int allianceTab = 2;
 constexpr int tournamentEvent = 1;
 
 std::string Lang::*const tabTexts[] = {&Lang::phrase_top_player, &Lang::phrase_top_alliance,
@@ -202,17 +199,12 @@ void RankView::drawListview(const Group& group, int tabIndex) {
     } else {
         const auto entries = std::make_shared<const std::vector<PlayerRank>>(
             playerData.ranks.value_or(std::vector<PlayerRank>()));
-        const TableView list =
-            drawn.addTableView(area, {.scroll = {.showBar = false},
-                                      .rowCount = static_cast<int>(entries->size()),
-                                      .rowExtent = rowHeight,
-                                      .drawRow = [this, entries](Group row, int index) {
-                                          drawPlayerRow(row, (*entries)[static_cast<std::size_t>(index)]);
-                                      }});
-        // The player's own stretch opens with the player's row in sight.
-        const auto own = std::ranges::find(*entries, playerData.current_user_name, &PlayerRank::name);
-        if (tabIndex == ownStretchTab && own != entries->end())
-            list.scrollToRow(static_cast<int>(own - entries->begin()) - visibleAbove);
+        drawn.addTableView(area, {.scroll = {.showBar = false},
+                                  .rowCount = static_cast<int>(entries->size()),
+                                  .rowExtent = rowHeight,
+                                  .drawRow = [this, entries](Group row, int index) {
+                                      drawPlayerRow(row, (*entries)[static_cast<std::size_t>(index)]);
+                                  }});
     }
 }
 
@@ -328,7 +320,7 @@ void RankView::showPlayerPopup(const PlayerRank& entry) {
                    if (allyid)
                        user.sendAllyApply(*allyid);
                    else
-                       kit.noticeView.show({lang.word_sorry, lang.sentence_player_without_alliance});
+                       kit.noticeView.show({lang.word_sorry, lang.sentence_player_not_belong_alliance});
                });
 }
 

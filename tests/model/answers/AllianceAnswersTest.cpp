@@ -113,6 +113,12 @@ TEST_F(AllianceAnswers, RankingsFillOneListAndTellOfTheTournament) {
     EXPECT_EQ(data.ally_ranks.size(), 2u);
     EXPECT_THAT(data.ranks.value(), ElementsAre(Field(&PlayerRank::points, "1.200")));
     EXPECT_FALSE(data.preMatchState);
+
+    // A good answer without a result empties the players' list, which then draws with its heads alone.
+    exchange([&] { user.getRanks(1, 6); }, R"({"status":"ok"})");
+    ASSERT_TRUE(data.ranks);
+    EXPECT_TRUE(data.ranks->empty());
+    EXPECT_EQ(data.ally_ranks.size(), 2u);
 }
 
 TEST_F(AllianceAnswers, AchievementsComeNewestFirst) {

@@ -56,9 +56,10 @@ void User::getRanks(int who, int kind) {
 }
 
 void User::loadRankResponse(const Json& answer) {
-    const Json& result = answer["result"];
-    if (!accept(answer) || !result.isTable())
+    if (!accept(answer))
         return;
+    // A good answer without a result is read as one without a list: the tab shows its heads alone.
+    const Json& result = answer["result"];
     PlayerData& data = game.playerData;
     take(result["who"], data.rank_type);
     data.event_name = result["event_name"].textOr();
