@@ -167,6 +167,23 @@ TEST_F(TerritoryMap, AContestedCellsFactsStandClearOfItsFleetsInSight) {
     EXPECT_GE(facts->shown.x, list->shown.right());
 }
 
+TEST_F(TerritoryMap, AFleetInSightOpensItsDetailOnlyWhenItsRowIsTapped) {
+    tapCell({4, 196});
+    tapCell({5, 197});
+    wait(500);
+    const auto fleetDetailShown = [&] {
+        const StageContents seen = look();
+        return std::ranges::any_of(seen.images, [](const SeenObject& image) {
+            return image.content.starts_with("res/ui/vision_info_bg");
+        });
+    };
+    ASSERT_TRUE(seesImage("res/ui/outpost_battle_fleet_icon.png")) << describe();
+    EXPECT_FALSE(fleetDetailShown()) << "the cell's missions stay within reach";
+    pressImage("res/ui/outpost_battle_fleet_icon.png");
+    wait(500);
+    EXPECT_TRUE(fleetDetailShown()) << describe();
+}
+
 TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
     press(lang().word_abandon_territory);
     press(lang().word_ok);

@@ -422,6 +422,8 @@ void TerritoryDetail::drawTroops(Territory& cell) {
     outpostTroopsLayer.addText(kit.game.lang.word_vision_fleets, {0, -186},
                                type::medium(20, COLOR_LIGHT_BLUE));
     const ScrollView list = outpostTroopsLayer.addScrollView(troopsList);
+    // The first fleet's detail waits for a tap on its rows, as on the star map: opened at once, it
+    // would cover the cell's missions on a phone, and no touch would reach them without closing both.
     bool first = true;
     for (const VisionEntry& entry : staying) {
         const Group title = list.addRow(troopsRow);
@@ -449,8 +451,6 @@ void TerritoryDetail::drawTroops(Territory& cell) {
                         {troopsList.width - 16, troopsRow / 2}, valueStyle.anchored(anchor::right));
             row.onTap([&owner, entry] { owner.showVisionInfoDetail(entry); });
         }
-        if (first)
-            map.showVisionInfoDetail(entry);
         first = false;
     }
 }
