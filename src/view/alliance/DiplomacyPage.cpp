@@ -217,7 +217,8 @@ void DiplomacyPage::refreshRelationTabData(const RelationAlliance& change, Relat
         removeId(relationData.ally_request, change.id);
         redrawn = {1, 3};
         break;
-    case RelationState::requested: break;
+    case RelationState::requested:
+    case RelationState::unknown: break;
     }
     for (int index : redrawn)
         drawTab(index, relationTabview.view(index));
@@ -338,6 +339,7 @@ void DiplomacyPage::drawSearchButtons(std::size_t index) {
         add(peaceIcon, peaceX, &lang.sentence_sure_to_cancel_align, &User::cancelRequestPeaceInSearchList);
         add(warIcon, warX, nullptr, nullptr);
         break;
+    case RelationState::unknown: break;
     }
 }
 
