@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "journeys/AllianceSteps.h"
@@ -72,6 +74,24 @@ TEST_F(Diplomacy, SearchesAndMarksAnEnemyAndUnmarksIt) {
     press(lang().word_ok);
     EXPECT_EQ(sent("edit=relation&status=0").size(), 1u);
     EXPECT_EQ(relations().enemy.size(), enemies);
+}
+
+TEST_F(Diplomacy, AFoundAllianceInAStateOfNoMeaningOffersNothing) {
+    spoiling = "searchAlliance";
+    spoilt = R"({"status":"ok","result":[)"
+             R"({"id":"77","name":"Odd Ones","ceo":"Ark","rank":"3","state":"7"},)"
+             R"({"id":"78","name":"Plain Ones","ceo":"Bel","rank":"4","state":"0"}]})";
+    const auto count = [this](std::string_view path) {
+        const std::vector<SeenObject> images = look().images;
+        return std::ranges::count(images, std::string(path), &SeenObject::content);
+    };
+    const auto before = count(warButton);
+    press(lang().phrase_search_alliance);
+    ASSERT_TRUE(sees("Odd Ones"));
+    ASSERT_TRUE(sees("Plain Ones"));
+    // Only the plain row has its two keys, and nothing is masked.
+    EXPECT_EQ(count(warButton), before + 1);
+    EXPECT_EQ(count("res/ui/peace_war_mask.png"), 0);
 }
 
 TEST_F(Diplomacy, AnAnswerLeavesThePageAndBackLeadsHome) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "journeys/AllianceSteps.h"
 #include "model/data/Units.h"
@@ -62,6 +63,22 @@ TEST_F(Research, CancelsOnlyOnYesAndResearchesAtOnce) {
     press(lang().word_research);
     EXPECT_EQ(sent("cmd=insert").size(), 1u);
     EXPECT_TRUE(shows(lang().phrase_upgrading + " " + std::to_string(level + 1)));
+}
+
+TEST_F(Research, ATapOnThePopupOnlyClosesIt) {
+    ASSERT_FALSE(playerData().alliance_researchQueue.empty());
+    const int level = playerData().alliance_researchQueue.front().level;
+    ASSERT_TRUE(shows(lang().phrase_upgrading + " " + std::to_string(level)));
+    const std::vector<SeenObject> panels = look().images;
+    const auto popup = std::ranges::find(panels | std::views::reverse,
+                                         std::string("res/ui/alliance_panel_bg.png"), &SeenObject::content);
+    ASSERT_NE(popup, panels.rend());
+    // Its upper right, clear of the close and cancel keys.
+    const Rect box = popup->bounds;
+    tap({box.x + box.width * 0.75, box.y + box.height * 0.15});
+    EXPECT_FALSE(sees(lang().phrase_upgrading + " " + std::to_string(level)));
+    EXPECT_TRUE(game().screens.researchView->isShowing());
+    EXPECT_TRUE(sent("cmd=").empty());
 }
 
 TEST_F(Research, FollowsAnUnmetRequirementToItsNode) {

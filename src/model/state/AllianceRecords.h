@@ -136,7 +136,9 @@ struct BoardNote {
     std::string time;
 };
 
-enum class RelationState { none = 0, enemy = 1, allied = 2, requested = 3 };
+/// A searched alliance's relation to ours. `unknown` stands for a state the server sent that has no
+/// meaning here: such a row offers no action.
+enum class RelationState { unknown = -1, none = 0, enemy = 1, allied = 2, requested = 3 };
 
 struct RelationAlliance {
     Id id = 0;

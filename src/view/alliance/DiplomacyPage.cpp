@@ -167,6 +167,9 @@ void DiplomacyPage::listAction(const RelationAlliance& entry, const std::string&
                                void (User::*send)(Id)) {
     if (!mayChange() || entry.id == 0)
         return;
+    // The confirmation holds `User` itself, not the page. Called through the page's `user`, the
+    // member-function pointer miscompiles under -fsanitize=undefined with GCC 12: the object is
+    // worked out only on the virtual branch, and the plain branch calls on a stale register.
     kit.noticeView.show({lang.word_notice, fillIn(sentence, entry.name), NoticeStyle::STYLE_YESNO,
                          [&user = user, send, id = entry.id] { (user.*send)(id); }});
 }
@@ -214,7 +217,8 @@ void DiplomacyPage::refreshRelationTabData(const RelationAlliance& change, Relat
         removeId(relationData.ally_request, change.id);
         redrawn = {1, 3};
         break;
-    case RelationState::requested: break;
+    case RelationState::requested:
+    case RelationState::unknown: break;
     }
     for (int index : redrawn)
         drawTab(index, relationTabview.view(index));
@@ -335,6 +339,7 @@ void DiplomacyPage::drawSearchButtons(std::size_t index) {
         add(peaceIcon, peaceX, &lang.sentence_sure_to_cancel_align, &User::cancelRequestPeaceInSearchList);
         add(warIcon, warX, nullptr, nullptr);
         break;
+    case RelationState::unknown: break;
     }
 }
 
@@ -344,6 +349,7 @@ void DiplomacyPage::searchAction(std::size_t index, const std::string& sentence,
     if (!mayChange() || alliance.id == 0)
         return;
     relationOpsDetail = index;
+    // Holds `User` itself, for the reason given at `listAction`.
     kit.noticeView.show({lang.word_notice, fillIn(sentence, alliance.name), NoticeStyle::STYLE_YESNO,
                          [&user = user, send, id = alliance.id] { (user.*send)(id); }});
 }

@@ -132,7 +132,8 @@ void TechTreeNode::showNodePopup() {
     // The popups' group is the tree's area; a popup lies along its bottom.
     // The veil lies under the panel alone, so that the tree above it still scrolls and answers.
     popupLayer = popups.addGroup({0, screen.tree.size().height - popupSize.height});
-    popupLayer.swallowTouches();
+    // A tap on the panel, away from its keys, closes it and reaches nothing beneath.
+    popupLayer.onTap([this] { hideNodePopup(); });
     popupLayer.addImage(picture::mask, area);
     popupLayer.addImage("res/ui/alliance_panel_bg.png", area);
 

@@ -160,9 +160,12 @@ RelationAlliance relationAlliance(const Json& json) {
     take(json["point"], alliance.point);
     take(json["rank"], alliance.rank);
     take(json["member_num"], alliance.member_num);
-    if (const int state = json["state"].intOr(0);
-        state > 0 && state <= static_cast<int>(RelationState::requested))
-        alliance.state = static_cast<RelationState>(state);
+    if (json["state"].present()) {
+        const std::optional<int> state = json["state"].toInt();
+        alliance.state = state && *state >= 0 && *state <= static_cast<int>(RelationState::requested)
+                             ? static_cast<RelationState>(*state)
+                             : RelationState::unknown;
+    }
     return alliance;
 }
 
