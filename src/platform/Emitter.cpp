@@ -68,7 +68,7 @@ std::optional<Group> EmitterLibrary::add(const Group& parent, const std::string&
     const Group emitter = parent.addGroup(at);
     const EmitterParams copy = *found;
     burst(emitter, copy);
-    emitter.every(copy.period, [this, emitter, copy] { burst(emitter, copy); });
+    emitter.everyOnBeat(copy.period, [this, emitter, copy] { burst(emitter, copy); });
     return emitter;
 }
 

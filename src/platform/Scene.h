@@ -118,6 +118,8 @@ public:
     void cancelAnimations() const;
     TimerHandle after(Millis delay, Action action) const;
     TimerHandle every(Millis period, Action action) const;
+    /// For what only moves or turns a picture, as `Timers::everyOnBeat`: it is seen on a frame anyway.
+    TimerHandle everyOnBeat(Millis period, Action action) const;
 
 protected:
     friend class Group;

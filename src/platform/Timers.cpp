@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Device.h"
+#include "platform/scene/Animator.h"
 
 namespace vantrel {
 
@@ -11,7 +12,11 @@ struct TimerState {
     Millis due;
     std::optional<Millis> period;
     Action action;
+    bool onBeat = false;
     bool running = true;
+
+    /// `due` keeps the period's own rhythm; a timer on the beat fires at the first frame after it.
+    Millis firesAt() const { return onBeat ? frameAtOrAfter(due) : due; }
 };
 } // namespace detail
 
@@ -44,18 +49,22 @@ Timer& Timer::operator=(Timer&& other) noexcept {
 }
 
 Timer Timers::after(Millis delay, Action action) {
-    return start(delay, false, std::move(action));
+    return start(delay, false, false, std::move(action));
 }
 
 Timer Timers::every(Millis period, Action action) {
-    return start(period, true, std::move(action));
+    return start(period, true, false, std::move(action));
 }
 
-Timer Timers::start(Millis delay, bool repeats, Action action) {
+Timer Timers::everyOnBeat(Millis period, Action action) {
+    return start(period, true, true, std::move(action));
+}
+
+Timer Timers::start(Millis delay, bool repeats, bool onBeat, Action action) {
     delay = delay <= 0 ? nextFrame : std::min(delay, longestDelay);
     const auto period = repeats ? std::optional(delay) : std::nullopt;
-    timers.push_back(std::make_shared<detail::TimerState>(
-        detail::TimerState{clock.ticks() + delay, period, std::move(action)}));
+    timers.push_back(std::make_shared<detail::TimerState>(detail::TimerState{
+        .due = clock.ticks() + delay, .period = period, .action = std::move(action), .onBeat = onBeat}));
     return Timer(TimerHandle(timers.back()));
 }
 
@@ -63,9 +72,10 @@ void Timers::fireDue() {
     const Millis now = clock.ticks();
     std::vector<std::shared_ptr<detail::TimerState>> due;
     for (const auto& timer : timers)
-        if (timer->running && timer->due <= now)
+        if (timer->running && timer->firesAt() <= now)
             due.push_back(timer);
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a->firesAt() < b->firesAt(); });
 
     for (const auto& timer : due) {
         if (!timer->running)
@@ -86,8 +96,8 @@ void Timers::fireDue() {
 std::optional<Millis> Timers::nextDue() const {
     std::optional<Millis> next;
     for (const auto& timer : timers)
-        if (timer->running && (!next || timer->due < *next))
-            next = timer->due;
+        if (timer->running && (!next || timer->firesAt() < *next))
+            next = timer->firesAt();
     return next;
 }
 

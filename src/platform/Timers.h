@@ -58,6 +58,10 @@ public:
 
     Timer after(Millis delay, Action action);
     Timer every(Millis period, Action action);
+    /// Repeats as `every` does, on average, but each call waits for the next frame of the animations'
+    /// beat. What only changes the picture costs no wake-up of its own then: a screen of many such
+    /// timers, each started at its own moment, is drawn once a frame, not once for each of them.
+    Timer everyOnBeat(Millis period, Action action);
 
     /// Fires what is due, earliest first, and in order of creation where times are equal.
     void fireDue();
@@ -66,7 +70,7 @@ public:
     std::size_t count() const;
 
 private:
-    Timer start(Millis delay, bool repeats, Action action);
+    Timer start(Millis delay, bool repeats, bool onBeat, Action action);
 
     const Clock& clock;
     std::vector<std::shared_ptr<detail::TimerState>> timers;

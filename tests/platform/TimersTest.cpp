@@ -1,6 +1,10 @@
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Timers.h"
+#include "platform/scene/Animator.h"
 
 namespace vantrel {
 namespace {
@@ -39,6 +43,34 @@ TEST_F(TimersTest, ARepeatingTimerKeepsItsBeatButDoesNotCatchUp) {
     pass(60'000);
     pass(1);
     EXPECT_EQ(log, "xx");
+}
+
+// Ten timers started a millisecond apart, and one more whose period is no multiple of a frame, share
+// the frames' wake-ups and still fire as often as their periods say.
+TEST_F(TimersTest, OnTheBeatTheyShareWakeUpsButKeepTheirPeriods) {
+    std::vector<Timer> kept;
+    std::map<Millis, int> fired;
+    const auto start = [&](Millis period) {
+        kept.push_back(timers.everyOnBeat(period, [&fired, period] { ++fired[period]; }));
+    };
+    for (int i = 0; i < 10; ++i) {
+        pass(1);
+        start(250);
+    }
+    start(120);
+    const Millis end = clock.ticks() + 10'000;
+    int wakes = 0;
+    while (*timers.nextDue() <= end) {
+        const Millis next = *timers.nextDue();
+        EXPECT_EQ(next, detail::frameAtOrAfter(next));
+        pass(next - clock.ticks());
+        ++wakes;
+    }
+    EXPECT_NEAR(fired[250], 10 * 40, 10);
+    EXPECT_NEAR(fired[120], 10'000 / 120, 1);
+    // Each on a wake of its own, they would take 10 * 40 + 83; ten dues within 10 ms meet in two frames at
+    // most.
+    EXPECT_LE(wakes, 2 * 40 + 84);
 }
 
 TEST_F(TimersTest, EndWithTheirOwnerOrFromAnyCallback) {

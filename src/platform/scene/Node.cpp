@@ -226,4 +226,9 @@ TimerHandle Node::every(Millis period, Action action) const {
     return self ? self->keep(self->stage.timers.every(period, std::move(action))) : TimerHandle();
 }
 
+TimerHandle Node::everyOnBeat(Millis period, Action action) const {
+    const auto self = lock();
+    return self ? self->keep(self->stage.timers.everyOnBeat(period, std::move(action))) : TimerHandle();
+}
+
 } // namespace vantrel

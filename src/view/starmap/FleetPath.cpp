@@ -336,7 +336,7 @@ void FleetPath::slideIcon(const Image& icon, double to, Millis time) const {
                                         shortestHop, longestHop)
                    : longestHop;
     const auto ticking = std::make_shared<TimerHandle>();
-    *ticking = icon.every(period, [icon, from, to, setOff = clock.ticks(), time, &clock, ticking] {
+    *ticking = icon.everyOnBeat(period, [icon, from, to, setOff = clock.ticks(), time, &clock, ticking] {
         const double share =
             std::min(static_cast<double>(clock.ticks() - setOff) / static_cast<double>(time), 1.0);
         icon.setX(from + (to - from) * share);

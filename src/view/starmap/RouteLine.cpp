@@ -111,8 +111,8 @@ void RouteLine::showMovingPoint(const RouteInfo& info, RouteStyle style, const C
         points > 0 ? std::clamp<Millis>(static_cast<Millis>(left * hop / points), shortestHop, longestHop)
                    : longestHop;
     const auto ticking = std::make_shared<TimerHandle>();
-    *ticking =
-        point.every(period, [marker = point, origin, to, setOff = clock.ticks(), left, &clock, ticking] {
+    *ticking = point.everyOnBeat(
+        period, [marker = point, origin, to, setOff = clock.ticks(), left, &clock, ticking] {
             const double share =
                 std::min(static_cast<double>(clock.ticks() - setOff) / static_cast<double>(left), 1.0);
             marker.setPosition(origin + (to - origin) * share);

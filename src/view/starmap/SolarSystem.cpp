@@ -257,7 +257,7 @@ SolarSystem::SolarSystem(StarCells& cells, Point at) : parts(std::make_unique<Pa
     parts->showUnchangeablePart();
     parts->showChangeablePart();
     Parts& cell = *parts;
-    cell.layer.every(turnStep, [&cell] { cell.turn(); });
+    cell.layer.everyOnBeat(turnStep, [&cell] { cell.turn(); });
 }
 
 SolarSystem::~SolarSystem() {
