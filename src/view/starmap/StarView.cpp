@@ -14,6 +14,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "view/kit/MapControls.h"
 #include "view/starmap/SolarSystem.h"
 
 namespace vantrel {
@@ -21,17 +22,6 @@ namespace {
 
 using enum TouchPhase;
 
-// The keys along the right edge, below the minimap, and in the bottom corners; from the visible
-// screen's corners.
-constexpr ButtonStyle bookmarkToggle{"res/ui/showbookmark_btn.png", {60, 60}};
-constexpr Point bookmarkToggleAt{-36, 158};
-constexpr ButtonStyle homeButton{"res/ui/backhome_btn.png", {60, 60}};
-constexpr Point homeAt{-36, 222};
-constexpr ButtonStyle territoryButton{"res/ui/switch_mode_btn_territory.png", {84, 84}};
-constexpr Point territoryAt{-46, -58};
-constexpr ButtonStyle planetButton{"res/ui/switch_mode_btn_planet.png", {84, 84}};
-constexpr Point planetAt{46, -58};
-constexpr double bottomStripHeight = 96;
 /// How far one step of the wheel moves the map through its systems.
 constexpr double wheelStep = 60;
 
@@ -264,17 +254,13 @@ void StarView::reset() {
 }
 
 void StarView::showFixedControls() {
-    const Rect screen = systemInfo.actualArea();
-    const Point topRight{screen.right(), screen.y}, bottomLeft{screen.x, screen.bottom()};
-    const Point bottomRight{screen.right(), screen.bottom()};
-    layer_.addImage("res/ui/ops_mask.png",
-                    Rect{screen.x, screen.bottom() - bottomStripHeight, screen.width, bottomStripHeight});
-    kit.button(layer_, bookmarkToggle, topRight + bookmarkToggleAt,
-               [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); });
-    kit.button(layer_, homeButton, topRight + homeAt,
-               [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); });
-    kit.button(layer_, territoryButton, bottomRight + territoryAt, [this] { leaveForTerritory(); });
-    kit.button(layer_, planetButton, bottomLeft + planetAt, [this] { leaveForPlanet(); });
+    addMapControls(
+        kit, layer_, systemInfo.actualArea(),
+        {.twinSwitchPicture = "res/ui/switch_mode_btn_territory.png",
+         .toggleBookmarks = [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); },
+         .goHome = [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); },
+         .switchToTwin = [this] { leaveForTerritory(); },
+         .leaveForPlanet = [this] { leaveForPlanet(); }});
 }
 
 void StarView::showMiniMap() {

@@ -12,6 +12,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "view/kit/MapControls.h"
 #include "view/territory/Territory.h"
 
 namespace vantrel {
@@ -19,16 +20,6 @@ namespace {
 
 using enum TouchPhase;
 
-// From the visible screen's corners, as on the star map.
-constexpr ButtonStyle bookmarkToggle{"res/ui/showbookmark_btn.png", {60, 60}};
-constexpr Point bookmarkToggleAt{-36, 158};
-constexpr ButtonStyle homeButton{"res/ui/backhome_btn.png", {60, 60}};
-constexpr Point homeAt{-36, 222};
-constexpr ButtonStyle starButton{"res/ui/switch_mode_btn_star.png", {84, 84}};
-constexpr Point starAt{-46, -58};
-constexpr ButtonStyle planetButton{"res/ui/switch_mode_btn_planet.png", {84, 84}};
-constexpr Point planetAt{46, -58};
-constexpr double bottomStripHeight = 96;
 // The fleet detail is drawn smaller here than on the star map, and comes in faster.
 constexpr double fleetDetailScale = 0.9;
 constexpr Millis fleetDetailSlide = 200;
@@ -273,17 +264,13 @@ void TerritoryView::reset() {
 }
 
 void TerritoryView::showFixedControls() {
-    const Rect screen = systemInfo.actualArea();
-    const Point topRight{screen.right(), screen.y}, bottomLeft{screen.x, screen.bottom()};
-    const Point bottomRight{screen.right(), screen.bottom()};
-    layer_.addImage("res/ui/ops_mask.png",
-                    Rect{screen.x, screen.bottom() - bottomStripHeight, screen.width, bottomStripHeight});
-    kit.button(layer_, bookmarkToggle, topRight + bookmarkToggleAt,
-               [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); });
-    kit.button(layer_, homeButton, topRight + homeAt,
-               [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); });
-    kit.button(layer_, starButton, bottomRight + starAt, [this] { leaveForStarMap(); });
-    kit.button(layer_, planetButton, bottomLeft + planetAt, [this] { leaveForPlanet(); });
+    addMapControls(
+        kit, layer_, systemInfo.actualArea(),
+        {.twinSwitchPicture = "res/ui/switch_mode_btn_star.png",
+         .toggleBookmarks = [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); },
+         .goHome = [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); },
+         .switchToTwin = [this] { leaveForStarMap(); },
+         .leaveForPlanet = [this] { leaveForPlanet(); }});
 }
 
 void TerritoryView::showMiniMap() {
