@@ -236,10 +236,10 @@ TEST_F(TerritoryMap, APlayerKeepsAndDeletesABookmarkGoesHomeAndOpensTheStore) {
     tapCell({4, 196});
     drag({400, 400}, {400, 60});
     wait(answerTime);
-    ASSERT_NE(map().centre(), (SystemCoord{2, 196}));
+    ASSERT_NE(map().centre(), (SystemCoord{4, 196}));
     pressImage("res/ui/backhome_btn.png");
     wait(answerTime);
-    EXPECT_EQ(map().centre(), (SystemCoord{2, 196})) << "the planet lies at 2:196";
+    EXPECT_EQ(map().centre(), (SystemCoord{4, 196})) << "the planet lies at 4:196";
 
     pressImage("res/ui/territory_top_panel_add_dm.png");
     wait(answerTime);

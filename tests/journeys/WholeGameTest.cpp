@@ -187,9 +187,14 @@ struct WholeGame : Journey, testing::Test {
         EXPECT_TRUE(showsPart("[4:196]"));
         EXPECT_TRUE(shows("Starwardens"));
         keepAsBookmark();
+        // With the detail closed, the way back leads to the same place on the star map.
+        pressImage("res/ui/territory_home_point.png");
+        EXPECT_FALSE(showsPart("[4:196]"));
         pressImage("res/ui/switch_mode_btn_star.png");
         wait(mapTime);
         EXPECT_TRUE(game().screens.starView->isShowing());
+        EXPECT_EQ(game().screens.starView->centre(), (SystemCoord{4, 196}));
+        EXPECT_TRUE(shows("[SW]Nova1001"));
     }
 
     /// Found on the minimap: the fortress at war, with the alliance's fleets on their way.

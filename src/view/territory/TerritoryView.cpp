@@ -63,6 +63,7 @@ void TerritoryView::show() {
 
 void TerritoryView::showTerritories(SystemCoord centre) {
     cells.clear();
+    placedOn = centre;
     const Point place = territory::placeOf(centre);
     const Rect screen = systemInfo.actualArea();
     // The layer's origin is the content's, so the middle of the visible screen is its centre.
@@ -85,13 +86,27 @@ Point TerritoryView::screenCentre() const {
     return systemInfo.actualArea().centre() - territoriesLayer_.position();
 }
 
+Point TerritoryView::windowCentre() const {
+    Point centre = screenCentre();
+    if (!placedOn)
+        return centre;
+    // The frontier's twelve galaxies are narrower than a phone's screen.
+    const territory::Edges edges = getEdges();
+    const Point place = territory::placeOf(*placedOn);
+    if (edges.right >= edges.left)
+        centre.x = place.x;
+    if (edges.bottom >= edges.top)
+        centre.y = place.y;
+    return centre;
+}
+
 void TerritoryView::drawTerritories(std::optional<Point> at, const std::vector<SystemCoord>& specified) {
     if (!territoriesLayer_)
         return;
     lastRequestTS = game.platform.clock.now();
     detail.remove();
 
-    const SystemCoord middle = territory::nearest(at.value_or(screenCentre()));
+    const SystemCoord middle = territory::nearest(at.value_or(windowCentre()));
     const auto window = territory::windowAround(middle);
     std::erase_if(cells,
                   [&](const auto& cell) { return std::ranges::find(window, cell.first) == window.end(); });

@@ -67,6 +67,11 @@ public:
     territory::Edges getEdges() const;
     /// The point of the map layer under the middle of the screen.
     Point screenCentre() const;
+    /// Where the window's centre is sought when no point is given: the middle of the screen, except
+    /// along an axis on which the whole map fits on the screen. There the map cannot move, and the
+    /// middle may fall between cells or beyond the universe, so the cell that the map was placed on
+    /// keeps its place.
+    Point windowCentre() const;
     void showBookmarks();
     void hideBookmarks();
     bool isBookmarkPanelOpen() const { return bookmarksLayer.exists(); }
@@ -104,6 +109,8 @@ private:
     int maxX = 0;
     int maxY = 0;
     std::optional<SystemCoord> current;
+    /// The cell that the map was last placed on, by opening it or by a jump.
+    std::optional<SystemCoord> placedOn;
     std::optional<PendingDetail> pendingDetail;
     Seconds lastRequestTS = 0;
 
