@@ -13,8 +13,6 @@ struct SolarSystemRecord;
 /// The big star map: a lattice of solar systems, never more than nine drawn at a time.
 class IStarView : public IMapHost {
 public:
-    /// Where the bottom bar is drawn while the map is open.
-    virtual Group layer() const { return {}; }
     /// Draws the systems around the centre again, the specified ones from fresh data.
     virtual void draw9SolarSystems(const std::vector<SystemCoord>& /*specifiedSystems*/) {}
     /// Sends the pirate ship across the map: the one that is there `again`, or a new one.

@@ -12,8 +12,6 @@ namespace vantrel {
 /// The hex map of territories.
 class ITerritoryView : public IMapHost {
 public:
-    /// Where the bottom bar is drawn while the map is open.
-    virtual Group layer() const { return {}; }
     /// Asks again for that territory and its neighbours if it is on the map, and then opens its detail.
     virtual void refreshTerritory(int /*galaxy*/, int /*system*/) {}
     /// Gives its colours to the alliances that hold most. The star map's answers count too.

@@ -7,20 +7,15 @@
 #include "model/screens/IMiniMap.h"
 #include "model/screens/INaviPath.h"
 #include "model/screens/IOperationBar.h"
-#include "model/screens/ISideEnemyVisionView.h"
-#include "model/screens/ISideFleetRouteView.h"
 #include "model/screens/ITerritoryView.h"
 #include "model/screens/IVisionPath.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
-#include "view/kit/MapControls.h"
 #include "view/starmap/SolarSystem.h"
 
 namespace vantrel {
 namespace {
-
-using enum TouchPhase;
 
 /// How far one step of the wheel moves the map through its systems.
 constexpr double wheelStep = 60;
@@ -31,11 +26,10 @@ constexpr double exploreHintTurn = 270;
 } // namespace
 
 StarView::StarView(Kit& kit)
-    : Screen(kit),
+    : BigMap(kit, {}),
       starCells(std::make_unique<StarCells>(kit, *this)),
       fortressRoutes(game, *this),
       topPanel(kit),
-      visionDetail(kit, *this),
       pirate(kit) {}
 
 StarView::~StarView() {
@@ -45,10 +39,7 @@ StarView::~StarView() {
 void StarView::show() {
     if (!parent)
         return;
-    if (layer_)
-        clearViews();
     scale = mapScale;
-    game.platform.stage.setMultiTouch(false);
     const PlanetInfo& planet = playerData.planetInfo;
     // The minimap divides by one less than each, so a universe is at least two wide and high.
     if (planet.galaxy_max > 1 && planet.system_max > 1) {
@@ -56,15 +47,13 @@ void StarView::show() {
         maxY = planet.system_max;
     }
 
-    layer_ = kit.layer(parent);
-    layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
+    openLayer();
     layer_.onWheel([this](Point, double steps) {
         removeItemDetail();
         systemLayer_.moveBy({0, steps * wheelStep});
         clampSystemLayer();
         draw9SolarSystemsAt(std::nullopt);
     });
-    kit.backdrop(layer_, "res/ui/starview_bg.png");
     const SystemCoord centre = current.value_or(SystemCoord{planet.galaxy, planet.system});
 
     const Rect screen = systemInfo.actualArea();
@@ -80,15 +69,13 @@ void StarView::show() {
         pirate.showPirateFleet(layer_, false);
     refresher.start(layer_, game.platform.clock,
                     [this](SystemCoord system) { draw9SolarSystemsAt(std::nullopt, {system}); });
-    showFixedControls();
-    initBookmarkLayer();
+    addControls("res/ui/switch_mode_btn_territory.png", [this] { leaveForTerritory(); });
     topPanel.show(layer_);
     user.getVisionInfo();
     game.screens.operationBar->switchScene(SceneName::STARVIEW_SCENE);
     showMiniMap();
     showExploreHint();
-    game.screens.sideFleetRouteView->show(*this, layer_);
-    game.screens.sideEnemyVisionView->show(*this, layer_);
+    showSidePanels();
 }
 
 void StarView::showStars(int galaxy, int system) {
@@ -170,6 +157,23 @@ void StarView::refreshOutpost(int galaxy, int system) {
     starCells->refreshOutpost(galaxy, system);
 }
 
+void StarView::hideAllPopups() {
+    BigMap::hideAllPopups();
+    pirate.clearPiratePanel();
+}
+
+void StarView::showPirateFleet(bool again) {
+    if (layer_)
+        pirate.showPirateFleet(layer_, again);
+}
+
+void StarView::startVisionPathRefresher() {
+    if (starCells->isEditingBookmark())
+        return;
+    if (systemLayer_)
+        game.screens.visionPath->showPath();
+}
+
 void StarView::removeItemDetail() {
     starCells->removeItemDetail();
 }
@@ -178,34 +182,15 @@ void StarView::addSystemToRefresher(int galaxy, int system, Seconds when) {
     refresher.add(galaxy, system, when);
 }
 
-bool StarView::onTouch(const TouchEvent& touch) {
-    switch (touch.phase) {
-    case began:
-        removeItemDetail();
-        visionDetail.remove();
-        pirate.clearPiratePanel();
-        layer_.takeFocus(touch);
-        dragOffset = systemLayer_.position() - touch.point;
-        break;
-    case moved:
-        if (!layer_.hasFocus(touch))
-            break;
-        // A drag handed over by an item starts where it is taken over.
-        if (!dragOffset) {
-            dragOffset = systemLayer_.position() - touch.point;
-            break;
-        }
-        systemLayer_.setPosition(touch.point + *dragOffset);
-        clampSystemLayer();
-        break;
-    case ended:
-    case cancelled:
-        dragOffset.reset();
-        layer_.releaseFocus(touch);
-        draw9SolarSystemsAt(std::nullopt);
-        break;
-    }
-    return true;
+void StarView::touchBegan() {
+    removeItemDetail();
+    visionDetail.remove();
+    pirate.clearPiratePanel();
+}
+
+void StarView::dragTo(Point position) {
+    systemLayer_.setPosition(position);
+    clampSystemLayer();
 }
 
 void StarView::clampSystemLayer() {
@@ -222,13 +207,6 @@ void StarView::jumpToCoords(int galaxy, int system, std::optional<int> position)
     refreshViews();
 }
 
-void StarView::refreshViews() {
-    if (!layer_)
-        return;
-    clearViews();
-    show();
-}
-
 void StarView::clearViews() {
     game.screens.territoryView->clearColorCache();
     pirate.destroyAdjustBar();
@@ -238,29 +216,14 @@ void StarView::clearViews() {
 }
 
 void StarView::close() {
-    game.screens.visionPath->removeSelf();
-    current.reset();
-    game.screens.territoryView->setCentre({});
-    clearViews();
+    closeMap(*game.screens.territoryView);
     game.screens.naviPath->forgetPath();
-    game.platform.stage.setMultiTouch(true);
 }
 
 void StarView::reset() {
-    close();
-    pendingDetail.reset();
+    BigMap::reset();
     refresher.clear();
     fortressRoutes.stop();
-}
-
-void StarView::showFixedControls() {
-    addMapControls(
-        kit, layer_, systemInfo.actualArea(),
-        {.twinSwitchPicture = "res/ui/switch_mode_btn_territory.png",
-         .toggleBookmarks = [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); },
-         .goHome = [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); },
-         .switchToTwin = [this] { leaveForTerritory(); },
-         .leaveForPlanet = [this] { leaveForPlanet(); }});
 }
 
 void StarView::showMiniMap() {
@@ -295,16 +258,11 @@ void StarView::showExploreHint() {
     }
 }
 
-void StarView::leaveForPlanet() {
-    game.screens.operationBar->switchScene(SceneName::PLANET_SCENE);
-    close();
-}
-
 void StarView::leaveForTerritory() {
     // Until the territory map is built, its key leads nowhere.
     if (!game.screens.territoryView.isAttached())
         return;
-    ITerritoryView& territory = *game.screens.territoryView.operator->();
+    ITerritoryView& territory = *game.screens.territoryView;
     territory.setCentre(current);
     clearViews();
     if (current)

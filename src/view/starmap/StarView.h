@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "model/screens/IStarView.h"
-#include "view/kit/Screen.h"
-#include "view/kit/VisionDetail.h"
+#include "view/kit/BigMap.h"
 #include "view/starmap/PirateFleet.h"
 #include "view/starmap/StarLattice.h"
 #include "view/starmap/StarRefreshers.h"
@@ -22,8 +21,10 @@ class StarCells;
 /// the server, once for each new window, for the systems in it. The map hosts the minimap, the vision
 /// paths, the side panels and the navigation path, and leads to the territory map and back to the base.
 ///
-/// StarView.cpp opens, draws and leaves the map; StarPopups.cpp holds its popups.
-class StarView final : public Screen, public IStarView {
+/// StarView.cpp opens, draws and leaves the map; PirateFleet.cpp holds the pirate's popups, and the
+/// kit's BigMap what the map shares with the territory map, the bookmark panel and the fleet detail
+/// among it.
+class StarView final : public BigMap<IStarView> {
 public:
     static constexpr double mapScale = 1.7;
 
@@ -33,23 +34,14 @@ public:
     void show() override;
     void close() override;
     void clearViews() override;
-    void refreshViews() override;
     void jumpToCoords(int galaxy, int system, std::optional<int> position = {}) override;
     void hideAllPopups() override;
-    void showVisionInfoDetail(const VisionEntry& entry) override;
-    void refreshAfterEditGalaxyBookmark() override;
     void startVisionPathRefresher() override;
     void redrawSystems(const std::vector<SystemCoord>& systems) override { draw9SolarSystems(systems); }
     void removeItemDetail() override;
-    bool isShowing() const override { return layer_.exists(); }
-    std::optional<SystemCoord> centre() const override { return current; }
-    void setCentre(std::optional<SystemCoord> centre) override { current = centre; }
-    Seconds lastRequestSystemsDataTS() const override { return lastRequestTS; }
-    void setLastRequestSystemsDataTS(Seconds when) override { lastRequestTS = when; }
     double xGap() const override { return lattice.xGap; }
     double yGap() const override { return lattice.yGap; }
 
-    Group layer() const override { return layer_; }
     void draw9SolarSystems(const std::vector<SystemCoord>& specifiedSystems) override;
     void showPirateFleet(bool again) override;
     void fillSolarSystems(const std::vector<SolarSystemRecord>& systems) override;
@@ -76,14 +68,6 @@ public:
     /// Where a position of a system lies in the system layer.
     Point placeOf(int galaxy, int system, int position) const;
 
-    // The popups.
-    void showBookmarks();
-    void hideBookmarks();
-    bool isBookmarkPanelOpen() const { return bookmarksLayer.exists(); }
-    void removeVisionInfo() { visionDetail.remove(); }
-    void showPirateInfoDetail() { pirate.showPirateInfoDetail(); }
-    void clearPiratePanel() { pirate.clearPiratePanel(); }
-
     /// Where the fortress's inbound fleets are drawn: above the cells.
     Group routeLayer() const { return routeLayer_; }
     const StarLattice& grid() const { return lattice; }
@@ -92,39 +76,31 @@ public:
     const FortressRoutes& fortressRouteRefresher() const { return fortressRoutes; }
 
 private:
-    bool onTouch(const TouchEvent& touch);
+    Group dragLayer() const override { return systemLayer_; }
+    void dragTo(Point position) override;
+    void redrawWindow() override { draw9SolarSystemsAt(std::nullopt); }
+    void touchBegan() override;
     void clampSystemLayer();
-    void showFixedControls();
-    void initBookmarkLayer();
     void showMiniMap();
     void showExploreHint();
-    void leaveForPlanet();
     void leaveForTerritory();
 
     StarLattice lattice;
     double scale = mapScale;
     int maxX = 12;
     int maxY = 400;
-    std::optional<SystemCoord> current;
-    std::optional<PendingDetail> pendingDetail;
-    Seconds lastRequestTS = 0;
 
-    Group layer_;
     /// Its origin is the top-left corner of the visible screen.
     Group viewport;
     Group systemLayer_;
     Group routeLayer_;
     Group labelLayer_;
-    Group bookmarksParentLayer;
-    Group bookmarksLayer;
-    std::optional<Point> dragOffset;
 
     std::unique_ptr<StarCells> starCells;
     std::vector<std::unique_ptr<SolarSystem>> cells;
     SystemRefresher refresher;
     FortressRoutes fortressRoutes;
     StarTopPanel topPanel;
-    VisionDetail visionDetail;
     PirateFleet pirate;
 };
 

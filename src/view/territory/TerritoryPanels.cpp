@@ -1,8 +1,5 @@
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
-#include "model/screens/IGalaxyBookmarkView.h"
-#include "model/screens/ISideEnemyVisionView.h"
-#include "model/screens/ISideFleetRouteView.h"
 #include "model/screens/IStoreView.h"
 #include "model/screens/IVisionPath.h"
 #include "model/state/PlayerData.h"
@@ -65,46 +62,6 @@ void TerritoryView::refreshDarkMatter() {
     const double amount = playerData.planetInfo[UnitID::DARK_MATTER];
     DisplayUtil::setFittedText(darkMatter, StringUtil::shortenNumber(amount, darkMatterDigits),
                                darkMatterStyle, darkMatterWidth);
-}
-
-void TerritoryView::initBookmarkLayer() {
-    bookmarksParentLayer.remove();
-    bookmarksParentLayer = layer_.addGroup();
-}
-
-void TerritoryView::showBookmarks() {
-    bookmarksLayer = bookmarksParentLayer.addGroup();
-    bookmarksLayer.toBack();
-    game.screens.galaxyBookmarkView->show(
-        bookmarksLayer, [this](int galaxy, int system, int) { jumpToCoords(galaxy, system, 0); });
-}
-
-void TerritoryView::hideBookmarks() {
-    bookmarksLayer.remove();
-    bookmarksLayer = {};
-}
-
-void TerritoryView::refreshAfterEditGalaxyBookmark() {
-    if (!isBookmarkPanelOpen())
-        return;
-    hideBookmarks();
-    showBookmarks();
-}
-
-void TerritoryView::hideAllPopups() {
-    game.screens.sideFleetRouteView->switchState(SidePanelState::FULL_HIDE_STATE);
-    game.screens.sideEnemyVisionView->switchState(SidePanelState::FULL_HIDE_STATE);
-    hideBookmarks();
-    removeVisionInfo();
-}
-
-void TerritoryView::showVisionInfoDetail(const VisionEntry& entry) {
-    if (layer_)
-        visionDetail.show(layer_, entry);
-}
-
-void TerritoryView::removeVisionInfo() {
-    visionDetail.remove();
 }
 
 void TerritoryView::startVisionPathRefresher() {

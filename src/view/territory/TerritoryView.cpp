@@ -5,20 +5,15 @@
 #include "model/net/User.h"
 #include "model/screens/IMiniMap.h"
 #include "model/screens/IOperationBar.h"
-#include "model/screens/ISideEnemyVisionView.h"
-#include "model/screens/ISideFleetRouteView.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/IVisionPath.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
-#include "view/kit/MapControls.h"
 #include "view/territory/Territory.h"
 
 namespace vantrel {
 namespace {
-
-using enum TouchPhase;
 
 // The fleet detail is drawn smaller here than on the star map, and comes in faster.
 constexpr double fleetDetailScale = 0.9;
@@ -27,9 +22,7 @@ constexpr Millis fleetDetailSlide = 200;
 } // namespace
 
 TerritoryView::TerritoryView(Kit& kit)
-    : Screen(kit),
-      detail(*this),
-      visionDetail(kit, *this, {.scale = fleetDetailScale, .slide = fleetDetailSlide}) {}
+    : BigMap(kit, {.scale = fleetDetailScale, .slide = fleetDetailSlide}), detail(*this) {}
 
 TerritoryView::~TerritoryView() {
     cells.clear();
@@ -39,26 +32,19 @@ void TerritoryView::show() {
     const PlanetInfo& planet = playerData.planetInfo;
     if (!parent || planet.galaxy_max < 1 || planet.system_max < 1)
         return;
-    if (layer_)
-        clearViews();
-    game.platform.stage.setMultiTouch(false);
     maxX = planet.galaxy_max;
     maxY = planet.system_max;
 
-    layer_ = kit.layer(parent);
-    layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
-    kit.backdrop(layer_, "res/ui/starview_bg.png");
+    openLayer();
     territoriesLayer_ = layer_.addGroup();
     game.screens.visionPath->setParent(*this, territoriesLayer_);
     showTerritories(current.value_or(SystemCoord{planet.galaxy, planet.system}));
-    showFixedControls();
-    initBookmarkLayer();
+    addControls("res/ui/switch_mode_btn_star.png", [this] { leaveForStarMap(); });
     showTopPanel();
     user.getVisionInfo();
     game.screens.operationBar->switchScene(SceneName::TERRITORY_SCENE);
     showMiniMap();
-    game.screens.sideFleetRouteView->show(*this, layer_);
-    game.screens.sideEnemyVisionView->show(*this, layer_);
+    showSidePanels();
 }
 
 void TerritoryView::showTerritories(SystemCoord centre) {
@@ -214,30 +200,8 @@ void TerritoryView::refreshTerritory(int galaxy, int system) {
     user.getVisionInfo();
 }
 
-bool TerritoryView::onTouch(const TouchEvent& touch) {
-    switch (touch.phase) {
-    case began:
-        layer_.takeFocus(touch);
-        dragOffset = territoriesLayer_.position() - touch.point;
-        break;
-    case moved:
-        if (!layer_.hasFocus(touch))
-            break;
-        // A drag handed over by a cell starts where it is taken over.
-        if (!dragOffset) {
-            dragOffset = territoriesLayer_.position() - touch.point;
-            break;
-        }
-        territoriesLayer_.setPosition(territory::clamp(touch.point + *dragOffset, getEdges()));
-        break;
-    case ended:
-    case cancelled:
-        dragOffset.reset();
-        layer_.releaseFocus(touch);
-        drawTerritories();
-        break;
-    }
-    return true;
+void TerritoryView::dragTo(Point position) {
+    territoriesLayer_.setPosition(territory::clamp(position, getEdges()));
 }
 
 void TerritoryView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
@@ -245,11 +209,6 @@ void TerritoryView::jumpToCoords(int galaxy, int system, std::optional<int> posi
         pendingDetail = PendingDetail{galaxy, system, 0};
     current = SystemCoord{galaxy, system};
     refreshViews();
-}
-
-void TerritoryView::refreshViews() {
-    clearViews();
-    show();
 }
 
 void TerritoryView::clearViews() {
@@ -262,30 +221,15 @@ void TerritoryView::clearViews() {
 }
 
 void TerritoryView::close() {
-    game.screens.visionPath->removeSelf();
-    clearViews();
-    game.screens.starView->setCentre({});
-    current.reset();
+    closeMap(*game.screens.starView);
     defaultColorAlliances.clear();
-    game.platform.stage.setMultiTouch(true);
 }
 
 void TerritoryView::reset() {
-    close();
-    pendingDetail.reset();
+    BigMap::reset();
     specifiedTerritory.reset();
     detail.forgetSelection();
     allianceIDRecords.clear();
-}
-
-void TerritoryView::showFixedControls() {
-    addMapControls(
-        kit, layer_, systemInfo.actualArea(),
-        {.twinSwitchPicture = "res/ui/switch_mode_btn_star.png",
-         .toggleBookmarks = [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); },
-         .goHome = [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); },
-         .switchToTwin = [this] { leaveForStarMap(); },
-         .leaveForPlanet = [this] { leaveForPlanet(); }});
 }
 
 void TerritoryView::showMiniMap() {
@@ -313,11 +257,6 @@ void TerritoryView::leaveForStarMap() {
     game.screens.starView->setCentre(centre);
     clearViews();
     game.screens.starView->show();
-}
-
-void TerritoryView::leaveForPlanet() {
-    game.screens.operationBar->switchScene(SceneName::PLANET_SCENE);
-    close();
 }
 
 } // namespace vantrel

@@ -7,8 +7,7 @@
 
 #include "model/screens/ITerritoryView.h"
 #include "model/state/TerritoryColors.h"
-#include "view/kit/Screen.h"
-#include "view/kit/VisionDetail.h"
+#include "view/kit/BigMap.h"
 #include "view/territory/TerritoryDetail.h"
 #include "view/territory/TerritoryRules.h"
 
@@ -23,8 +22,9 @@ class Territory;
 /// and leads back to the star map and to the base.
 ///
 /// TerritoryView.cpp opens, draws and leaves the map; Territory.cpp is a cell; TerritoryDetail.cpp
-/// its detail and missions; TerritoryPanels.cpp the top bar, the bookmarks and the vision overlays.
-class TerritoryView final : public Screen, public ITerritoryView {
+/// its detail and missions; TerritoryPanels.cpp the top bar. What it shares with the star map, the
+/// bookmark panel and the fleet detail among it, is the kit's BigMap.
+class TerritoryView final : public BigMap<ITerritoryView> {
 public:
     explicit TerritoryView(Kit& kit);
     ~TerritoryView() override;
@@ -33,24 +33,14 @@ public:
     void show() override;
     void close() override;
     void clearViews() override;
-    void refreshViews() override;
     void jumpToCoords(int galaxy, int system, std::optional<int> position = {}) override;
-    void hideAllPopups() override;
     void removeItemDetail() override { detail.remove(); }
-    void showVisionInfoDetail(const VisionEntry& entry) override;
-    void refreshAfterEditGalaxyBookmark() override;
     void startVisionPathRefresher() override;
-    bool isShowing() const override { return layer_.exists(); }
-    std::optional<SystemCoord> centre() const override { return current; }
-    void setCentre(std::optional<SystemCoord> centre) override { current = centre; }
-    Seconds lastRequestSystemsDataTS() const override { return lastRequestTS; }
-    void setLastRequestSystemsDataTS(Seconds when) override { lastRequestTS = when; }
     double xGap() const override { return territory::xGap; }
     double yGap() const override { return territory::yGap; }
     SystemCoord windowSpan() const override { return {territory::maxColumn, territory::maxRow}; }
 
     // The territory map.
-    Group layer() const override { return layer_; }
     void refreshTerritory(int galaxy, int system) override;
     void loadAllianceTerritory(const AllianceTerritoryCount& counts) override {
         colors.loadAllianceTerritory(counts);
@@ -72,10 +62,6 @@ public:
     /// middle may fall between cells or beyond the universe, so the cell that the map was placed on
     /// keeps its place.
     Point windowCentre() const;
-    void showBookmarks();
-    void hideBookmarks();
-    bool isBookmarkPanelOpen() const { return bookmarksLayer.exists(); }
-    void removeVisionInfo();
 
     // What the cells share.
     Kit& sharedKit() const { return kit; }
@@ -94,33 +80,24 @@ public:
     int maxSystem() const { return maxY; }
 
 private:
-    bool onTouch(const TouchEvent& touch);
+    Group dragLayer() const override { return territoriesLayer_; }
+    void dragTo(Point position) override;
+    void redrawWindow() override { drawTerritories(); }
     void showTerritories(SystemCoord centre);
     void getTerritories(SystemCoord cell);
-    void showFixedControls();
-    void initBookmarkLayer();
     void showTopPanel();
     void refreshDarkMatter();
     void showMiniMap();
     void leaveForStarMap();
-    void leaveForPlanet();
 
     TerritoryColors colors;
     int maxX = 0;
     int maxY = 0;
-    std::optional<SystemCoord> current;
     /// The cell that the map was last placed on, by opening it or by a jump.
     std::optional<SystemCoord> placedOn;
-    std::optional<PendingDetail> pendingDetail;
-    Seconds lastRequestTS = 0;
 
-    Group layer_;
     Group territoriesLayer_;
-    Group bookmarksParentLayer;
-    Group bookmarksLayer;
-    VisionDetail visionDetail;
     Text darkMatter;
-    std::optional<Point> dragOffset;
     std::map<SystemCoord, std::unique_ptr<Territory>> cells;
 };
 
