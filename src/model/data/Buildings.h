@@ -69,7 +69,6 @@ inline constexpr Detail buildingsDetailOnMoon[] = {
 
 /// The plate behind a building's name.
 inline constexpr std::string_view descImgSrc = "res/ui/desc_bg.png";
-inline constexpr double descImgWidth = 187;
 inline constexpr double descImgHeight = 29;
 
 } // namespace vantrel::Buildings

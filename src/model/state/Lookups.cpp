@@ -96,14 +96,6 @@ UnitRecord* PlayerData::getItemInfo(int typeId) {
     return const_cast<UnitRecord*>(std::as_const(*this).getItemInfo(typeId));
 }
 
-int PlayerData::getItemIndex(int typeId) const {
-    for (const auto* list : {&fleets, &researches, &alliance_researches}) {
-        if (const int index = indexOf(*list, &UnitRecord::type_id, typeId); index >= 0)
-            return index + 1;
-    }
-    return 0;
-}
-
 const UnitRecord* PlayerData::getResearchInfo(int typeId) const {
     return find(researches, &UnitRecord::type_id, typeId);
 }

@@ -77,8 +77,6 @@ public:
     // Ships, defences and research.
     UnitRecord* getItemInfo(int typeId);
     const UnitRecord* getItemInfo(int typeId) const;
-    /// Its place in its list from 1, or 0.
-    int getItemIndex(int typeId) const;
     const UnitRecord* getResearchInfo(int typeId) const;
     /// The unit's first order in any queue.
     std::optional<QueuedOrder> infoInItemBuildQueue(int typeId) const;

@@ -22,7 +22,6 @@ public:
     /// The panel and the level picker.
     void clearPiratePanel();
     void destroyAdjustBar() { adjustBar.destroy(); }
-    bool isPanelShown() const { return pirateInfoLayer.exists(); }
     const Image& ship() const { return pirate_ship; }
 
 private:

@@ -62,7 +62,6 @@ public:
     const Group& group() const { return layer; }
     const std::vector<Group>& rows() const { return rowGroups; }
     const Group& tab() const { return tabLayer; }
-    std::optional<Seconds> nextRefresh() const { return nextRefreshTS; }
 
 private:
     std::vector<Row> items() const;

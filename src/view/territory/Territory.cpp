@@ -254,8 +254,4 @@ void Territory::setHexbgLines() {
     }
 }
 
-void Territory::refreshCurrentTerritory() {
-    map.refreshTerritory(at.galaxy, at.system);
-}
-
 } // namespace vantrel

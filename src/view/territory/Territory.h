@@ -40,8 +40,6 @@ public:
     void setHexbgLines();
     bool isArena() const;
     bool isNebula() const;
-    /// Has the cell and its six neighbours fetched and drawn again; the cell's detail then opens.
-    void refreshCurrentTerritory();
     void removeSelf() { layer_.remove(); }
 
 private:

@@ -74,10 +74,7 @@ public:
     TerritoryDetail detail;
 
     const Group& territoriesLayer() const { return territoriesLayer_; }
-    std::size_t cellCount() const { return cells.size(); }
     const std::map<SystemCoord, std::unique_ptr<Territory>>& drawnCells() const { return cells; }
-    int maxGalaxy() const { return maxX; }
-    int maxSystem() const { return maxY; }
 
 private:
     Group dragLayer() const override { return territoriesLayer_; }
