@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "model/data/Lang.h"
 #include "model/data/UnitID.h"
+#include "model/screens/IFleetView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "support/TestGame.h"
@@ -280,6 +282,42 @@ TEST_F(TerritoryViewTest, APlayerWithoutAllianceMayApplyToAHolderFromItsCellAndI
         EXPECT_EQ(offered, c.offered) << c.at.galaxy << ":" << c.at.system;
         tapCell(c.at);
     }
+}
+
+TEST_F(TerritoryViewTest, AMissionFromACellWantsAShipyardAndThenOpensTheWizardOnIt) {
+    struct : IFleetView {
+        std::optional<MissionTarget> target;
+        int shown = 0;
+        void setMissionInfo(const MissionTarget& given) override { target = given; }
+        void show(FleetMode) override { ++shown; }
+    } wizard;
+    game.screens.fleetView.attach(wizard);
+    queued = {territoriesAnswer({{{6, 200}, 30, 3, R"(,"outpost_type":4)"}})};
+    open();
+    const auto occupy = [&] {
+        tapCell({6, 200});
+        for (const SeenObject& text : platform.stage.look().texts)
+            if (text.content == game.lang.word_occupy) {
+                touch(began, text.bounds.centre());
+                touch(ended, text.bounds.centre());
+                return;
+            }
+        FAIL() << "no occupy order";
+    };
+
+    occupy();
+    EXPECT_TRUE(seesText(game.lang.sentence_build_shipyard_first));
+    EXPECT_EQ(wizard.shown, 0);
+
+    kit.noticeView.close();
+    map.detail.remove();
+    game.playerData.buildings = {{.type_id = UnitID::SHIPYARD, .level = 1}};
+    occupy();
+    EXPECT_EQ(wizard.shown, 1);
+    ASSERT_TRUE(wizard.target);
+    EXPECT_EQ(wizard.target->mission, UnitID::mission::ATTACK);
+    EXPECT_EQ((SystemCoord{wizard.target->galaxy, wizard.target->system}), (SystemCoord{6, 200}));
+    EXPECT_EQ(wizard.target->type, 4);
 }
 
 TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {

@@ -185,20 +185,13 @@ void PlanetView::sendFleet(int mission, const OwnPlanet& target) {
     keepAlive = false;
     if (mission == UnitID::mission::TELEPORT && !playerData.isTeleportAvailable())
         return kit.noticeView.tell(lang.sentence_gate_no_ready_target);
-    if (!isShipyardExist())
+    if (!checkNeeds(kit, {MissionNeed::shipyard}))
         return;
     // The list stays beneath the wizard, and would ask for a second fleet once the first has left.
     kit.hintView.hide(HintKey::TUTORIAL_16_DEPLOY_HINT);
     game.screens.fleetView->setMissionInfo(
         {mission, target.galaxy, target.system, target.planet, target.planet_type});
     game.screens.fleetView->show();
-}
-
-bool PlanetView::isShipyardExist() {
-    if (hasShipyard(playerData))
-        return true;
-    kit.noticeView.tell(lang.sentence_build_shipyard_first);
-    return false;
 }
 
 void PlanetView::enterButtonCallback(const OwnPlanet& target) {

@@ -32,7 +32,6 @@ private:
     bool isCurrent(const OwnPlanet& planet) const;
 
     void sendFleet(int mission, const OwnPlanet& target);
-    bool isShipyardExist();
     void enterButtonCallback(const OwnPlanet& target);
 
     // PlanetOperations.cpp

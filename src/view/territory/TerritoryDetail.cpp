@@ -13,6 +13,7 @@
 #include "util/SystemInfo.h"
 #include "view/kit/BookmarkEditor.h"
 #include "view/kit/Kit.h"
+#include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
 #include "view/territory/Territory.h"
@@ -389,12 +390,8 @@ void TerritoryDetail::drawMenu(Territory& cell) {
 
 void TerritoryDetail::startMission(SystemCoord cell, int mission, int position, int type) {
     Kit& kit = map.sharedKit();
-    const BuildingRecord* shipyard = kit.game.playerData.getBuildInfo(UnitID::SHIPYARD);
-    if (!shipyard || shipyard->level == 0) {
-        kit.game.playerData.showNotice(kit.game.lang.word_notice,
-                                       kit.game.lang.sentence_build_shipyard_first);
+    if (!checkNeeds(kit, {MissionNeed::shipyard}))
         return;
-    }
     kit.game.screens.fleetView->setMissionInfo(
         {.mission = mission, .galaxy = cell.galaxy, .system = cell.system, .planet = position, .type = type});
     kit.game.screens.fleetView->show();

@@ -139,10 +139,8 @@ void BuildingView::showBuildingFunction() {
         game.screens.productionView->show(buildingID_);
         return markWayBack();
     }
-    if (hasShipyard(playerData))
+    if (checkNeeds(kit, {MissionNeed::shipyard}))
         game.screens.planetView->show(true);
-    else
-        kit.noticeView.tell(lang.sentence_build_shipyard_first);
 }
 
 void BuildingView::detectRadarSwtichCallback() {
