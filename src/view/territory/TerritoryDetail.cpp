@@ -6,14 +6,12 @@
 #include "model/data/UnitID.h"
 #include "model/data/Units.h"
 #include "model/net/User.h"
-#include "model/screens/IFleetView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/BookmarkEditor.h"
 #include "view/kit/Kit.h"
-#include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
 #include "view/territory/Territory.h"
@@ -22,8 +20,6 @@
 namespace vantrel {
 namespace {
 
-using territory::Order;
-
 // From the cell's centre. The facts stand to the left of the cell and the missions to its right.
 constexpr Size focusSize{96, 104};
 constexpr double focusShrink = 0.9;
@@ -31,7 +27,7 @@ constexpr Millis focusTime = 1000;
 constexpr double contestScale = 0.75;
 constexpr double dimmedEmitter = 0.2;
 constexpr Size infoSize{236, 200}, contestedInfoSize{236, 250};
-constexpr double infoX = -165, infoTop = -51;
+constexpr double infoX = -165;
 constexpr ButtonStyle bookmarkButton{"res/ui/item_ops_bookmark_btn.png", {38, 38}};
 constexpr double titleLeft = -270, titleWidth = 150;
 constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_BLUE, anchor::left);
@@ -45,11 +41,7 @@ constexpr Size joinIconSize{22, 22};
 constexpr double npcY = -76, npcWidth = 130;
 constexpr Size npcIconSize{24, 24};
 constexpr Color npcFriend{150, 255, 0};
-constexpr double menuX = 120, buttonPitch = 40, menuWidth = 180, menuHalfWidth = 76;
-constexpr ButtonStyle orderButton{"res/ui/item_ops_btn.png", {152, 36}, type::medium(15, COLOR_LIGHT_CYAN)};
-constexpr ButtonStyle redOrderButton{"res/ui/item_ops_red_btn.png", {152, 36}, type::medium(15, COLOR_WHITE)};
-constexpr Size orderIconSize{24, 24};
-constexpr double orderIconX = -56;
+constexpr double menuHalfWidth = 76;
 // Keeping the detail on the screen.
 constexpr double nudge = 40, leftShift = 1.2, rightPlace = 182.4, lowest = 90, panelAbove = 51;
 // The list of fleets in sight.
@@ -60,8 +52,6 @@ constexpr Size troopsSize{300, 420};
 constexpr Rect troopsList{-138, -150, 276, 218};
 constexpr double troopsRow = 45;
 constexpr std::string_view noAllianceName = "N/A";
-constexpr Size tipsArea{635, 270};
-constexpr double tipsTop = 115, tipsWrap = 520, headingToText = 25, textToHeading = 40;
 
 Color relationColor(int relation) {
     switch (relation) {
@@ -71,23 +61,6 @@ Color relationColor(int relation) {
     default: return COLOR_WHITE;
     }
 }
-
-struct OrderLook {
-    Order order;
-    std::string_view icon;
-    bool red;
-};
-constexpr OrderLook orderLooks[] = {
-    {Order::occupy, "res/ui/star_view_panel_attack_btn.png", true},
-    {Order::attack, "res/ui/star_view_panel_attack_btn.png", true},
-    {Order::acs, "res/ui/star_view_panel_acs_btn.png", true},
-    {Order::spy, "res/ui/star_view_panel_spy_btn.png", false},
-    {Order::deploy, "res/ui/star_view_panel_deploy_btn.png", false},
-    {Order::buildFort, "res/ui/star_view_panel_fort_btn.png", false},
-    {Order::explore, "res/ui/explore_icon.png", false},
-    {Order::abandon, "res/ui/star_view_abandon.png", false},
-    {Order::tips, "res/ui/explore_tips_icon.png", false},
-};
 
 } // namespace
 
@@ -312,91 +285,6 @@ void TerritoryDetail::drawNpc(Territory& cell, const Group& card) {
     Tick{kit, this, block, left, cell.coord(), refresh}();
 }
 
-void TerritoryDetail::drawMenu(Territory& cell) {
-    Kit& kit = map.sharedKit();
-    const Lang& lang = kit.game.lang;
-    const TerritoryInfo& record = cell.info();
-    const auto kind = cell.isArena()    ? territory::CellKind::fortress
-                      : cell.isNebula() ? territory::CellKind::nebula
-                                        : territory::CellKind::other;
-    const bool leader = kit.game.playerData.alliance_iamowner == AllianceRole::owner;
-    const auto orders = territory::ordersOf(kind, record, leader);
-    menu = itemOpsMenuLayer.addGroup({menuX, 0});
-    const Image background = menu.addImage("res/ui/item_ops_bg.png", Point{}, Size{menuWidth, 1});
-    const SystemCoord at = cell.coord();
-    const int type = record.outpost_type;
-    double y = infoTop + buttonPitch / 2;
-    for (const Order order : orders) {
-        const OrderLook& look = *std::ranges::find(orderLooks, order, &OrderLook::order);
-        std::string label;
-        Action action;
-        switch (order) {
-        case Order::occupy:
-            label = lang.word_occupy;
-            action = [this, at, type] { startMission(at, UnitID::mission::ATTACK, 0, type); };
-            break;
-        case Order::attack:
-            label = lang.word_attack;
-            action = [this, at, type] { startMission(at, UnitID::mission::ATTACK, 0, type); };
-            break;
-        case Order::acs:
-            label = lang.word_acs;
-            action = [this, at, type] { startMission(at, UnitID::mission::ACS, 0, type); };
-            break;
-        case Order::spy:
-            label = lang.word_spy;
-            action = [this, at, type] { startMission(at, UnitID::mission::SPY, 0, type); };
-            break;
-        case Order::deploy:
-            label = lang.word_deploy;
-            action = [this, at, type] { startMission(at, UnitID::mission::ALLIANCE_DEPLOY, 0, type); };
-            break;
-        case Order::buildFort:
-            label = lang.word_build_fort;
-            action = [this, at, type] { startMission(at, UnitID::mission::BUILD, 0, type); };
-            break;
-        case Order::explore:
-            label = lang.word_explore;
-            action = [this, at, type] {
-                startMission(at, UnitID::mission::EXPLORE, UnitID::EXPLORE_PLANET_ID, type);
-            };
-            break;
-        case Order::abandon:
-            label = lang.word_abandon_territory;
-            action = [&kit, at] {
-                kit.game.playerData.showNotice(
-                    {.title = kit.game.lang.word_notice,
-                     .text = kit.game.lang.sentence_abandon_confirm,
-                     .style = NoticeStyle::STYLE_YESNO,
-                     .callback = [&kit, at] { kit.game.user.abandonSystem(at.galaxy, at.system); }});
-            };
-            break;
-        case Order::tips:
-            label = lang.word_tips;
-            action = [this, fortress = kind == territory::CellKind::fortress] { showTips(fortress); };
-            break;
-        }
-        kit.button(menu, look.red ? redOrderButton : orderButton, {0, y}, label, std::move(action));
-        menu.addImage(look.icon, {orderIconX, y}, orderIconSize);
-        y += buttonPitch;
-    }
-    // From the top of the menu to one step below the last button.
-    const double top = infoTop, bottom = y;
-    background.setSize({menuWidth, bottom - top});
-    background.setPosition({0, (top + bottom) / 2});
-    background.toBack();
-    menuBottom = bottom;
-}
-
-void TerritoryDetail::startMission(SystemCoord cell, int mission, int position, int type) {
-    Kit& kit = map.sharedKit();
-    if (!checkNeeds(kit, {MissionNeed::shipyard}))
-        return;
-    kit.game.screens.fleetView->setMissionInfo(
-        {.mission = mission, .galaxy = cell.galaxy, .system = cell.system, .planet = position, .type = type});
-    kit.game.screens.fleetView->show();
-}
-
 void TerritoryDetail::drawTroops(Territory& cell) {
     Kit& kit = map.sharedKit();
     const PlayerData& data = kit.game.playerData;
@@ -473,47 +361,6 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
         itemOpsMenuLayer.moveBy({0, 2 * panelAbove});
     else if (bottom > screen.bottom())
         itemOpsMenuLayer.moveBy({0, lowest - (bottom - at.y)});
-}
-
-void TerritoryDetail::showTips(bool fortress) {
-    Kit& kit = map.sharedKit();
-    const Lang& lang = kit.game.lang;
-    const SystemInfo& info = kit.game.systemInfo;
-    const Group panel = kit.contentView.show(
-        fortress ? lang.phrase_tips_for_fortress : lang.phrase_explore_tips, map.layer().parent());
-    if (!panel)
-        return;
-    double height = tipsArea.height, top = tipsTop;
-    if (info.isIpad) {
-        height -= 2 * info.offsetY + 40;
-        top += info.offsetY + 20;
-    }
-    // From the content's top, which the tablet's own margin has already moved.
-    const ScrollView scroll =
-        panel.addScrollView({info.actualArea().centre().x - tipsArea.width / 2, top, tipsArea.width, height});
-    const TextStyle text = type::body(16, COLOR_WHITE, anchor::topLeft).wrapped(tipsWrap);
-    const TextStyle heading = type::medium(18, COLOR_LIGHT_BLUE, anchor::topLeft);
-    const Group content = scroll.content();
-    double y = 10;
-    // A heading's text starts a fixed step below it; the next heading keeps clear of the whole text.
-    const auto add = [&](std::string_view words, const TextStyle& style, bool isHeading) {
-        const Text shown = content.addText(words, {(tipsArea.width - tipsWrap) / 2, y}, style);
-        y += isHeading ? headingToText : shown.neededHeight() + textToHeading;
-    };
-    if (fortress) {
-        add(lang.word_overview, heading, true);
-        add(lang.sentence_overview_for_fortress, text, false);
-        add(lang.phrase_rules_fortress_battle, heading, true);
-        add(lang.sentence_rules_fortress_battle, text, false);
-        add(lang.word_rewards, heading, true);
-        add(lang.sentence_fortress_reward_1of2, text, false);
-    } else {
-        add(lang.sentence_explore_tips_1of5 + "\n\n" + lang.sentence_explore_tips_2of5 + "\n\n" +
-                lang.sentence_explore_tips_3of5 + "\n\n" + lang.sentence_explore_tips_4of5 + "\n\n" +
-                lang.sentence_explore_tips_5of5,
-            text, false);
-    }
-    scroll.setContentExtent(y);
 }
 
 void TerritoryDetail::editBookMark(SystemCoord cell) {

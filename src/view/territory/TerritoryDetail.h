@@ -27,12 +27,16 @@ public:
     void editBookMark(SystemCoord cell);
 
 private:
+    // From the cell's centre: the top of the facts and of the orders, and the middle of the orders.
+    static constexpr double infoTop = -51, menuX = 120;
+
     void open(Territory& cell);
     void drawInfo(Territory& cell);
     void drawNpc(Territory& cell, const Group& card);
-    void drawMenu(Territory& cell);
     void drawTroops(Territory& cell);
     void keepOnScreen(Territory& cell);
+    // TerritoryMissions.cpp: the orders that the cell allows, and the sheet of tips.
+    void drawMenu(Territory& cell);
     void startMission(SystemCoord cell, int mission, int position, int type);
     void showTips(bool fortress);
 

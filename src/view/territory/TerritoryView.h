@@ -22,8 +22,8 @@ class Territory;
 /// and leads back to the star map and to the base.
 ///
 /// TerritoryView.cpp opens, draws and leaves the map; Territory.cpp is a cell; TerritoryDetail.cpp
-/// its detail and missions; TerritoryPanels.cpp the top bar. What it shares with the star map, the
-/// bookmark panel and the fleet detail among it, is the kit's BigMap.
+/// its detail and TerritoryMissions.cpp the orders in it; TerritoryPanels.cpp the top bar. What it
+/// shares with the star map, the bookmark panel and the fleet detail among it, is the kit's BigMap.
 class TerritoryView final : public BigMap<ITerritoryView> {
 public:
     explicit TerritoryView(Kit& kit);
