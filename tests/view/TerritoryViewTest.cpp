@@ -11,6 +11,7 @@
 #include "view/base/hud/OperationBar.h"
 #include "view/kit/Kit.h"
 #include "view/starmap/MiniMap.h"
+#include "view/starmap/VisionPath.h"
 #include "view/territory/Territory.h"
 #include "view/territory/TerritoryRules.h"
 #include "view/territory/TerritoryView.h"
@@ -318,6 +319,31 @@ TEST_F(TerritoryViewTest, AMissionFromACellWantsAShipyardAndThenOpensTheWizardOn
     EXPECT_EQ(wizard.target->mission, UnitID::mission::ATTACK);
     EXPECT_EQ((SystemCoord{wizard.target->galaxy, wizard.target->system}), (SystemCoord{6, 200}));
     EXPECT_EQ(wizard.target->type, 4);
+}
+
+TEST_F(TerritoryViewTest, WhenAFleetInSightArrivesItsCellAndNeighboursAreAskedForAgain) {
+    VisionPath paths{game};
+    game.screens.visionPath.attach(paths);
+    queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
+    open();
+    const int asked = territoryRequests();
+    game.playerData.visionInfo = {{.fleet_id = 1, .path = {{2, 200}, {6, 200}}, .directionEndTS = now}};
+
+    // The leg has ended: the paths go, the vision is asked for again, and its answer draws them.
+    paths.refresh();
+    paths.showPath();
+    platform.settle();
+    EXPECT_EQ(territoryRequests(), asked + 1);
+    EXPECT_TRUE(cell({6, 200}).isFilledData()) << "the cell made anew takes the fresh answer";
+    for (const SystemCoord next : territory::neighbours({6, 200}))
+        EXPECT_TRUE(map.findTargetTerritory(next.galaxy, next.system)) << next.galaxy << ":" << next.system;
+
+    // A vision answer soon after the window was drawn draws the paths only.
+    paths.refresh();
+    map.setLastRequestSystemsDataTS(now);
+    paths.showPath();
+    platform.settle();
+    EXPECT_EQ(territoryRequests(), asked + 1);
 }
 
 TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {

@@ -36,6 +36,7 @@ public:
     void jumpToCoords(int galaxy, int system, std::optional<int> position = {}) override;
     void removeItemDetail() override { detail.remove(); }
     void startVisionPathRefresher() override;
+    void redrawSystems(const std::vector<SystemCoord>& cells) override { drawTerritories({}, cells); }
     double xGap() const override { return territory::xGap; }
     double yGap() const override { return territory::yGap; }
     SystemCoord windowSpan() const override { return {territory::maxColumn, territory::maxRow}; }
