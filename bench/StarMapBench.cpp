@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "BigMaps.h"
 #include "drive/Driver.h"
 #include "model/Game.h"
 #include "model/screens/IStarView.h"
@@ -13,15 +14,8 @@ constexpr double xGap = 720, yGap = 1200;
 /// A place of the map where no item takes the finger.
 constexpr Point grip{60, 300};
 
-/// The leader of the frontier on the star map, at home, with the nine cells of its window filled.
-void openStarMap(Driver& player) {
-    player.wait(3500);
-    player.tapImage("res/ui/galaxy_icon_actived.png");
-    player.wait(2000);
-}
-
 IStarView& starView(Driver& player) {
-    return *player.game().screens.starView.operator->();
+    return *player.game().screens.starView;
 }
 
 Point placeOf(SystemCoord system) {
@@ -44,23 +38,12 @@ Group addRoutes(Driver& player, int count, SystemCoord from, SystemCoord to, int
     return routes;
 }
 
-/// A drag to and fro that stays in the window, so that no cell is made.
-Action dragFrames(Driver& player) {
-    player.platform().stage.touch(TouchPhase::began, 0, grip);
-    return [&player, frame = 0]() mutable {
-        ++frame;
-        player.platform().stage.touch(TouchPhase::moved, 0,
-                                      grip + Point{20 + 7 * (frame % 30), 10 - frame % 20});
-        nextFrame(player.platform());
-    };
-}
-
 /// Nine full cells and 50 route lines among them follow the finger.
 void StarMapDragInBlits(benchmark::State& state) {
     Driver player({.scenario = "frontier", .device = largeScreen()});
     openStarMap(player);
     addRoutes(player, 50, {home.galaxy - 2, home.system - 1}, {home.galaxy + 2, home.system + 1}, 3);
-    compare(state, dragFrames(player), fullScreenBlit(), 16);
+    compare(state, dragFrames(player, grip), fullScreenBlit(), 16);
 }
 
 /// From the jump to its finished frame: the map built anew, the systems answer taken into nine cells,
@@ -83,7 +66,7 @@ void StarMapRouteLinesInBlits(benchmark::State& state) {
     Driver player({.scenario = "frontier", .device = largeScreen()});
     openStarMap(player);
     const Group routes = addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
-    const Action drag = dragFrames(player);
+    const Action drag = dragFrames(player, grip);
     const auto with = [&] {
         routes.setVisible(true);
         drag();

@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "BigMaps.h"
 #include "drive/Driver.h"
 #include "model/Game.h"
 #include "model/screens/ITerritoryView.h"
@@ -14,9 +15,7 @@ constexpr Point grip{60, 300};
 /// The leader of the frontier on the territory map, at home: the window's 165 cells filled, the
 /// contested ones throwing sparks.
 void openTerritoryMap(Driver& player) {
-    player.wait(3500);
-    player.tapImage("res/ui/galaxy_icon_actived.png");
-    player.wait(2000);
+    openStarMap(player);
     player.tapImage("res/ui/switch_mode_btn_territory.png");
     player.wait(2000);
     // The detail of the star map's centre opened with the map; the drags are of the map alone.
@@ -24,7 +23,7 @@ void openTerritoryMap(Driver& player) {
 }
 
 ITerritoryView& territoryView(Driver& player) {
-    return *player.game().screens.territoryView.operator->();
+    return *player.game().screens.territoryView;
 }
 
 /// The whole window follows a finger that stays within it, so that no cell is made.

@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "BigMaps.h"
 #include "drive/Driver.h"
 #include "model/Game.h"
 #include "model/screens/ISideEnemyVisionView.h"
@@ -20,14 +21,8 @@ constexpr int routeCount = 12;
 /// 25, 43 and 26 arrows.
 constexpr SystemCoord steps[] = {{1, 1}, {0, 2}, {1, -1}, {2, 0}, {-1, 1}, {0, -2}, {1, 1}, {-2, 0}};
 
-void openStarMap(Driver& player) {
-    player.wait(3500);
-    player.tapImage("res/ui/galaxy_icon_actived.png");
-    player.wait(2000);
-}
-
 IStarView& starView(Driver& player) {
-    return *player.game().screens.starView.operator->();
+    return *player.game().screens.starView;
 }
 
 /// Fleets of every side on courses of one to eight legs that start around `around`; a third of them
@@ -82,22 +77,12 @@ void showFleets(Driver& player, std::optional<SystemCoord> around) {
     player.wait(1000);
 }
 
-Action dragFrames(Driver& player) {
-    player.platform().stage.touch(TouchPhase::began, 0, grip);
-    return [&player, frame = 0]() mutable {
-        ++frame;
-        player.platform().stage.touch(TouchPhase::moved, 0,
-                                      grip + Point{20 + 7 * (frame % 30), 10 - frame % 20});
-        nextFrame(player.platform());
-    };
-}
-
 /// The window full of fleet paths and both panels full, dragged to and fro.
 void FleetPathsDragInBlits(benchmark::State& state) {
     Driver player({.scenario = "frontier", .device = largeScreen()});
     openStarMap(player);
     showFleets(player, home);
-    compare(state, dragFrames(player), fullScreenBlit(), 16);
+    compare(state, dragFrames(player, grip), fullScreenBlit(), 16);
 }
 
 /// The same map left alone: only the icons move.
@@ -117,7 +102,7 @@ void FleetPathsFarOffInBlits(benchmark::State& state) {
         openStarMap(*each);
     showFleets(player, SystemCoord{10, 300});
     showFleets(other, std::nullopt);
-    const Action drag = dragFrames(player), dragOther = dragFrames(other);
+    const Action drag = dragFrames(player, grip), dragOther = dragFrames(other, grip);
     compareAdded(state, drag, dragOther, fullScreenBlit(), 0.5);
 }
 
