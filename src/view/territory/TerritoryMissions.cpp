@@ -24,21 +24,30 @@ constexpr ButtonStyle redOrderButton{"res/ui/item_ops_red_btn.png", {152, 36}, t
 constexpr Size orderIconSize{24, 24};
 constexpr double orderIconX = -56;
 
+/// An order's button, and the mission it hands to the wizard; the last two send no fleet.
 struct OrderLook {
     Order order;
+    std::string Lang::*label;
     std::string_view icon;
     bool red;
+    int mission = 0;
+    int position = 0;
 };
 constexpr OrderLook orderLooks[] = {
-    {Order::occupy, "res/ui/star_view_panel_attack_btn.png", true},
-    {Order::attack, "res/ui/star_view_panel_attack_btn.png", true},
-    {Order::acs, "res/ui/star_view_panel_acs_btn.png", true},
-    {Order::spy, "res/ui/star_view_panel_spy_btn.png", false},
-    {Order::deploy, "res/ui/star_view_panel_deploy_btn.png", false},
-    {Order::buildFort, "res/ui/star_view_panel_fort_btn.png", false},
-    {Order::explore, "res/ui/explore_icon.png", false},
-    {Order::abandon, "res/ui/star_view_abandon.png", false},
-    {Order::tips, "res/ui/explore_tips_icon.png", false},
+    {Order::occupy, &Lang::word_occupy, "res/ui/star_view_panel_attack_btn.png", true,
+     UnitID::mission::ATTACK},
+    {Order::attack, &Lang::word_attack, "res/ui/star_view_panel_attack_btn.png", true,
+     UnitID::mission::ATTACK},
+    {Order::acs, &Lang::word_acs, "res/ui/star_view_panel_acs_btn.png", true, UnitID::mission::ACS},
+    {Order::spy, &Lang::word_spy, "res/ui/star_view_panel_spy_btn.png", false, UnitID::mission::SPY},
+    {Order::deploy, &Lang::word_deploy, "res/ui/star_view_panel_deploy_btn.png", false,
+     UnitID::mission::ALLIANCE_DEPLOY},
+    {Order::buildFort, &Lang::word_build_fort, "res/ui/star_view_panel_fort_btn.png", false,
+     UnitID::mission::BUILD},
+    {Order::explore, &Lang::word_explore, "res/ui/explore_icon.png", false, UnitID::mission::EXPLORE,
+     UnitID::EXPLORE_PLANET_ID},
+    {Order::abandon, &Lang::word_abandon_territory, "res/ui/star_view_abandon.png", false},
+    {Order::tips, &Lang::word_tips, "res/ui/explore_tips_icon.png", false},
 };
 
 // The tips sheet, from the content's top.
@@ -63,41 +72,8 @@ void TerritoryDetail::drawMenu(Territory& cell) {
     double y = infoTop + buttonPitch / 2;
     for (const Order order : orders) {
         const OrderLook& look = *std::ranges::find(orderLooks, order, &OrderLook::order);
-        std::string label;
         Action action;
-        switch (order) {
-        case Order::occupy:
-            label = lang.word_occupy;
-            action = [this, at, type] { startMission(at, UnitID::mission::ATTACK, 0, type); };
-            break;
-        case Order::attack:
-            label = lang.word_attack;
-            action = [this, at, type] { startMission(at, UnitID::mission::ATTACK, 0, type); };
-            break;
-        case Order::acs:
-            label = lang.word_acs;
-            action = [this, at, type] { startMission(at, UnitID::mission::ACS, 0, type); };
-            break;
-        case Order::spy:
-            label = lang.word_spy;
-            action = [this, at, type] { startMission(at, UnitID::mission::SPY, 0, type); };
-            break;
-        case Order::deploy:
-            label = lang.word_deploy;
-            action = [this, at, type] { startMission(at, UnitID::mission::ALLIANCE_DEPLOY, 0, type); };
-            break;
-        case Order::buildFort:
-            label = lang.word_build_fort;
-            action = [this, at, type] { startMission(at, UnitID::mission::BUILD, 0, type); };
-            break;
-        case Order::explore:
-            label = lang.word_explore;
-            action = [this, at, type] {
-                startMission(at, UnitID::mission::EXPLORE, UnitID::EXPLORE_PLANET_ID, type);
-            };
-            break;
-        case Order::abandon:
-            label = lang.word_abandon_territory;
+        if (order == Order::abandon) {
             action = [&kit, at] {
                 kit.game.playerData.showNotice(
                     {.title = kit.game.lang.word_notice,
@@ -105,13 +81,15 @@ void TerritoryDetail::drawMenu(Territory& cell) {
                      .style = NoticeStyle::STYLE_YESNO,
                      .callback = [&kit, at] { kit.game.user.abandonSystem(at.galaxy, at.system); }});
             };
-            break;
-        case Order::tips:
-            label = lang.word_tips;
+        } else if (order == Order::tips) {
             action = [this, fortress = kind == territory::CellKind::fortress] { showTips(fortress); };
-            break;
+        } else {
+            action = [this, at, type, mission = look.mission, position = look.position] {
+                startMission(at, mission, position, type);
+            };
         }
-        kit.button(menu, look.red ? redOrderButton : orderButton, {0, y}, label, std::move(action));
+        kit.button(menu, look.red ? redOrderButton : orderButton, {0, y}, lang.*look.label,
+                   std::move(action));
         menu.addImage(look.icon, {orderIconX, y}, orderIconSize);
         y += buttonPitch;
     }
