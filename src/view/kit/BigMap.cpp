@@ -98,6 +98,13 @@ void BigMap<Host>::closeMap(IMapHost& twin) {
 }
 
 template <class Host>
+void BigMap<Host>::switchTo(IMapHost& twin, std::optional<SystemCoord> centre) {
+    twin.setCentre(centre);
+    this->clearViews();
+    twin.show();
+}
+
+template <class Host>
 void BigMap<Host>::reset() {
     this->close();
     pendingDetail.reset();

@@ -12,8 +12,9 @@ namespace vantrel {
 
 /// What the star map and the territory map share as hosts of the minimap, the vision paths, the side
 /// panels and the bookmark panel: the centre they open on, the open layer and its one-finger drag, the
-/// fixed controls, the bookmark panel, the detail of a fleet seen by vision, and the steps of closing.
-/// Each map draws its own lattice and keeps what differs in its own files.
+/// fixed controls, the bookmark panel, the detail of a fleet seen by vision, and the steps of closing
+/// and of handing over to the twin. Each map draws its own lattice and keeps what differs in its own
+/// files.
 ///
 /// `Host` is the map's own interface, itself a map host, so that these operations are written once for
 /// both; BigMap.cpp makes the two maps' versions.
@@ -52,6 +53,8 @@ protected:
     void showSidePanels();
     /// The steps of closing that both maps take: the vision paths go, and neither map keeps a centre.
     void closeMap(IMapHost& twin);
+    /// Leaves this map for its twin, which opens on `centre`.
+    void switchTo(IMapHost& twin, std::optional<SystemCoord> centre);
     void leaveForPlanet();
 
     // What a drag does to the map.

@@ -263,11 +263,9 @@ void StarView::leaveForTerritory() {
     if (!game.screens.territoryView.isAttached())
         return;
     ITerritoryView& territory = *game.screens.territoryView;
-    territory.setCentre(current);
-    clearViews();
     if (current)
         territory.needToOpenTerritoryDetail() = PendingDetail{current->galaxy, current->system, 0};
-    territory.show();
+    switchTo(territory, current);
 }
 
 } // namespace vantrel

@@ -254,9 +254,7 @@ void TerritoryView::leaveForStarMap() {
     const std::optional<SystemCoord> centre =
         detail.lastTimeSelectTerritory() ? detail.lastTimeSelectTerritory() : current;
     detail.forgetSelection();
-    game.screens.starView->setCentre(centre);
-    clearViews();
-    game.screens.starView->show();
+    switchTo(*game.screens.starView, centre);
 }
 
 } // namespace vantrel
