@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
-#include "model/screens/IMapHost.h"
 #include "model/state/PlayerData.h"
+#include "support/FakeMapHost.h"
 #include "support/TestPlatform.h"
 #include "view/kit/Kit.h"
 #include "view/starmap/GalaxyBookmarkView.h"
@@ -17,19 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 using enum TouchPhase;
-
-/// Whichever map hosts the shared parts: one that says where it is and notes what it is asked.
-struct FakeHost : IMapHost {
-    std::optional<SystemCoord> at;
-    double spacing = 720;
-    double ySpacing = 1200;
-    int popupsHidden = 0;
-
-    std::optional<SystemCoord> centre() const override { return at; }
-    double xGap() const override { return spacing; }
-    double yGap() const override { return ySpacing; }
-    void hideAllPopups() override { ++popupsHidden; }
-};
 
 struct MapParts : testing::Test, TestPlatform {
     void touch(TouchPhase phase, Point point) {
@@ -64,7 +51,7 @@ struct MapParts : testing::Test, TestPlatform {
     Game game{platform};
     Kit kit{game};
     const Group root = kit.baseLayer.addGroup();
-    FakeHost host;
+    FakeMapHost host;
 };
 
 TEST_F(MapParts, TheWindowIsTheNearestLatticePointAndItsEightNeighbours) {

@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "model/Game.h"
-#include "model/screens/IMapHost.h"
 #include "model/state/PlayerData.h"
 #include "model/storage/AccountCache.h"
+#include "support/FakeMapHost.h"
 #include "support/TestPlatform.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Kit.h"
@@ -21,28 +21,6 @@ namespace {
 
 using testing::ElementsAre;
 using enum TouchPhase;
-
-/// A big map that says where its window is and notes what it is asked.
-struct FakeHost : IMapHost {
-    std::optional<SystemCoord> at;
-    double spacing = 720;
-    double ySpacing = 1200;
-    Seconds lastDraw = 0;
-    std::vector<std::vector<SystemCoord>> redrawn;
-    std::vector<Id> detailsShown;
-    std::vector<std::tuple<int, int, std::optional<int>>> jumps;
-
-    std::optional<SystemCoord> centre() const override { return at; }
-    double xGap() const override { return spacing; }
-    double yGap() const override { return ySpacing; }
-    Seconds lastRequestSystemsDataTS() const override { return lastDraw; }
-    void setLastRequestSystemsDataTS(Seconds when) override { lastDraw = when; }
-    void redrawSystems(const std::vector<SystemCoord>& systems) override { redrawn.push_back(systems); }
-    void showVisionInfoDetail(const VisionEntry& entry) override { detailsShown.push_back(entry.fleet_id); }
-    void jumpToCoords(int galaxy, int system, std::optional<int> position) override {
-        jumps.emplace_back(galaxy, system, position);
-    }
-};
 
 struct VisionPaths : testing::Test, TestPlatform {
     VisionPaths() {
@@ -85,7 +63,7 @@ struct VisionPaths : testing::Test, TestPlatform {
     Game game{platform};
     Kit kit{game};
     const Group root = kit.baseLayer.addGroup();
-    FakeHost host;
+    FakeMapHost host;
     FleetPathScene scene{game, host, root, {}};
 };
 
