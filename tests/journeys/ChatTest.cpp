@@ -33,7 +33,7 @@ struct Chat : Journey, testing::Test {
         });
     }
 
-    IChatView& room() { return *game().screens.chatView.operator->(); }
+    IChatView& room() { return *game().screens.chatView; }
     std::string input() { return look().fields.at(0).content; }
     std::string ownLine(const std::string& text) { return "[Vega1001]: " + text; }
 

@@ -27,7 +27,7 @@ protected:
         openStarMap(*this);
     }
 
-    FortressView& view() { return dynamic_cast<FortressView&>(*game().screens.fortressView.operator->()); }
+    FortressView& view() { return dynamic_cast<FortressView&>(*game().screens.fortressView); }
 
     void openWar() {
         openItem(*this, place::fortress);

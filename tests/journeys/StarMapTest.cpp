@@ -25,7 +25,7 @@ protected:
         openStarMap(*this);
     }
 
-    IStarView& map() { return *game().screens.starView.operator->(); }
+    IStarView& map() { return *game().screens.starView; }
     int countSent(std::string_view part) {
         return static_cast<int>(std::ranges::count_if(
             sent, [&](const std::string& url) { return url.find(part) != std::string::npos; }));

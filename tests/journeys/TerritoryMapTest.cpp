@@ -29,7 +29,7 @@ protected:
         wait(answerTime);
     }
 
-    TerritoryView& map() { return dynamic_cast<TerritoryView&>(*game().screens.territoryView.operator->()); }
+    TerritoryView& map() { return dynamic_cast<TerritoryView&>(*game().screens.territoryView); }
     void tapCell(SystemCoord at) {
         tap(map().territoriesLayer().localToContent(territory::placeOf(at)));
         wait(200);

@@ -24,7 +24,7 @@ protected:
         openStarMap(*this);
     }
 
-    VisionPath& manager() { return dynamic_cast<VisionPath&>(*game().screens.visionPath.operator->()); }
+    VisionPath& manager() { return dynamic_cast<VisionPath&>(*game().screens.visionPath); }
     int countSent(std::string_view part) {
         return static_cast<int>(std::ranges::count_if(
             sent, [&](const std::string& url) { return url.find(part) != std::string::npos; }));

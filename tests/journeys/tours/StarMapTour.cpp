@@ -36,7 +36,7 @@ const TourLeg starMap("starmap", "frontier", [](Tour& tour) {
     tour.press(lang.word_cancel);
     tour.pressImage("res/ui/showbookmark_btn.png");
 
-    IStarView& map = *tour.game().screens.starView.operator->();
+    IStarView& map = *tour.game().screens.starView;
     map.showVisionInfoDetail(sighting(tour, true, FleetState::outbound));
     tour.wait(slideTime);
     tour.see("own-fleet");

@@ -10,7 +10,7 @@ namespace {
 constexpr Millis answerTime = 1500;
 
 void tapCell(Tour& tour, SystemCoord at) {
-    auto& map = dynamic_cast<TerritoryView&>(*tour.game().screens.territoryView.operator->());
+    auto& map = dynamic_cast<TerritoryView&>(*tour.game().screens.territoryView);
     tour.tap(map.territoriesLayer().localToContent(territory::placeOf(at)));
     tour.wait(1100);
 }
