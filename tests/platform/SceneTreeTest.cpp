@@ -66,6 +66,16 @@ TEST_F(SceneTree, TextKnowsItsSizeAfterEveryChange) {
     EXPECT_NEAR(stage.look().texts.back().bounds.x, 300 - line.width, 0.01);
 }
 
+TEST_F(SceneTree, ALetterThatRunsPastItsRoomIsSetWiderAndKerningStays) {
+    const auto width = [&](const char* text) {
+        return root.addText(text, {}, {.font = font::orbitronMedium, .size = 48}).width();
+    };
+    // The bold face's hard sign has the soft sign's ink and more, but less room.
+    EXPECT_GT(width("ъя"), width("ья"));
+    EXPECT_NEAR(width("ья"), width("ь") + width("я"), 0.01);
+    EXPECT_LT(width("To"), width("T") + width("o") - 2);
+}
+
 TEST_F(SceneTree, LookShowsOnlyWhatCanBeSeen) {
     const Group hidden = root.addGroup(), faded = root.addGroup();
     hidden.addText("hidden", {100, 100}, {});

@@ -2,10 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/scene/Conversions.h"
 #include "platform/scene/LruCache.h"
@@ -34,6 +36,9 @@ constexpr double widestLine = 4e6;
 constexpr std::size_t sizeBudget = 1 << 20;
 constexpr std::size_t layoutBudget = 1 << 20;
 constexpr std::size_t layoutCostPerByte = 64;
+/// Letters are meant to stand a little into their neighbour's room, but not this far. Past it, as with
+/// the hard sign of Play Bold, the letter is set wider so that its ink ends where its room does.
+constexpr double widestOverhang = settingSize / 8.0;
 
 std::size_t faceIndex(std::string_view name) {
     const auto found =
@@ -83,22 +88,60 @@ struct Typesetter::Impl {
         QFont font;
         double ascent;
         double pitch;
+        QRawFont raw;
+        /// The room added after each letter that has been seen, most often none.
+        std::unordered_map<char16_t, double> extraRoom;
+
+        double roomAfter(QChar letter) {
+            const auto [known, isNew] = extraRoom.try_emplace(letter.unicode(), 0);
+            if (!isNew)
+                return known->second;
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(letter));
+            if (glyphs.size() != 1 || glyphs[0] == 0 || letter.isMark())
+                return 0;
+            const double advance = raw.advancesForGlyphIndexes(glyphs)[0].x();
+            const QRectF ink = raw.boundingRect(glyphs[0]);
+            // As much room after the ink as there is before it.
+            const double overhang = ink.right() + std::max(ink.left(), 0.0) - advance;
+            return known->second = overhang > widestOverhang ? overhang : 0;
+        }
     };
 
-    const LoadedFace& face(std::string_view name) {
+    LoadedFace& face(std::string_view name) {
         auto& slot = loaded[faceIndex(name)];
         if (!slot) {
             const QFont font = Typesetter::font(name, settingSize);
             const QFontMetricsF metrics(font);
-            slot = LoadedFace{font, metrics.ascent(), metrics.height()};
+            slot = LoadedFace{font, metrics.ascent(), metrics.height(), QRawFont::fromFont(font), {}};
         }
         return *slot;
+    }
+
+    /// Widens the letters of the face that would run into the next one. Only letters beyond ASCII are
+    /// asked about: the Latin letters of the game's faces keep to their room.
+    void widenCrowdedLetters(QTextLayout& layout, LoadedFace& loaded) {
+        const QString& text = layout.text();
+        QList<QTextLayout::FormatRange> widened;
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i].unicode() < 0x80)
+                continue;
+            if (const double room = loaded.roomAfter(text[i]); room > 0) {
+                QTextCharFormat format;
+                format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                format.setFontLetterSpacing(room);
+                widened.push_back({i, 1, format});
+            }
+        }
+        if (!widened.isEmpty())
+            layout.setFormats(widened);
     }
 
     const QTextLayout& layOut(std::string_view text, const TextStyle& style, CacheKey key) {
         if (const auto* known = layouts.find(key))
             return **known;
-        auto layout = std::make_unique<QTextLayout>(withBreaks(prepared(text)), face(style.font).font);
+        LoadedFace& loaded = face(style.font);
+        auto layout = std::make_unique<QTextLayout>(withBreaks(prepared(text)), loaded.font);
+        widenCrowdedLetters(*layout, loaded);
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
         option.setUseDesignMetrics(true);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
