@@ -152,6 +152,29 @@ TEST_F(Leader, DeletesASharedReportAndCoversItsRow) {
     EXPECT_FALSE(sees(lang().sentence_alliance_member_shared_report));
 }
 
+TEST(AllianceLog, SharedResultsStayClearOfTheRowButtonsInTheLongestLanguage) {
+    Journey leader({.scenario = "frontier",
+                    .device = Device::profile(DeviceShape::phone, OperatingSystem::android, "ru")});
+    const Lang& lang = leader.lang();
+    leader.game().screens.allianceView->show();
+    leader.wait(500);
+    leader.press(lang.word_intelligence);
+    leader.press(lang.phrase_battle_shared);
+    const StageContents seen = leader.look();
+    double firstButton = 1e9;
+    for (const SeenObject& image : seen.images)
+        if (image.content == "res/ui/battle_detail.png")
+            firstButton = std::min(firstButton, image.bounds.x);
+    ASSERT_LT(firstButton, 1e9);
+    for (const std::string* result : {&lang.phrase_ally_lose, &lang.phrase_ally_win, &lang.word_spy}) {
+        for (const SeenObject& text : seen.texts) {
+            if (text.content == *result) {
+                EXPECT_LT(text.bounds.right(), firstButton) << text.content;
+            }
+        }
+    }
+}
+
 TEST_F(Leader, OpensASharedReportOverTheLogAndComesBackToIt) {
     press(lang().word_intelligence);
     press(lang().phrase_battle_shared);

@@ -22,6 +22,9 @@ constexpr double pageWidth = 150, pageButtonGap = 112;
 constexpr ButtonStyle pageButton{.size = {56, 33}};
 constexpr Size rowButton{56, 32};
 constexpr std::string_view deleteRowMask = "res/ui/delete_row_mask.png";
+/// A shared row ends in its detail and delete buttons, which the result must stay clear of.
+constexpr double detailX = 652, deleteX = 714;
+constexpr double sharedResultX = 580, sharedResultRight = detailX - rowButton.width / 2 - 4;
 
 constexpr Column briefColumns[] = {
     {&Lang::word_time, 90, 160},
@@ -33,9 +36,8 @@ constexpr Column sharedColumns[] = {
     {&Lang::word_time, 80, 150},
     {&Lang::phrase_alliance_battle_from, 250, 180},
     {&Lang::phrase_alliance_battle_to, 440, 180},
-    {&Lang::word_result, 590, 110},
+    {&Lang::word_result, sharedResultX, 2 * (sharedResultRight - sharedResultX)},
 };
-constexpr double detailX = 652, deleteX = 714;
 
 enum class Outcome { win, lose, draw, unknown };
 
