@@ -104,11 +104,12 @@ void EditPanels::chooseText(bool slogan) {
     const std::optional<AllianceRecord>& alliance = kit.game.playerData.alliance_info;
     const std::string current =
         alliance ? (slogan ? alliance->slogan : alliance->ally_text).value_or("") : std::string();
-    const double top = -frameSize.height / 2 + 62;
+    // Below the rule under the title.
+    const double top = -frameSize.height / 2 + 76;
     DisplayUtil::addFittedText(frame, (slogan ? lang.phrase_edit_slogan : lang.phrase_edit_internalmsg) + ":",
                                {-frameSize.width / 2 + 30, top}, labelStyle, 300);
     // Low enough that the keys, raised while it is typed into, stay clear of it.
-    const Rect box{-frameSize.width / 2 + 30, top + 18, frameSize.width - 60, 90};
+    const Rect box{-frameSize.width / 2 + 30, top + 16, frameSize.width - 60, 80};
     frame.addImage("res/ui/infoview_bg2.png", box);
     TextField field =
         kit.textField(frame, inside(box, 6),
