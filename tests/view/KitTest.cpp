@@ -272,6 +272,24 @@ TEST_F(KitTest, AnArrowStandsBesideItsTargetClearOfItsLabelsAndAloneInView) {
     EXPECT_TRUE(arrow.isVisible());
 }
 
+TEST_F(KitTest, ALargeTooltipHoldsAllItsLinesAbovePointer) {
+    for (const char* text :
+         {"One line", "Attack of its fleet's ships.\nNow: +0%\nNext: +3%", "One\nTwo\nThree\nFour\nFive"}) {
+        kit.toolsView.ShowTooltip(kit.baseLayer, {400, 200}, text, 250, TooltipStyle::large);
+        const StageContents seen = platform.stage.look();
+        const auto bubble = std::ranges::find(seen.images, "res/ui/tooltip.png", &SeenObject::content);
+        const auto lines = std::ranges::find(seen.texts, text, &SeenObject::content);
+        ASSERT_NE(bubble, seen.images.end());
+        ASSERT_NE(lines, seen.texts.end());
+        // The picture's glass ends 66 of its 80 rows down; its pointer is below.
+        const Rect glass{bubble->bounds.x, bubble->bounds.y, bubble->bounds.width,
+                         bubble->bounds.height * 66 / 80};
+        EXPECT_GE(lines->bounds.y, glass.y) << text;
+        EXPECT_LE(lines->bounds.bottom(), glass.bottom()) << text;
+        kit.toolsView.destroyTooltip();
+    }
+}
+
 TEST_F(KitTest, TheWordsOnCornerButtonsAreReadableInEveryLanguage) {
     for (const std::string_view code : LangType::all) {
         SCOPED_TRACE(code);

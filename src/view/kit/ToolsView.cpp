@@ -29,6 +29,9 @@ constexpr std::size_t mostItems = 6;
 constexpr double tooltipHeight = 40;
 constexpr double tooltipMargin = 12;
 constexpr double largeTooltipHeight = 60, largeTooltipMargin = 22;
+/// The bubble's picture keeps the lower sixth for its pointer: its glass is the rest, whose middle lies
+/// this share of the height above the picture's.
+constexpr double tooltipGlassShare = 66.0 / 80, tooltipGlassRise = 0.075;
 constexpr TextStyle tooltipText = type::medium(type::smallest).aligned(Align::centre);
 
 constexpr Size cursorSize{66, 66};
@@ -87,9 +90,11 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
             width.value_or(kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
 
-    // A large bubble grows to its lines, about the same centre.
-    if (style == TooltipStyle::large)
-        size.height = std::max(largeTooltipHeight, label.height() + largeTooltipMargin);
+    // A large bubble grows until its glass holds its lines, about the same centre.
+    if (style == TooltipStyle::large) {
+        size.height = std::max(largeTooltipHeight, (label.height() + largeTooltipMargin) / tooltipGlassShare);
+        label.setY(-tooltipGlassRise * size.height);
+    }
     addGlass(bubble_group, "res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
     label.toFront();
 }
