@@ -123,6 +123,23 @@ TEST_F(StarMissions, ToTheNebulaAndTheFortressFlyThroughTheWizard) {
               {place::fortress, &Lang::word_spy, {{SPY_PROBE, 1}}, SPY}});
 }
 
+TEST_F(StarItems, EveryLabelsShadowLiesJustUnderIt) {
+    // Map labels are drawn twice, the dark copy a point lower and to the right; a copy left behind
+    // where the label first stood reads as a doubled word ("Lv. 55").
+    const std::vector<SeenObject> texts = look().texts;
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Rect &a = texts[i].bounds, &b = texts[j].bounds;
+            if (texts[i].content != texts[j].content || std::abs(a.y - b.y) > 2 ||
+                std::abs(a.x - b.x) > a.width)
+                continue;
+            ++pairs;
+            EXPECT_LT(std::abs(a.x - b.x), 2) << texts[i].content;
+        }
+    EXPECT_GT(pairs, 5u);
+}
+
 TEST_F(StarItems, TheCurrentPlanetLeadsBackToTheBase) {
     openItem(*this, place::home);
     press(lang().word_enter);

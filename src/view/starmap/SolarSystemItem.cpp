@@ -245,9 +245,10 @@ void SolarSystemItem::drawMine(const Group& marks, const MineInfo& mine) {
 
     const Group row = marks.addGroup({0, side / 2 + nameGap});
     const Text level = row.addText("Lv. " + std::to_string(mine.level) + " ", {}, levelStyle);
-    DisplayUtil::addShadowEffect(level);
     const double width = level.width() + resourceIconSize.width;
     level.setX(-width / 2 + level.width() / 2);
+    // Once the text is in its place: the shadow is a copy where the text stands.
+    DisplayUtil::addShadowEffect(level);
     row.addImage(look.icon, {width / 2 - resourceIconSize.width / 2, 0}, resourceIconSize);
 }
 
