@@ -6,6 +6,7 @@
 #include "support/TestPlatform.h"
 #include "util/LangType.h"
 #include "view/kit/AdjustBar.h"
+#include "view/kit/DisplayUtil.h"
 #include "view/kit/Kit.h"
 #include "view/kit/ProgressBar.h"
 #include "view/kit/ProgressView.h"
@@ -270,6 +271,18 @@ TEST_F(KitTest, AnArrowStandsBesideItsTargetClearOfItsLabelsAndAloneInView) {
     dialog.remove();
     platform.advance(500);
     EXPECT_TRUE(arrow.isVisible());
+}
+
+TEST_F(KitTest, LabelsSideBySideShrinkToOneSizeThatFitsEach) {
+    std::vector<Text> labels;
+    for (const char* word : {"Ally", "Enemy", "Unaligned"})
+        labels.push_back(kit.baseLayer.addText(word, {}, type::medium(14)));
+    DisplayUtil::shortenTogether(labels, 48);
+    for (const Text& label : labels) {
+        EXPECT_LE(label.width(), 48) << label.text();
+        EXPECT_EQ(label.fontSize(), labels.back().fontSize()) << label.text();
+    }
+    EXPECT_LT(labels.back().fontSize(), 14);
 }
 
 TEST_F(KitTest, ALargeTooltipHoldsAllItsLinesAbovePointer) {

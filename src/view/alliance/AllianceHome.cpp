@@ -204,6 +204,7 @@ void AllianceHome::drawFunctions() {
     const auto shownCount = std::ranges::count_if(functions, &Function::shown);
     double x = layout.body.centre().x - (static_cast<double>(shownCount) - 1) / 2 * functionGap;
     const double y = layout.footY() - 4;
+    std::vector<Text> labels;
     for (const Function& function : functions) {
         if (!function.shown)
             continue;
@@ -215,8 +216,10 @@ void AllianceHome::drawFunctions() {
                           {x + functionTile.width / 2 - 8, y - functionTile.height / 2 + 8}, markSize);
         if (function.name == "diplomacy")
             diplomacyButton = made;
+        labels.push_back(made.label());
         x += functionGap;
     }
+    DisplayUtil::shortenTogether(labels, functionButton.labelWidth);
     playerData.joinAllianceRequest =
         applicationsWait ? static_cast<int>(playerData.alliance_requests.size()) : 0;
     showMainviewPendingIcon();

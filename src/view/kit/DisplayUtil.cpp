@@ -20,6 +20,16 @@ void shortenText(const Text& text, double maxWidth) {
         text.setFontSize(std::max(text.fontSize() - 1, smallestSize));
 }
 
+void shortenTogether(std::span<const Text> texts, double maxWidth) {
+    double size = 0;
+    for (const Text& text : texts) {
+        shortenText(text, maxWidth);
+        size = size == 0 ? text.fontSize() : std::min(size, text.fontSize());
+    }
+    for (const Text& text : texts)
+        text.setFontSize(size);
+}
+
 Text addFittedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,
                    double maxWidth) {
     const Text label = parent.addText(text, at, style);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/Scene.h"
@@ -8,6 +9,10 @@ namespace vantrel::DisplayUtil {
 
 /// Lowers the font size a point at a time, down to 6, until the text is no wider than `maxWidth`.
 void shortenText(const Text& text, double maxWidth);
+
+/// Shrinks texts that stand side by side, as in a row of buttons or a legend, to the one size at which
+/// each is no wider than `maxWidth`: fitted one by one, the short words would stand out.
+void shortenTogether(std::span<const Text> texts, double maxWidth);
 
 /// A one-line text, shrunk to `maxWidth`.
 Text addFittedText(const Group& parent, std::string_view text, Point at, const TextStyle& style,

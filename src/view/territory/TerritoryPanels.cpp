@@ -43,10 +43,11 @@ void TerritoryView::showTopPanel() {
     panel.swallowTouches();
     panel.addImage("res/ui/territory_top_panel_bg.png", {}, topPanelSize);
     const std::string_view names[] = {lang.word_ally, lang.word_enemy, lang.word_other};
-    for (std::size_t i = 0; i < std::size(legend); ++i) {
-        const TextStyle style = legendStyle.colored(legend[i].color).anchored(anchor::left);
-        DisplayUtil::setFittedText(panel.addText("", {legend[i].x, 0}, style), names[i], style, legendWidth);
-    }
+    std::vector<Text> labels;
+    for (std::size_t i = 0; i < std::size(legend); ++i)
+        labels.push_back(panel.addText(names[i], {legend[i].x, 0},
+                                       legendStyle.colored(legend[i].color).anchored(anchor::left)));
+    DisplayUtil::shortenTogether(labels, legendWidth);
     panel.addImage("res/ui/darkmatter_icon.png", darkMatterIconAt, darkMatterIconSize);
     darkMatter = panel.addText("", darkMatterAt, darkMatterStyle);
     const Image catcher = panel.addImage(picture::mask, darkMatterAt, storeCatcher);
