@@ -11,6 +11,7 @@
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/BookmarkEditor.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
@@ -134,9 +135,10 @@ void TerritoryDetail::drawInfo(Territory& cell) {
     const bool contested = record.occupy_start_ts.has_value();
     const Size size = contested ? contestedInfoSize : infoSize;
     info = itemOpsMenuLayer.addGroup();
-    const Image background =
-        info.addImage(contested ? "res/ui/space_item_info_bg_l.png" : "res/ui/space_item_info_bg.png",
-                      {infoX, infoTop + size.height / 2}, size);
+    // Glass that the cell's own marks and count-downs do not show through, as on the star map.
+    const Group background =
+        addGlass(info, contested ? "res/ui/space_item_info_bg_l.png" : "res/ui/space_item_info_bg.png",
+                 {infoX, infoTop + size.height / 2}, size);
     background.onTap([this] { remove(); });
     const SystemCoord at = cell.coord();
     kit.button(info, bookmarkButton, Point{infoX + infoSize.width / 2 - 24, infoTop + 24},
@@ -303,7 +305,7 @@ void TerritoryDetail::drawTroops(Territory& cell) {
     outpostTroopsLayer.setScale(troopsScale);
     outpostTroopsLayer.swallowTouches();
     outpostTroopsLayer.animate({.time = troopsSlide, .easing = Easing::outExpo, .x = place.x});
-    outpostTroopsLayer.addImage("res/ui/outpost_troops_bg.png", {}, troopsSize);
+    addGlass(outpostTroopsLayer, "res/ui/outpost_troops_bg.png", {}, troopsSize);
     outpostTroopsLayer.addText(kit.game.lang.word_vision_fleets, {0, -186},
                                type::medium(20, COLOR_LIGHT_BLUE));
     const ScrollView list = outpostTroopsLayer.addScrollView(troopsList);
