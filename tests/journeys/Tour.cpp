@@ -1,7 +1,10 @@
 #include "journeys/Tour.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "util/LangType.h"
 
@@ -66,6 +69,14 @@ const std::vector<TourLeg>& TourLeg::all() {
 
 TourLeg::TourLeg(const char* name, const char* scenario, void (*walk)(Tour&))
     : name(name), scenario(scenario), walk(walk) {
+    // A test filter reads '-', ':', '*', '?' and '.' as its own, so a leg named with them would never be run.
+    if (!std::ranges::all_of(std::string_view(name), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        })) {
+        std::cerr << "A tour leg is named with letters, digits and underscores only, not \"" << name
+                  << "\"\n";
+        std::abort();
+    }
     legs().push_back(*this);
     for (const std::string_view code : LangType::all) {
         for (const auto& [device, shape] : devices) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view backButton = ui::backButton;
 
-const TourLeg allianceNewcomer("alliance-newcomer", "newcomer", [](Tour& tour) {
+const TourLeg allianceNewcomer("allianceNewcomer", "newcomer", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.see("founding");
@@ -24,7 +24,7 @@ const TourLeg allianceNewcomer("alliance-newcomer", "newcomer", [](Tour& tour) {
     tour.see("applied");
 });
 
-const TourLeg allianceLeader("alliance-leader", "frontier", [](Tour& tour) {
+const TourLeg allianceLeader("allianceLeader", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.see("home");
@@ -51,7 +51,7 @@ const TourLeg allianceLeader("alliance-leader", "frontier", [](Tour& tour) {
     tour.see("disband-question");
 });
 
-const TourLeg allianceBoard("alliance-board", "frontier", [](Tour& tour) {
+const TourLeg allianceBoard("allianceBoard", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.wait(500);
@@ -67,7 +67,7 @@ const TourLeg allianceBoard("alliance-board", "frontier", [](Tour& tour) {
     tour.see("new-note");
 });
 
-const TourLeg allianceDiplomacy("alliance-diplomacy", "frontier", [](Tour& tour) {
+const TourLeg allianceDiplomacy("allianceDiplomacy", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.wait(500);
@@ -84,7 +84,7 @@ const TourLeg allianceDiplomacy("alliance-diplomacy", "frontier", [](Tour& tour)
     tour.see("instructions");
 });
 
-const TourLeg allianceEdits("alliance-edits", "frontier", [](Tour& tour) {
+const TourLeg allianceEdits("allianceEdits", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.wait(500);
@@ -98,7 +98,7 @@ const TourLeg allianceEdits("alliance-edits", "frontier", [](Tour& tour) {
     tour.see("edit-slogan");
 });
 
-const TourLeg allianceResearch("alliance-research", "frontier", [](Tour& tour) {
+const TourLeg allianceResearch("allianceResearch", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.wait(500);
@@ -115,7 +115,7 @@ const TourLeg allianceResearch("alliance-research", "frontier", [](Tour& tour) {
     tour.see("requirement");
 });
 
-const TourLeg allianceDepot("alliance-depot", "frontier", [](Tour& tour) {
+const TourLeg allianceDepot("allianceDepot", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.wait(500);
