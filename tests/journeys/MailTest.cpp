@@ -43,9 +43,10 @@ struct Mail : testing::Test, Journey {
         pressImage(picture);
         press(lang().word_ok);
     }
-    /// Opens a mail that the server never sent.
+    /// Opens a mail that the server never sent, in place of the one open.
     void open(MailRecord mail) {
-        view().backButtonCallback();
+        if (seesImage(ui::backButton))
+            pressImage(ui::backButton);
         mail.id = 9000;
         playerData().messages = {mail};
         view().refreshMailBox(1);
@@ -168,6 +169,14 @@ TEST_F(Mail, ALetterIsTranslatedAndAnswered) {
     view().showTranslation("Of the other letter");
     EXPECT_FALSE(sees("Of the other letter"));
 
+    // Back from the reply leaves the letter as it was.
+    press(lang().word_reply);
+    fill(1, "Draft");
+    pressImage(ui::backButton);
+    EXPECT_TRUE(look().fields.empty());
+    EXPECT_TRUE(shows(lang().word_reply));
+    EXPECT_TRUE(sent("mode=send").empty());
+
     press(lang().word_reply);
     fill(1, "  ");
     press(lang().word_send);
@@ -288,21 +297,29 @@ TEST_F(Mail, ASpyReportTellsTheUnknownFromTheEmpty) {
     EXPECT_TRUE(seesImage("res/ui/mail_view_share.png"));
 }
 
-TEST_F(Mail, ASharedReportReplaysInTheLayerItWasShownIn) {
+TEST_F(Mail, ASharedReportStepsBackFromItsPageAndReplaysInTheLayerItWasShownIn) {
     const Group layer = platform().stage.root().addGroup();
     const std::string url = "report.php?id=" + std::to_string(playerData().messages.at(0).id);
+    const SharedReportEntry entry{
+        .type = 201,
+        .name = "Lyra",
+        .mail_detail = Json(battle).set("items", Json::array()).set("url", url).dump()};
     press(lang().word_close);
-    view().showSharedMailDetail(
-        {.type = 201,
-         .name = "Lyra",
-         .mail_detail = Json(battle).set("items", Json::array()).set("url", url).dump()},
-        layer);
+    view().showSharedMailDetail(entry, layer);
     EXPECT_TRUE(seesAll({"From: Lyra", "Battlefield: [2.3.4] Moon", "900"}));
     EXPECT_FALSE(seesImage(deleteButton));
+
+    pressImage(webButton);
+    ASSERT_EQ(look().pages.size(), 1u);
+    pressImage(ui::backButton);
+    EXPECT_TRUE(look().pages.empty());
+    EXPECT_TRUE(seesImage(replayButton));
+    pressImage(ui::backButton);
+    EXPECT_FALSE(sees("From: Lyra"));
+
+    view().showSharedMailDetail(entry, layer);
     pressImage(replayButton);
     EXPECT_TRUE(game().screens.warScene->isShowing());
-    view().backButtonCallback();
-    EXPECT_FALSE(sees("From: Lyra"));
     layer.remove();
     EXPECT_FALSE(game().screens.warScene->isShowing());
 }

@@ -49,14 +49,13 @@ public:
     virtual void deleteCurrentMail() {}
     /// `action` is the server's: "marksys" or "markuser".
     virtual void markAllAsRead(const std::string& /*action*/) {}
-    /// Closes the innermost open layer.
-    virtual void backButtonCallback() {}
     virtual void showWarScene(const Json& /*answer*/) {}
     /// Opens a report that a member has shared, in the alliance screen's layer.
     virtual void showSharedMailDetail(const SharedReportEntry& /*entry*/, const Group& /*layer*/) {}
 
     virtual void composeMail(const ComposeMailOptions& /*options*/) {}
     virtual void composeAllianceMsg(const AllianceMsgOptions& /*note*/ = {}) {}
+    /// The server has accepted the draft: the composer closes.
     virtual void closeComposeMail() {}
     /// The pages, from 1, that `messages` now holds. Told before the `refreshMailBox` that shows them.
     virtual void setPages(int /*systemPage*/, int /*userPage*/, int /*markedPage*/) {}

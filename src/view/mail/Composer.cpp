@@ -42,12 +42,11 @@ std::string reportText(const ComposeMailOptions& report) {
 
 } // namespace
 
-void Composer::open(const Group& parent, const std::string& heading, ComposeMailOptions draft,
-                    Action onBack) {
+void Composer::open(const Group& parent, const std::string& heading, ComposeMailOptions draft) {
     const Lang& lang = kit.game.lang;
-    close();
+    remove();
     options = std::move(draft);
-    frame = MailFrame(kit, parent, std::move(onBack));
+    frame = MailFrame(kit, parent, [this] { close(); });
     frame.layer.addText(lang.word_mail, {contentCentre.x, frame.headY}, titleStyle);
 
     // Only half way up on a tablet, so that the box's first line stays in sight when it is lifted.
@@ -63,6 +62,14 @@ void Composer::open(const Group& parent, const std::string& heading, ComposeMail
 }
 
 void Composer::close() {
+    if (!isOpen())
+        return;
+    remove();
+    if (closed)
+        closed();
+}
+
+void Composer::remove() {
     if (!isOpen())
         return;
     frame.layer.remove();

@@ -8,14 +8,16 @@
 namespace vantrel {
 
 /// The page on which the player writes a mail, a circular, a note for the alliance's board or a
-/// report of a chat line. It stays open, with its texts, until the server has accepted them.
+/// report of a chat line. It stays open, with its texts, until the server has accepted them or the
+/// player goes back, and then tells its owner.
 class Composer {
 public:
-    explicit Composer(Kit& kit) : kit(kit) {}
+    Composer(Kit& kit, Action closed) : kit(kit), closed(std::move(closed)) {}
     Composer(const Composer&) = delete;
 
-    /// Replaces an open draft.
-    void open(const Group& parent, const std::string& heading, ComposeMailOptions draft, Action onBack);
+    /// Replaces an open draft, without a word to the owner.
+    void open(const Group& parent, const std::string& heading, ComposeMailOptions draft);
+    /// Removes the draft and tells the owner, when one is open.
     void close();
     bool isOpen() const { return frame.layer.exists(); }
 
@@ -26,8 +28,10 @@ private:
     void onSubjectInput(InputPhase phase);
     void onBodyInput(InputPhase phase);
     void sendMailButtonCallback();
+    void remove();
 
     Kit& kit;
+    Action closed;
     ComposeMailOptions options;
     MailFrame frame;
     /// What lies between the top bar and the foot.

@@ -1,29 +1,22 @@
+#include "view/mail/MailDetail.h"
+
+#include "model/Game.h"
 #include "model/data/Lang.h"
-#include "model/net/NetHandler.h"
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
-#include "util/Guards.h"
 #include "util/StringUtil.h"
-#include "util/SystemInfo.h"
-#include "view/mail/BattleReportView.h"
-#include "view/mail/MailView.h"
-#include "view/mail/SpyReportView.h"
 
 namespace vantrel {
 namespace {
 
-/// The foot's buttons stand on places counted from either end.
-constexpr double leftEndX = 60, rightEndX = 740, buttonStep = 78;
+/// The mail's own buttons stand leftwards from the right end of the foot, the letter's from the left.
+constexpr double rightEndX = 740;
 constexpr ButtonStyle replyButton{"res/ui/mail_view_reply.png", {110, 40}, type::medium(18)};
 constexpr double replyX = 80, translateX = 178;
 
 constexpr Point textAt{20, 0};
 constexpr TextStyle textStyle = type::body(18, COLOR_LIGHT_CYAN, anchor::topLeft).wrapped(720);
 constexpr double textPadding = 8, textInset = 6;
-constexpr Rect webArea{0, 60, 800, 420};
-
-/// The types of `SharedReportEntry`, which are not those of mails.
-constexpr int sharedBattleReport = 1;
 
 bool isMarked(int type) {
     return getMailType(type) == MailType::MARKED;
@@ -44,164 +37,119 @@ const char* markPicture(int type) {
 
 } // namespace
 
-void MailView::showMailDetail(const MailRecord& mail) {
-    currentMail = mail;
-    oldMailType = mail.type;
-    if (std::exchange(currentMail.unread, false)) {
-        storeCurrentMail();
-        user.setMailStatus(mail.id, 0);
-        mailbox.showAsRead(mail.id);
-    }
-    mailbox.showUnreadIcon();
-    mailbox.setVisible(false);
+MailDetail::MailDetail(Kit& kit, Actions actions)
+    : kit(kit),
+      actions(std::move(actions)),
+      page(kit, {.closed = [this] { afterClosing(); }, .replay = this->actions.replay}) {}
 
-    mailDetail.layer.remove();
-    mailDetail = MailFrame(kit, layer, [this] { backButtonCallback(); });
-    mailDetail.showHead(lang, mail.subject, mail.from, mail.time);
+void MailDetail::open(const Group& parent, const MailRecord& opened) {
+    mail = opened;
+    oldMailType = mail.type;
+    if (std::exchange(mail.unread, false)) {
+        store();
+        kit.game.user.setMailStatus(mail.id, 0);
+    }
+
+    const MailFrame& frame = page.open(parent);
+    frame.showHead(kit.game.lang, mail.subject, mail.from, mail.time);
     const int kind = unmarked(mail.type);
     if (kind == SystemMailTypes::battleReport)
-        showBattleContent(mail.text, mailDetail, ReportVariant::mail);
+        page.showBattle(mail.text, ReportVariant::mail);
     else if (kind == SystemMailTypes::spy && mail.spy_data.present())
-        showSpyContent(game, SpyReport::parse(mail.spy_data), mailDetail, ReportVariant::mail);
+        page.showSpy(mail.spy_data, ReportVariant::mail);
     else
-        showNormalContent();
-    drawMailButtons(kind);
+        showLetter();
+    drawButtons(kind);
 }
 
-void MailView::showSharedMailDetail(const SharedReportEntry& entry, const Group& allianceLayer) {
-    AllianceViewLayer = allianceLayer;
-    sharedMailDetail.layer.remove();
-    sharedMailDetail = MailFrame(kit, allianceLayer, [this] { backButtonCallback(); });
-    sharedMailDetail.showHead(lang, lang.sentence_alliance_member_shared_report, entry.name, entry.time);
-    if (unmarked(entry.type) == sharedBattleReport)
-        showBattleContent(entry.mail_detail, sharedMailDetail, ReportVariant::shared);
-    else
-        showSpyContent(game, SpyReport::parse(entry.spy_data), sharedMailDetail, ReportVariant::shared);
+void MailDetail::reset() {
+    mail = {};
 }
 
-void MailView::closeMailDetail() {
-    mailDetail.layer.remove();
-    warSceneData = {};
-    if (currentMail.type == oldMailType)
-        return mailbox.setVisible(true);
-    storeCurrentMail();
-    refreshMailBox();
-    user.markMail(currentMail.id, isMarked(currentMail.type) ? 1 : 0,
-                  BattleReport::parse(currentMail.text).reportId());
+void MailDetail::afterClosing() {
+    const bool remarked = mail.type != oldMailType;
+    if (remarked) {
+        store();
+        kit.game.user.markMail(mail.id, isMarked(mail.type) ? 1 : 0,
+                               BattleReport::parse(mail.text).reportId());
+    }
+    if (actions.closed)
+        actions.closed(remarked);
 }
 
-void MailView::storeCurrentMail() {
-    for (MailRecord& mail : playerData.messages) {
-        if (mail.id == currentMail.id) {
-            mail.type = currentMail.type;
-            mail.unread = currentMail.unread;
+void MailDetail::store() const {
+    for (MailRecord& record : kit.game.playerData.messages) {
+        if (record.id == mail.id) {
+            record.type = mail.type;
+            record.unread = mail.unread;
         }
     }
 }
 
-void MailView::showBattleContent(const std::string& reportText, const MailFrame& frame,
-                                 ReportVariant variant) {
-    const BattleReport report = BattleReport::parse(reportText);
-    warSceneData = {.steal = report.steal,
-                    .debris = report.debris,
-                    .attackerName = report.attacker.name,
-                    .defenderName = report.defender.name,
-                    .battlePoints = report.battle_points,
-                    .attackerID = report.att,
-                    .result = report.result};
-    drawBattleReport(kit, report, frame, variant);
-
-    const double x = variant == ReportVariant::mail ? leftEndX : contentCentre.x - buttonStep / 2;
-    kit.button(frame.buttons, footButton("res/ui/battle_detail.png"), {x, frame.footY},
-               [this, url = report.url, page = frame.layer] { battleDetailButtonCallback(url, page); });
-    kit.button(frame.buttons, footButton("res/ui/battle_replay.png"), {x + buttonStep, frame.footY},
-               [this, url = report.url] { user.loadBattleRoundsData(url); })
-        .setEnabled(report.canBeReplayed());
-}
-
-void MailView::showNormalContent() {
-    const Rect area = mailDetail.content;
-    mailDetail.layer.addImage("res/ui/mail_text_bg.png", area);
-    const ScrollView list = mailDetail.layer.addScrollView(
+void MailDetail::showLetter() {
+    const MailFrame& frame = page.frame();
+    const Rect area = frame.content;
+    frame.layer.addImage("res/ui/mail_text_bg.png", area);
+    const ScrollView list = frame.layer.addScrollView(
         Rect::around(area.centre(), {area.width, area.height - 2 * textInset}), {.padding = textPadding});
-    const Text body =
-        list.content().addText(StringUtil::formatHtmlString(currentMail.text), textAt, textStyle);
-    if (!isLetter(currentMail.type))
+    const Text body = list.content().addText(StringUtil::formatHtmlString(mail.text), textAt, textStyle);
+    if (!isLetter(mail.type))
         return;
-    kit.button(mailDetail.buttons, replyButton, {replyX, mailDetail.footY}, lang.word_reply,
-               [this] { replyButtonCallback(); });
-    kit.button(mailDetail.buttons, footButton("res/ui/trans_actived.png"), {translateX, mailDetail.footY},
-               [this, body] { transContentText(body); });
+    kit.button(frame.buttons, replyButton, {replyX, frame.footY}, kit.game.lang.word_reply,
+               [this] { answer(); });
+    kit.button(frame.buttons, footButton("res/ui/trans_actived.png"), {translateX, frame.footY},
+               [this, body] { translate(body); });
 }
 
-void MailView::drawMailButtons(int kind) {
-    Point at{rightEndX, mailDetail.footY};
+void MailDetail::drawButtons(int kind) {
+    const MailFrame& frame = page.frame();
+    Point at{rightEndX, frame.footY};
     const auto addLeftwards = [&](std::string_view picture, Action action) {
-        const Button added = kit.button(mailDetail.buttons, footButton(picture), at, std::move(action));
-        at.x -= buttonStep;
+        const Button added = kit.button(frame.buttons, footButton(picture), at, std::move(action));
+        at.x -= footButtonStep;
         return added;
     };
-    const auto addShare = [&] {
-        addLeftwards("res/ui/mail_view_share.png", [this] { shareButtonCallback(); });
-    };
+    const auto addShare = [&] { addLeftwards("res/ui/mail_view_share.png", [this] { confirmSharing(); }); };
 
     if (kind == SystemMailTypes::battleReport)
         addShare();
-    addLeftwards("res/ui/mail_view_delete.png", [this] { deleteButtonCallback(); });
-    const Button markButton = addLeftwards(markPicture(currentMail.type), {});
-    markButton.onRelease([this, markButton] { markButtonCallback(markButton); });
+    addLeftwards("res/ui/mail_view_delete.png", [this] { confirmDeletion(); });
+    const Button markButton = addLeftwards(markPicture(mail.type), {});
+    markButton.onRelease([this, markButton] { toggleMark(markButton); });
     if (kind == SystemMailTypes::spy)
         addShare();
 }
 
-void MailView::markButtonCallback(const Button& markButton) {
-    currentMail.type += isMarked(currentMail.type) ? -markedMailOffset : markedMailOffset;
-    markButton.replaceImg(markPicture(currentMail.type));
-    storeCurrentMail();
+void MailDetail::toggleMark(const Button& markButton) {
+    mail.type += isMarked(mail.type) ? -markedMailOffset : markedMailOffset;
+    markButton.replaceImg(markPicture(mail.type));
+    store();
 }
 
-void MailView::deleteButtonCallback() {
+void MailDetail::confirmDeletion() const {
+    const Lang& lang = kit.game.lang;
     kit.noticeView.show(lang.phase_delet_a_mail, lang.sentence_sure_delete_a_mail, NoticeStyle::STYLE_YESNO,
-                        [this, id = currentMail.id] { user.delMailById(id); });
+                        [this, id = mail.id] { kit.game.user.delMailById(id); });
 }
 
-void MailView::shareButtonCallback() {
-    if (currentMail.id == 0)
+void MailDetail::confirmSharing() const {
+    if (mail.id == 0)
         return;
-    kit.noticeView.ask(lang.sentence_sure_to_share,
-                       [this, id = currentMail.id] { user.shareMailToAlly(id); });
+    kit.noticeView.ask(kit.game.lang.sentence_sure_to_share,
+                       [this, id = mail.id] { kit.game.user.shareMailToAlly(id); });
 }
 
-void MailView::replyButtonCallback() {
-    mailDetail.layer.setVisible(false);
-    composeMail({.toName = currentMail.from,
-                 .toId = currentMail.sender.value_or(0),
-                 .subject = lang.word_re + ": " + currentMail.subject});
+void MailDetail::answer() {
+    page.setVisible(false);
+    if (actions.reply)
+        actions.reply({.toName = mail.from,
+                       .toId = mail.sender.value_or(0),
+                       .subject = kit.game.lang.word_re + ": " + mail.subject});
 }
 
-void MailView::transContentText(const Text& body) {
-    normalMailText = body;
-    user.sendNormalTransRequest(StringUtil::formatHtmlString(currentMail.text));
-}
-
-void MailView::battleDetailButtonCallback(const std::string& url, const Group& page) {
-    // The address carries the session, and a shared report's link is another player's word.
-    if (!isRelativeEndpoint(url))
-        return;
-    hideBtns(true);
-    webView = kit.webView(page, systemInfo.stretched(webArea));
-    webView.load(game.netHandler.url + url + "&bsl_id=" + std::to_string(user.id) +
-                 "&sess_id=" + NetHandler::urlencode(user.sess_id));
-}
-
-void MailView::closeWebPage() {
-    webView.remove();
-    hideBtns(false);
-}
-
-void MailView::hideBtns(bool hidden) {
-    mailDetail.buttons.setVisible(!hidden);
-    sharedMailDetail.buttons.setVisible(!hidden);
+void MailDetail::translate(const Text& body) {
+    translated = body;
+    kit.game.user.sendNormalTransRequest(StringUtil::formatHtmlString(mail.text));
 }
 
 } // namespace vantrel

@@ -42,6 +42,9 @@ constexpr ButtonStyle footButton(std::string_view picture) {
     return {picture, {70, 40}};
 }
 
+/// From one button of the foot to the next.
+inline constexpr double footButtonStep = 78;
+
 /// "[1.12.3]", with that separator; "" for none.
 std::string reportCoordsText(const ReportCoords& coords, char separator);
 

@@ -6,12 +6,27 @@
 #include "model/state/PlayerData.h"
 
 namespace vantrel {
+namespace {
+
+/// The types of `SharedReportEntry`, which are not those of mails.
+constexpr int sharedBattleReport = 1;
+
+int unmarked(int type) {
+    return getMailType(type) == MailType::MARKED ? type - markedMailOffset : type;
+}
+
+} // namespace
 
 MailView::MailView(Kit& kit)
     : Screen(kit),
-      mailbox(kit, {.close = [this] { closeButtonCallback(); },
-                    .open = [this](const MailRecord& mail) { showMailDetail(mail); }}),
-      composer(kit) {}
+      mailbox(kit,
+              {.close = [this] { close(); }, .open = [this](const MailRecord& mail) { openMail(mail); }}),
+      detail(kit, {.closed = [this](bool remarked) { afterMail(remarked); },
+                   .reply = [this](const ComposeMailOptions& options) { composeMail(options); },
+                   .replay = std::bind_front(&MailView::askReplay, this)}),
+      shared(kit, {.replay = std::bind_front(&MailView::askReplay, this)}),
+      // A reply hid the mail that it answers.
+      composer(kit, [this] { detail.setVisible(true); }) {}
 
 void MailView::getNewMail() {
     user.fetchMoreMail(MailCategory::system, 1, 1, 1);
@@ -25,26 +40,44 @@ void MailView::show() {
     kit.noticeView.toFront();
 }
 
-void MailView::closeButtonCallback() {
+void MailView::close() {
     layer.remove();
     reset();
 }
 
 void MailView::reset() {
-    currentMail = {};
-    warSceneData = {};
+    detail.reset();
+    replay = {};
 }
 
 void MailView::refreshMailBox(std::optional<int> tab) {
     if (!layer)
         return show();
     mailbox.showMailBox(tab);
-    mailbox.setVisible(!mailDetail.layer);
+    mailbox.setVisible(!detail.isOpen());
 }
 
 void MailView::setPages(int systemPage, int userPage, int markedPage) {
     if (layer)
         mailbox.setPages({systemPage, userPage, markedPage});
+}
+
+void MailView::openMail(const MailRecord& mail) {
+    const bool wasUnread = mail.unread;
+    const Id id = mail.id;
+    detail.open(layer, mail);
+    if (wasUnread)
+        mailbox.showAsRead(id);
+    mailbox.showUnreadIcon();
+    mailbox.setVisible(false);
+}
+
+void MailView::afterMail(bool remarked) {
+    replay = {};
+    if (remarked)
+        refreshMailBox();
+    else
+        mailbox.setVisible(true);
 }
 
 void MailView::deleteAllMail() {
@@ -55,8 +88,9 @@ void MailView::deleteAllMail() {
 }
 
 void MailView::deleteCurrentMail() {
-    std::erase_if(playerData.messages, [this](const MailRecord& mail) { return mail.id == currentMail.id; });
-    mailDetail.layer.remove();
+    std::erase_if(playerData.messages,
+                  [id = detail.mailId()](const MailRecord& mail) { return mail.id == id; });
+    detail.remove();
     refreshMailBox();
     mailbox.refillEmptyPage();
 }
@@ -71,26 +105,27 @@ void MailView::markAllAsRead(const std::string& action) {
     refreshMailBox();
 }
 
-void MailView::backButtonCallback() {
-    if (webView)
-        closeWebPage();
-    else if (sharedMailDetail.layer)
-        sharedMailDetail.layer.remove();
-    else if (game.screens.warScene->isShowing())
-        game.screens.warScene->destroy();
-    else if (composer.isOpen())
-        closeComposeMail();
-    else if (mailDetail.layer)
-        closeMailDetail();
+void MailView::showSharedMailDetail(const SharedReportEntry& entry, const Group& allianceLayer) {
+    const MailFrame& frame = shared.open(allianceLayer);
+    frame.showHead(lang, lang.sentence_alliance_member_shared_report, entry.name, entry.time);
+    if (unmarked(entry.type) == sharedBattleReport)
+        shared.showBattle(entry.mail_detail, ReportVariant::shared);
+    else
+        shared.showSpy(entry.spy_data, ReportVariant::shared);
+}
+
+void MailView::askReplay(const Group& stage, const WarSceneData& figures, const std::string& url) {
+    replay = {stage, figures};
+    user.loadBattleRoundsData(url);
 }
 
 void MailView::showWarScene(const Json& answer) {
-    const Group& stage = layer ? layer : AllianceViewLayer;
-    if (!stage)
+    if (!replay.stage)
         return;
-    warSceneData.rounds = answer;
-    warSceneData.items = picturedItems(answer["result"]["Raport"]["items"]);
-    game.screens.warScene->start(stage, warSceneData);
+    WarSceneData data = replay.figures;
+    data.rounds = answer;
+    data.items = picturedItems(answer["result"]["Raport"]["items"]);
+    game.screens.warScene->start(replay.stage, data);
 }
 
 void MailView::composeMail(const ComposeMailOptions& options) {
@@ -98,20 +133,13 @@ void MailView::composeMail(const ComposeMailOptions& options) {
         return;
     const std::string heading =
         options.badGuyName ? lang.phrase_report_player + " " : lang.word_to + ": " + *options.toName;
-    composer.open(parent, heading, options, [this] { backButtonCallback(); });
+    composer.open(parent, heading, options);
 }
 
 void MailView::composeAllianceMsg(const AllianceMsgOptions& note) {
     composer.open(
         parent, note.messageID ? lang.phrase_edit_alliance_note : lang.phrase_new_alliance_note,
-        {.subject = note.subj, .body = note.body, .isAllianceBoardMsg = true, .messageID = note.messageID},
-        [this] { backButtonCallback(); });
-}
-
-void MailView::closeComposeMail() {
-    composer.close();
-    closeWebPage();
-    mailDetail.layer.setVisible(true);
+        {.subject = note.subj, .body = note.body, .isAllianceBoardMsg = true, .messageID = note.messageID});
 }
 
 } // namespace vantrel

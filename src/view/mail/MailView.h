@@ -5,13 +5,15 @@
 #include "model/screens/IMailView.h"
 #include "model/screens/WarSceneData.h"
 #include "view/mail/Composer.h"
+#include "view/mail/MailDetail.h"
 #include "view/mail/Mailbox.h"
+#include "view/mail/ReportPage.h"
 
 namespace vantrel {
 
-/// The mail screen. It leads between the mailbox, the open mail or shared report, a battle's web page
-/// and replay, and the composer, and takes the server's answers for all of them. MailDetail.cpp has
-/// the open mail and what its buttons do.
+/// The mail screen: the mailbox, the mail open over it, a report that a member shared, and the
+/// composer, which others open too. Each of these closes itself and tells the screen through one
+/// callback; the screen takes the server's answers and hands each to the part that it concerns.
 class MailView final : public Screen, public IMailView {
 public:
     explicit MailView(Kit& kit);
@@ -23,56 +25,37 @@ public:
     void deleteAllMail() override;
     void deleteCurrentMail() override;
     void markAllAsRead(const std::string& action) override;
-    void backButtonCallback() override;
 
     void showSharedMailDetail(const SharedReportEntry& entry, const Group& allianceLayer) override;
     void showWarScene(const Json& answer) override;
-    void showTranslation(const std::string& text) override { normalMailText.setText(text); }
+    void showTranslation(const std::string& text) override { detail.showTranslation(text); }
 
     void composeMail(const ComposeMailOptions& options) override;
     void composeAllianceMsg(const AllianceMsgOptions& note = {}) override;
-    void closeComposeMail() override;
+    void closeComposeMail() override { composer.close(); }
 
     void reset() override;
 
 private:
+    /// The replay asked for last: where it is to run, and the report's figures.
+    struct Replay {
+        Group stage;
+        WarSceneData figures;
+    };
+
     void show();
-    void closeButtonCallback();
-
-    void showMailDetail(const MailRecord& mail);
-    void closeMailDetail();
-    /// Carries `currentMail`'s type and read state over to its record in `messages`.
-    void storeCurrentMail();
-    void showBattleContent(const std::string& reportText, const MailFrame& frame, ReportVariant variant);
-    void showNormalContent();
-    /// Mark, delete and, for a report, share. `kind` is the type without the mark.
-    void drawMailButtons(int kind);
-
-    void markButtonCallback(const Button& markButton);
-    void deleteButtonCallback();
-    void shareButtonCallback();
-    void replyButtonCallback();
-    void transContentText(const Text& body);
-    void battleDetailButtonCallback(const std::string& url, const Group& page);
-    void closeWebPage();
-    void hideBtns(bool hidden);
+    void close();
+    void openMail(const MailRecord& mail);
+    void afterMail(bool remarked);
+    void askReplay(const Group& stage, const WarSceneData& figures, const std::string& url);
 
     Group layer;
     Mailbox mailbox;
+    MailDetail detail;
+    /// Lies in the layer of the alliance screen, which opened it.
+    ReportPage shared;
     Composer composer;
-    MailFrame mailDetail;
-    MailFrame sharedMailDetail;
-    /// Where the last shared report was shown, and so where its replay runs.
-    Group AllianceViewLayer;
-    WebView webView;
-    /// The text that a translation was asked for. It goes with its mail, so a late answer is lost.
-    Text normalMailText;
-
-    /// A copy, since a planet refresh may replace the record while the mail is open.
-    MailRecord currentMail;
-    /// As the server knows it.
-    int oldMailType = 0;
-    WarSceneData warSceneData;
+    Replay replay;
 };
 
 } // namespace vantrel

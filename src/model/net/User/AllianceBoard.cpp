@@ -69,7 +69,7 @@ void User::editAllianceBoardMsg(Id noteId, const std::optional<std::string>& sub
 void User::editAllianceBoardMsgResponse(const Json& answer) {
     if (!accept(answer) || !isOk(answer))
         return;
-    game.screens.mailView->backButtonCallback();
+    game.screens.mailView->closeComposeMail();
     game.screens.allianceView->closeBoardMsgDetail();
     getAllianceMsgBoard();
 }

@@ -90,7 +90,7 @@ void User::sendMail(Id recipientId, const std::optional<std::string>& subject, c
 void User::sendMailResponse(const Json& answer) {
     if (!accept(answer) || !isOk(answer))
         return;
-    game.screens.mailView->backButtonCallback();
+    game.screens.mailView->closeComposeMail();
     if (game.screens.allianceView->isMsgBoardShowing())
         getAllianceMsgBoard();
 }
