@@ -125,6 +125,9 @@ struct SharedReportEntry {
     int planet = 0;
     std::string mail_detail; ///< A battle report, as JSON text.
     Json spy_data;
+
+    bool isSpyReport() const { return type == 0 || type == 200; }
+    bool isBattleReport() const { return type == 1 || type == 201; }
 };
 
 struct BoardNote {

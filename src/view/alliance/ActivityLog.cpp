@@ -83,14 +83,6 @@ std::string side(const BattleReportSide& fighter) {
     return side(fighter.name, galaxy, system, planet);
 }
 
-bool isSpyReport(int type) {
-    return type == 0 || type == 200;
-}
-
-bool isBattleReport(int type) {
-    return type == 1 || type == 201;
-}
-
 } // namespace
 
 std::string shortName(std::string_view name, std::size_t maxBytes) {
@@ -212,13 +204,13 @@ void ActivityLog::drawSharedRow(const Group& row, const ScrollView& list, const 
     Color fromColor = cellStyle.color, toColor = cellStyle.color;
     Outcome outcome = Outcome::unknown;
     std::string result = "-";
-    if (isSpyReport(entry.type)) {
+    if (entry.isSpyReport()) {
         to = "[" + std::to_string(entry.galaxy) + ":" + std::to_string(entry.system) + ":" +
              std::to_string(entry.planet) + "]";
         result = lang.word_spy;
         fromColor = COLOR_GREEN;
         toColor = COLOR_RED;
-    } else if (isBattleReport(entry.type)) {
+    } else if (entry.isBattleReport()) {
         const BattleReport report = BattleReport::parse(entry.mail_detail);
         from = side(report.attacker);
         to = side(report.defender);

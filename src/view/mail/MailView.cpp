@@ -6,16 +6,6 @@
 #include "model/state/PlayerData.h"
 
 namespace vantrel {
-namespace {
-
-/// The types of `SharedReportEntry`, which are not those of mails.
-constexpr int sharedBattleReport = 1;
-
-int unmarked(int type) {
-    return getMailType(type) == MailType::MARKED ? type - markedMailOffset : type;
-}
-
-} // namespace
 
 MailView::MailView(Kit& kit)
     : Screen(kit),
@@ -108,7 +98,7 @@ void MailView::markAllAsRead(const std::string& action) {
 void MailView::showSharedMailDetail(const SharedReportEntry& entry, const Group& allianceLayer) {
     const MailFrame& frame = shared.open(allianceLayer);
     frame.showHead(lang, lang.sentence_alliance_member_shared_report, entry.name, entry.time);
-    if (unmarked(entry.type) == sharedBattleReport)
+    if (entry.isBattleReport())
         shared.showBattle(entry.mail_detail, ReportVariant::shared);
     else
         shared.showSpy(entry.spy_data, ReportVariant::shared);
