@@ -254,8 +254,8 @@ void ActivityLog::drawSharedRow(const Group& row, const ScrollView& list, const 
 
 void ActivityLog::deleteSharedMail(const DeleteTarget& target) {
     activityLogDeleteTarget = target;
-    kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_delete_intell, NoticeStyle::STYLE_YESNO,
-                         [this, id = target.id] { user.deleteSharedMail(id); }});
+    kit.noticeView.ask(lang.sentence_sure_to_delete_intell,
+                       [this, id = target.id] { user.deleteSharedMail(id); });
 }
 
 void ActivityLog::afterDeleteMailSuccess() {

@@ -159,14 +159,13 @@ void AllianceDepotView::drawDeployRow(const Group& row, const ScrollView& view,
                    game.screens.fleetRouteView->showFleetListBtnCallback(ships, layer);
                })
         .setDraggableLayer(view);
-    kit.button(
-           row, backHomeButton, {buttonsX + 26, y},
-           [this, id = deploy.id, state = deploy.state] {
-               if (id == 0 || state == FleetState::returning)
-                   return;
-               kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_send_back,
-                                    NoticeStyle::STYLE_YESNO, [this, id] { user.sendDeployFleetBack(id); }});
-           })
+    kit.button(row, backHomeButton, {buttonsX + 26, y},
+               [this, id = deploy.id, state = deploy.state] {
+                   if (id == 0 || state == FleetState::returning)
+                       return;
+                   kit.noticeView.ask(lang.sentence_sure_to_send_back,
+                                      [this, id] { user.sendDeployFleetBack(id); });
+               })
         .setDraggableLayer(view);
 }
 

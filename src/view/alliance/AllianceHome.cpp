@@ -95,8 +95,7 @@ void AllianceHome::dismissOrQuit() {
                              lang.sentence_sure_dismiss + " \r\n\r\n" + lang.sentence_input_confirm,
                              NoticeStyle::STYLE_TEXT_CONFIRM, [this] { user.dismissAlly(); }});
     } else {
-        kit.noticeView.show({lang.word_notice, lang.sentence_sure_quit, NoticeStyle::STYLE_YESNO,
-                             [this] { user.quitAlly(); }});
+        kit.noticeView.ask(lang.sentence_sure_quit, [this] { user.quitAlly(); });
     }
 }
 

@@ -170,8 +170,8 @@ void DiplomacyPage::listAction(const RelationAlliance& entry, const std::string&
     // The confirmation holds `User` itself, not the page. Called through the page's `user`, the
     // member-function pointer miscompiles under -fsanitize=undefined with GCC 12: the object is
     // worked out only on the virtual branch, and the plain branch calls on a stale register.
-    kit.noticeView.show({lang.word_notice, fillIn(sentence, entry.name), NoticeStyle::STYLE_YESNO,
-                         [&user = user, send, id = entry.id] { (user.*send)(id); }});
+    kit.noticeView.ask(fillIn(sentence, entry.name),
+                       [&user = user, send, id = entry.id] { (user.*send)(id); });
 }
 
 void DiplomacyPage::showRelationPendingIcon() {
@@ -350,8 +350,8 @@ void DiplomacyPage::searchAction(std::size_t index, const std::string& sentence,
         return;
     relationOpsDetail = index;
     // Holds `User` itself, for the reason given at `listAction`.
-    kit.noticeView.show({lang.word_notice, fillIn(sentence, alliance.name), NoticeStyle::STYLE_YESNO,
-                         [&user = user, send, id = alliance.id] { (user.*send)(id); }});
+    kit.noticeView.ask(fillIn(sentence, alliance.name),
+                       [&user = user, send, id = alliance.id] { (user.*send)(id); });
 }
 
 void DiplomacyPage::refreshSearchRowAfterRequest(RelationState state) {

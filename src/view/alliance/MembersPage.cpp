@@ -196,8 +196,7 @@ void MembersPage::drawApplications(const Group& tab) {
 
 void MembersPage::confirm(const std::string& sentence, const std::string& name,
                           std::function<void()> request) {
-    kit.noticeView.show(
-        {lang.word_notice, sentence + " " + name, NoticeStyle::STYLE_YESNO, std::move(request)});
+    kit.noticeView.ask(sentence + " " + name, std::move(request));
 }
 
 } // namespace vantrel

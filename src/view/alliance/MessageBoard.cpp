@@ -42,9 +42,8 @@ std::string labelled(const std::string& label, const std::string& value) {
 } // namespace
 
 void confirmNoteDeletion(Kit& kit, Id noteId) {
-    const Lang& lang = kit.game.lang;
-    kit.noticeView.show({lang.word_notice, lang.sentence_sure_to_delete_note, NoticeStyle::STYLE_YESNO,
-                         [&kit, noteId] { kit.game.user.deleteBoardMsg(noteId); }});
+    kit.noticeView.ask(kit.game.lang.sentence_sure_to_delete_note,
+                       [&kit, noteId] { kit.game.user.deleteBoardMsg(noteId); });
 }
 
 std::string MessageBoard::title() const {

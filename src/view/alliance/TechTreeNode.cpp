@@ -228,12 +228,10 @@ bool TechTreeNode::drawOffer(const Group& popup, const UnitRecord* unit) {
 }
 
 void TechTreeNode::wantToCancel() {
-    const Lang& lang = kit.game.lang;
-    kit.noticeView.show({lang.word_notice, lang.sentence_cancel_upgrade, NoticeStyle::STYLE_YESNO,
-                         [&kit = kit, id = unitID_] {
-                             kit.game.playerData.showWaitingCursor();
-                             kit.game.user.cancelAllianceResearch(id);
-                         }});
+    kit.noticeView.ask(kit.game.lang.sentence_cancel_upgrade, [&kit = kit, id = unitID_] {
+        kit.game.playerData.showWaitingCursor();
+        kit.game.user.cancelAllianceResearch(id);
+    });
 }
 
 } // namespace vantrel
