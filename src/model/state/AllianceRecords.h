@@ -27,6 +27,12 @@ enum class AllianceStatus {
 
 enum class AllianceRole { member, owner, senator };
 
+/// The owner and the senators run the alliance: they decide on applications, and may delete what
+/// others posted on the board or shared.
+constexpr bool leads(AllianceRole role) {
+    return role == AllianceRole::owner || role == AllianceRole::senator;
+}
+
 struct AllianceRecord {
     Id id = 0;
     std::string name;

@@ -241,8 +241,7 @@ void ActivityLog::drawSharedRow(const Group& row, const ScrollView& list, const 
                row, "res/ui/battle_detail.png", ButtonStyle{.size = rowButton}, {detailX, y},
                [this, entry] { game.screens.mailView->showSharedMailDetail(entry, screen.layer()); })
             .setDraggableLayer(list);
-    const bool mayDelete =
-        role == AllianceRole::owner || role == AllianceRole::senator || entry.bsl_id == user.id;
+    const bool mayDelete = leads(role) || entry.bsl_id == user.id;
     if (!mayDelete)
         return;
     DeleteTarget target{.id = entry.id, .row = row, .detailBtn = detail};

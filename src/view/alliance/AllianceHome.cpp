@@ -179,8 +179,7 @@ void AllianceHome::drawFunctions() {
     const AllianceLayout layout(screen.body());
     const bool bigMap = playerData.big_map_mode;
     const bool intelligence = playerData.enableAllianceIntelligence;
-    const bool leads = role == AllianceRole::owner || role == AllianceRole::senator;
-    const bool applicationsWait = leads && !playerData.alliance_requests.empty();
+    const bool applicationsWait = leads(role) && !playerData.alliance_requests.empty();
 
     struct Function {
         std::string_view name;

@@ -77,8 +77,7 @@ void MembersPage::draw() {
     drawApplications(tabview.view(2));
     if (tabIndex == 2)
         tabview.makeTabActive(2);
-    const bool leads = role == AllianceRole::owner || role == AllianceRole::senator;
-    if (leads && !playerData.alliance_requests.empty()) {
+    if (leads(role) && !playerData.alliance_requests.empty()) {
         const Point tab = tabview.tabButton(2).layer().position();
         page.addImage(AllianceView::newMemberIconSrc, {tab.x + tabSize.width / 2 - 14, tab.y - 8}, markSize);
     }
@@ -168,7 +167,6 @@ void MembersPage::drawApplications(const Group& tab) {
     drawColumnHeads(tab, list, lang, applicationColumns);
     const ScrollView view = tab.addScrollView(
         {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
-    const bool leads = role == AllianceRole::owner || role == AllianceRole::senator;
     for (const AllianceRequest& request : playerData.alliance_requests) {
         const Group row = view.addRow(rowHeight);
         row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, rowHeight - 4});
@@ -179,7 +177,7 @@ void MembersPage::drawApplications(const Group& tab) {
                                    applicationColumns[1].width);
         DisplayUtil::addFittedText(row, request.points, {applicationColumns[2].x, y}, cellStyle,
                                    applicationColumns[2].width);
-        if (!leads)
+        if (!leads(role))
             continue;
         const Id id = request.id;
         kit.pictureButton(row, approveButtonSrc, ButtonStyle{.size = rowButton}, {lastButtonX - buttonGap, y},

@@ -99,7 +99,7 @@ void MessageBoard::showMsgBoardList(const AlliancePage<BoardNote>& shown) {
 void MessageBoard::drawRow(const Group& row, const ScrollView& list, const BoardNote& note) {
     const double width = AllianceLayout(screen.body()).wide(listTop).width - 4;
     const bool isOwn = note.bsl_id == user.id;
-    const bool mayDelete = isOwn || role == AllianceRole::owner || role == AllianceRole::senator;
+    const bool mayDelete = isOwn || leads(role);
     const double y = rowHeight / 2;
     kit.pictureButton(
            row, isOwn ? alliancePicture::ownRow : alliancePicture::row,
