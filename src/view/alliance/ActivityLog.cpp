@@ -14,7 +14,7 @@ namespace {
 
 constexpr Size tabSize{260, 36};
 constexpr double listTop = 52;
-constexpr double headHeight = listHeadHeight, rowHeight = 44;
+constexpr double rowHeight = 44;
 constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
@@ -98,7 +98,7 @@ void ActivityLog::draw() {
     isBriefFilled = isSharedFilled = false;
     const AllianceLayout layout(screen.body());
     const Rect list = layout.wide(listTop);
-    page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+    drawListPanel(page, list);
     activityTabview = kit.tabView(
         page,
         TabView::row({lang.phrase_battle_brief, lang.phrase_battle_shared}, layout.tabsCentre(), tabSize),
@@ -124,7 +124,6 @@ std::optional<ScrollView> drawPageFrame(Kit& kit, const Group& layer, Rect list,
         DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
         return std::nullopt;
     }
-    drawColumnHeads(layer, list, lang, columns);
     const double centreX = list.centre().x;
     DisplayUtil::addFittedText(layer,
                                lang.word_page + ": " + std::to_string(current) + "/" + std::to_string(total),
@@ -139,8 +138,7 @@ std::optional<ScrollView> drawPageFrame(Kit& kit, const Group& layer, Rect list,
                           if (!isLastPage(current, total))
                               ask(current + 1);
                       });
-    return layer.addScrollView({list.x, list.y + headHeight, list.width, list.height - headHeight},
-                               {.showBar = false});
+    return addColumnList(layer, list, lang, columns);
 }
 
 } // namespace
@@ -160,7 +158,7 @@ void ActivityLog::showBrief(const AlliancePage<BattleLogEntry>& shown) {
     const double width = layout.wide(listTop).width;
     for (const BattleLogEntry& entry : shown.entries) {
         const Group row = list->addRow(rowHeight);
-        row.addImage(alliancePicture::row, Rect{4, 2, width - 8, rowHeight - 4});
+        drawRowPlate(row, width, rowHeight);
         const double y = rowHeight / 2;
         const Outcome outcome = briefOutcome(entry);
         const bool known = outcome != Outcome::unknown;
@@ -198,7 +196,7 @@ void ActivityLog::showShared(const AlliancePage<SharedReportEntry>& shown) {
 
 void ActivityLog::drawSharedRow(const Group& row, const ScrollView& list, const SharedReportEntry& entry) {
     const double width = AllianceLayout(screen.body()).wide(listTop).width;
-    row.addImage(alliancePicture::row, Rect{4, 2, width - 8, rowHeight - 4});
+    drawRowPlate(row, width, rowHeight);
     const double y = rowHeight / 2;
     std::string from = entry.name, to;
     Color fromColor = cellStyle.color, toColor = cellStyle.color;

@@ -69,7 +69,7 @@ void AllianceDepotView::fillContent() {
     layer = panel.layer;
     const AllianceLayout layout(panel.body);
     const Rect list = layout.wide(52, playerData.big_map_mode);
-    layer.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+    drawListPanel(layer, list);
     tabview = kit.tabView(layer, TabView::row({lang.phrase_attack_invitation, lang.phrase_fleets_deploy},
                                               layout.tabsCentre(), tabSize));
     drawInvitations(tabview.view(1), list);
@@ -89,9 +89,7 @@ void AllianceDepotView::drawInvitations(const Group& tab, Rect list) {
                                    list.width - 40);
         return;
     }
-    drawColumnHeads(tab, list, lang, invitationColumns);
-    const ScrollView view = tab.addScrollView(
-        {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight}, {.showBar = false});
+    const ScrollView view = addColumnList(tab, list, lang, invitationColumns);
     for (const AcsInvitation& invitation : playerData.acsInvitations) {
         const Group row = view.addRow(rowHeight);
         row.addImage(alliancePicture::row, Rect{4, 3, list.width - 8, rowHeight - 6});
@@ -124,9 +122,7 @@ void AllianceDepotView::drawDeploys(const Group& tab, Rect list) {
         DisplayUtil::addFittedText(tab, lang.sentence_no_deploy, list.centre(), emptyStyle, list.width - 40);
         return;
     }
-    drawColumnHeads(tab, list, lang, deployColumns);
-    const ScrollView view = tab.addScrollView(
-        {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight}, {.showBar = false});
+    const ScrollView view = addColumnList(tab, list, lang, deployColumns);
     for (const AllianceDeploy& deploy : playerData.allianceDeploys)
         drawDeployRow(view.addRow(rowHeight), view, deploy);
 }

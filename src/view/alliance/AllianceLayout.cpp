@@ -13,11 +13,21 @@ constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
 
 } // namespace
 
-void drawColumnHeads(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
+ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
     layer.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, listHeadHeight});
     for (const Column& column : columns)
         DisplayUtil::addFittedText(layer, lang.*column.title,
                                    {list.x + column.x, list.y + listHeadHeight / 2}, headStyle, column.width);
+    return layer.addScrollView({list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight},
+                               {.showBar = false});
+}
+
+void drawListPanel(const Group& layer, Rect list) {
+    layer.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+}
+
+void drawRowPlate(const Group& row, double width, double rowHeight, std::string_view picture) {
+    row.addImage(picture, Rect{4, 2, width - 8, rowHeight - 4});
 }
 
 void drawTermsPanel(Kit& kit, const Group& page, Rect panel) {

@@ -62,8 +62,15 @@ struct Column {
 /// The band of column titles that tops an alliance list.
 inline constexpr double listHeadHeight = 32;
 
-/// Draws the band and the titles along the top of `list`.
-void drawColumnHeads(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns);
+/// Draws the band of titles along the top of `list`, and gives the rows under it, which scroll.
+ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns);
+
+/// The glass under a list, reaching a little above and below it.
+void drawListPanel(const Group& layer, Rect list);
+
+/// The plate of a row in a list `width` wide, a little inside the row's edges.
+void drawRowPlate(const Group& row, double width, double rowHeight,
+                  std::string_view picture = alliancePicture::row);
 
 /// True when "next" would lead past the last page of a paged list, which it then does not ask for.
 /// The total may have shrunk below the page shown, when the last entry of the last page went.

@@ -126,12 +126,10 @@ void DiplomacyPage::drawList(const Group& tab, const std::vector<RelationAllianc
         DisplayUtil::addFittedText(tab, lang.sentence_no_item_in_tab, list.centre(), emptyStyle, 450);
         return;
     }
-    drawColumnHeads(tab, list, lang, relationColumns);
-    const ScrollView view = tab.addScrollView(
-        {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight}, {.showBar = false});
+    const ScrollView view = addColumnList(tab, list, lang, relationColumns);
     for (const RelationAlliance& entry : entries) {
         const Group row = view.addRow(rowHeight);
-        row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, rowHeight - 4});
+        drawRowPlate(row, list.width, rowHeight);
         const double y = rowHeight / 2;
         const std::string cells[] = {entry.name, entry.ceo, number(entry.point), number(entry.rank),
                                      std::to_string(entry.member_num)};
@@ -289,12 +287,10 @@ void DiplomacyPage::showSearchListview(const std::vector<RelationAlliance>& alli
                                    320);
         return;
     }
-    drawColumnHeads(searchList, list, lang, searchColumns);
-    const ScrollView view = searchList.addScrollView(
-        {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight}, {.showBar = false});
+    const ScrollView view = addColumnList(searchList, list, lang, searchColumns);
     for (const RelationAlliance& alliance : alliances) {
         const Group row = view.addRow(searchRowHeight);
-        row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, searchRowHeight - 4});
+        drawRowPlate(row, list.width, searchRowHeight);
         const double y = searchRowHeight / 2;
         DisplayUtil::addOneLine(row, alliance.name, {searchColumns[0].x, y}, cellStyle,
                                 searchColumns[0].width);

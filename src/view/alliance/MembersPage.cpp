@@ -12,7 +12,7 @@ namespace {
 
 constexpr Size tabSize{240, 36};
 constexpr double listTop = 52;
-constexpr double headHeight = listHeadHeight, rowHeight = 44;
+constexpr double rowHeight = 44;
 constexpr TextStyle cellStyle = type::light(16, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
 
@@ -70,7 +70,7 @@ void MembersPage::draw() {
     role = playerData.alliance_iamowner;
     const AllianceLayout layout(screen.body());
     const Rect list = layout.wide(listTop);
-    page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+    drawListPanel(page, list);
     tabview = kit.tabView(
         page, TabView::row({lang.word_members, lang.word_applications}, layout.tabsCentre(), tabSize));
     drawMembers(tabview.view(1));
@@ -85,14 +85,11 @@ void MembersPage::draw() {
 
 void MembersPage::drawMembers(const Group& tab) {
     const Rect list = AllianceLayout(screen.body()).wide(listTop);
-    drawColumnHeads(tab, list, lang, memberColumns);
-    const ScrollView view = tab.addScrollView(
-        {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
+    const ScrollView view = addColumnList(tab, list, lang, memberColumns);
     for (const AllianceMember& member : playerData.alliance_members) {
         const Group row = view.addRow(rowHeight);
         const bool isOwn = member.name == playerData.current_user_name;
-        row.addImage(isOwn ? alliancePicture::ownRow : alliancePicture::row,
-                     Rect{4, 2, list.width - 8, rowHeight - 4});
+        drawRowPlate(row, list.width, rowHeight, isOwn ? alliancePicture::ownRow : alliancePicture::row);
         const double y = rowHeight / 2;
         DisplayUtil::addFittedText(row, member.coords, {memberColumns[0].x, y}, cellStyle,
                                    memberColumns[0].width);
@@ -164,12 +161,10 @@ void MembersPage::drawApplications(const Group& tab) {
         DisplayUtil::addFittedText(tab, lang.word_empty, list.centre(), emptyStyle, list.width);
         return;
     }
-    drawColumnHeads(tab, list, lang, applicationColumns);
-    const ScrollView view = tab.addScrollView(
-        {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
+    const ScrollView view = addColumnList(tab, list, lang, applicationColumns);
     for (const AllianceRequest& request : playerData.alliance_requests) {
         const Group row = view.addRow(rowHeight);
-        row.addImage(alliancePicture::row, Rect{4, 2, list.width - 8, rowHeight - 4});
+        drawRowPlate(row, list.width, rowHeight);
         const double y = rowHeight / 2;
         DisplayUtil::addOneLine(row, request.name, {applicationColumns[0].x, y}, cellStyle,
                                 applicationColumns[0].width);

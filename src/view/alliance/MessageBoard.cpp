@@ -57,7 +57,7 @@ void MessageBoard::draw() {
 
     const AllianceLayout layout(screen.body());
     const Rect list = layout.wide(listTop);
-    page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
+    drawListPanel(page, list);
     ButtonStyle style = newNoteButton;
     style.label.size = kit.languageIs(LangType::ruRU) ? newNoteSizeInRussian : newNoteSize;
     kit.button(page, style, {layout.body.right() - 14 - style.size.width / 2, layout.tabsCentre().y},

@@ -16,7 +16,7 @@ constexpr Color typedColor{91, 199, 237};
 constexpr TextStyle fieldStyle = type::body(18, typedColor, anchor::left);
 constexpr TextStyle cellStyle = type::light(17, {191, 242, 255});
 constexpr double boxHeight = 40, searchWidth = 130;
-constexpr double headHeight = listHeadHeight, rowHeight = 36;
+constexpr double rowHeight = 36;
 constexpr ButtonStyle infoButton = button::wide.sized({96, 30}).labelled(type::medium(14));
 
 constexpr Column columns[] = {
@@ -45,10 +45,8 @@ void SearchAlliance::draw() {
                {list.right() - searchWidth / 2, box.centre().y}, lang.word_search,
                [this] { searchButtonCallback(); });
 
-    page.addImage(alliancePicture::panel, {list.x, list.y - 4, list.width, list.height + 8});
-    searchAllianceListview = page.addScrollView(
-        {list.x, list.y + headHeight, list.width, list.height - headHeight}, {.showBar = false});
-    drawColumnHeads(page, list, lang, columns);
+    drawListPanel(page, list);
+    searchAllianceListview = addColumnList(page, list, lang, columns);
     displaySearchResult();
     if (!isSearchedOnce) {
         isSearchedOnce = true;
@@ -67,7 +65,7 @@ void SearchAlliance::displaySearchResult() {
     const double width = screen.body().width - 28;
     for (const AllianceListEntry& entry : playerData.alliance_list) {
         const Group row = searchAllianceListview.addRow(rowHeight);
-        row.addImage(alliancePicture::row, Rect{4, 2, width - 8, rowHeight - 4});
+        drawRowPlate(row, width, rowHeight);
         const double y = rowHeight / 2;
         DisplayUtil::addFittedText(row, entry.rank ? std::to_string(*entry.rank) : "-", {columns[0].x, y},
                                    cellStyle, columns[0].width);
