@@ -27,6 +27,13 @@ TEST(AllianceRules, NextStopsAtOrPastTheLastPage) {
     // The total shrinks when the last entry of the last page goes.
     for (const Case& c : {Case{1, 1, true}, {1, 3, false}, {2, 3, false}, {3, 3, true}, {4, 3, true}})
         EXPECT_EQ(isLastPage(c.current, c.total), c.last) << c.current << "/" << c.total;
+
+    // Previous stops at the first page, Next at the last, whatever the total.
+    EXPECT_EQ(pageAfter(2, 3, -1), 1);
+    EXPECT_EQ(pageAfter(1, 3, -1), std::nullopt);
+    EXPECT_EQ(pageAfter(2, 3, 1), 3);
+    EXPECT_EQ(pageAfter(4, 3, 1), std::nullopt);
+    EXPECT_EQ(pageAfter(4, 3, -1), 3);
 }
 
 } // namespace

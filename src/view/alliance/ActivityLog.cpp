@@ -17,9 +17,6 @@ constexpr double listTop = 52;
 constexpr double rowHeight = 44;
 constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
-constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
-constexpr double pageWidth = 150, pageButtonGap = 112;
-constexpr ButtonStyle pageButton{.size = {56, 33}};
 constexpr Size rowButton{56, 32};
 constexpr std::string_view deleteRowMask = "res/ui/delete_row_mask.png";
 /// A shared row ends in its detail and delete buttons, which the result must stay clear of.
@@ -124,20 +121,12 @@ std::optional<ScrollView> drawPageFrame(Kit& kit, const Group& layer, Rect list,
         DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
         return std::nullopt;
     }
-    const double centreX = list.centre().x;
-    DisplayUtil::addFittedText(layer,
-                               lang.word_page + ": " + std::to_string(current) + "/" + std::to_string(total),
-                               {centreX, footY}, pageStyle, pageWidth);
-    kit.pictureButton(layer, "res/ui/mail_view_prev.png", pageButton, {centreX - pageButtonGap, footY},
-                      [current, ask] {
-                          if (current > 1)
-                              ask(current - 1);
-                      });
-    kit.pictureButton(layer, "res/ui/mail_view_next.png", pageButton, {centreX + pageButtonGap, footY},
-                      [current, total, ask] {
-                          if (!isLastPage(current, total))
-                              ask(current + 1);
-                      });
+    const Point foot{list.centre().x, footY};
+    drawPageLine(layer, lang, foot, current, total);
+    drawPageButtons(kit, layer, foot, [current, total, ask](int step) {
+        if (const std::optional<int> next = pageAfter(current, total, step))
+            ask(*next);
+    });
     return addColumnList(layer, list, lang, columns);
 }
 

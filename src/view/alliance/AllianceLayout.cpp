@@ -10,6 +10,9 @@ constexpr TextStyle termsTitleStyle = type::medium(19, COLOR_LIGHT_CYAN);
 constexpr TextStyle termsStyle = type::body(15, COLOR_LIGHT_BLUE, anchor::topLeft);
 constexpr double termsWidth = 330;
 constexpr TextStyle headStyle = type::medium(15, COLOR_LIGHT_BLUE);
+constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
+constexpr double pageWidth = 150, pageButtonGap = 112;
+constexpr ButtonStyle pageButton{.size = {56, 33}};
 
 } // namespace
 
@@ -20,6 +23,19 @@ ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::s
                                    {list.x + column.x, list.y + listHeadHeight / 2}, headStyle, column.width);
     return layer.addScrollView({list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight},
                                {.showBar = false});
+}
+
+void drawPageButtons(Kit& kit, const Group& layer, Point centre, std::function<void(int step)> turn) {
+    kit.pictureButton(layer, "res/ui/mail_view_prev.png", pageButton, {centre.x - pageButtonGap, centre.y},
+                      [turn] { turn(-1); });
+    kit.pictureButton(layer, "res/ui/mail_view_next.png", pageButton, {centre.x + pageButtonGap, centre.y},
+                      [turn] { turn(1); });
+}
+
+void drawPageLine(const Group& layer, const Lang& lang, Point centre, int current, int total) {
+    DisplayUtil::addFittedText(layer,
+                               lang.word_page + ": " + std::to_string(current) + "/" + std::to_string(total),
+                               centre, pageStyle, pageWidth);
 }
 
 void drawListPanel(const Group& layer, Rect list) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,6 +79,18 @@ void drawRowPlate(const Group& row, double width, double rowHeight,
 constexpr bool isLastPage(int current, int total) {
     return current >= total;
 }
+
+/// The page that Previous (`step` -1) or Next (+1) leads to from `current`, when there is one.
+constexpr std::optional<int> pageAfter(int current, int total, int step) {
+    if (step < 0 ? current > 1 : !isLastPage(current, total))
+        return current + step;
+    return std::nullopt;
+}
+
+/// The foot of a paged list: Previous and Next either side of `centre`, which give `turn` their step.
+void drawPageButtons(Kit& kit, const Group& layer, Point centre, std::function<void(int step)> turn);
+/// "Page: 2/5" at `centre`, between the buttons.
+void drawPageLine(const Group& layer, const Lang& lang, Point centre, int current, int total);
 
 /// What an alliance is, in the left panel of the creation page and of an alliance's page.
 void drawTermsPanel(Kit& kit, const Group& page, Rect panel);

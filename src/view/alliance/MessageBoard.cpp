@@ -18,13 +18,10 @@ constexpr TextStyle lineStyle = type::light(15, {191, 242, 255}, anchor::left);
 constexpr TextStyle subjectStyle = type::medium(16, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle timeStyle = type::light(14, COLOR_LIGHT_BLUE, anchor::right);
 constexpr TextStyle emptyStyle = type::light(22, COLOR_LIGHT_BLUE);
-constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
 constexpr TextStyle bodyStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
 
 constexpr ButtonStyle newNoteButton = button::wide.sized({170, 37});
 constexpr double newNoteSize = 16, newNoteSizeInRussian = 14;
-constexpr ButtonStyle pageButton{.size = {56, 33}};
-constexpr double pageWidth = 150, pageButtonGap = 112;
 constexpr Size rowButton{56, 32};
 constexpr Size noteIcon{40, 40};
 constexpr double iconX = 34, textX = 66, lineWidth = 480, timeX = 660, deleteX = 712;
@@ -63,17 +60,10 @@ void MessageBoard::draw() {
     kit.button(page, style, {layout.body.right() - 14 - style.size.width / 2, layout.tabsCentre().y},
                lang.phrase_new_note, [this] { game.screens.mailView->composeAllianceMsg(); });
 
-    const double centreX = list.centre().x, footY = layout.footY();
-    kit.pictureButton(page, "res/ui/mail_view_prev.png", pageButton, {centreX - pageButtonGap, footY},
-                      [this] {
-                          if (currentPageNum > 1)
-                              user.getAllianceMsgBoard(currentPageNum - 1);
-                      });
-    kit.pictureButton(page, "res/ui/mail_view_next.png", pageButton, {centreX + pageButtonGap, footY},
-                      [this] {
-                          if (!isLastPage(currentPageNum, totalPageNum))
-                              user.getAllianceMsgBoard(currentPageNum + 1);
-                      });
+    drawPageButtons(kit, page, {list.centre().x, layout.footY()}, [this](int step) {
+        if (const std::optional<int> next = pageAfter(currentPageNum, totalPageNum, step))
+            user.getAllianceMsgBoard(*next);
+    });
 }
 
 void MessageBoard::showMsgBoardList(const AlliancePage<BoardNote>& shown) {
@@ -84,9 +74,7 @@ void MessageBoard::showMsgBoardList(const AlliancePage<BoardNote>& shown) {
     const Group& layer = msgBoardChangeableLayer;
     const AllianceLayout layout(screen.body());
     const Rect list = layout.wide(listTop);
-    DisplayUtil::addFittedText(
-        layer, lang.word_page + ": " + std::to_string(currentPageNum) + "/" + std::to_string(totalPageNum),
-        {list.centre().x, layout.footY()}, pageStyle, pageWidth);
+    drawPageLine(layer, lang, {list.centre().x, layout.footY()}, currentPageNum, totalPageNum);
     if (shown.entries.empty()) {
         DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
         return;
