@@ -19,7 +19,6 @@ constexpr TextStyle headerStyle = type::medium(18, COLOR_LIGHT_CYAN, anchor::lef
 constexpr TextStyle countStyle = type::medium(18, {191, 242, 255}, anchor::left);
 constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(20, COLOR_LIGHT_BLUE);
-constexpr TextStyle instructStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
 constexpr Size relationIcon{30, 30};
 constexpr Size tabSize{180, 34};
 constexpr ButtonStyle searchButton = button::wide.sized({190, 37});
@@ -31,22 +30,13 @@ constexpr std::string_view peaceIcon = "res/ui/peace_icon.png";
 constexpr std::string_view warIcon = "res/ui/war_icon.png";
 constexpr std::string_view approveSrc = "res/ui/alliance_approve_btn.png";
 constexpr std::string_view denySrc = "res/ui/alliance_deny_btn.png";
-constexpr std::string_view maskSrc = "res/ui/peace_war_mask.png";
-constexpr std::string_view infoSrc = "res/ui/info_small_icon.png";
 
 constexpr Column relationColumns[] = {
     {&Lang::word_alliance, 80, 110}, {&Lang::word_owner, 210, 110},  {&Lang::word_points, 340, 110},
     {&Lang::word_rank, 440, 52},     {&Lang::word_members, 530, 80},
 };
-constexpr Column searchColumns[] = {
-    {&Lang::word_alliance, 110, 160},
-    {&Lang::word_owner, 280, 140},
-    {&Lang::word_rank, 400, 52},
-};
 /// The search panel, within the page's list area.
 constexpr double panelMargin = 6;
-constexpr double searchRowHeight = 46;
-constexpr Size searchRowButton{40, 40};
 
 std::string number(const std::optional<double>& value) {
     return value ? StringUtil::alliancePointNumberStyle(*value) : std::string();
@@ -154,16 +144,9 @@ void DiplomacyPage::drawList(const Group& tab, const std::vector<RelationAllianc
     }
 }
 
-bool DiplomacyPage::mayChange() {
-    if (playerData.alliance_iamowner == AllianceRole::owner)
-        return true;
-    kit.noticeView.show({lang.word_notice, lang.sentence_ceo_only, NoticeStyle::STYLE_YES});
-    return false;
-}
-
 void DiplomacyPage::listAction(const RelationAlliance& entry, const std::string& sentence,
                                void (User::*send)(Id)) {
-    if (!mayChange() || entry.id == 0)
+    if (!mayChangeRelations(kit) || entry.id == 0)
         return;
     // The confirmation holds `User` itself, not the page. Called through the page's `user`, the
     // member-function pointer miscompiles under -fsanitize=undefined with GCC 12: the object is
@@ -225,138 +208,15 @@ void DiplomacyPage::refreshRelationTabData(const RelationAlliance& change, Relat
 }
 
 void DiplomacyPage::openSearchPanel() {
-    closeSearchPanel();
-    const AllianceLayout layout(screen.body());
-    const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
-    searchPanel = kit.layer(page);
-    searchPanel.addImage(picture::dialogFrame, area);
-    const double headY = area.y + 28;
-    DisplayUtil::addFittedText(searchPanel, lang.phrase_search_alliance, {area.centre().x, headY},
-                               type::medium(20, COLOR_LIGHT_CYAN), 300);
-    kit.button(searchPanel, button::smallClose, {area.right() - 40, headY}, [this] { closeSearchPanel(); });
-    kit.pictureButton(searchPanel, infoSrc, ButtonStyle{.size = {36, 36}}, {area.x + 34, headY},
-                      [this] { showInstructions(); });
-
-    const double fieldY = headY + 44;
-    allianceRelationSearchInput = kit.textField(searchPanel, {area.x + 30, fieldY - 18, 420, 36},
-                                                {.placeholder = lang.sentence_click_edit,
-                                                 .style = type::body(18, {191, 242, 255}, anchor::left),
-                                                 .hasBackground = true},
-                                                0);
-    kit.button(searchPanel, button::wide, {area.x + 560, fieldY}, lang.word_search, [this] {
-        kit.autoFitKeyboard.endInput();
-        user.searchAllianceWithRelation(allianceRelationSearchInput.text());
-    });
-    searchList = searchPanel.addGroup();
-    user.searchAllianceWithRelation("");
-}
-
-void DiplomacyPage::closeSearchPanel() {
-    searchPanel.remove();
-    searchRows.clear();
-}
-
-void DiplomacyPage::showInstructions() {
-    const AllianceLayout layout(screen.body());
-    const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
-    const Group overlay = kit.layer(searchPanel);
-    overlay.addImage(picture::mask, area);
-    overlay.addImage(picture::dialogFrame, inside(area, 10));
-    const std::string text = lang.phrase_diplomacy_instruct + "\n\n" + lang.sentence_diplomacy_instruct_1of2 +
-                             "\n\n" + lang.sentence_diplomacy_instruct_2of2;
-    DisplayUtil::addParagraph(overlay, text, {area.centre().x - 300, area.y + 30, 600, area.height - 50},
-                              instructStyle);
-    allianceRelationSearchInput.setVisible(false);
-    overlay.onTap([this, overlay] {
-        overlay.remove();
-        allianceRelationSearchInput.setVisible(true);
-    });
+    search.open(page, inside(AllianceLayout(screen.body()).wide(listTop - 50, false), panelMargin));
 }
 
 void DiplomacyPage::showSearchListview(const std::vector<RelationAlliance>& alliances) {
-    if (!searchPanel)
-        return;
-    searchList.remove();
-    searchRows.clear();
-    searchList = searchPanel.addGroup();
-    const AllianceLayout layout(screen.body());
-    const Rect area = inside(layout.wide(listTop - 50, false), panelMargin);
-    const Rect list{area.x + 20, area.y + 110, area.width - 40, area.height - 124};
-    if (alliances.empty()) {
-        DisplayUtil::addFittedText(searchList, lang.sentence_no_results_found, list.centre(), emptyStyle,
-                                   320);
-        return;
-    }
-    const ScrollView view = addColumnList(searchList, list, lang, searchColumns);
-    for (const RelationAlliance& alliance : alliances) {
-        const Group row = view.addRow(searchRowHeight);
-        drawRowPlate(row, list.width, searchRowHeight);
-        const double y = searchRowHeight / 2;
-        DisplayUtil::addOneLine(row, alliance.name, {searchColumns[0].x, y}, cellStyle,
-                                searchColumns[0].width);
-        DisplayUtil::addOneLine(row, alliance.ceo, {searchColumns[1].x, y}, cellStyle,
-                                searchColumns[1].width);
-        DisplayUtil::addFittedText(row, number(alliance.rank), {searchColumns[2].x, y}, cellStyle,
-                                   searchColumns[2].width);
-        searchRows.push_back({alliance, row, {}});
-        drawSearchButtons(searchRows.size() - 1);
-    }
-}
-
-void DiplomacyPage::drawSearchButtons(std::size_t index) {
-    SearchRow& searched = searchRows[index];
-    searched.buttons.remove();
-    searched.buttons = searched.row.addGroup();
-    const double y = searchRowHeight / 2;
-    const double peaceX = 560, warX = 620;
-    const auto add = [&](std::string_view picture, double x, const std::string* sentence,
-                         void (User::*send)(Id)) {
-        const Button made =
-            kit.pictureButton(searched.buttons, picture, ButtonStyle{.size = searchRowButton}, {x, y}, {});
-        if (!sentence) {
-            // Shown, yet covered so that it takes no touch.
-            const Image mask = searched.buttons.addImage(maskSrc, {x, y}, searchRowButton);
-            mask.onTap([] {});
-            return;
-        }
-        made.onRelease([this, index, sentence, send] { searchAction(index, *sentence, send); });
-    };
-    switch (searched.alliance.state) {
-    case RelationState::none:
-        add(peaceIcon, peaceX, &lang.sentence_sure_to_align, &User::requestPeaceInSearchList);
-        add(warIcon, warX, &lang.sentence_sure_to_mark_enemy, &User::markWarInSearchList);
-        break;
-    case RelationState::enemy:
-        add(peaceIcon, peaceX, nullptr, nullptr);
-        add(warIcon, warX, &lang.sentence_sure_to_unmark_enemy, &User::unMarkWarInSearchList);
-        break;
-    case RelationState::allied:
-    case RelationState::requested:
-        add(peaceIcon, peaceX, &lang.sentence_sure_to_cancel_align, &User::cancelRequestPeaceInSearchList);
-        add(warIcon, warX, nullptr, nullptr);
-        break;
-    case RelationState::unknown: break;
-    }
-}
-
-void DiplomacyPage::searchAction(std::size_t index, const std::string& sentence, void (User::*send)(Id)) {
-    // The search field hides by itself while either notice is open.
-    const RelationAlliance& alliance = searchRows[index].alliance;
-    if (!mayChange() || alliance.id == 0)
-        return;
-    relationOpsDetail = index;
-    // Holds `User` itself, for the reason given at `listAction`.
-    kit.noticeView.ask(fillIn(sentence, alliance.name),
-                       [&user = user, send, id = alliance.id] { (user.*send)(id); });
+    search.showResults(alliances);
 }
 
 void DiplomacyPage::refreshSearchRowAfterRequest(RelationState state) {
-    if (!searchPanel || relationOpsDetail >= searchRows.size())
-        return;
-    searchRows[relationOpsDetail].alliance.state = state;
-    drawSearchButtons(relationOpsDetail);
-    refreshRelationTabData(searchRows[relationOpsDetail].alliance, state);
-    searchPanel.toFront();
+    search.settle(state);
 }
 
 } // namespace vantrel

@@ -5,12 +5,14 @@
 
 #include "model/state/AllianceRecords.h"
 #include "view/alliance/AlliancePane.h"
+#include "view/alliance/RelationSearch.h"
 
 namespace vantrel {
 
 /// The alliance's allies, its enemies and the alliances that ask to be allied, each on a tab, with
 /// the counts against the server's limits; and a search through which the owner offers or ends an
-/// alliance and marks or unmarks an enemy. What the server confirms changes the lists in place.
+/// alliance and marks or unmarks an enemy (`RelationSearch`). What the server confirms changes the
+/// lists in place.
 class DiplomacyPage final : public AlliancePane {
 public:
     DiplomacyPage(AllianceView& screen, AllianceRelations relations);
@@ -31,12 +33,6 @@ public:
     const AllianceRelations& relations() const { return relationData; }
 
 private:
-    struct SearchRow {
-        RelationAlliance alliance;
-        Group row;
-        Group buttons;
-    };
-
     void relationTabCallback(int index, const Group& tab);
     void drawTab(int index, const Group& tab);
     void drawList(const Group& tab, const std::vector<RelationAlliance>& list, int index);
@@ -44,12 +40,6 @@ private:
     void refreshCounts();
     void listAction(const RelationAlliance& entry, const std::string& sentence, void (User::*send)(Id));
     void openSearchPanel();
-    void closeSearchPanel();
-    void showInstructions();
-    void drawSearchButtons(std::size_t index);
-    void searchAction(std::size_t index, const std::string& sentence, void (User::*send)(Id));
-    /// Says no to anyone but the owner.
-    bool mayChange();
 
     AllianceRelations relationData;
     TabView relationTabview;
@@ -58,11 +48,9 @@ private:
     Text enemyNumText;
     Image newPendingIcon;
 
-    Group searchPanel;
-    TextField allianceRelationSearchInput;
-    Group searchList;
-    std::vector<SearchRow> searchRows;
-    std::size_t relationOpsDetail = 0;
+    RelationSearch search{kit, [this](const RelationAlliance& alliance, RelationState state) {
+                              refreshRelationTabData(alliance, state);
+                          }};
 };
 
 } // namespace vantrel
