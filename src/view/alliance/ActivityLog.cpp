@@ -80,6 +80,72 @@ std::string side(const BattleReportSide& fighter) {
     return side(fighter.name, galaxy, system, planet);
 }
 
+/// What a row of either log says under its four columns, with the colours of the last three.
+struct Cells {
+    std::string time, from, to, result;
+    Color fromColor = cellStyle.color, toColor = cellStyle.color, resultColor = cellStyle.color;
+};
+
+Cells briefCells(const Lang& lang, const BattleLogEntry& entry) {
+    const Outcome outcome = briefOutcome(entry);
+    const bool known = outcome != Outcome::unknown;
+    const Color ally = known ? COLOR_GREEN : cellStyle.color;
+    const Color foe = known ? COLOR_RED : cellStyle.color;
+    const bool memberAttacked = entry.ally_role == 1;
+    return {
+        .time = entry.time,
+        .from =
+            side(entry.attacker_name, entry.attacker_galaxy, entry.attacker_system, entry.attacker_planet),
+        .to = side(entry.defender_name, entry.defender_galaxy, entry.defender_system, entry.defender_planet),
+        .result = wordOf(lang, outcome),
+        .fromColor = memberAttacked ? ally : foe,
+        .toColor = memberAttacked ? foe : ally,
+        .resultColor = colorOf(outcome)};
+}
+
+Cells sharedCells(const Lang& lang, const SharedReportEntry& entry) {
+    Cells cells{.time = entry.time, .from = entry.name, .result = "-"};
+    if (entry.isSpyReport()) {
+        cells.to = "[" + std::to_string(entry.galaxy) + ":" + std::to_string(entry.system) + ":" +
+                   std::to_string(entry.planet) + "]";
+        cells.result = lang.word_spy;
+        cells.fromColor = COLOR_GREEN;
+        cells.toColor = COLOR_RED;
+    } else if (entry.isBattleReport()) {
+        const BattleReport report = BattleReport::parse(entry.mail_detail);
+        cells.from = side(report.attacker);
+        cells.to = side(report.defender);
+        const std::string* winner = report.result == "r"   ? &report.defender.name
+                                    : report.result == "a" ? &report.attacker.name
+                                                           : nullptr;
+        const Outcome outcome = !winner                 ? Outcome::draw
+                                : *winner == entry.name ? Outcome::win
+                                                        : Outcome::lose;
+        cells.result = wordOf(lang, outcome);
+        cells.resultColor = colorOf(outcome);
+        // The sharer's own side is green, whichever it was.
+        if (entry.name == report.defender.name) {
+            cells.fromColor = COLOR_RED;
+            cells.toColor = COLOR_GREEN;
+        } else if (entry.name == report.attacker.name) {
+            cells.fromColor = COLOR_GREEN;
+            cells.toColor = COLOR_RED;
+        }
+    }
+    return cells;
+}
+
+void drawCells(const Group& row, std::span<const Column, 4> columns, const Cells& cells) {
+    const double y = rowHeight / 2;
+    const std::pair<const std::string&, Color> shown[] = {{cells.time, cellStyle.color},
+                                                          {cells.from, cells.fromColor},
+                                                          {cells.to, cells.toColor},
+                                                          {cells.result, cells.resultColor}};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        DisplayUtil::addFittedText(row, shown[i].first, {columns[i].x, y}, cellStyle.colored(shown[i].second),
+                                   columns[i].width);
+}
+
 } // namespace
 
 std::string shortName(std::string_view name, std::size_t maxBytes) {
@@ -148,23 +214,7 @@ void ActivityLog::showBrief(const AlliancePage<BattleLogEntry>& shown) {
     for (const BattleLogEntry& entry : shown.entries) {
         const Group row = list->addRow(rowHeight);
         drawRowPlate(row, width, rowHeight);
-        const double y = rowHeight / 2;
-        const Outcome outcome = briefOutcome(entry);
-        const bool known = outcome != Outcome::unknown;
-        const Color ally = known ? COLOR_GREEN : cellStyle.color;
-        const Color foe = known ? COLOR_RED : cellStyle.color;
-        const bool memberAttacked = entry.ally_role == 1;
-        DisplayUtil::addFittedText(row, entry.time, {briefColumns[0].x, y}, cellStyle, briefColumns[0].width);
-        DisplayUtil::addFittedText(
-            row,
-            side(entry.attacker_name, entry.attacker_galaxy, entry.attacker_system, entry.attacker_planet),
-            {briefColumns[1].x, y}, cellStyle.colored(memberAttacked ? ally : foe), briefColumns[1].width);
-        DisplayUtil::addFittedText(
-            row,
-            side(entry.defender_name, entry.defender_galaxy, entry.defender_system, entry.defender_planet),
-            {briefColumns[2].x, y}, cellStyle.colored(memberAttacked ? foe : ally), briefColumns[2].width);
-        DisplayUtil::addFittedText(row, wordOf(lang, outcome), {briefColumns[3].x, y},
-                                   cellStyle.colored(colorOf(outcome)), briefColumns[3].width);
+        drawCells(row, briefColumns, briefCells(lang, entry));
     }
 }
 
@@ -186,43 +236,9 @@ void ActivityLog::showShared(const AlliancePage<SharedReportEntry>& shown) {
 void ActivityLog::drawSharedRow(const Group& row, const ScrollView& list, const SharedReportEntry& entry) {
     const double width = AllianceLayout(screen.body()).wide(listTop).width;
     drawRowPlate(row, width, rowHeight);
-    const double y = rowHeight / 2;
-    std::string from = entry.name, to;
-    Color fromColor = cellStyle.color, toColor = cellStyle.color;
-    Outcome outcome = Outcome::unknown;
-    std::string result = "-";
-    if (entry.isSpyReport()) {
-        to = "[" + std::to_string(entry.galaxy) + ":" + std::to_string(entry.system) + ":" +
-             std::to_string(entry.planet) + "]";
-        result = lang.word_spy;
-        fromColor = COLOR_GREEN;
-        toColor = COLOR_RED;
-    } else if (entry.isBattleReport()) {
-        const BattleReport report = BattleReport::parse(entry.mail_detail);
-        from = side(report.attacker);
-        to = side(report.defender);
-        const std::string* winner = report.result == "r"   ? &report.defender.name
-                                    : report.result == "a" ? &report.attacker.name
-                                                           : nullptr;
-        outcome = !winner ? Outcome::draw : *winner == entry.name ? Outcome::win : Outcome::lose;
-        result = wordOf(lang, outcome);
-        // The sharer's own side is green, whichever it was.
-        if (entry.name == report.defender.name) {
-            fromColor = COLOR_RED;
-            toColor = COLOR_GREEN;
-        } else if (entry.name == report.attacker.name) {
-            fromColor = COLOR_GREEN;
-            toColor = COLOR_RED;
-        }
-    }
-    DisplayUtil::addFittedText(row, entry.time, {sharedColumns[0].x, y}, cellStyle, sharedColumns[0].width);
-    DisplayUtil::addFittedText(row, from, {sharedColumns[1].x, y}, cellStyle.colored(fromColor),
-                               sharedColumns[1].width);
-    DisplayUtil::addFittedText(row, to, {sharedColumns[2].x, y}, cellStyle.colored(toColor),
-                               sharedColumns[2].width);
-    DisplayUtil::addFittedText(row, result, {sharedColumns[3].x, y}, cellStyle.colored(colorOf(outcome)),
-                               sharedColumns[3].width);
+    drawCells(row, sharedColumns, sharedCells(lang, entry));
 
+    const double y = rowHeight / 2;
     const Button detail =
         kit.pictureButton(
                row, "res/ui/battle_detail.png", ButtonStyle{.size = rowButton}, {detailX, y},
