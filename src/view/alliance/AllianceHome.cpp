@@ -121,29 +121,8 @@ void AllianceHome::drawInfoPanel(Rect panel) {
         DisplayUtil::addOneLine(content, text, {0, lineY}, lineStyle, area.width);
         lineY += lineGap;
     };
-    if (bigMap) {
-        DisplayUtil::addOneLine(content, line(lang.word_level, std::to_string(alliance.level)), {0, lineY},
-                                lineStyle, area.width / 2);
-        const std::string credit =
-            alliance.is_max_level
-                ? lang.phrase_max_level
-                : line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.credit) + "/" +
-                                             StringUtil::alliancePointNumberStyle(alliance.upgrade_need));
-        DisplayUtil::addOneLine(content, credit, {area.width, lineY}, creditStyle, area.width / 2);
-        lineY += 18;
-        // Credit towards the next level; the last level shows a full bar.
-        // The last level, or one that needs nothing more, shows a full bar.
-        const double need = alliance.upgrade_need;
-        const double filled =
-            alliance.is_max_level || need <= 0 ? 1 : std::clamp(alliance.credit / need, 0.0, 1.0);
-        const Point barAt{area.width / 2, lineY};
-        content.addImage("res/ui/alliance_credit_bar_bg.png", barAt,
-                         Size{creditBar.width + 6, creditBar.height + 6});
-        if (filled > 0)
-            content.addImage("res/ui/alliance_credit_bar.png", {barAt.x - creditBar.width / 2, barAt.y},
-                             Size{creditBar.width * filled, creditBar.height}, anchor::left);
-        lineY += lineGap;
-    }
+    if (bigMap)
+        lineY = drawLevel(content, alliance, area.width, lineY);
     addLine(line(lang.word_owner, alliance.owner));
     addLine(
         line(lang.word_members, std::to_string(alliance.members) +
@@ -157,6 +136,30 @@ void AllianceHome::drawInfoPanel(Rect panel) {
         DisplayUtil::addParagraph(content, line(lang.word_slogan, alliance.slogan.value_or("")),
                                   {0, lineY - lineGap / 2 + 4, area.width, 1000}, paragraphStyle);
     info.setContentExtent(lineY - lineGap / 2 + 8 + slogan.neededHeight());
+}
+
+double AllianceHome::drawLevel(const Group& content, const AllianceRecord& alliance, double width,
+                               double lineY) {
+    DisplayUtil::addOneLine(content, line(lang.word_level, std::to_string(alliance.level)), {0, lineY},
+                            lineStyle, width / 2);
+    const std::string credit =
+        alliance.is_max_level
+            ? lang.phrase_max_level
+            : line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.credit) + "/" +
+                                         StringUtil::alliancePointNumberStyle(alliance.upgrade_need));
+    DisplayUtil::addOneLine(content, credit, {width, lineY}, creditStyle, width / 2);
+    lineY += 18;
+    // Credit towards the next level. The last level, or one that needs nothing more, shows a full bar.
+    const double need = alliance.upgrade_need;
+    const double filled =
+        alliance.is_max_level || need <= 0 ? 1 : std::clamp(alliance.credit / need, 0.0, 1.0);
+    const Point barAt{width / 2, lineY};
+    content.addImage("res/ui/alliance_credit_bar_bg.png", barAt,
+                     Size{creditBar.width + 6, creditBar.height + 6});
+    if (filled > 0)
+        content.addImage("res/ui/alliance_credit_bar.png", {barAt.x - creditBar.width / 2, barAt.y},
+                         Size{creditBar.width * filled, creditBar.height}, anchor::left);
+    return lineY + lineGap;
 }
 
 void AllianceHome::drawInternalMessage(Rect panel) {

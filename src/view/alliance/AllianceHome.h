@@ -20,6 +20,8 @@ private:
     void drawCommands(Rect panel);
     void drawFunctions();
     void drawInfoPanel(Rect panel);
+    /// On the big map: the level and the credit bar towards the next, from `lineY`; gives the next line.
+    double drawLevel(const Group& content, const AllianceRecord& alliance, double width, double lineY);
     void drawInternalMessage(Rect panel);
     void dismissOrQuit();
 

@@ -91,8 +91,6 @@ public:
     const Group& layer() const { return layer_; }
     /// Where the pages lie: the bottom panel's area, taller on a tablet.
     Rect body() const { return body_; }
-    /// The screen's own title, in the present language.
-    const std::string& titleTextValue() const { return titleTextValue_; }
     /// The screen's title with a page's name after it, as one word where the language writes no blanks.
     std::string titleOf(std::string_view page) const;
     /// The picture set beside a button or tab with news waiting.
