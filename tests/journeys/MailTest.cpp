@@ -218,7 +218,7 @@ TEST_F(Mail, TheComposerSendsEachKindOfMessage) {
     fill(0, std::string(69, 'a') + "я");
     EXPECT_THAT(send(1), testing::AllOf(HasSubstr("circular"), field("subject", std::string(69, 'a'))));
 
-    view().composeAllianceMsg({.subj = "Plan", .messageID = 8});
+    view().composeMail({.subject = "Plan", .isAllianceBoardMsg = true, .messageID = 8});
     EXPECT_THAT(send(1), testing::AllOf(field("mid", "8"), field("subject", "Plan")));
 
     view().composeMail({.badGuyName = "Bo", .badGuyId = 77, .badText = "Boo"});

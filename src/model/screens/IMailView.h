@@ -11,7 +11,8 @@ class Group;
 class Json;
 struct SharedReportEntry;
 
-/// What the composer is to write. With neither `toName` nor `badGuyName` it does not open.
+/// What the composer is to write: a mail to `toName`, a circular, a note of the alliance's board or a
+/// report of a chat line. Without a recipient, a note or a reported player it does not open.
 struct ComposeMailOptions {
     std::optional<std::string> toName;
     Id toId = 0;
@@ -19,20 +20,13 @@ struct ComposeMailOptions {
     std::string body;
     /// A circular to every member of the alliance.
     bool isAllyMail = false;
+    /// A note of the alliance's board, new or, with `messageID`, in place of that one.
     bool isAllianceBoardMsg = false;
-    /// The board note to replace.
     std::optional<Id> messageID;
     /// Its presence makes the mail a report of that player's chat line.
     std::optional<std::string> badGuyName;
     Id badGuyId = 0;
     std::string badText;
-};
-
-/// A note of the alliance's board to edit; an empty one stands for a new note.
-struct AllianceMsgOptions {
-    std::optional<std::string> subj;
-    std::string body;
-    std::optional<Id> messageID;
 };
 
 /// The mailbox, its reports and the composer.
@@ -54,7 +48,6 @@ public:
     virtual void showSharedMailDetail(const SharedReportEntry& /*entry*/, const Group& /*layer*/) {}
 
     virtual void composeMail(const ComposeMailOptions& /*options*/) {}
-    virtual void composeAllianceMsg(const AllianceMsgOptions& /*note*/ = {}) {}
     /// The server has accepted the draft: the composer closes.
     virtual void closeComposeMail() {}
     /// The pages, from 1, that `messages` now holds. Told before the `refreshMailBox` that shows them.

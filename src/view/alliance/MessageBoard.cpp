@@ -58,7 +58,8 @@ void MessageBoard::draw() {
     ButtonStyle style = newNoteButton;
     style.label.size = kit.languageIs(LangType::ruRU) ? newNoteSizeInRussian : newNoteSize;
     kit.button(page, style, {layout.body.right() - 14 - style.size.width / 2, layout.tabsCentre().y},
-               lang.phrase_new_note, [this] { game.screens.mailView->composeAllianceMsg(); });
+               lang.phrase_new_note,
+               [this] { game.screens.mailView->composeMail({.isAllianceBoardMsg = true}); });
 
     drawPageButtons(kit, page, {list.centre().x, layout.footY()}, [this](int step) {
         if (const std::optional<int> next = pageAfter(currentPageNum, totalPageNum, step))
@@ -143,7 +144,8 @@ void BoardNoteDetail::draw() {
         kit.pictureButton(page, editSrc, detailButton, {x, headY}, [this, subject, text, id = note.id] {
             if (id == 0)
                 return;
-            game.screens.mailView->composeAllianceMsg({.subj = subject, .body = text, .messageID = id});
+            game.screens.mailView->composeMail(
+                {.subject = subject, .body = text, .isAllianceBoardMsg = true, .messageID = id});
         });
 }
 

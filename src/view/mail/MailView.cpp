@@ -119,17 +119,14 @@ void MailView::showWarScene(const Json& answer) {
 }
 
 void MailView::composeMail(const ComposeMailOptions& options) {
-    if (!options.toName && !options.badGuyName)
-        return;
-    const std::string heading =
-        options.badGuyName ? lang.phrase_report_player + " " : lang.word_to + ": " + *options.toName;
-    composer.open(parent, heading, options);
-}
-
-void MailView::composeAllianceMsg(const AllianceMsgOptions& note) {
-    composer.open(
-        parent, note.messageID ? lang.phrase_edit_alliance_note : lang.phrase_new_alliance_note,
-        {.subject = note.subj, .body = note.body, .isAllianceBoardMsg = true, .messageID = note.messageID});
+    if (options.isAllianceBoardMsg)
+        composer.open(parent,
+                      options.messageID ? lang.phrase_edit_alliance_note : lang.phrase_new_alliance_note,
+                      options);
+    else if (options.badGuyName)
+        composer.open(parent, lang.phrase_report_player + " ", options);
+    else if (options.toName)
+        composer.open(parent, lang.word_to + ": " + *options.toName, options);
 }
 
 } // namespace vantrel

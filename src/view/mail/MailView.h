@@ -31,7 +31,6 @@ public:
     void showTranslation(const std::string& text) override { detail.showTranslation(text); }
 
     void composeMail(const ComposeMailOptions& options) override;
-    void composeAllianceMsg(const AllianceMsgOptions& note = {}) override;
     void closeComposeMail() override { composer.close(); }
 
     void reset() override;

@@ -51,7 +51,7 @@ const TourLeg mailbox("mail", "veteran", [](Tour& tour) {
     tour.game().screens.mailView->composeMail(
         {.badGuyName = "Draven", .badText = "[Draven]: Your colonies will burn before the week is out."});
     tour.see("report");
-    tour.game().screens.mailView->composeAllianceMsg();
+    tour.game().screens.mailView->composeMail({.isAllianceBoardMsg = true});
     tour.see("note");
     tour.pressImage(ui::backButton);
 
