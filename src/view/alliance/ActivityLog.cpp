@@ -8,6 +8,7 @@
 #include "util/Utf8.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
+#include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
@@ -69,8 +70,7 @@ Outcome briefOutcome(const BattleLogEntry& entry) {
 }
 
 std::string side(std::string_view name, int galaxy, int system, int planet) {
-    return shortName(name) + " [" + std::to_string(galaxy) + ":" + std::to_string(system) + ":" +
-           std::to_string(planet) + "]";
+    return shortName(name) + " " + coordsText(galaxy, system, planet);
 }
 
 std::string side(const BattleReportSide& fighter) {
@@ -106,8 +106,7 @@ Cells briefCells(const Lang& lang, const BattleLogEntry& entry) {
 Cells sharedCells(const Lang& lang, const SharedReportEntry& entry) {
     Cells cells{.time = entry.time, .from = entry.name, .result = "-"};
     if (entry.isSpyReport()) {
-        cells.to = "[" + std::to_string(entry.galaxy) + ":" + std::to_string(entry.system) + ":" +
-                   std::to_string(entry.planet) + "]";
+        cells.to = coordsText(entry.galaxy, entry.system, entry.planet);
         cells.result = lang.word_spy;
         cells.fromColor = COLOR_GREEN;
         cells.toColor = COLOR_RED;

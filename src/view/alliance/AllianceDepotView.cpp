@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/kit/Missions.h"
+#include "view/kit/Places.h"
 
 namespace vantrel {
 namespace {
@@ -32,10 +33,6 @@ constexpr Column deployColumns[] = {
     {&Lang::word_status, 440, 100},          {&Lang::word_time, 550, 110},
     {&Lang::word_operation, 680, 130},
 };
-
-std::string coords(int galaxy, int system, int planet) {
-    return "[" + std::to_string(galaxy) + ":" + std::to_string(system) + ":" + std::to_string(planet) + "]";
-}
 
 } // namespace
 
@@ -96,7 +93,7 @@ void AllianceDepotView::drawInvitations(const Group& tab, Rect list) {
         const double y = rowHeight / 2;
         DisplayUtil::addOneLine(row, invitation.creator, {invitationColumns[0].x, y}, cellStyle,
                                 invitationColumns[0].width);
-        DisplayUtil::addFittedText(row, coords(invitation.galaxy, invitation.system, invitation.planet),
+        DisplayUtil::addFittedText(row, coordsText(invitation.galaxy, invitation.system, invitation.planet),
                                    {invitationColumns[1].x, y}, cellStyle, invitationColumns[1].width);
         kit.button(row, joinButton, {invitationColumns[2].x, y}, lang.word_join,
                    [this, invitation] { join(invitation); })
@@ -136,10 +133,10 @@ void AllianceDepotView::drawDeployRow(const Group& row, const ScrollView& view,
     const bool isHere =
         deploy.endGalaxy == here.galaxy && deploy.endSystem == here.system && deploy.endPlanet == here.planet;
     DisplayUtil::addOneLine(
-        row, deploy.targetName + " " + coords(deploy.endGalaxy, deploy.endSystem, deploy.endPlanet),
+        row, deploy.targetName + " " + coordsText(deploy.endGalaxy, deploy.endSystem, deploy.endPlanet),
         {deployColumns[0].x, y}, isHere ? cellStyle.colored(hereColor) : cellStyle, deployColumns[0].width);
     DisplayUtil::addOneLine(
-        row, deploy.fromUser + " " + coords(deploy.startGalaxy, deploy.startSystem, deploy.startPlanet),
+        row, deploy.fromUser + " " + coordsText(deploy.startGalaxy, deploy.startSystem, deploy.startPlanet),
         {deployColumns[1].x, y}, cellStyle, deployColumns[1].width);
     const DeployCountdown countdown = deployCountdown(lang, deploy);
     if (countdown.status)
