@@ -143,9 +143,7 @@ void EditPanels::editOk() {
 void EditPanels::cancelEdit() {
     kit.autoFitKeyboard.endInput();
     isEditingNewSlogan = isEditingNewInternalMsg = false;
-    panel.remove();
-    if (screen.isPanelOpen())
-        screen.closePanel();
+    screen.closePanel();
 }
 
 } // namespace vantrel
