@@ -4,7 +4,6 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
-#include "util/Utf8.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
 #include "view/alliance/SearchAlliance.h"
@@ -30,12 +29,6 @@ constexpr ButtonStyle searchButton = button::wide;
 constexpr double cancelGap = 255;
 
 } // namespace
-
-void keepWithin(const TextField& field, std::size_t maxBytes) {
-    const std::string text = field.text();
-    if (text.size() > maxBytes)
-        field.setText(utf8::truncated(text, maxBytes));
-}
 
 void CreateAlliance::draw() {
     drawTerms();

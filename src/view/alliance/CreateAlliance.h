@@ -39,7 +39,4 @@ private:
     Button sloganCancel;
 };
 
-/// Cuts a field's text back to its longest beginning of at most `maxBytes` that ends on a whole character.
-void keepWithin(const TextField& field, std::size_t maxBytes);
-
 } // namespace vantrel

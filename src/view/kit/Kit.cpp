@@ -8,6 +8,7 @@
 #include "model/storage/Setting.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "util/Utf8.h"
 #include "view/kit/Screen.h"
 
 namespace vantrel {
@@ -78,6 +79,12 @@ Button Kit::cancelButton(const Group& parent, Point at, Action onRelease) {
 
 TabView Kit::tabView(const Group& parent, std::vector<TabDescriptor> tabs, TabView::Callback callback) {
     return TabView(*this, parent, std::move(tabs), std::move(callback));
+}
+
+void keepWithin(const TextField& field, std::size_t maxBytes) {
+    const std::string text = field.text();
+    if (text.size() > maxBytes)
+        field.setText(utf8::truncated(text, maxBytes));
 }
 
 TextField Kit::textField(const Group& parent, Rect area, FieldOptions options, double lift,

@@ -4,7 +4,6 @@
 #include "model/net/User.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
-#include "util/Utf8.h"
 
 namespace vantrel {
 namespace {
@@ -109,8 +108,8 @@ void Composer::drawBodyBox() {
 
 void Composer::onSubjectInput(InputPhase phase) {
     const std::string text = mailSubjectInput.text();
-    if (phase == InputPhase::editing && text.size() > longestSubject) {
-        mailSubjectInput.setText(utf8::truncated(text, longestSubject));
+    if (phase == InputPhase::editing) {
+        keepWithin(mailSubjectInput, longestSubject);
     } else if (phase == InputPhase::ended) {
         const bool isValid = StringUtil::isValidString(text);
         options.subject = isValid ? text : kit.game.lang.phrase_no_subject;
