@@ -277,6 +277,8 @@ TEST_F(NothingLost, WhenAnyOneFileIsDamaged) {
         [](const std::string&) { return ""; },
         [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
         [](std::string bytes) { return bytes.replace(0, 8, 8, '\0'); },
+        // Valid, but of no use.
+        [](const std::string&) { return "[]"; },
     };
     const std::pair<std::string, bool> files[] = {
         {settingsFile, true},
