@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <sstream>
 
 #include "drive/LocalServer.h"
 #include "journeys/Journey.h"
@@ -24,6 +25,14 @@ DriverOptions playingIn(const TempFolder& folder) {
     DriverOptions options{.scenario = "frontier"};
     options.config.set("VANTREL_DATA_DIR", folder.path());
     return options;
+}
+
+template <class List, class Name>
+std::string joined(const List& list, Name name) {
+    std::string all;
+    for (const auto& item : list)
+        all += (all.empty() ? "" : ", ") + name(item);
+    return all;
 }
 
 /// What the player has set up, in the alliance and on the star map on the server, and on this device.
@@ -57,28 +66,26 @@ struct NothingLost : testing::Test, TempFolder, Journey {
         game().user.updateAllyInfo();
         wait(100);
         const auto& alliance = playerData().alliance_info;
-        std::string all = "slogan " + (alliance ? alliance->slogan.value_or("") : "(none)") + " | marks ";
-        for (const ServerBookmark& mark : playerData().bookmarkInfo)
-            all += (mark.id == playerData().bookmarkInfo.front().id ? "" : ", ") + mark.name;
         const AccountCache& cache = game().accountCache;
         const TerritoryMark shown = cache.getTerritoryMark();
-        all += " | schema " + cache.getTerritorySchema() + " | shown ";
-        for (const bool on : {shown.fleets, shown.resource, shown.pirate, shown.warfare})
-            all += on ? "1" : "0";
-        all += std::string(" | minimap ") + (cache.getMinimapSectorStatus() ? "1" : "0");
-        all += std::string(" | arrows ") + (cache.getTutorialHintStatus() ? "1" : "0");
-        all += " | channel " + std::to_string(cache.getLastChatChannelID().value_or(0)) + " | systems ";
-        const auto systems = cache.getGalaxyBookmark();
-        for (const LocalGalaxyBookmark& mark : systems)
-            all += (&mark == &systems.front() ? "" : ", ") + mark.dscp + " " + std::to_string(mark.coords.g) +
-                   ":" + std::to_string(mark.coords.s);
-        all += " | fleets ";
-        for (const FleetBookmark& mark : cache.getFleetBookmark())
-            all += mark.dscp;
-        all += " | blocked ";
-        for (const ChatBlockEntry& entry : cache.getChatBlockList())
-            all += entry.name;
-        return all;
+        const auto bit = [](bool on) { return on ? "1" : "0"; };
+        std::stringstream all;
+        all << "slogan " << (alliance ? alliance->slogan.value_or("") : "(none)") << " | marks "
+            << joined(playerData().bookmarkInfo, [](const ServerBookmark& mark) { return mark.name; })
+            << " | schema " << cache.getTerritorySchema() << " | shown " << bit(shown.fleets)
+            << bit(shown.resource) << bit(shown.pirate) << bit(shown.warfare) << " | minimap "
+            << bit(cache.getMinimapSectorStatus()) << " | arrows " << bit(cache.getTutorialHintStatus())
+            << " | channel " << cache.getLastChatChannelID().value_or(0) << " | systems "
+            << joined(cache.getGalaxyBookmark(),
+                      [](const LocalGalaxyBookmark& mark) {
+                          return mark.dscp + " " + std::to_string(mark.coords.g) + ":" +
+                                 std::to_string(mark.coords.s);
+                      })
+            << " | fleets "
+            << joined(cache.getFleetBookmark(), [](const FleetBookmark& mark) { return mark.dscp; })
+            << " | blocked "
+            << joined(cache.getChatBlockList(), [](const ChatBlockEntry& entry) { return entry.name; });
+        return all.str();
     }
 
     std::string file(const std::string& name) const { return path() + "/" + name; }
@@ -211,6 +218,7 @@ TEST_F(NothingLost, WhatAFillingDiskCannotTakeIsRefusedAndTheRestKept) {
     restartServer(content(stateFile).size() + 40, diskIsFull);
     game().user.getBuildings();
     wait(100);
+    ASSERT_FALSE(showsPart("Is the disk full?")) << "the login did not fit";
     std::optional<FileSizeLimit> limit(std::in_place, 100, diskIsFull);
     const std::function<void(User&)> requests[] = {
         [](User& user) {
