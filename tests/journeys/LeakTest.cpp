@@ -111,20 +111,21 @@ struct BigMapLeaks : testing::Test, LeakJourney {
     IMapHost& starMap() { return *game().screens.starView.operator->(); }
     IMapHost& territoryMap() { return *game().screens.territoryView.operator->(); }
 
-    /// Opens the map from the base; jumps on it, far away or to a place whose detail opens, every other
-    /// time; and leaves it for the base, or every third time logs in again over it.
+    /// Opens the map from the base; jumps on it every third time, far away or to a place whose detail
+    /// opens; and leaves it for the base, or every fourth time logs in again over it, after a jump or
+    /// not. Twelve rounds hold every kind.
     void visit(IMapHost& map, const Action& open, int round) {
         static constexpr int jumps[][3] = {{8, 300, -1}, {5, 197, 3}, {11, 51, -1}, {3, 195, 0}, {4, 196, 0}};
         open();
         wait(200);
         ASSERT_TRUE(map.isShowing()) << "round " << round;
-        if (round % 2 == 0) {
-            const auto [galaxy, system, position] = jumps[round / 2 % std::size(jumps)];
+        if (round % 3 == 0) {
+            const auto [galaxy, system, position] = jumps[round / 3 % std::size(jumps)];
             map.jumpToCoords(galaxy, system, position < 0 ? std::nullopt : std::optional(position));
             wait(200);
         }
         mostEmitters = std::max(mostEmitters, platform().emitters.count());
-        if (round % 3 == 2) {
+        if (round % 4 == 2) {
             game().screens.settingView->logoutButtonCallback();
             game().user.login();
             wait(1000);
@@ -143,7 +144,7 @@ TEST_F(BigMapLeaks, NoneFromTheStarMap) {
             visit(
                 starMap(), [this] { pressImage("res/ui/galaxy_icon_actived.png"); }, round);
         },
-        6);
+        12);
 }
 
 // A player comes in through the star map, which the test above opens.
@@ -153,7 +154,7 @@ TEST_F(BigMapLeaks, NoneFromTheTerritoryMap) {
             visit(
                 territoryMap(), [this] { territoryMap().show(); }, round);
         },
-        6);
+        12);
     EXPECT_GT(mostEmitters, 0) << "no contested territory was seen";
 }
 
