@@ -5,6 +5,7 @@
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
+#include "model/screens/ITaskView.h"
 #include "model/storage/AccountCache.h"
 #include "model/storage/Setting.h"
 #include "support/FileSizeLimit.h"
@@ -254,6 +255,13 @@ TEST_F(NothingLost, WhatAFillingDiskCannotTakeIsRefusedAndTheRestKept) {
     };
     for (std::size_t i = 0; i < std::size(changes); ++i)
         EXPECT_FALSE(changes[i]()) << "change " << i << " was reported as saved";
+    // The task screen's switch holds for this run, and says that it will not outlive it.
+    playerData().current_task_info = {.id = 9, .next_id = 10};
+    game().screens.taskView->show(2);
+    press(lang().phrase_next_step);
+    pressImage("res/ui/uncheck_box.png");
+    EXPECT_TRUE(seesImage("res/ui/check_box.png"));
+    EXPECT_TRUE(shows(lang().word_sorry + ", " + lang().sentence_bookmark_cache_write_failed));
     EXPECT_EQ(saved(), setUp);
 
     limit.reset();
