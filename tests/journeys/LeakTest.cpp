@@ -108,8 +108,8 @@ TEST_F(Leaks, NoneFromLoggingInAgainOverOpenScreens) {
 struct BigMapLeaks : testing::Test, LeakJourney {
     BigMapLeaks() : LeakJourney("frontier") { wait(3500); }
 
-    IMapHost& starMap() { return *game().screens.starView.operator->(); }
-    IMapHost& territoryMap() { return *game().screens.territoryView.operator->(); }
+    IMapHost& starMap() { return *game().screens.starView; }
+    IMapHost& territoryMap() { return *game().screens.territoryView; }
 
     /// Opens the map from the base; jumps on it every third time, far away or to a place whose detail
     /// opens; and leaves it for the base, or every fourth time logs in again over it, after a jump or
