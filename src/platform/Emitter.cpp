@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,7 +70,13 @@ std::optional<Group> EmitterLibrary::add(const Group& parent, const std::string&
     const EmitterParams copy = *found;
     burst(emitter, copy);
     emitter.everyOnBeat(copy.period, [this, emitter, copy] { burst(emitter, copy); });
+    std::erase_if(started, [](const Group& other) { return !other.exists(); });
+    started.push_back(emitter);
     return emitter;
+}
+
+std::size_t EmitterLibrary::count() const {
+    return std::ranges::count_if(started, &Group::exists);
 }
 
 void EmitterLibrary::burst(const Group& emitter, const EmitterParams& p) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/Scene.h"
@@ -48,6 +50,8 @@ public:
     /// Starts an emitter at `at` in `parent`; nothing when the file gives none. The emitter is a group
     /// that throws until it is removed; its particles live in it.
     std::optional<Group> add(const Group& parent, const std::string& path, Point at);
+    /// How many of those started are still in the scene.
+    std::size_t count() const;
 
     /// Decodes a file's text; exposed for tests.
     static std::optional<EmitterParams> decode(std::string_view text);
@@ -58,6 +62,8 @@ private:
     const Files& files;
     Random& random;
     std::map<std::string, std::optional<EmitterParams>, std::less<>> cache;
+    /// Those started, some of them perhaps removed since.
+    std::vector<Group> started;
 };
 
 } // namespace vantrel

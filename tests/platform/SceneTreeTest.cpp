@@ -147,8 +147,14 @@ TEST_F(SceneTree, EmittersThrowFadingParticlesUntilRemovedAndNeedAReadableFile) 
 
     const Group layer = root.addGroup({100, 100});
     EXPECT_EQ(platform.emitters.add(layer, "res/nothing_here.json", {}), std::nullopt);
+    // Counted while in the scene: one goes with its parent.
+    const Group doomed = layer.addGroup({});
+    ASSERT_TRUE(platform.emitters.add(doomed, "res/in_battle_territory.json", {0, 40}));
     const auto emitter = platform.emitters.add(layer, "res/in_battle_territory.json", {0, 20});
     ASSERT_TRUE(emitter);
+    EXPECT_EQ(platform.emitters.count(), 2);
+    doomed.remove();
+    EXPECT_EQ(platform.emitters.count(), 1);
     platform.advance(1000);
     const int thrown = emitter->childCount();
     EXPECT_GT(thrown, 0);
@@ -157,6 +163,7 @@ TEST_F(SceneTree, EmittersThrowFadingParticlesUntilRemovedAndNeedAReadableFile) 
     platform.advance(5000);
     EXPECT_LE(emitter->childCount(), thrown + 2) << "particles outlive their lifetime";
     emitter->remove();
+    EXPECT_EQ(platform.emitters.count(), 0);
     EXPECT_EQ(stage.nextChange(), std::nullopt);
 }
 

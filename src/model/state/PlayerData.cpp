@@ -73,9 +73,9 @@ bool PlayerData::getTutorialHintStatus() {
     return *isEnableTutorialHint;
 }
 
-void PlayerData::setTutorialHintStatus(bool enabled) {
+SaveResult PlayerData::setTutorialHintStatus(bool enabled) {
     isEnableTutorialHint = enabled;
-    game.accountCache.setTutorialHintStatus(enabled);
+    return game.accountCache.setTutorialHintStatus(enabled);
 }
 
 bool PlayerData::getMinimapSectorStatus() {
@@ -84,9 +84,9 @@ bool PlayerData::getMinimapSectorStatus() {
     return *isEnableMinimapSector;
 }
 
-void PlayerData::setMinimapSectorStatus(bool enabled) {
+SaveResult PlayerData::setMinimapSectorStatus(bool enabled) {
     isEnableMinimapSector = enabled;
-    game.accountCache.setMinimapSectorStatus(enabled);
+    return game.accountCache.setMinimapSectorStatus(enabled);
 }
 
 const std::vector<ChatBlockEntry>& PlayerData::getChatBlockList() {

@@ -118,11 +118,11 @@ public:
     /// Sets the three from `messages`, and gives the last.
     bool checkLocalNewMail();
 
-    // Read from the account cache on first use.
+    // Read from the account cache on first use. A switch that cannot be stored still holds for the run.
     bool getTutorialHintStatus();
-    void setTutorialHintStatus(bool enabled);
+    SaveResult setTutorialHintStatus(bool enabled);
     bool getMinimapSectorStatus();
-    void setMinimapSectorStatus(bool enabled);
+    SaveResult setMinimapSectorStatus(bool enabled);
     const std::vector<ChatBlockEntry>& getChatBlockList();
     /// Reset it after changing the stored list.
     std::optional<std::vector<ChatBlockEntry>> blockedPlayerList;

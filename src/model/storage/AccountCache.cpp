@@ -58,18 +58,18 @@ Json toJson(const std::vector<Record>& records) {
 } // namespace
 
 Json AccountCache::read(std::string_view key) const {
-    const Json file = game.fileUtil.getTableFromFile(cacheFilePath);
+    const Json file = game.fileUtil.getKeptTable(cacheFilePath);
     return file[game.playerData.current_server_name][std::to_string(game.user.id)][key];
 }
 
 SaveResult AccountCache::write(std::string_view key, Json value) {
     const std::string& serverName = game.playerData.current_server_name;
     const std::string playerId = std::to_string(game.user.id);
-    Json file = game.fileUtil.getTableFromFile(cacheFilePath);
+    Json file = game.fileUtil.getKeptTable(cacheFilePath);
     Json server = file[serverName];
     Json record = server[playerId];
     file.set(serverName, server.set(playerId, record.set(key, std::move(value))));
-    return game.fileUtil.saveTableToFile(file, cacheFilePath);
+    return game.fileUtil.saveKeptTable(file, cacheFilePath);
 }
 
 SaveResult AccountCache::writeField(std::string_view key, std::string_view field, Json value) {

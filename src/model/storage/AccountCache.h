@@ -49,7 +49,8 @@ struct TerritoryMark {
 };
 
 /// What a player sets up on this device and the server does not keep, in one file with a record for
-/// each server and player. Every operation reads the file and addresses the current account.
+/// each server and player. Every operation reads the file and addresses the current account. The file
+/// has a spare, which takes its place when it is damaged or gone.
 class AccountCache {
 public:
     using Coords = LocalGalaxyBookmark::Coords;

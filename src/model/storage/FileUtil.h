@@ -32,6 +32,16 @@ public:
     Json getTableFromFile(std::string_view path) const;
     SaveResult saveTableToFile(const Json& table, std::string_view path) const;
 
+    /// For a file that holds what exists nowhere else. Its spare, `path` + ".spare", is written after
+    /// it; where the file is missing or is not a JSON object, what has its name is set aside and the
+    /// spare takes its place. An empty object when neither reads.
+    Json getKeptTable(std::string_view path) const;
+    /// Fails only when the file itself could not be written.
+    SaveResult saveKeptTable(const Json& table, std::string_view path) const;
+    /// Renames it to `path` + ".damaged-N", the first N free; false when the first hundred are taken
+    /// or the rename fails.
+    bool setAside(std::string_view path) const;
+
     bool doesFileExist(std::string_view name, Folder folder) const { return files.exists(folder, name); }
     /// Makes one level. True when the folder is there afterwards.
     bool createFolder(std::string_view path, Folder folder) const { return files.createFolder(folder, path); }

@@ -11,7 +11,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int maxFilesSetAside = 100;
 constexpr Millis saveRetryPeriod = 5000;
 
 bool isSettings(const Json& file) {
@@ -103,17 +102,9 @@ bool Setting::read() {
 /// the only copy of a guest's password. Whatever else has the name, a folder say, goes aside too.
 void Setting::recover() {
     do {
-        mayWrite = !game.platform.files.isTaken(Folder::documents, SETTINGS_DATA) || setAside();
+        mayWrite = !game.platform.files.isTaken(Folder::documents, SETTINGS_DATA) ||
+                   game.fileUtil.setAside(SETTINGS_DATA);
     } while (mayWrite && game.platform.files.rename(Folder::documents, spareFile, SETTINGS_DATA) && !read());
-}
-
-bool Setting::setAside() const {
-    for (int number = 1; number <= maxFilesSetAside; ++number) {
-        const std::string name = std::string(SETTINGS_DATA) + ".damaged-" + std::to_string(number);
-        if (game.platform.files.rename(Folder::documents, SETTINGS_DATA, name))
-            return true;
-    }
-    return false;
 }
 
 void Setting::decode(const Json& file) {

@@ -81,7 +81,6 @@ private:
     void recover();
     void decode(const Json& file);
     std::optional<Json> encode() const;
-    bool setAside() const;
 
     Game& game;
     /// Keeps a file that could be neither read nor renamed from being overwritten.

@@ -216,7 +216,8 @@ void TaskView::drawHintSwitch(int taskId) {
 
 void TaskView::hintStatusCheckboxCallback(int taskId) {
     const bool on = !playerData.getTutorialHintStatus();
-    playerData.setTutorialHintStatus(on);
+    if (const SaveResult saved = playerData.setTutorialHintStatus(on); !saved)
+        kit.toolsView.showToastMsg(lang.word_sorry + ", " + *saved.error);
     if (!on)
         return kit.hintView.hide();
     pointAtNext(taskId);

@@ -1,8 +1,12 @@
 #include <filesystem>
+#include <sstream>
 
 #include "drive/LocalServer.h"
 #include "journeys/Journey.h"
+#include "model/data/UnitID.h"
 #include "model/net/User.h"
+#include "model/screens/ITaskView.h"
+#include "model/storage/AccountCache.h"
 #include "model/storage/Setting.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
@@ -15,17 +19,75 @@ using enum FileSizeLimit::Then;
 
 constexpr Millis patience = 60'000;
 constexpr const char* settingsFile = "documents/qv_setting.data";
+constexpr const char* cacheFile = "documents/account_cache.json";
 constexpr const char* stateFile = "server/state.json";
 
 DriverOptions playingIn(const TempFolder& folder) {
-    DriverOptions options;
+    DriverOptions options{.scenario = "frontier"};
     options.config.set("VANTREL_DATA_DIR", folder.path());
     return options;
 }
 
-/// A guest, whose password exists nowhere but in the data folder.
+template <class List, class Name>
+std::string joined(const List& list, Name name) {
+    std::string all;
+    for (const auto& item : list)
+        all += (all.empty() ? "" : ", ") + name(item);
+    return all;
+}
+
+/// What the player has set up, in the alliance and on the star map on the server, and on this device.
+constexpr const char* setUp =
+    "slogan Held fast | marks Galaxy Fortress, Nebula, Fort, Kept | schema activity | "
+    "shown 1011 | minimap 0 | arrows 0 | channel -2 | systems Home 4:196, "
+    "Drift 5:197 | fleets Raiders | blocked Pest";
+
+/// A guest, whose password exists nowhere but in the data folder, and who leads an alliance.
 struct NothingLost : testing::Test, TempFolder, Journey {
-    NothingLost() : Journey(playingIn(*this)) {}
+    NothingLost() : Journey(playingIn(*this)) {
+        User& user = game().user;
+        user.newGalaxyBookmark({.name = "Kept", .galaxy = 4, .system = 198, .type = 2});
+        user.upgradeSlogan("Held fast");
+        wait(100);
+        AccountCache& cache = game().accountCache;
+        cache.setTerritorySchema("activity");
+        cache.setTerritoryMark({.resource = false});
+        cache.setMinimapSectorStatus(false);
+        cache.setTutorialHintStatus(false);
+        cache.setLastChatChannelID(-2);
+        cache.addGalaxyBookmark("Home", AccountCache::Coords{4, 196});
+        cache.addGalaxyBookmark("Drift", AccountCache::Coords{5, 197});
+        cache.addFleetBookmark("Raiders", {{UnitID::CRUISER, 5}});
+        cache.addChatBlockList(8, "Pest");
+        EXPECT_EQ(saved(), setUp);
+    }
+
+    /// As the server and the files give it now.
+    std::string saved() {
+        game().user.updateAllyInfo();
+        wait(100);
+        const auto& alliance = playerData().alliance_info;
+        const AccountCache& cache = game().accountCache;
+        const TerritoryMark shown = cache.getTerritoryMark();
+        const auto bit = [](bool on) { return on ? "1" : "0"; };
+        std::stringstream all;
+        all << "slogan " << (alliance ? alliance->slogan.value_or("") : "(none)") << " | marks "
+            << joined(playerData().bookmarkInfo, [](const ServerBookmark& mark) { return mark.name; })
+            << " | schema " << cache.getTerritorySchema() << " | shown " << bit(shown.fleets)
+            << bit(shown.resource) << bit(shown.pirate) << bit(shown.warfare) << " | minimap "
+            << bit(cache.getMinimapSectorStatus()) << " | arrows " << bit(cache.getTutorialHintStatus())
+            << " | channel " << cache.getLastChatChannelID().value_or(0) << " | systems "
+            << joined(cache.getGalaxyBookmark(),
+                      [](const LocalGalaxyBookmark& mark) {
+                          return mark.dscp + " " + std::to_string(mark.coords.g) + ":" +
+                                 std::to_string(mark.coords.s);
+                      })
+            << " | fleets "
+            << joined(cache.getFleetBookmark(), [](const FleetBookmark& mark) { return mark.dscp; })
+            << " | blocked "
+            << joined(cache.getChatBlockList(), [](const ChatBlockEntry& entry) { return entry.name; });
+        return all.str();
+    }
 
     std::string file(const std::string& name) const { return path() + "/" + name; }
     std::string content(const std::string& name) const { return readFile(file(name)).value_or(""); }
@@ -58,14 +120,30 @@ struct NothingLost : testing::Test, TempFolder, Journey {
         EXPECT_FALSE(playerData().buildings.empty());
         EXPECT_EQ(account(), expected);
     }
+    /// The guest, and all that the guest set up.
+    void expectAllBack() {
+        expectBack(guest);
+        EXPECT_EQ(saved(), setUp);
+    }
 
     const std::string guest = account();
 };
 
 TEST_F(NothingLost, WhenTheRealGameDiesInTheMiddleOfAWrite) {
     const Config config = platform().config;
-    const std::size_t size = content(settingsFile).size();
-    for (const std::size_t bytes : {std::size_t{1}, size / 2, size - 1}) {
+    // At its start the game writes the settings, and then the account cache, which is the larger.
+    const std::size_t settings = content(settingsFile).size();
+    const std::size_t cache = content(cacheFile).size();
+    ASSERT_GT(cache, settings + 2);
+    const std::pair<const char*, std::size_t> cuts[] = {
+        {settingsFile, 1},
+        {settingsFile, settings / 2},
+        {settingsFile, settings - 1},
+        {cacheFile, (settings + cache) / 2},
+        {cacheFile, cache - 1},
+    };
+    for (const auto& [name, bytes] : cuts) {
+        SCOPED_TRACE(testing::Message() << name << " at " << bytes);
         std::optional<Process> game;
         {
             const FileSizeLimit limit(bytes, writerDies);
@@ -78,20 +156,49 @@ TEST_F(NothingLost, WhenTheRealGameDiesInTheMiddleOfAWrite) {
                                          "VANTREL_SIGNING_KEY=" + config.get("VANTREL_SIGNING_KEY")});
         }
         EXPECT_EQ(game->wait(patience), 128 + SIGXFSZ);
-        EXPECT_TRUE(wasCutAt(settingsFile, bytes));
-        expectBack(guest);
-        EXPECT_FALSE(wasCutAt(settingsFile, bytes)) << "the draft is still there";
+        EXPECT_TRUE(wasCutAt(name, bytes));
+        expectAllBack();
+        EXPECT_FALSE(wasCutAt(name, bytes)) << "the draft is still there";
     }
 }
 
 TEST_F(NothingLost, WhenTheServerDiesInTheMiddleOfAWrite) {
-    const std::size_t size = content(stateFile).size();
-    for (const std::size_t bytes : {size / 10, size * 9 / 10}) {
+    struct Case {
+        const char* write;
+        /// Where the file stops growing, given its size before.
+        std::function<std::size_t(std::size_t)> cut;
+        std::function<void(std::size_t)> act;
+    };
+    // The restart ends the session, and the login that renews it keeps the file's size.
+    const auto change = [this](const std::function<void(User&)>& request) {
+        return [this, request](std::size_t bytes) {
+            game().user.getBuildings();
+            wait(100);
+            EXPECT_FALSE(wasCutAt(stateFile, bytes)) << "the login did not fit";
+            request(game().user);
+            wait(100);
+        };
+    };
+    const Case cases[] = {
+        {"a login", [](std::size_t now) { return now / 10; }, [this](std::size_t) { relaunch(); }},
+        {"a login", [](std::size_t now) { return now * 9 / 10; }, [this](std::size_t) { relaunch(); }},
+        {"a bookmark", [](std::size_t now) { return now + 40; }, change([](User& user) {
+             user.newGalaxyBookmark({.name = "The far side of the fortress war", .galaxy = 4, .system = 194});
+         })},
+        {"a slogan", [](std::size_t now) { return now + 40; },
+         change([](User& user) { user.upgradeSlogan(std::string(120, 'S')); })},
+    };
+    for (const Case& write : cases) {
+        SCOPED_TRACE(write.write);
+        const std::size_t bytes = write.cut(content(stateFile).size());
         restartServer(bytes, writerDies);
-        relaunch();
+        write.act(bytes);
         EXPECT_TRUE(wasCutAt(stateFile, bytes));
+        // Whatever the game tries again meets a new session, so the change that was never answered
+        // stays undone.
         restartServer();
-        expectBack(guest);
+        wait(16'000);
+        expectAllBack();
     }
 }
 
@@ -104,7 +211,62 @@ TEST_F(NothingLost, OnAFullDisk) {
     }
     EXPECT_TRUE(showsPart("Is the disk full?"));
     restartServer();
-    expectBack(guest);
+    expectAllBack();
+}
+
+TEST_F(NothingLost, WhatAFillingDiskCannotTakeIsRefusedAndTheRestKept) {
+    // Room for the login that the restart asks for, and no more.
+    restartServer(content(stateFile).size() + 40, diskIsFull);
+    game().user.getBuildings();
+    wait(100);
+    ASSERT_FALSE(showsPart("Is the disk full?")) << "the login did not fit";
+    std::optional<FileSizeLimit> limit(std::in_place, 100, diskIsFull);
+    const std::function<void(User&)> requests[] = {
+        [](User& user) {
+            user.newGalaxyBookmark({.name = "The far side of the fortress war", .galaxy = 4, .system = 194});
+        },
+        [](User& user) { user.upgradeSlogan(std::string(120, 'S')); },
+    };
+    for (const auto& request : requests) {
+        request(game().user);
+        wait(100);
+        EXPECT_TRUE(showsPart("Is the disk full?"));
+        back();
+    }
+    AccountCache& cache = game().accountCache;
+    const std::function<SaveResult()> changes[] = {
+        [&] { return cache.setTerritorySchema("level"); },
+        [&] { return cache.setTerritoryMark({}); },
+        [&] { return cache.setMinimapSectorStatus(true); },
+        [&] { return cache.setTutorialHintStatus(true); },
+        [&] { return cache.setLastChatChannelID(0); },
+        [&] {
+            return cache.addGalaxyBookmark("Far", AccountCache::Coords{9, 251});
+        },
+        [&] {
+            return cache.deleteGalaxyBookmark(AccountCache::Coords{4, 196});
+        },
+        [&] {
+            return cache.addFleetBookmark("Miners", {{UnitID::CRUISER, 1}});
+        },
+        [&] { return cache.deleteFleetBookmark("Raiders"); },
+        [&] { return cache.addChatBlockList(9, "Bore"); },
+        [&] { return cache.deleteChatBlockList(8); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+        EXPECT_FALSE(changes[i]()) << "change " << i << " was reported as saved";
+    // The task screen's switch holds for this run, and says that it will not outlive it.
+    playerData().current_task_info = {.id = 9, .next_id = 10};
+    game().screens.taskView->show(2);
+    press(lang().phrase_next_step);
+    pressImage("res/ui/uncheck_box.png");
+    EXPECT_TRUE(seesImage("res/ui/check_box.png"));
+    EXPECT_TRUE(shows(lang().word_sorry + ", " + lang().sentence_bookmark_cache_write_failed));
+    EXPECT_EQ(saved(), setUp);
+
+    limit.reset();
+    restartServer();
+    expectAllBack();
 }
 
 TEST_F(NothingLost, AGuestMadeOnAFullDiskIsSavedOnceThereIsRoom) {
@@ -131,6 +293,8 @@ TEST_F(NothingLost, WhenAnyOneFileIsDamaged) {
         [](const std::string&) { return ""; },
         [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
         [](std::string bytes) { return bytes.replace(0, 8, 8, '\0'); },
+        // Valid, but of no use.
+        [](const std::string&) { return "[]"; },
     };
     const std::pair<std::string, bool> files[] = {
         {settingsFile, true},
@@ -138,7 +302,8 @@ TEST_F(NothingLost, WhenAnyOneFileIsDamaged) {
         {stateFile, true},
         {"credentials.key.spare", true},
         {"documents/cache.data", false},
-        {"documents/account_cache.json", false},
+        {cacheFile, true},
+        {"documents/account_cache.json.spare", false},
     };
     for (const auto& [name, isKept] : files) {
         for (const auto& damage : damages) {
@@ -147,7 +312,7 @@ TEST_F(NothingLost, WhenAnyOneFileIsDamaged) {
             const std::string damaged = damage(content(name));
             writeFileAtomically(file(name), damaged);
             restartServer();
-            expectBack(guest);
+            expectAllBack();
             EXPECT_EQ(liesBeside(name, [&](const std::string& bytes) { return bytes == damaged; }), isKept);
         }
     }
@@ -155,18 +320,18 @@ TEST_F(NothingLost, WhenAnyOneFileIsDamaged) {
 
 // This is also how a kill leaves things between setting a damaged file aside and moving its spare in.
 TEST_F(NothingLost, WhenAFileIsGone) {
-    for (const char* name : {settingsFile, "credentials.key", stateFile}) {
+    for (const char* name : {settingsFile, "credentials.key", stateFile, cacheFile}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::remove(file(name)));
         restartServer();
-        expectBack(guest);
+        expectAllBack();
     }
 }
 
 TEST_F(NothingLost, WhenAFolderTakesTheSettingsFilesPlace) {
     ASSERT_TRUE(fs::remove(file(settingsFile)));
     ASSERT_TRUE(fs::create_directory(file(settingsFile)));
-    expectBack(guest);
+    expectAllBack();
     EXPECT_TRUE(fs::is_directory(file(settingsFile) + ".damaged-1")) << "it is set aside, not removed";
 }
 
@@ -177,7 +342,7 @@ TEST_F(NothingLost, WhenDamageLeavesTheSettingsValidJson) {
         char& letter = bytes.at(bytes.find(before) + before.size());
         letter = letter == 'A' ? 'B' : 'A';
         writeFileAtomically(file(settingsFile), bytes);
-        expectBack(guest);
+        expectAllBack();
     }
 }
 
@@ -190,7 +355,7 @@ TEST_F(NothingLost, WithoutItsKeyAnAccountWaitsUntilTheKeyIsBack) {
     game().setting.save();
 
     writeFileAtomically(file("credentials.key"), key);
-    expectBack(guest);
+    expectAllBack();
 }
 
 } // namespace
