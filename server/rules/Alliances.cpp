@@ -141,8 +141,8 @@ Listing ownListing(const Player& player) {
         if (member.rank == Rank::owner)
             listing.owner = memberName(player, member.id);
     }
-    if (const Known* entry = knownWithId(store.id))
-        listing.members += entry->others;
+    // Only those whom the member list shows are counted: the alliance's home says how many it lists, and
+    // an applicant is taken in while there is room among them.
     return listing;
 }
 

@@ -141,6 +141,9 @@ public:
     /// Multiplies the picture's colours.
     void setTint(Color tint) const;
     void setGreyscale(bool grey) const;
+    /// Lets the picture be touched only where it is drawn, not through its clear parts: for a
+    /// picture whose box is much larger than what it shows, above other things to touch.
+    void setHitOnlyWhereDrawn(bool onlyDrawn = true) const;
 };
 
 /// Plain UTF-8 text; LF and CR LF break lines. Its size is up to date after every change.

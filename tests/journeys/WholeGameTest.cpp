@@ -22,6 +22,7 @@ constexpr std::string_view checkedBox = "res/ui/checked_box.png";
 constexpr std::string_view ownRankRow = "res/ui/rank_view_highlight_row_bg2.png";
 constexpr std::string_view fullScreenClose = "res/ui/alliance_view_close.png";
 constexpr std::string_view panelClose = "res/ui/resource_building_close.png";
+constexpr std::string_view newItemMark = "res/ui/new_mail_icon.png";
 constexpr Point smallMiniMap{730, 46};
 /// On the star map at home, where no object, panel or button lies.
 constexpr Point openSpace{250, 400};
@@ -228,6 +229,8 @@ struct WholeGame : Journey, testing::Test {
         press(lang().word_create);
         EXPECT_TRUE(shows(newAlliance));
         EXPECT_TRUE(showsPart(slogan));
+        EXPECT_EQ(count(newItemMark), 1u)
+            << "the depot's, for the player's own invitation; none of the old alliance";
         pressImage(fullScreenClose);
     }
 

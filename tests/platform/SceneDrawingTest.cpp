@@ -27,6 +27,18 @@ struct SceneDrawing : SceneFixture {
         image.save(QString::fromStdString(*platform.files.locate(picture.folder, picture.path)));
         return picture;
     }
+    /// A picture of 80 by 40 pixels whose left half is clear, but for a faint glow at its top.
+    Picture clearLeft(Color right) {
+        QImage image(80, 40, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 40, 10, QColor(255, 255, 255, 40));
+        painter.fillRect(40, 0, 40, 40, detail::toQt(right));
+        painter.end();
+        const Picture picture(std::to_string(++pictureCount) + ".png", Folder::temporary);
+        image.save(QString::fromStdString(*platform.files.locate(picture.folder, picture.path)));
+        return picture;
+    }
     /// Red, then blue trimmed to the right half of a wider frame.
     Sprite addSprite(const Group& parent, Point at) {
         const std::vector<SpriteFrame> frames{{.area = {0, 0, 20, 20}},
@@ -72,6 +84,28 @@ TEST_F(SceneDrawing, PicturesAreMirroredTurnedTintedAndMasked) {
         tap({x + 10, 150});
         EXPECT_EQ(heard(), "hit hit");
     }
+}
+
+TEST_F(SceneDrawing, APictureMayLetTouchesThroughItsClearParts) {
+    root.addRect({0, 0, 800, 480}, red).onTap(note("beneath"));
+    const Picture picture = clearLeft(blue);
+    const Image plain = root.addImage(picture, {100, 100});
+    plain.onTap(note("plain"));
+    const Image drawnOnly = root.addImage(picture, {300, 100});
+    drawnOnly.onTap(note("drawn"));
+    drawnOnly.setHitOnlyWhereDrawn();
+
+    // The picture is 40 by 20 points: its clear half lies left of its centre, the glow along its top.
+    for (const double x : {100.0, 300.0}) {
+        tap({x - 10, 100});
+        tap({x - 10, 92});
+        tap({x + 10, 100});
+    }
+    EXPECT_EQ(heard(), "plain plain plain beneath beneath drawn");
+
+    drawnOnly.setHitOnlyWhereDrawn(false);
+    tap({290, 100});
+    EXPECT_EQ(heard(), "drawn");
 }
 
 TEST_F(SceneDrawing, AFailedLoadIsAValueAndADownloadIsSeenWhenItArrives) {

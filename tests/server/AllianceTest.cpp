@@ -175,7 +175,7 @@ TEST_F(ServerAllianceLeader, HomeShowsTheAllianceItsMembersAndStorage) {
     EXPECT_EQ(alliance["level"], 4);
     EXPECT_EQ(alliance["is_max_level"], false);
     EXPECT_EQ(alliance["upgrade_need"], 16'000);
-    EXPECT_EQ(alliance["members"], 4 + 14);
+    EXPECT_EQ(alliance["members"], shown["Memberlist"].size()) << "the count is of the members listed";
     EXPECT_EQ(alliance["max_member"], 30);
 
     std::vector<std::string> roles;

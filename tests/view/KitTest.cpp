@@ -81,6 +81,27 @@ TEST_F(KitTest, AButtonActsOnlyOnAReleaseInside) {
     EXPECT_THAT(images(), ElementsAre("res/ui/disabled_chat_view_send.png"));
 }
 
+TEST_F(KitTest, AButtonSlidingAwayUnderAStillFingerIsStillTapped) {
+    const Group panel = kit.baseLayer.addGroup({600, 100});
+    kit.button(panel, button::dialog, {}, "Go", count);
+    const auto slide = [&] { panel.animate({.time = 400, .x = 300}); };
+    slide();
+    platform.advance(50);
+    const Point under = panel.position();
+    touch(began, under);
+    platform.advance(100);
+    touch(ended, under);
+    EXPECT_EQ(calls, 1) << "released where it was pressed";
+
+    // A finger that moves off a moving button has left it.
+    panel.setPosition({600, 100});
+    slide();
+    touch(began, panel.position());
+    platform.advance(100);
+    touch(ended, panel.position() + Point{0, 60});
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(KitTest, AButtonMayRemoveItselfAndHandsADragToItsList) {
     const ScrollView list = kit.baseLayer.addScrollView({0, 0, 300, 300});
     const Button button = kit.button(list.addRow(900), button::dialog, {100, 200}, {});

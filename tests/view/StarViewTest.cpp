@@ -425,11 +425,19 @@ TEST_F(PopupsTest, APirateWithoutLootGreetsInsteadOfOpeningItsPanel) {
     game.playerData.pirate = {.name = "Rax", .level = 4};
     open();
     platform.advance(8'000);
+    std::optional<Rect> ship;
     for (const SeenObject& image : platform.stage.look().images)
-        if (image.content == "res/ship/pirate_ship.png") {
-            touch(began, image.bounds.centre());
-            touch(ended, image.bounds.centre());
-        }
+        if (image.content == "res/ship/pirate_ship.png")
+            ship = image.bounds;
+    ASSERT_TRUE(ship);
+    // The ship lies along a diagonal of its picture: a tap in a clear corner is the map's.
+    const Point corner = ship->centre() + Point{-ship->width * 0.4, -ship->height * 0.4};
+    touch(began, corner);
+    touch(ended, corner);
+    platform.advance(100);
+    EXPECT_FALSE(seesText("Hello Galaxy."));
+    touch(began, ship->centre());
+    touch(ended, ship->centre());
     platform.advance(100);
     EXPECT_TRUE(seesText("Hello Galaxy."));
     EXPECT_FALSE(seesText("Rax Lv.4 "));

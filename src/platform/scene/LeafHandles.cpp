@@ -31,6 +31,11 @@ void Image::setGreyscale(bool grey) const {
         image->set(image->grey, grey);
 }
 
+void Image::setHitOnlyWhereDrawn(bool onlyDrawn) const {
+    if (const auto image = as<ImageNode>(lock()))
+        image->hitOnlyWhereDrawn = onlyDrawn;
+}
+
 std::string Text::text() const {
     const auto label = as<TextNode>(lock());
     return label ? label->text() : std::string();

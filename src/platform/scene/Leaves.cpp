@@ -53,6 +53,13 @@ ImageNode::ImageNode(StageCore& stage, std::shared_ptr<const PictureFile> pictur
     anchor = {tame(at.x), tame(at.y)};
 }
 
+bool ImageNode::covers(Point local) const {
+    const Rect box = anchoredBox();
+    if (!box.contains(local))
+        return false;
+    return !hitOnlyWhereDrawn || stage.pictures().isDrawnAt(*file, box, local);
+}
+
 TextNode::TextNode(StageCore& stage, std::string_view text, const TextStyle& given)
     : SceneNode(stage, NodeKind::text), style(given), text_(text) {
     style.font = Typesetter::knownFont(given.font);

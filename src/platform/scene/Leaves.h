@@ -11,9 +11,12 @@ public:
     ImageNode(StageCore& stage, std::shared_ptr<const PictureFile> file, std::optional<Size> size,
               Anchor anchor);
 
+    bool covers(Point local) const override;
+
     std::shared_ptr<const PictureFile> file;
     Color tint;
     bool grey = false;
+    bool hitOnlyWhereDrawn = false;
 };
 
 /// Measures itself only when someone asks, which in a game that is not drawn is seldom.

@@ -20,6 +20,8 @@ constexpr qsizetype smallPictureBytes = 512 << 10;
 constexpr int longestSide = 8192;
 constexpr int longestDownloadedSide = 2048;
 constexpr int lightEnough = 32;
+/// Fainter than this, a pixel is the soft edge or glow of what a picture shows.
+constexpr int opaqueEnough = 64;
 constexpr std::string_view shippedFolder = "res/", longFolder = "long/";
 
 /// By content, so that a download can reach no other decoder, whatever its name.
@@ -97,18 +99,27 @@ QImage Pictures::pixels(const PictureFile& file, bool keep) {
     return image;
 }
 
-bool Pictures::lets(const Mask& mask, Point local) {
-    if (isEmpty(mask.box) || !mask.box.contains(local))
-        return false;
-    const QImage image = pixels(*mask.file, true);
+std::optional<QRgb> Pictures::pixelAt(const PictureFile& file, Rect box, Point local) {
+    if (isEmpty(box) || !box.contains(local))
+        return std::nullopt;
+    const QImage image = pixels(file, true);
     if (image.isNull())
-        return false;
-    const auto pixelAt = [](double share, int count) {
+        return std::nullopt;
+    const auto index = [](double share, int count) {
         return std::min(static_cast<int>(share * count), count - 1);
     };
-    const QRgb pixel = image.pixel(pixelAt((local.x - mask.box.x) / mask.box.width, image.width()),
-                                   pixelAt((local.y - mask.box.y) / mask.box.height, image.height()));
-    return qGray(qPremultiply(pixel)) >= lightEnough;
+    return image.pixel(index((local.x - box.x) / box.width, image.width()),
+                       index((local.y - box.y) / box.height, image.height()));
+}
+
+bool Pictures::lets(const Mask& mask, Point local) {
+    const std::optional<QRgb> pixel = pixelAt(*mask.file, mask.box, local);
+    return pixel && qGray(qPremultiply(*pixel)) >= lightEnough;
+}
+
+bool Pictures::isDrawnAt(const PictureFile& file, Rect box, Point local) {
+    const std::optional<QRgb> pixel = pixelAt(file, box, local);
+    return pixel && qAlpha(*pixel) >= opaqueEnough;
 }
 
 bool Pictures::tidy() {

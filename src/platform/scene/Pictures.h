@@ -42,6 +42,8 @@ public:
     QImage pixels(const PictureFile& file, bool keep = false);
     /// True where the mask is light.
     bool lets(const Mask& mask, Point local);
+    /// True where the picture, drawn over `box`, is not clear.
+    bool isDrawnAt(const PictureFile& file, Rect box, Point local);
     /// Lets go of the pixels that were not used since the last call. True while some remain.
     bool tidy();
 
@@ -49,6 +51,8 @@ private:
     struct Caches;
 
     std::optional<std::string> locate(const Picture& picture) const;
+    /// The pixel of the picture, drawn over `box`, under that point of it.
+    std::optional<unsigned> pixelAt(const PictureFile& file, Rect box, Point local);
 
     const Files& files;
     bool isLongScreen;

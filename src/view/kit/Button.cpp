@@ -1,5 +1,7 @@
 #include "view/kit/Button.h"
 
+#include <cmath>
+
 #include "model/data/Lang.h"
 #include "model/data/LangController.h"
 #include "model/services/Music.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr Color disabledLabel{102, 102, 102};
 constexpr double labelMargin = 14;
+/// How far a finger may wander and still count as not moved.
+constexpr double stillReach = 4;
 
 struct LabelAdjustment {
     std::string_view language;
@@ -75,14 +79,25 @@ struct Button::State {
 
     void press(const TouchEvent& event) {
         layer.takeFocus(event);
+        pressedAt = layer.bounds();
         if (const Action action = onPress)
             action();
         kit.game.music.playSound(style.soundType);
         switchActive(true);
     }
 
+    /// A finger that stays where it pressed holds a button that moves away under it, as in a panel
+    /// still sliding in: the player tapped the button, and did not slide off it.
+    bool holds(const TouchEvent& event) const {
+        const Rect bounds = layer.bounds();
+        if (bounds.contains(event.point))
+            return true;
+        const Point way = event.point - event.start;
+        return bounds != pressedAt && std::hypot(way.x, way.y) <= stillReach;
+    }
+
     void follow(const TouchEvent& event) {
-        const bool inside = layer.bounds().contains(event.point);
+        const bool inside = holds(event);
         switchActive(inside && !event.isOver());
         if (event.phase == TouchPhase::moved && !inside)
             draggableLayer.takeOver(event);
@@ -106,6 +121,7 @@ struct Button::State {
     bool isActive = false;
     bool hasActiveImg = true;
     bool isGray = false;
+    Rect pressedAt;
 };
 
 Button::Button(Kit& kit, const Group& parent, const ButtonStyle& style, Picture picture, Point at,

@@ -52,6 +52,8 @@ void PirateFleet::showPirateFleet(const Group& mapLayer, bool again) {
         layer = mapLayer;
         pirate_ship.remove();
         pirate_ship = layer.addImage("res/ship/pirate_ship.png", crossingStart, shipSize);
+        // The ship fills a diagonal of its picture; the clear corners let taps through to the map.
+        pirate_ship.setHitOnlyWhereDrawn();
         pirate_ship.onTap([this] { showPirateInfoDetail(); });
     } else {
         clearPiratePanel();

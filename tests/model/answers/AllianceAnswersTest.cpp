@@ -42,6 +42,25 @@ TEST_F(AllianceAnswers, TheCodeDecidesThePlayersStanding) {
     EXPECT_THAT(notices.shown, ElementsAre(Field(&Notice::text, game.lang.sentence_alliance_full)));
 }
 
+TEST_F(AllianceAnswers, LeavingAnAllianceForgetsWhatWaitedInIt) {
+    for (const std::string code : {"ally_dismissed", "ally_quit"}) {
+        SCOPED_TRACE(code);
+        data.joinAllianceRequest = 2;
+        data.alignAllianceRequest = 1;
+        data.allyNewLog = 3;
+        data.acsInvitation = 1;
+        answerWith(R"({"code":")" + code + "\"}");
+        EXPECT_EQ(data.joinAllianceRequest, 0);
+        EXPECT_EQ(data.alignAllianceRequest, 0);
+        EXPECT_EQ(data.allyNewLog, 0);
+        EXPECT_EQ(data.acsInvitation, 1) << "an invitation is the player's own";
+    }
+    // A member's answer leaves the counts to the polls.
+    data.allyNewLog = 3;
+    answerWith(R"({"code":"ally_shows","info":{"Memberlist":[{"id":1}]}})");
+    EXPECT_EQ(data.allyNewLog, 3);
+}
+
 TEST_F(AllianceAnswers, AMembersPageFillsMembersStorageAndResearch) {
     answerWith(
         R"({"code":"ally_shows","info":{"iamowner":2,"Requests":[{"username":"R","galaxy":"2","system":45,"planet":9}],

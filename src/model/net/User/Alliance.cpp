@@ -209,6 +209,14 @@ void User::handleAllianceInfo(const Json& result) {
     }
     if (outcome != AllianceStatus::UNKNOWN)
         data.alliance_status = outcome;
+    if (outcome == AllianceStatus::ALLY_DISMISSED || outcome == AllianceStatus::ALLY_QUIT) {
+        // What was waiting in the alliance left behind: the next alliance's home must not mark its
+        // applications, diplomacy requests or log until the next poll counts them again. Joint-attack
+        // invitations are the player's own and stay.
+        data.joinAllianceRequest = 0;
+        data.alignAllianceRequest = 0;
+        data.allyNewLog = 0;
+    }
     if (result["code"].textOr() == "change_name_succ")
         takeDarkMatter(result["darkmatter"]);
     if (outcome == AllianceStatus::ALLY_APPLY_FULL)
