@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "journeys/TextPlaces.h"
 #include "util/LangType.h"
 
 namespace vantrel {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr std::pair<const char*, DeviceShape> devices[] = {
     {"phone", DeviceShape::phone}, {"long", DeviceShape::longPhone}, {"tablet", DeviceShape::tablet}};
-/// A line's box is a little larger than its letters.
-constexpr double slack = 3;
 
 class LegTest : public testing::Test {
 public:
@@ -47,14 +46,8 @@ void Tour::see(const std::string& name) {
     SCOPED_TRACE(name);
     EXPECT_EQ(missing(), std::vector<std::string>());
 
-    const Rect visible = platform().device.visibleArea();
-    const Rect screen =
-        Rect::around(visible.centre(), {visible.width + 2 * slack, visible.height + 2 * slack});
-    for (const SeenObject& text : look().texts) {
-        const Rect& box = text.bounds;
-        const bool inside = screen.contains(box.origin()) && screen.contains({box.right(), box.bottom()});
-        EXPECT_TRUE(inside || text.canBeMoved) << "\"" << text.content << "\" leaves the screen";
-    }
+    for (const std::string& fault : misplacedTexts(look(), platform().device.visibleArea()))
+        ADD_FAILURE() << fault;
 
     ++sights;
     if (!shotPrefix.empty())

@@ -23,7 +23,7 @@ class Tour : public Journey {
 public:
     Tour(DriverOptions options, std::string shotPrefix);
 
-    /// Fails on anything missing so far, and on fixed text that leaves the screen.
+    /// Fails on anything missing so far, and on text that leaves the screen or its own place.
     void see(const std::string& name);
 
     /// Runs at each sight, for tests that use the tour to get somewhere.
