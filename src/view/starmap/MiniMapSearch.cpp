@@ -37,7 +37,8 @@ constexpr double captionWidth = 180;
 constexpr double captionHint = 0.5;
 constexpr ButtonStyle searchButton{"res/ui/search_button_mini.png", {100, 40}, type::medium(14)};
 constexpr Point searchAt{161, searchY};
-constexpr Rect blockerArea{-297, legendY - 40, 594, 40};
+/// Takes the touches on the legend's rows, so that they do not reach the map beneath.
+constexpr Rect blockerArea{-297, tournamentY - 20, 594, legendY - tournamentY + 40};
 constexpr Rect searchBlocker{-365, searchY - 20, 730, 40};
 constexpr double blockerAlpha = 0.01;
 
