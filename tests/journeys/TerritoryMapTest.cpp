@@ -217,6 +217,19 @@ TEST_F(TabletTerritoryMap, TheFortressGuideStartsBelowItsCloseButton) {
     EXPECT_GT(heading->shown.y, close->shown.bottom());
 }
 
+/// The frontier's twelve galaxies are narrower than a long screen too, whose middle lies left of the
+/// first galaxy: the map still calls itself centred on the cell it opened on, not on galaxy 0.
+TEST(LongTerritoryMap, TheMinimapNamesTheCellTheMapOpenedOn) {
+    Journey player(DriverOptions{.scenario = "frontier", .device = Device::profile(DeviceShape::longPhone)});
+    openStarMap(player);
+    player.pressImage("res/ui/switch_mode_btn_territory.png");
+    player.wait(answerTime);
+    const auto& map = dynamic_cast<TerritoryView&>(*player.game().screens.territoryView);
+    EXPECT_EQ(map.centre(), (SystemCoord{4, 196}));
+    EXPECT_TRUE(player.sees("4")) << "the minimap's galaxy";
+    EXPECT_FALSE(player.sees("0"));
+}
+
 TEST_F(TerritoryMap, APlayerKeepsAndDeletesABookmarkGoesHomeAndOpensTheStore) {
     // The detail of the star map's centre is open: keep it as a bookmark.
     pressImage("res/ui/item_ops_bookmark_btn.png");
