@@ -63,6 +63,9 @@ struct Column {
 
 /// The band of column titles that tops an alliance list.
 inline constexpr double listHeadHeight = 32;
+/// How far above the outer edge of a panel the rows that scroll in it end, so that none runs over the
+/// lit rim and its corners.
+inline constexpr double panelRim = 12;
 
 /// Draws the band of titles along the top of `list`, and gives the rows under it, which scroll.
 ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns);

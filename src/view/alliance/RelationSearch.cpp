@@ -15,6 +15,8 @@ constexpr TextStyle cellStyle = type::light(15, {191, 242, 255});
 constexpr TextStyle emptyStyle = type::light(20, COLOR_LIGHT_BLUE);
 constexpr TextStyle instructStyle = type::body(16, {191, 242, 255}, anchor::topLeft);
 constexpr double rowHeight = 46;
+/// The rows end above the dialog frame's lit bottom edge.
+constexpr double dialogRim = 28;
 constexpr Size rowButton{40, 40};
 constexpr double peaceX = 560, warX = 620;
 
@@ -94,7 +96,7 @@ void RelationSearch::showResults(const std::vector<RelationAlliance>& alliances)
     results.remove();
     rows.clear();
     results = panel.addGroup();
-    const Rect list{area.x + 20, area.y + 110, area.width - 40, area.height - 124};
+    const Rect list{area.x + 20, area.y + 110, area.width - 40, area.height - 110 - dialogRim};
     if (alliances.empty()) {
         DisplayUtil::addFittedText(results, lang.sentence_no_results_found, list.centre(), emptyStyle, 320);
         return;

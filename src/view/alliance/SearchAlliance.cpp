@@ -46,7 +46,9 @@ void SearchAlliance::draw() {
                [this] { searchButtonCallback(); });
 
     drawListPanel(page, list);
-    searchAllianceListview = addColumnList(page, list, lang, columns);
+    // The panel reaches 4 below the list; the rows stop above its rim.
+    const Rect rows{list.x, list.y, list.width, list.height + 4 - panelRim};
+    searchAllianceListview = addColumnList(page, rows, lang, columns);
     displaySearchResult();
     if (!isSearchedOnce) {
         isSearchedOnce = true;
