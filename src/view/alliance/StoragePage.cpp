@@ -102,11 +102,14 @@ void StoragePage::drawClaimRow(const AllianceRes& storage) {
         DisplayUtil::addFittedText(page, lang.word_claim + ":", {row.x + 18, y}, claimTitleStyle, 110);
     double x = row.x + 40 + heading.width();
     double total = 0;
+    double amountsEnd = x;
     for (const StoredResource& resource : resInfoArray) {
         page.addImage(resource.smallIcon.picture, {x, y}, resource.smallIcon.size);
         const double claim = storage.*resource.claim;
         total += claim;
-        DisplayUtil::addFittedText(page, StringUtil::shortenNumber(claim, 5), {x + 20, y}, claimStyle, 110);
+        const Text amount = DisplayUtil::addFittedText(page, StringUtil::shortenNumber(claim, 5), {x + 20, y},
+                                                       claimStyle, 110);
+        amountsEnd = x + 20 + amount.width();
         x += 150;
     }
 
@@ -118,8 +121,12 @@ void StoragePage::drawClaimRow(const AllianceRes& storage) {
     if (!open && storage.claim_lefttime > 0) {
         // The button stays disabled until the page is drawn again, whatever the count-down shows.
         claim.setLabel("");
-        kit.countDowns.show(page, storage.claim_lefttime, {at.x - claimButton.size.width / 2 - 8, y},
-                            CountDownStyle::STORE_ITEM_STYLE, {.maxWidth = 170});
+        // It ends just left of the button, in the room that the amounts leave.
+        const double end = at.x - claimButton.size.width / 2 - 8;
+        kit.countDowns
+            .show(page, storage.claim_lefttime, {end, y}, CountDownStyle::STORE_ITEM_STYLE,
+                  {.maxWidth = std::min(170.0, end - amountsEnd - 12)})
+            .setAnchor(anchor::right);
     }
 }
 
