@@ -6,6 +6,7 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view backButton = ui::backButton;
+constexpr Millis toastTime = 2000;
 
 const TourLeg allianceNewcomer("allianceNewcomer", "newcomer", [](Tour& tour) {
     const Lang& lang = tour.lang();
@@ -30,6 +31,12 @@ const TourLeg allianceLeader("allianceLeader", "frontier", [](Tour& tour) {
     tour.see("home");
     tour.press(lang.word_storage);
     tour.see("storage");
+    tour.press(lang.word_claim);
+    tour.wait(toastTime);
+    tour.see("claimed");
+    tour.pressImage(backButton);
+    tour.press(lang.phrase_mail_all);
+    tour.see("mail-all");
     tour.pressImage(backButton);
     tour.press(lang.word_members);
     tour.see("members");

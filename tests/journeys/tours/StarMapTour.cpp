@@ -15,7 +15,7 @@ const VisionEntry& sighting(Tour& tour, bool own, int leg) {
     throw std::out_of_range("no such fleet");
 }
 
-/// The map itself: its window, the minimap, the server's bookmarks and the popups.
+/// The map itself: its window, the minimap and its search, the server's bookmarks and the popups.
 const TourLeg starMap("starmap", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().user.newGalaxyBookmark({.name = "Frontier", .galaxy = 6, .system = 200, .type = 3});
@@ -27,6 +27,10 @@ const TourLeg starMap("starmap", "frontier", [](Tour& tour) {
     tour.tap({screen.right() - 70, screen.y + 46});
     tour.wait(slideTime);
     tour.see("minimap");
+    tour.pressImage("res/ui/search_bar_mini.png");
+    tour.see("minimap-number");
+    tour.dial(6);
+    tour.see("minimap-galaxy");
     tour.tap({screen.x + 8, screen.y + 8});
 
     tour.pressImage("res/ui/showbookmark_btn.png");
