@@ -1,10 +1,8 @@
 #include "view/alliance/AllianceDepotView.h"
 
 #include "model/data/Lang.h"
-#include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IFleetRouteView.h"
-#include "model/screens/IFleetView.h"
 #include "model/state/PlayerData.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/kit/Missions.h"
@@ -96,22 +94,9 @@ void AllianceDepotView::drawInvitations(const Group& tab, Rect list) {
         DisplayUtil::addFittedText(row, coordsText(invitation.galaxy, invitation.system, invitation.planet),
                                    {invitationColumns[1].x, y}, cellStyle, invitationColumns[1].width);
         kit.button(row, joinButton, {invitationColumns[2].x, y}, lang.word_join,
-                   [this, invitation] { join(invitation); })
+                   [this, invitation] { joinAttack(kit, invitation); })
             .setDraggableLayer(view);
     }
-}
-
-void AllianceDepotView::join(const AcsInvitation& invitation) {
-    if (!hasShipyard(playerData))
-        return kit.noticeView.show({lang.word_notice, lang.sentence_build_shipyard_first});
-    // The depot stays open under the wizard.
-    game.screens.fleetView->setMissionInfo({.mission = UnitID::mission::ACS,
-                                            .galaxy = invitation.galaxy,
-                                            .system = invitation.system,
-                                            .planet = invitation.planet,
-                                            .type = invitation.planet_type,
-                                            .acsID = invitation.id});
-    game.screens.fleetView->show();
 }
 
 void AllianceDepotView::drawDeploys(const Group& tab, Rect list) {

@@ -23,7 +23,6 @@ private:
     void drawInvitations(const Group& tab, Rect list);
     void drawDeploys(const Group& tab, Rect list);
     void drawDeployRow(const Group& row, const ScrollView& view, const AllianceDeploy& deploy);
-    void join(const AcsInvitation& invitation);
 
     Group layer;
     TabView tabview;

@@ -2,9 +2,7 @@
 #include <array>
 
 #include "model/data/Lang.h"
-#include "model/data/UnitID.h"
 #include "model/net/User.h"
-#include "model/screens/IFleetView.h"
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
@@ -198,21 +196,10 @@ void FleetRouteView::showAcsInvitationsList() {
         const Group row =
             addRow(list, invitation.creator,
                    coordsText(invitation.galaxy, invitation.system, invitation.planet), COLOR_LIGHT_BLUE);
-        kit.button(row, rowButton, operationAt, lang.word_join, [this, invitation] { join(invitation); })
+        kit.button(row, rowButton, operationAt, lang.word_join,
+                   [this, invitation] { joinAttack(kit, invitation); })
             .setDraggableLayer(list);
     }
-}
-
-void FleetRouteView::join(const AcsInvitation& invitation) {
-    if (!hasShipyard(playerData))
-        return kit.noticeView.tell(lang.sentence_build_shipyard_first);
-    game.screens.fleetView->setMissionInfo({.mission = UnitID::mission::ACS,
-                                            .galaxy = invitation.galaxy,
-                                            .system = invitation.system,
-                                            .planet = invitation.planet,
-                                            .type = invitation.planet_type,
-                                            .acsID = invitation.id});
-    game.screens.fleetView->show();
 }
 
 } // namespace vantrel

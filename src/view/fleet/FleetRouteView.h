@@ -43,7 +43,6 @@ private:
     void drawInviteLine(const Group& panel, Id fleetId);
     void onNameInput(InputPhase phase);
     void showAcsInvitationsBtn(Point at);
-    void join(const AcsInvitation& invitation);
 
     Group layer;
     ScrollView fleetRoutesList;

@@ -4,6 +4,7 @@
 
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
+#include "model/screens/IFleetView.h"
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
 #include "util/MathUtil.h"
@@ -112,6 +113,18 @@ void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes) {
             " " + lang.sentence_planet_preserved + ". \n" + lang.phrase_target_planet + ": " +
             coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet),
         std::move(onYes));
+}
+
+void joinAttack(Kit& kit, const AcsInvitation& invitation) {
+    if (!hasShipyard(kit.game.playerData))
+        return kit.noticeView.tell(kit.game.lang.sentence_build_shipyard_first);
+    kit.game.screens.fleetView->setMissionInfo({.mission = UnitID::mission::ACS,
+                                                .galaxy = invitation.galaxy,
+                                                .system = invitation.system,
+                                                .planet = invitation.planet,
+                                                .type = invitation.planet_type,
+                                                .acsID = invitation.id});
+    kit.game.screens.fleetView->show();
 }
 
 bool tutorialWants(const PlayerData& playerData, int mission) {

@@ -10,6 +10,7 @@ namespace vantrel {
 
 class Kit;
 class PlayerData;
+struct AcsInvitation;
 struct MovePlanetTarget;
 
 /// A finished one. Without it no fleet leaves.
@@ -31,6 +32,10 @@ bool checkNeeds(Kit& kit, std::initializer_list<MissionNeed> needs);
 /// Asks whether to move the current planet to `to`, saying how many relocations the player holds,
 /// and calls `onYes` if so. Without one, offers to buy it instead.
 void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes);
+
+/// Opens the fleet wizard on the joint attack of an invitation, or says that a shipyard is needed
+/// first. Whatever screen the invitation was tapped in stays open under the wizard.
+void joinAttack(Kit& kit, const AcsInvitation& invitation);
 
 /// The tutorial's open task asks for a fleet on that mission, and none is under way.
 bool tutorialWants(const PlayerData& playerData, int mission);
