@@ -171,6 +171,18 @@ TEST_F(Fortress, TheLeaderGivesATitleToAMemberAndOneToAPlayerFoundByName) {
     EXPECT_TRUE(shows("Aurelius"));
 }
 
+TEST_F(Fortress, APastedNameInTheSearchIsCutAtAWholeCharacter) {
+    openTitles();
+    grantTitle(*this, 203);
+    std::string pasted;
+    for (int i = 0; i < 50; ++i)
+        pasted += "星";
+    fill(0, pasted);
+    // The search takes 100 bytes less the player's own name, and no part of a character.
+    const std::size_t room = 100 - playerData().current_user_name.size();
+    EXPECT_EQ(look().fields.at(0).content, pasted.substr(0, room - room % 3));
+}
+
 TEST_F(Fortress, AMemberWhoDoesNotLeadSeesTheTitlesButGivesNone) {
     wait(26 * minuteMs);
     openItem(*this, place::fortress);

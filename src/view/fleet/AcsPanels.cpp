@@ -6,9 +6,9 @@
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
-#include "util/Utf8.h"
 #include "view/fleet/FleetRouteView.h"
 #include "view/kit/Captions.h"
+#include "view/kit/Kit.h"
 #include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
@@ -164,12 +164,11 @@ void FleetRouteView::drawInviteLine(const Group& panel, Id fleetId) {
 }
 
 void FleetRouteView::onNameInput(InputPhase phase) {
-    const std::string name = playerNameInput.text();
     const std::size_t room = mostNameBytes - std::min(playerData.current_user_name.size(), mostNameBytes);
-    if (phase == InputPhase::editing && name.size() > room)
-        playerNameInput.setText(utf8::truncated(name, room));
+    if (phase == InputPhase::editing)
+        keepWithin(playerNameInput, room);
     else if ((phase == InputPhase::ended || phase == InputPhase::submitted) &&
-             !StringUtil::isValidString(name))
+             !StringUtil::isValidString(playerNameInput.text()))
         playerNameInput.setText("");
 }
 

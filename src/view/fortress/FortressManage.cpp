@@ -7,9 +7,9 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
-#include "util/Utf8.h"
 #include "view/fortress/FortressView.h"
 #include "view/kit/Dialog.h"
+#include "view/kit/Kit.h"
 
 namespace vantrel {
 namespace {
@@ -175,9 +175,7 @@ void FortressView::drawSearch(const FortressTitle& title, Rect area) {
                           const TextField& field = searchPlayerNameInput;
                           if (phase == InputPhase::editing) {
                               const std::size_t own = playerData.current_user_name.size();
-                              const std::size_t room = own < searchBytes ? searchBytes - own : 0;
-                              if (const std::string text = field.text(); text.size() > room)
-                                  field.setText(utf8::truncated(text, room));
+                              keepWithin(field, own < searchBytes ? searchBytes - own : 0);
                           } else if ((phase == InputPhase::ended || phase == InputPhase::submitted) &&
                                      !StringUtil::isValidString(field.text())) {
                               field.setText("");
