@@ -69,9 +69,9 @@ auto listOf(const Json& list, Parser parse) {
     return records;
 }
 
-/// As `take`, for a list of records.
-template <class Record, class Parser>
-bool takeList(const Json& list, std::vector<Record>& field, Parser parse) {
+/// As `take`, for a list of records: into a vector, or an optional one that stays empty without a list.
+template <class Records, class Parser>
+bool takeList(const Json& list, Records& field, Parser parse) {
     if (list.isTable())
         field = listOf(list, parse);
     return list.isTable();

@@ -68,10 +68,8 @@ ArenaRecord arenaRecord(const Json& json) {
     take(json["conqueror"], arena.conqueror);
     take(json["state"], arena.state);
     take(json["end_ts"], arena.end_ts);
-    if (const Json& titles = json["detail"]["titles"]; titles.isTable())
-        arena.titles = listOf(titles, fortressTitle);
-    if (const Json& emperors = json["detail"]["emperors"]; emperors.isTable())
-        arena.emperors = listOf(emperors, emperor);
+    takeList(json["detail"]["titles"], arena.titles, fortressTitle);
+    takeList(json["detail"]["emperors"], arena.emperors, emperor);
     return arena;
 }
 
@@ -182,8 +180,7 @@ PirateInfo pirateInfo(const Json& json) {
     take(json["danger"], pirate.danger);
     take(json["max"], pirate.max);
     take(json["cost_mv"], pirate.cost_mv);
-    if (const Json& loot = json["dropItemlist"]; loot.isTable())
-        pirate.dropItemlist = listOf(loot, dropItem);
+    takeList(json["dropItemlist"], pirate.dropItemlist, dropItem);
     return pirate;
 }
 
