@@ -8,20 +8,6 @@
 
 namespace vantrel::territory {
 
-SystemCoord nearest(Point at) {
-    const int i = static_cast<int>(std::floor(at.x / xGap)), j = static_cast<int>(std::floor(at.y / yGap));
-    const SystemCoord candidates[] = {{2 * i, 2 * j},
-                                      {2 * i + 1, 2 * j + 1},
-                                      {2 * i + 2, 2 * j + 2},
-                                      {2 * i + 2, 2 * j},
-                                      {2 * i, 2 * j + 2}};
-    const auto distance = [&](SystemCoord cell) {
-        const Point place = placeOf(cell);
-        return (place.x - at.x) * (place.x - at.x) + (place.y - at.y) * (place.y - at.y);
-    };
-    return *std::ranges::min_element(candidates, std::less{}, distance);
-}
-
 std::vector<SystemCoord> windowAround(SystemCoord centre) {
     std::vector<SystemCoord> cells;
     cells.reserve(maxRow * maxColumn);

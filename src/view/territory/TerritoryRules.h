@@ -7,6 +7,7 @@
 #include "model/state/CommonRecords.h"
 #include "model/state/StarMapRecords.h"
 #include "platform/Geometry.h"
+#include "view/kit/Lattice.h"
 
 namespace vantrel {
 
@@ -21,13 +22,15 @@ inline constexpr double yGap = 136;
 inline constexpr int maxRow = 11;
 inline constexpr int maxColumn = 15;
 
-inline Point placeOf(SystemCoord cell) {
-    return {cell.galaxy * xGap / 2, cell.system * yGap / 2};
-}
+inline constexpr Lattice lattice{.xGap = xGap, .yGap = yGap};
 
-/// The cell nearest to a point of the map layer among the corners and the middle of its block; a tie
-/// goes to the one tried first. It may lie outside the universe.
-SystemCoord nearest(Point at);
+inline Point placeOf(SystemCoord cell) {
+    return lattice.placeOf(cell);
+}
+/// The cell nearest to a point of the map layer; it may lie outside the universe.
+inline SystemCoord nearest(Point at) {
+    return lattice.nearest(at);
+}
 /// The 165 cells of the window around a centre, row by row from the lowest system, and within a row
 /// from the lowest galaxy. Some may lie outside the universe.
 std::vector<SystemCoord> windowAround(SystemCoord centre);
