@@ -188,24 +188,20 @@ void RankView::drawListview(const Group& group, int tabIndex) {
     const Rect area{body.x + listLeft, body.y + headTop + headHeight, body.width - listLeft - listRightMargin,
                     body.height - headTop - headHeight - footRoom};
     // Rows are drawn as they come into view, from a copy: the next answer replaces the lists.
-    if (tabIndex == allianceTab) {
-        const auto entries = std::make_shared<const std::vector<AllianceRank>>(playerData.ally_ranks);
+    const auto addRows = [&]<class Entry>(std::vector<Entry> list,
+                                          void (RankView::*drawRow)(const Group&, const Entry&)) {
+        const auto entries = std::make_shared<const std::vector<Entry>>(std::move(list));
         drawn.addTableView(area, {.scroll = {.showBar = false},
                                   .rowCount = static_cast<int>(entries->size()),
                                   .rowExtent = rowHeight,
-                                  .drawRow = [this, entries](Group row, int index) {
-                                      drawAllianceRow(row, (*entries)[static_cast<std::size_t>(index)]);
+                                  .drawRow = [this, entries, drawRow](Group row, int index) {
+                                      (this->*drawRow)(row, (*entries)[static_cast<std::size_t>(index)]);
                                   }});
-    } else {
-        const auto entries = std::make_shared<const std::vector<PlayerRank>>(
-            playerData.ranks.value_or(std::vector<PlayerRank>()));
-        drawn.addTableView(area, {.scroll = {.showBar = false},
-                                  .rowCount = static_cast<int>(entries->size()),
-                                  .rowExtent = rowHeight,
-                                  .drawRow = [this, entries](Group row, int index) {
-                                      drawPlayerRow(row, (*entries)[static_cast<std::size_t>(index)]);
-                                  }});
-    }
+    };
+    if (tabIndex == allianceTab)
+        addRows(playerData.ally_ranks, &RankView::drawAllianceRow);
+    else
+        addRows(playerData.ranks.value_or(std::vector<PlayerRank>()), &RankView::drawPlayerRow);
 }
 
 void RankView::drawColumnHeads(const Group& group, int tabIndex) {
