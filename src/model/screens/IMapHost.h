@@ -63,6 +63,10 @@ public:
     /// 136 on the territory map. Shared parts tell the maps apart by `xGap` against `wideSpacing`.
     virtual double xGap() const { return 0; }
     virtual double yGap() const { return 0; }
+    /// Where a point of that lattice lies in the map's layer.
+    Point latticePlace(SystemCoord point) const {
+        return {point.galaxy * xGap() / 2, point.system * yGap() / 2};
+    }
     /// How many columns and rows of the lattice the window shows; the star map's window is fixed.
     virtual SystemCoord windowSpan() const { return {}; }
 

@@ -113,10 +113,6 @@ bool FleetPath::isOwn() const {
     return visionInfo.player == scene.game.playerData.current_user_name;
 }
 
-Point FleetPath::latticePlace(SystemCoord system) const {
-    return {system.galaxy * scene.host.xGap() / 2, system.system * scene.host.yGap() / 2};
-}
-
 Point FleetPath::planetOffset(SystemCoord system, int position) const {
     if (!isStarMap())
         return {};
@@ -133,7 +129,7 @@ void FleetPath::computeGeometry() {
     const bool back = getDirection(visionInfo) == Direction::back;
     for (std::size_t i = 0; i < onePath.size(); ++i) {
         const auto [from, to] = onePath[i];
-        Point a = latticePlace(from), b = latticePlace(to);
+        Point a = scene.host.latticePlace(from), b = scene.host.latticePlace(to);
         if (i == 0)
             a = a + planetOffset(from, visionInfo.start_planet);
         if (i + 1 == onePath.size())
@@ -311,7 +307,7 @@ void FleetPath::placeIcon(const IconPlace& place) {
         return;
     }
     const SystemCoord end = visionInfo.path.back();
-    const Point centre = latticePlace(end);
+    const Point centre = scene.host.latticePlace(end);
     fleetIconLayer.setRotation(stayingTurn);
     if (!star) {
         fleetIconLayer.setPosition(centre);

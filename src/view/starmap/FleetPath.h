@@ -77,7 +77,6 @@ public:
     const Group& iconLayer() const { return fleetIconLayer; }
 
 private:
-    Point latticePlace(SystemCoord system) const;
     Point planetOffset(SystemCoord system, int position) const;
     void computeGeometry();
     void showOnePart(std::size_t index);

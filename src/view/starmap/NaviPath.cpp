@@ -48,7 +48,7 @@ void NaviPath::setParent(IMapHost& mapHost, const Group& mapLayer) {
 }
 
 Point NaviPath::placeOf(const NaviPoint& point) const {
-    return host ? Point{point.galaxy * host->xGap() / 2, point.system * host->yGap() / 2} : Point{};
+    return host ? host->latticePlace({point.galaxy, point.system}) : Point{};
 }
 
 void NaviPath::showPath(std::optional<std::vector<NaviPoint>> points) {
