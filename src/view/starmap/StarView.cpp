@@ -259,9 +259,6 @@ void StarView::showExploreHint() {
 }
 
 void StarView::leaveForTerritory() {
-    // Until the territory map is built, its key leads nowhere.
-    if (!game.screens.territoryView.isAttached())
-        return;
     ITerritoryView& territory = *game.screens.territoryView;
     if (current)
         territory.needToOpenTerritoryDetail() = PendingDetail{current->galaxy, current->system, 0};
