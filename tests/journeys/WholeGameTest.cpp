@@ -269,6 +269,10 @@ struct WholeGame : Journey, testing::Test {
         EXPECT_TRUE(shows(lang().sentence_sure_quit_app));
         press(lang().word_ok);
         ASSERT_TRUE(platform().isQuitting());
+        // The local server ends with the game that started it, so the next start meets only what it
+        // stored: the alliance, its members and the bookmarks come back from its files.
+        ASSERT_TRUE(killServer());
+        ASSERT_TRUE(startServer());
         relaunch();
         ASSERT_TRUE(shows("Aurelia"));
     }
@@ -288,6 +292,7 @@ struct WholeGame : Journey, testing::Test {
         EXPECT_TRUE(showsPart(slogan));
         press(lang().word_members);
         EXPECT_TRUE(shows(applicant));
+        EXPECT_TRUE(seesImage("res/ui/alliance_transfer_btn.png")) << "still a senator";
         pressImage(ui::backButton);
         pressImage(fullScreenClose);
 

@@ -4,6 +4,7 @@
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IFleetView.h"
+#include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "support/TestGame.h"
@@ -192,7 +193,8 @@ TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {
     EXPECT_EQ(map.centre(), (SystemCoord{7, 9}));
     EXPECT_EQ(map.needToOpenPlanetDetail()->p, 2);
 
-    // The planet button goes home and forgets the centre; the territory button waits for its map.
+    // The planet button goes home and forgets the centre; the territory button hands both the
+    // centre and its detail over to the twin.
     map.close();
     EXPECT_FALSE(map.centre());
     open();
@@ -211,8 +213,22 @@ TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {
             }
         FAIL() << picture;
     };
+    struct : ITerritoryView {
+        void setCentre(std::optional<SystemCoord> centre) override { given = centre; }
+        void show() override { ++openings; }
+        std::optional<PendingDetail>& needToOpenTerritoryDetail() override { return detail; }
+        std::optional<SystemCoord> given;
+        std::optional<PendingDetail> detail;
+        int openings = 0;
+    } twin;
+    game.screens.territoryView.attach(twin);
     press("res/ui/switch_mode_btn_territory.png");
-    EXPECT_TRUE(map.isShowing());
+    EXPECT_FALSE(map.isShowing());
+    EXPECT_EQ(twin.openings, 1);
+    EXPECT_EQ(twin.given, (SystemCoord{9, 11}));
+    ASSERT_TRUE(twin.detail);
+    EXPECT_EQ(std::pair(twin.detail->g, twin.detail->s), std::pair(9, 11));
+    open();
     press("res/ui/switch_mode_btn_planet.png");
     EXPECT_FALSE(map.isShowing());
     EXPECT_EQ(bar.scene(), SceneName::PLANET_SCENE);

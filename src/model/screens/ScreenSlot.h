@@ -16,8 +16,6 @@ public:
     void attach(Interface& real) { screen = &real; }
     Interface* operator->() const { return screen; }
     Interface& operator*() const { return *screen; }
-    /// For the few controls that lead to a screen which may not be built: they do nothing until it is.
-    bool isAttached() const { return screen != standIn.get(); }
 
 private:
     std::shared_ptr<Interface> standIn;

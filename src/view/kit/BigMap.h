@@ -68,6 +68,13 @@ protected:
     /// When a touch begins on the map, before it is taken as a drag.
     virtual void touchBegan() {}
 
+    /// Whether a system lies within the universe, of `maxX` galaxies of `maxY` systems each.
+    bool holds(SystemCoord system) const {
+        return system.galaxy >= 1 && system.galaxy <= maxX && system.system >= 1 && system.system <= maxY;
+    }
+
+    int maxX = 0;
+    int maxY = 0;
     std::optional<SystemCoord> current;
     std::optional<PendingDetail> pendingDetail;
     Seconds lastRequestTS = 0;

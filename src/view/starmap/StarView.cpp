@@ -30,7 +30,11 @@ StarView::StarView(Kit& kit)
       starCells(std::make_unique<StarCells>(kit, *this)),
       fortressRoutes(game, *this),
       topPanel(kit),
-      pirate(kit) {}
+      pirate(kit) {
+    // Until a planet tells the universe's size: the classic twelve galaxies of 400 systems.
+    maxX = 12;
+    maxY = 400;
+}
 
 StarView::~StarView() {
     cells.clear();
@@ -118,8 +122,7 @@ void StarView::draw9SolarSystemsAt(std::optional<Point> centre,
 
     bool made = false;
     for (const SystemCoord point : window) {
-        if (findTargetSolarSystem(point.galaxy, point.system) || point.galaxy < 1 || point.galaxy > maxX ||
-            point.system < 1 || point.system > maxY)
+        if (!holds(point) || findTargetSolarSystem(point.galaxy, point.system))
             continue;
         cells.push_back(starCells->make(lattice.placeOf(point)));
         made = true;
@@ -259,9 +262,6 @@ void StarView::showExploreHint() {
 }
 
 void StarView::leaveForTerritory() {
-    // Until the territory map is built, its key leads nowhere.
-    if (!game.screens.territoryView.isAttached())
-        return;
     ITerritoryView& territory = *game.screens.territoryView;
     if (current)
         territory.needToOpenTerritoryDetail() = PendingDetail{current->galaxy, current->system, 0};

@@ -87,8 +87,6 @@ private:
 
     StarLattice lattice;
     double scale = mapScale;
-    int maxX = 12;
-    int maxY = 400;
 
     /// Its origin is the top-left corner of the visible screen.
     Group viewport;

@@ -104,8 +104,7 @@ void TerritoryView::drawTerritories(std::optional<Point> at, const std::vector<S
 
     std::vector<SystemCoord> made;
     for (const SystemCoord cell : window) {
-        if (cells.contains(cell) || cell.galaxy < 1 || cell.galaxy > maxX || cell.system < 1 ||
-            cell.system > maxY)
+        if (!holds(cell) || cells.contains(cell))
             continue;
         cells.emplace(cell, std::make_unique<Territory>(*this, territoriesLayer_, cell));
         made.push_back(cell);

@@ -89,8 +89,6 @@ private:
     void leaveForStarMap();
 
     TerritoryColors colors;
-    int maxX = 0;
-    int maxY = 0;
     /// The cell that the map was last placed on, by opening it or by a jump.
     std::optional<SystemCoord> placedOn;
 
