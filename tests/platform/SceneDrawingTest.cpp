@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <limits>
 
+#include "platform/scene/Animator.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Conversions.h"
 #include "platform/scene/Renderer.h"
@@ -231,6 +232,42 @@ TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
 
     addSprite(root, {50, 50}).play({{1, 2}, 1000});
     EXPECT_NEAR(*stage.nextChange() - platform.clock.ticks(), 500 + 16, 17);
+}
+
+// A count-down wakes the game between two frames: only its text is drawn then, and what moves is drawn
+// at the frames alone, where it also starts and lands.
+TEST_F(SceneDrawing, WhileWatchedWhatMovesKeepsToTheFramesOfTheBeat) {
+    using detail::frameTime;
+    stage.core().watched = true;
+    const auto wakeAt = [&](Millis moment) {
+        platform.clock.advance(moment - platform.clock.ticks());
+        stage.animate();
+    };
+    wakeAt(detail::frameAtOrAfter(platform.clock.ticks()) + frameTime / 2);
+    const Text label = root.addText("00:59", {400, 240}, {});
+    const Shape dot = root.addRect({100, 100}, {10, 10}, red);
+    dot.animate({.time = 10 * frameTime, .x = 300, .onComplete = note("landed")});
+    const Millis start = platform.clock.ticks();
+    renderer.update();
+    EXPECT_EQ(stage.nextChange(), detail::frameAtOrAfter(start + 1));
+
+    wakeAt(detail::frameAtOrAfter(start) + frameTime / 2);
+    const double between = dot.x();
+    EXPECT_GT(between, 100);
+    renderer.update();
+    wakeAt(platform.clock.ticks() + frameTime / 4);
+    label.setText("00:58");
+    EXPECT_EQ(dot.x(), between);
+    const auto drawn = renderer.update();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(QRect(360, 220, 80, 40).contains(drawn[0]));
+
+    wakeAt(start + 10 * frameTime);
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(stage.nextChange(), detail::frameAtOrAfter(start + 10 * frameTime));
+    wakeAt(*stage.nextChange());
+    EXPECT_EQ(heard(), "landed");
+    EXPECT_EQ(dot.x(), 300);
 }
 
 TEST_F(SceneDrawing, WhatMovesBehindAnOpaquePictureCausesNoFrameUntilThePictureGivesWay) {

@@ -139,8 +139,12 @@ void Animator::follow(const std::shared_ptr<SpriteNode>& sprite) {
         sprites.push_back(sprite);
 }
 
-void Animator::interpolate() {
-    const Millis now = clock.ticks();
+Millis Animator::shownMoment(bool watched) const {
+    return watched ? frameAtOrBefore(clock.ticks()) : clock.ticks();
+}
+
+void Animator::interpolate(bool watched) {
+    const Millis now = shownMoment(watched);
     for (const auto& state : tweens)
         state->moveTo(now);
     for (const auto& sprite : sprites)
@@ -148,8 +152,8 @@ void Animator::interpolate() {
             sprite->moveTo(now);
 }
 
-void Animator::complete() {
-    const Millis now = clock.ticks();
+void Animator::complete(bool watched) {
+    const Millis now = shownMoment(watched);
     // Completions may start more, so the lists are walked by index and only as far as they reach now.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         if (!tweens[i]->landed || !tweens[i]->isRunning())
@@ -171,18 +175,22 @@ void Animator::complete() {
 
 std::optional<Millis> Animator::nextChange(bool watched) const {
     const Millis now = clock.ticks();
+    // What is shown at the beat starts and ends on it as well.
+    const auto onBeat = [watched](std::optional<Millis> moment) {
+        return watched && moment ? std::optional(frameAtOrAfter(*moment)) : moment;
+    };
     std::optional<Millis> next;
     for (const auto& state : tweens) {
         if (!state->isRunning())
             continue;
-        keepEarlier(next, state->started ? state->end : state->start);
+        keepEarlier(next, onBeat(state->started ? state->end : state->start));
         if (watched && state->started && state->mayShow())
             keepEarlier(next, frameAtOrAfter(now + 1));
     }
     for (const auto& sprite : sprites) {
         if (!sprite->isPlaying())
             continue;
-        keepEarlier(next, sprite->endsAt());
+        keepEarlier(next, onBeat(sprite->endsAt()));
         if (watched && sprite->isExposed() &&
             !isEmpty(sprite->onScreen(*sprite->boundsUnder(sprite->toParent()))))
             keepEarlier(next, frameAtOrAfter(sprite->nextFrameAt(now)));

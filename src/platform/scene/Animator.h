@@ -22,6 +22,11 @@ inline Millis frameAtOrAfter(Millis moment) {
     return (moment + frameTime - 1) / frameTime * frameTime;
 }
 
+/// The last frame of the beat at or before that moment.
+inline Millis frameAtOrBefore(Millis moment) {
+    return moment / frameTime * frameTime;
+}
+
 inline void keepEarlier(std::optional<Millis>& earliest, std::optional<Millis> other) {
     if (other && (!earliest || *other < *earliest))
         earliest = other;
@@ -32,6 +37,10 @@ double eased(Easing easing, double share);
 
 /// Runs the tweens and the sprites of a stage. Their values follow from the time alone, so frames
 /// that nobody would see can be left out.
+///
+/// While the stage is `watched`, they show the last frame of the beat rather than the present moment.
+/// A wake-up between frames, for a count-down or a request, then changes nothing that moves, and
+/// so draws only what it changed itself: all that moves is drawn once a frame, whatever else wakes.
 class Animator {
 public:
     explicit Animator(const Clock& clock) : clock(clock) {}
@@ -41,14 +50,16 @@ public:
     void follow(const std::shared_ptr<SpriteNode>& sprite);
 
     /// Sets every value to that of the present moment. Runs no callback.
-    void interpolate();
+    void interpolate(bool watched);
     /// Ends what is over, and runs the completions.
-    void complete();
+    void complete(bool watched);
     /// The next start or end; when `watched`, also the next frame that could look different.
     std::optional<Millis> nextChange(bool watched) const;
     void clear();
 
 private:
+    Millis shownMoment(bool watched) const;
+
     const Clock& clock;
     std::vector<std::shared_ptr<AnimationState>> tweens;
     std::vector<std::shared_ptr<SpriteNode>> sprites;
