@@ -270,6 +270,33 @@ TEST_F(SceneDrawing, WhileWatchedWhatMovesKeepsToTheFramesOfTheBeat) {
     EXPECT_EQ(dot.x(), 300);
 }
 
+// A picture turned a step at a time is drawn exactly at once, and needs no second frame once it rests;
+// turns that follow closely are motion, drawn exactly only once they stop.
+TEST_F(SceneDrawing, APictureTurnedInStepsTakesOneFrameAStep) {
+    const Image planet = root.addImage(halves(red, blue), {200, 200});
+    renderer.update();
+    for (int step = 1; step <= 3; ++step) {
+        platform.advance(250);
+        planet.setRotation(step * 1.8);
+        EXPECT_FALSE(renderer.update().empty());
+        EXPECT_EQ(renderer.nextUpdate(), std::nullopt) << step;
+    }
+    EXPECT_EQ(pixel(190, 200), red);
+    EXPECT_EQ(pixel(210, 200), blue);
+
+    for (int step = 1; step <= 2; ++step) {
+        platform.advance(30);
+        planet.setRotation(10 + step);
+        renderer.update();
+    }
+    EXPECT_NE(renderer.nextUpdate(), std::nullopt);
+    planet.setScale(1.2);
+    platform.advance(250);
+    planet.setRotation(20);
+    renderer.update();
+    EXPECT_NE(renderer.nextUpdate(), std::nullopt) << "a change of scale still waits to rest";
+}
+
 TEST_F(SceneDrawing, WhatMovesBehindAnOpaquePictureCausesNoFrameUntilThePictureGivesWay) {
     const std::pair<const char*, std::function<void(const Group&, const Image&)>> ways[] = {
         {"fades", [](const Group&, const Image& panel) { panel.setAlpha(0.5); }},
