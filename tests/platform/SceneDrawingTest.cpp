@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <limits>
+#include <set>
 
 #include "platform/scene/Animator.h"
 #include "platform/scene/Canvas.h"
@@ -268,6 +269,25 @@ TEST_F(SceneDrawing, WhileWatchedWhatMovesKeepsToTheFramesOfTheBeat) {
     wakeAt(*stage.nextChange());
     EXPECT_EQ(heard(), "landed");
     EXPECT_EQ(dot.x(), 300);
+}
+
+TEST_F(SceneDrawing, ASlowDriftMovesAndWakesOnlyAtItsCoarserBeat) {
+    using detail::frameTime;
+    stage.core().watched = true;
+    const Shape drift = root.addRect({100, 100}, {10, 10}, red);
+    const Animation moving = drift.animate({.time = 60 * frameTime, .x = 400, .beat = slowBeat});
+    std::set<double> seen;
+    int wakes = 0;
+    for (; moving.isRunning(); ++wakes) {
+        const Millis next = *stage.nextChange();
+        EXPECT_EQ(next % slowBeat, 0);
+        platform.clock.advance(next - platform.clock.ticks());
+        stage.animate();
+        seen.insert(drift.x());
+    }
+    EXPECT_NEAR(wakes, 60 * frameTime / slowBeat, 1);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(wakes));
+    EXPECT_EQ(drift.x(), 400);
 }
 
 // A picture turned a step at a time is drawn exactly at once, and needs no second frame once it rests;

@@ -17,14 +17,14 @@ inline constexpr Millis frameTime = 1000 / framesPerSecond;
 inline constexpr Millis longestAnimation = Millis{365} * 24 * 3600 * 1000;
 
 /// The first frame at or after that moment. All that moves keeps to this one beat, so that twenty
-/// sprites cost no more wake-ups than one.
-inline Millis frameAtOrAfter(Millis moment) {
-    return (moment + frameTime - 1) / frameTime * frameTime;
+/// sprites cost no more wake-ups than one. A coarser beat is a multiple of it.
+inline Millis frameAtOrAfter(Millis moment, Millis beat = frameTime) {
+    return (moment + beat - 1) / beat * beat;
 }
 
 /// The last frame of the beat at or before that moment.
-inline Millis frameAtOrBefore(Millis moment) {
-    return moment / frameTime * frameTime;
+inline Millis frameAtOrBefore(Millis moment, Millis beat = frameTime) {
+    return moment / beat * beat;
 }
 
 inline void keepEarlier(std::optional<Millis>& earliest, std::optional<Millis> other) {
@@ -58,8 +58,6 @@ public:
     void clear();
 
 private:
-    Millis shownMoment(bool watched) const;
-
     const Clock& clock;
     std::vector<std::shared_ptr<AnimationState>> tweens;
     std::vector<std::shared_ptr<SpriteNode>> sprites;
