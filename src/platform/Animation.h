@@ -24,6 +24,9 @@ enum class Easing {
     outElastic
 };
 
+/// Fifteen steps a second, every other frame: smooth enough for a slow drift or a soft particle.
+inline constexpr Millis slowBeat = 66;
+
 /// Where an animation takes a node. It starts from the values the node has when the delay is over,
 /// lands exactly, and takes its full time even when nothing changes.
 struct Tween {
@@ -38,6 +41,10 @@ struct Tween {
     std::optional<double> alpha;
     std::optional<double> width;
     std::optional<double> height;
+    /// For what moves too little from one frame to the next for a player to tell, as slow drifts and
+    /// small soft particles do: in a window it moves on, and is drawn, only at this coarser beat, a
+    /// multiple of the frames'. 0 is every frame.
+    Millis beat = 0;
     /// Not called when the animation is cancelled or its node removed.
     Action onComplete;
 };

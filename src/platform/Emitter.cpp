@@ -96,6 +96,7 @@ void EmitterLibrary::burst(const Group& emitter, const EmitterParams& p) {
                           .xScale = p.endScale,
                           .yScale = p.endScale,
                           .alpha = p.endAlpha,
+                          .beat = slowBeat,
                           .onComplete = [particle] { particle.remove(); }});
     }
 }

@@ -64,7 +64,8 @@ public:
     bool type(const std::string& text);
     bool submit();
 
-    /// Sets what is animated to its values for the present moment, and runs no callback.
+    /// Sets what is animated to its values for the present moment (in a window, for the last frame of
+    /// the beat), and runs no callback.
     void interpolate();
     /// Moves animations, sprites and flung lists on to the clock's present time.
     void animate();

@@ -1,6 +1,8 @@
 #include <QPainter>
 #include <limits>
+#include <set>
 
+#include "platform/scene/Animator.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Conversions.h"
 #include "platform/scene/Renderer.h"
@@ -231,6 +233,88 @@ TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
 
     addSprite(root, {50, 50}).play({{1, 2}, 1000});
     EXPECT_NEAR(*stage.nextChange() - platform.clock.ticks(), 500 + 16, 17);
+}
+
+// A count-down wakes the game between two frames: only its text is drawn then, and what moves is drawn
+// at the frames alone, where it also starts and lands.
+TEST_F(SceneDrawing, WhileWatchedWhatMovesKeepsToTheFramesOfTheBeat) {
+    using detail::frameTime;
+    stage.core().watched = true;
+    const auto wakeAt = [&](Millis moment) {
+        platform.clock.advance(moment - platform.clock.ticks());
+        stage.animate();
+    };
+    wakeAt(detail::frameAtOrAfter(platform.clock.ticks()) + frameTime / 2);
+    const Text label = root.addText("00:59", {400, 240}, {});
+    const Shape dot = root.addRect({100, 100}, {10, 10}, red);
+    dot.animate({.time = 10 * frameTime, .x = 300, .onComplete = note("landed")});
+    const Millis start = platform.clock.ticks();
+    renderer.update();
+    EXPECT_EQ(stage.nextChange(), detail::frameAtOrAfter(start + 1));
+
+    wakeAt(detail::frameAtOrAfter(start) + frameTime / 2);
+    const double between = dot.x();
+    EXPECT_GT(between, 100);
+    renderer.update();
+    wakeAt(platform.clock.ticks() + frameTime / 4);
+    label.setText("00:58");
+    EXPECT_EQ(dot.x(), between);
+    const auto drawn = renderer.update();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(QRect(360, 220, 80, 40).contains(drawn[0]));
+
+    wakeAt(start + 10 * frameTime);
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(stage.nextChange(), detail::frameAtOrAfter(start + 10 * frameTime));
+    wakeAt(*stage.nextChange());
+    EXPECT_EQ(heard(), "landed");
+    EXPECT_EQ(dot.x(), 300);
+}
+
+TEST_F(SceneDrawing, ASlowDriftMovesAndWakesOnlyAtItsCoarserBeat) {
+    using detail::frameTime;
+    stage.core().watched = true;
+    const Shape drift = root.addRect({100, 100}, {10, 10}, red);
+    const Animation moving = drift.animate({.time = 60 * frameTime, .x = 400, .beat = slowBeat});
+    std::set<double> seen;
+    int wakes = 0;
+    for (; moving.isRunning(); ++wakes) {
+        const Millis next = *stage.nextChange();
+        EXPECT_EQ(next % slowBeat, 0);
+        platform.clock.advance(next - platform.clock.ticks());
+        stage.animate();
+        seen.insert(drift.x());
+    }
+    EXPECT_NEAR(wakes, 60 * frameTime / slowBeat, 1);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(wakes));
+    EXPECT_EQ(drift.x(), 400);
+}
+
+// A picture turned a step at a time is drawn exactly at once, and needs no second frame once it rests;
+// turns that follow closely are motion, drawn exactly only once they stop.
+TEST_F(SceneDrawing, APictureTurnedInStepsTakesOneFrameAStep) {
+    const Image planet = root.addImage(halves(red, blue), {200, 200});
+    renderer.update();
+    for (int step = 1; step <= 3; ++step) {
+        platform.advance(250);
+        planet.setRotation(step * 1.8);
+        EXPECT_FALSE(renderer.update().empty());
+        EXPECT_EQ(renderer.nextUpdate(), std::nullopt) << step;
+    }
+    EXPECT_EQ(pixel(190, 200), red);
+    EXPECT_EQ(pixel(210, 200), blue);
+
+    for (int step = 1; step <= 2; ++step) {
+        platform.advance(30);
+        planet.setRotation(10 + step);
+        renderer.update();
+    }
+    EXPECT_NE(renderer.nextUpdate(), std::nullopt);
+    planet.setScale(1.2);
+    platform.advance(250);
+    planet.setRotation(20);
+    renderer.update();
+    EXPECT_NE(renderer.nextUpdate(), std::nullopt) << "a change of scale still waits to rest";
 }
 
 TEST_F(SceneDrawing, WhatMovesBehindAnOpaquePictureCausesNoFrameUntilThePictureGivesWay) {

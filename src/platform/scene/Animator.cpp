@@ -78,6 +78,8 @@ struct AnimationState {
 
     bool isRunning() const { return !over && !node->removed; }
 
+    Millis beat() const { return frameAtOrAfter(std::max(tween.beat, frameTime)); }
+
     bool mayShow() const {
         const auto moves = [&](const Channel& channel) { return (tween.*channel.target).has_value(); };
         // A node that is fading in is not shown yet.
@@ -139,17 +141,17 @@ void Animator::follow(const std::shared_ptr<SpriteNode>& sprite) {
         sprites.push_back(sprite);
 }
 
-void Animator::interpolate() {
+void Animator::interpolate(bool watched) {
     const Millis now = clock.ticks();
     for (const auto& state : tweens)
-        state->moveTo(now);
+        state->moveTo(watched ? frameAtOrBefore(now, state->beat()) : now);
     for (const auto& sprite : sprites)
         if (sprite->isPlaying())
-            sprite->moveTo(now);
+            sprite->moveTo(watched ? frameAtOrBefore(now) : now);
 }
 
-void Animator::complete() {
-    const Millis now = clock.ticks();
+void Animator::complete(bool watched) {
+    const Millis now = watched ? frameAtOrBefore(clock.ticks()) : clock.ticks();
     // Completions may start more, so the lists are walked by index and only as far as they reach now.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         if (!tweens[i]->landed || !tweens[i]->isRunning())
@@ -171,18 +173,22 @@ void Animator::complete() {
 
 std::optional<Millis> Animator::nextChange(bool watched) const {
     const Millis now = clock.ticks();
+    // What is shown at the beat starts and ends on it as well.
+    const auto onBeat = [watched](std::optional<Millis> moment, Millis beat = frameTime) {
+        return watched && moment ? std::optional(frameAtOrAfter(*moment, beat)) : moment;
+    };
     std::optional<Millis> next;
     for (const auto& state : tweens) {
         if (!state->isRunning())
             continue;
-        keepEarlier(next, state->started ? state->end : state->start);
+        keepEarlier(next, onBeat(state->started ? state->end : state->start, state->beat()));
         if (watched && state->started && state->mayShow())
-            keepEarlier(next, frameAtOrAfter(now + 1));
+            keepEarlier(next, frameAtOrAfter(now + 1, state->beat()));
     }
     for (const auto& sprite : sprites) {
         if (!sprite->isPlaying())
             continue;
-        keepEarlier(next, sprite->endsAt());
+        keepEarlier(next, onBeat(sprite->endsAt()));
         if (watched && sprite->isExposed() &&
             !isEmpty(sprite->onScreen(*sprite->boundsUnder(sprite->toParent()))))
             keepEarlier(next, frameAtOrAfter(sprite->nextFrameAt(now)));

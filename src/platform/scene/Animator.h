@@ -17,9 +17,14 @@ inline constexpr Millis frameTime = 1000 / framesPerSecond;
 inline constexpr Millis longestAnimation = Millis{365} * 24 * 3600 * 1000;
 
 /// The first frame at or after that moment. All that moves keeps to this one beat, so that twenty
-/// sprites cost no more wake-ups than one.
-inline Millis frameAtOrAfter(Millis moment) {
-    return (moment + frameTime - 1) / frameTime * frameTime;
+/// sprites cost no more wake-ups than one. A coarser beat is a multiple of it.
+inline Millis frameAtOrAfter(Millis moment, Millis beat = frameTime) {
+    return (moment + beat - 1) / beat * beat;
+}
+
+/// The last frame of the beat at or before that moment.
+inline Millis frameAtOrBefore(Millis moment, Millis beat = frameTime) {
+    return moment / beat * beat;
 }
 
 inline void keepEarlier(std::optional<Millis>& earliest, std::optional<Millis> other) {
@@ -32,6 +37,10 @@ double eased(Easing easing, double share);
 
 /// Runs the tweens and the sprites of a stage. Their values follow from the time alone, so frames
 /// that nobody would see can be left out.
+///
+/// While the stage is `watched`, they show the last frame of the beat rather than the present moment.
+/// A wake-up between frames, for a count-down or a request, then changes nothing that moves, and
+/// so draws only what it changed itself: all that moves is drawn once a frame, whatever else wakes.
 class Animator {
 public:
     explicit Animator(const Clock& clock) : clock(clock) {}
@@ -41,9 +50,9 @@ public:
     void follow(const std::shared_ptr<SpriteNode>& sprite);
 
     /// Sets every value to that of the present moment. Runs no callback.
-    void interpolate();
+    void interpolate(bool watched);
     /// Ends what is over, and runs the completions.
-    void complete();
+    void complete(bool watched);
     /// The next start or end; when `watched`, also the next frame that could look different.
     std::optional<Millis> nextChange(bool watched) const;
     void clear();

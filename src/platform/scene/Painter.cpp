@@ -9,7 +9,7 @@ namespace vantrel::detail {
 
 namespace {
 
-/// How long a scale or angle must hold before pixels are made for it.
+/// How long a scale, or an angle that keeps changing, must hold before pixels are made for it.
 constexpr Millis restingTime = 150;
 /// A raster stands in for sizes within these factors of its own.
 constexpr double mostEnlargement = 1.5;
@@ -81,6 +81,12 @@ Raster turned(Raster upright, const Affine& turn) {
 
 /// Turned or scaled with a clear pixel around it, a picture fades out at its edges without the
 /// toolkit's antialiasing, which would cut each row into many spans and so defeat the bands.
+bool sameScale(const Affine& a, const Affine& b) {
+    constexpr double tolerance = 1e-9;
+    const auto near = [](double x, double y) { return std::abs(x - y) <= tolerance * std::max(x, y); };
+    return near(a.xScale(), b.xScale()) && near(a.yScale(), b.yScale());
+}
+
 Raster withClearEdge(const Raster& raster) {
     if (raster.image.isNull())
         return raster;
@@ -216,8 +222,14 @@ double Painter::largestRaster() const {
 
 bool Painter::updatePose(const SceneNode& node, const Affine& transform) {
     Pose& pose = node.pose;
-    if (pose.linear && *pose.linear != transform.linear())
-        pose.restsAt = now + restingTime;
+    if (pose.linear && *pose.linear != transform.linear()) {
+        // A picture that turns in steps far apart, as the star map's planets do, is drawn exactly at
+        // each step: one frame, where the motion's way would take one now and another once it rests.
+        const bool turnsAlone = sameScale(*pose.linear, transform);
+        if (!turnsAlone || (pose.changedAt && now < *pose.changedAt + restingTime))
+            pose.restsAt = now + restingTime;
+        pose.changedAt = now;
+    }
     pose.linear = transform.linear();
 
     const auto serves = [](double have, double wanted) {

@@ -28,6 +28,7 @@ struct Pose {
     double xScale = 0; ///< Of the pixels in use.
     double yScale = 0;
     Millis restsAt = 0;
+    std::optional<Millis> changedAt; ///< When `linear` last changed.
     bool awaitsRepaint = false;
 };
 

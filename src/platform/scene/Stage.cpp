@@ -76,7 +76,7 @@ bool Stage::submit() {
 }
 
 void Stage::interpolate() {
-    core_->animator.interpolate();
+    core_->animator.interpolate(core_->watched);
 }
 
 void Stage::animate() {

@@ -65,8 +65,8 @@ Canvas& StageCore::canvas() {
 }
 
 void StageCore::animate() {
-    animator.interpolate();
-    animator.complete();
+    animator.interpolate(watched);
+    animator.complete(watched);
     for (const auto& view : std::vector(scrollViews))
         view->glide();
     natives.dropHiddenFocus();

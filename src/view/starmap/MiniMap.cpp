@@ -96,7 +96,9 @@ void MiniMap::show(IMapHost& mapHost, const Group& parentLayer, MiniMapOptions g
 void MiniMap::pulse(const Image& frame) {
     const double next = frame.xScale() >= 1 ? pulseSmall : pulseLarge;
     frame.animate(
-        {.time = pulseTime, .xScale = next, .yScale = next, .onComplete = [this, frame] { pulse(frame); }});
+        {.time = pulseTime, .xScale = next, .yScale = next, .beat = slowBeat, .onComplete = [this, frame] {
+             pulse(frame);
+         }});
 }
 
 Point MiniMap::coordsToXY(int galaxy, int system) const {

@@ -64,7 +64,12 @@ void PirateFleet::showPirateFleet(const Group& mapLayer, bool again) {
 }
 
 void PirateFleet::cross() {
-    pirate_ship.animate({.time = crossingTime, .x = crossingEnd.x, .y = crossingEnd.y, .onComplete = [this] {
+    // Half a point a frame: at a step every other frame it looks as smooth.
+    pirate_ship.animate({.time = crossingTime,
+                         .x = crossingEnd.x,
+                         .y = crossingEnd.y,
+                         .beat = slowBeat,
+                         .onComplete = [this] {
                              pirate_ship.setPosition(crossingStart);
                              cross();
                          }});

@@ -182,7 +182,7 @@ void Territory::showCriticalTerritoryMark() {
     struct Turn {
         void operator()() const {
             mark.setRotation(0);
-            mark.animate({.time = nebulaTurn, .rotation = 360, .onComplete = *this});
+            mark.animate({.time = nebulaTurn, .rotation = 360, .beat = slowBeat, .onComplete = *this});
         }
         Image mark;
     };

@@ -63,7 +63,7 @@ void SideColumn::refresh() {
     if (!onMainPlanet)
         pulse.cancel();
     else if (!pulse.isRunning())
-        pulse = layer.every(pulseStepTime, [this] { stepPulse(); });
+        pulse = layer.everyOnBeat(pulseStepTime, [this] { stepPulse(); });
 }
 
 void SideColumn::stepPulse() {
