@@ -12,6 +12,7 @@ public:
     virtual ~IAchievementView() = default;
 
     virtual void show(const std::vector<AchievementEntry>& /*records*/) {}
+    virtual bool isShowing() const { return false; }
 };
 
 } // namespace vantrel

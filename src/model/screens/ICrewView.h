@@ -10,6 +10,7 @@ public:
     virtual void show() {}
     /// Redraws the screen if it is open.
     virtual void refresh() {}
+    virtual bool isShowing() const { return false; }
 };
 
 } // namespace vantrel

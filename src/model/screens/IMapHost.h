@@ -50,6 +50,8 @@ public:
     virtual void redrawSystems(const std::vector<SystemCoord>& /*systems*/) {}
 
     virtual bool isShowing() const { return false; }
+    /// While the detail of a fleet seen by vision is open.
+    virtual bool isVisionInfoShown() const { return false; }
     /// The map's whole layer, which takes a drag that begins on one of the shared parts.
     virtual Group layer() const { return {}; }
     /// The galaxy and system at the centre of the window. Absent while the map has none.

@@ -11,6 +11,7 @@ public:
     virtual void closeButtonCallback() {}
     /// Redraws the lists if the screen is open.
     virtual void refresh() {}
+    virtual bool isShowing() const { return false; }
     virtual void showPreTournamentStateBtn() {}
     virtual void reloadLang() {}
 };

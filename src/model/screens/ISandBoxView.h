@@ -10,6 +10,8 @@ public:
     virtual ~ISandBoxView() = default;
 
     virtual void showWarScene(const Json& /*answer*/) {}
+    /// While a replay plays in its layer.
+    virtual bool isShowing() const { return false; }
 };
 
 } // namespace vantrel

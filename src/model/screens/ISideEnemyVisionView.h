@@ -13,6 +13,8 @@ public:
     virtual void show(IMapHost& /*host*/, const Group& /*parent*/) {}
     virtual void refresh() {}
     virtual void switchState(SidePanelState /*state*/) {}
+    /// While its map is open and it has slid in, half or fully.
+    virtual bool isShowing() const { return false; }
 };
 
 } // namespace vantrel

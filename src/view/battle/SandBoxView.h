@@ -13,6 +13,7 @@ public:
     explicit SandBoxView(Kit& kit) : Screen(kit) {}
 
     void showWarScene(const Json& answer) override;
+    bool isShowing() const override { return layer.childCount() > 0; }
     void destroy() { layer.remove(); }
 
 private:

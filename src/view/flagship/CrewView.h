@@ -16,6 +16,7 @@ public:
 
     void show() override;
     void refresh() override;
+    bool isShowing() const override { return layer.exists(); }
     void reset() override { current_type_id = 0; }
 
 private:

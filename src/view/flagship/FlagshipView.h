@@ -20,6 +20,7 @@ public:
 
     void show() override;
     void refresh() override;
+    bool isShowing() const override { return layer.exists(); }
     void reset() override;
 
     void destroy();

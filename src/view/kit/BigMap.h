@@ -27,6 +27,7 @@ public:
     void showVisionInfoDetail(const VisionEntry& entry) override;
     void refreshAfterEditGalaxyBookmark() override;
     bool isShowing() const override { return layer_.exists(); }
+    bool isVisionInfoShown() const override { return visionDetail.isShown(); }
     Group layer() const override { return layer_; }
     std::optional<SystemCoord> centre() const override { return current; }
     void setCentre(std::optional<SystemCoord> centre) override { current = centre; }

@@ -12,6 +12,7 @@ public:
     explicit AchievementView(Kit& kit) : Screen(kit) {}
 
     void show(const std::vector<AchievementEntry>& records) override;
+    bool isShowing() const override { return layer.exists(); }
     void reset() override;
 
 private:

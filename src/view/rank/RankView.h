@@ -27,7 +27,7 @@ public:
     void reloadLang() override;
     void reset() override;
 
-    bool isShowing() const { return layer.exists(); }
+    bool isShowing() const override { return layer.exists(); }
     int category() const { return lastTimeMyItemCategory; }
 
 private:

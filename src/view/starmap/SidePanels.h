@@ -52,6 +52,7 @@ public:
     /// With no state, on to the next one.
     void switchState(std::optional<SidePanelState> state = {});
     SidePanelState state() const { return currentState.value_or(SidePanelState::FULL_HIDE_STATE); }
+    bool isOut() const { return layer.exists() && state() != SidePanelState::FULL_HIDE_STATE; }
     /// The panel's x in each state, from the visible screen's left edge.
     double xFor(SidePanelState state) const;
 
@@ -97,6 +98,7 @@ public:
     void show(IMapHost& host, const Group& parent) override { panel.show(host, parent); }
     void refresh() override { panel.refresh(); }
     void switchState(SidePanelState state) override { panel.switchState(state); }
+    bool isShowing() const override { return panel.isOut(); }
 
     SidePanel panel;
 };
@@ -108,6 +110,7 @@ public:
     void show(IMapHost& host, const Group& parent) override { panel.show(host, parent); }
     void refresh() override { panel.refresh(); }
     void switchState(SidePanelState state) override { panel.switchState(state); }
+    bool isShowing() const override { return panel.isOut(); }
 
     SidePanel panel;
 };

@@ -4,6 +4,7 @@
 
 #include "journeys/Tour.h"
 #include "journeys/abuse/Monkey.h"
+#include "journeys/abuse/ScreenCensus.h"
 #include "journeys/abuse/Vandal.h"
 #include "model/net/User.h"
 #include "support/TempFolder.h"
@@ -20,8 +21,10 @@ constexpr std::size_t mostNodes = 100'000;
 struct LeaveTheTour {};
 
 /// Walks one leg of the tour, so that its screens are open, while from some sight on the answers are
-/// vandalised; then plays on at random. Gives the number of answers vandalised.
-int walkUnderFire(const TourLeg& leg, int seed, const std::string& dataFolder, std::size_t& peakNodes) {
+/// vandalised; then plays on at random. Gives the number of answers vandalised. Every sight and
+/// action is counted in the census.
+int walkUnderFire(const TourLeg& leg, int seed, const std::string& dataFolder, std::size_t& peakNodes,
+                  ScreenCensus& census) {
     // The leg loses its way and misses pictures, as it should. Only crashes and hangs count here.
     testing::TestPartResultArray excused;
     const testing::ScopedFakeTestPartResultReporter excuse(&excused);
@@ -49,6 +52,7 @@ int walkUnderFire(const TourLeg& leg, int seed, const std::string& dataFolder, s
         peakNodes = std::max(peakNodes, tour.platform().stage.nodeCount());
     };
     tour.onSight = [&] {
+        census.count(tour.game());
         if (--calmSights >= 0)
             return;
         if (random.between(0, 3) == 0)
@@ -68,8 +72,11 @@ int walkUnderFire(const TourLeg& leg, int seed, const std::string& dataFolder, s
 
     calmSights = -1;
     Monkey monkey(tour, seed);
-    for (int action = 0; action < actionsAfterTheWalk; ++action)
+    for (int action = 0; action < actionsAfterTheWalk; ++action) {
         action % 5 == 0 ? refresh() : monkey.act();
+        census.count(tour.game());
+    }
+    census.endGame();
     return vandalised;
 }
 
@@ -81,6 +88,7 @@ TEST_P(HostileAnswers, NeverCrashTheGameOrReachBeyondItsFolder) {
     const auto& legs = TourLeg::all();
     const int wanted = numberFromEnvironment("VANTREL_ANSWERS", 0);
     int vandalised = 0;
+    ScreenCensus census;
     // The shares take turns, and together walk every leg at least once.
     const int firstSeed = numberFromEnvironment("VANTREL_SEED", 0) + GetParam();
     for (int seed = firstSeed; vandalised < wanted || seed < firstSeed + std::ssize(legs); seed += shares) {
@@ -89,7 +97,7 @@ TEST_P(HostileAnswers, NeverCrashTheGameOrReachBeyondItsFolder) {
         const TempFolder outside;
         const std::string data = outside.path() + "/a/b/c/data";
         std::size_t peakNodes = 0;
-        vandalised += walkUnderFire(leg, seed, data, peakNodes);
+        vandalised += walkUnderFire(leg, seed, data, peakNodes, census);
 
         EXPECT_LT(peakNodes, mostNodes) << "seed " << seed;
         for (const auto& entry : fs::recursive_directory_iterator(outside.path())) {
@@ -100,6 +108,7 @@ TEST_P(HostileAnswers, NeverCrashTheGameOrReachBeyondItsFolder) {
         }
     }
     std::cerr << vandalised << " answers vandalised" << std::endl;
+    census.print(std::cerr, "Hostile answers, share " + std::to_string(GetParam()));
     EXPECT_GT(vandalised, 0);
 }
 
