@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace vantrel {
@@ -25,6 +26,41 @@ constexpr const char* words[] = {
     "😀\u200d\n",
     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
 };
+
+/// What a player who looks for the big maps, the fortress, the flagships, the alliance or the rankings
+/// would tap: the ways in (buttons of the foot bar and of the star map, the pirate that crosses it, and
+/// the bookmarks, of which the first is the fortress), and the ways back out of the screens in between.
+/// Among a crowd of buildings, cells, mails and decorations a tap at random seldom finds them, and a
+/// deep screen such as the mailbox would keep the monkey for hundreds of actions, so now and then it
+/// aims for one.
+constexpr std::string_view signposts[] = {
+    "res/ui/galaxy_icon_actived.png",
+    "res/ui/fleets_icon_actived.png",
+    "res/ui/crew_icon_actived.png",
+    "res/ui/operation_view_alliance.png",
+    "res/ui/rank_icon_actived.png",
+    "res/ui/switch_mode_btn_territory.png",
+    "res/ui/showbookmark_btn.png",
+    "res/ui/bookmarks_row.png",
+    "res/ship/pirate_ship.png",
+    "res/ui/p_search_btn.png",
+    "res/ui/p_attack_btn.png",
+    "res/ui/star_view_panel_status_btn.png",
+    "res/ui/pressed_star_view_panel_troops_btn.png",
+    "res/ui/back_button.png",
+    "res/ui/small_close.png",
+    "res/ui/alliance_view_close.png",
+    "res/ui/setting_view_back.png",
+    "res/ui/resource_building_close.png",
+    "res/ui/bookmark_close.png",
+    "res/ui/troops_list_close.png",
+    "res/ui/outpost_troops_close.png",
+};
+constexpr int signpostShare = 6;
+
+bool isSignpost(const SeenObject& object) {
+    return std::ranges::find(signposts, object.content) != std::end(signposts);
+}
 
 bool isModalBackdrop(const SeenObject& image) {
     return image.bounds.width >= contentSize.width && image.bounds.height >= contentSize.height;
@@ -104,12 +140,35 @@ Point Monkey::anywhere() {
 Point Monkey::onSomething() {
     StageContents seen = player.look();
     // What lies under the topmost screen-sized picture cannot be reached.
-    std::vector<SeenObject> targets(
-        std::find_if(seen.images.rbegin(), seen.images.rend(), isModalBackdrop).base(), seen.images.end());
+    const auto backdrop = std::find_if(seen.images.rbegin(), seen.images.rend(), isModalBackdrop);
+    const std::size_t above = backdrop == seen.images.rend() ? 0 : backdrop->order;
+    std::vector<SeenObject> targets(backdrop.base(), seen.images.end());
+    for (const SeenObject& text : seen.texts)
+        if (text.order > above)
+            targets.push_back(text);
     targets.insert(targets.end(), seen.fields.begin(), seen.fields.end());
     if (targets.empty())
         return anywhere();
-    return targets[random.between(0, static_cast<int>(targets.size()) - 1)].shown.centre();
+
+    if (random.between(1, signpostShare) == 1) {
+        std::vector<const SeenObject*> ways;
+        for (const SeenObject& target : targets)
+            if (isSignpost(target))
+                ways.push_back(&target);
+        if (!ways.empty())
+            return ways[random.between(0, static_cast<int>(ways.size()) - 1)]->shown.centre();
+    }
+    // A dozen copies of one picture, as on a base of animated buildings, count as one choice.
+    std::vector<std::string_view> kinds;
+    for (const SeenObject& target : targets)
+        if (std::ranges::find(kinds, target.content) == kinds.end())
+            kinds.push_back(target.content);
+    const std::string_view kind = kinds[random.between(0, static_cast<int>(kinds.size()) - 1)];
+    std::vector<const SeenObject*> copies;
+    for (const SeenObject& target : targets)
+        if (target.content == kind)
+            copies.push_back(&target);
+    return copies[random.between(0, static_cast<int>(copies.size()) - 1)]->shown.centre();
 }
 
 void Monkey::typeSomething() {
