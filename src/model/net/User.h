@@ -144,7 +144,7 @@ public:
     void do_sensorScan(int galaxy = 1, int system = 1, int position = 1);
     void getSolarSystems(int galaxy = 1, int system = 1);
     /// The rank of the player who holds that planet, without a waiting cursor or error notices. `onRank`
-    /// runs when an answer came, with the rank if it had one.
+    /// runs once, when an answer came or the network gave up, with the rank if there was one.
     void getPlanetRank(int galaxy, int system, int position,
                        std::function<void(const std::optional<std::string>& rank)> onRank);
     void getPirate(int level);

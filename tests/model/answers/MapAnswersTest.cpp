@@ -57,6 +57,19 @@ TEST_F(MapAnswers, TheGalaxyPageIsTakenOnlyForTheSystemShown) {
     EXPECT_EQ(map.draws, 1);
 }
 
+/// The planet detail holds the rank's place with a turning cursor till it hears, so it must hear also
+/// when no rank comes: neither from an answer that is not one, nor from a network that gives up.
+TEST_F(MapAnswers, APlanetsRankIsHeardOnceWhetherOrNotItArrives) {
+    std::vector<std::optional<std::string>> heard;
+    const auto ask = [&] {
+        user.getPlanetRank(4, 200, 2, [&](const std::optional<std::string>& rank) { heard.push_back(rank); });
+    };
+    exchange(ask, ok(R"({"player_rank":9})"));
+    exchange(ask, "<html>");
+    neverAnswered(ask);
+    EXPECT_EQ(heard, (std::vector<std::optional<std::string>>{"9", std::nullopt, std::nullopt}));
+}
+
 TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     struct : IStarView {
         std::vector<SolarSystemRecord> cells;

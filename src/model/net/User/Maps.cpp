@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/net/User.h"
@@ -92,11 +94,14 @@ void User::loadGetSolarSystemResponse(const Json& answer) {
 
 void User::getPlanetRank(int galaxy, int system, int position,
                          std::function<void(const std::optional<std::string>&)> onRank) {
-    post("game.php?page=galaxy&mode=3" + systemQuery(galaxy, system) + "&planet=" + std::to_string(position),
-         {}, [onRank = std::move(onRank)](const Json& answer) {
-             if (answer.isTable())
-                 onRank(answer["result"]["player_rank"].text());
-         });
+    // The caller hears once whatever happens, without a rank when none came, so that what holds the
+    // rank's place (a turning cursor) can go.
+    const auto heard =
+        std::make_shared<std::function<void(const std::optional<std::string>&)>>(std::move(onRank));
+    post(
+        "game.php?page=galaxy&mode=3" + systemQuery(galaxy, system) + "&planet=" + std::to_string(position),
+        {}, [heard](const Json& answer) { (*heard)(answer["result"]["player_rank"].text()); },
+        [heard] { (*heard)(std::nullopt); });
 }
 
 void User::getPirate(int level) {
