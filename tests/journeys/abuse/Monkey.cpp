@@ -28,8 +28,9 @@ constexpr const char* words[] = {
 };
 
 /// What a player who looks for the big maps, the fortress, the flagships, the alliance or the rankings
-/// would tap: the ways in (buttons of the foot bar and of the star map, the pirate that crosses it, and
-/// the bookmarks, of which the first is the fortress), and the ways back out of the screens in between.
+/// would tap: the ways in (buttons of the foot bar and of the star map, the bookmarks, of which the
+/// first is the fortress, and the pirate that crosses the map, with the wizard's ship cells, plus and
+/// next buttons that send a fleet against it), and the ways back out of the screens in between.
 /// Among a crowd of buildings, cells, mails and decorations a tap at random seldom finds them, and a
 /// deep screen such as the mailbox would keep the monkey for hundreds of actions, so now and then it
 /// aims for one.
@@ -45,6 +46,9 @@ constexpr std::string_view signposts[] = {
     "res/ship/pirate_ship.png",
     "res/ui/p_search_btn.png",
     "res/ui/p_attack_btn.png",
+    "res/ui/ship_bg.png",
+    "res/ui/plus_button.png",
+    "res/ui/next_button.png",
     "res/ui/star_view_panel_status_btn.png",
     "res/ui/pressed_star_view_panel_troops_btn.png",
     "res/ui/back_button.png",
