@@ -301,6 +301,20 @@ TEST_F(FortressRoutesTest, OtherPlayersFleetsToTheFortressGetALineUntilTheyArriv
     EXPECT_EQ(countImages("res/ui/route_moving_point_alliance.png"), 0);
 }
 
+/// A line is drawn dash by dash, so one from a place far outside the universe would take all memory:
+/// from a billion galaxies away, as a hostile answer had it, some 18 GB. These are nearer, but as wrong.
+TEST_F(FortressRoutesTest, AFleetFromOutsideTheUniverseGetsNoLine) {
+    open();
+    answerRoutes(R"([
+        {"fleet_id":7,"start_galaxy":2,"start_system":4,"arrive_ts":100300,"flight_time":600,"is_my_fleet":false},
+        {"fleet_id":8,"start_galaxy":100000,"start_system":4,"arrive_ts":100300,"flight_time":600,"is_my_fleet":false},
+        {"fleet_id":9,"start_galaxy":2,"start_system":-100000,"arrive_ts":100300,"flight_time":600,"is_my_fleet":false},
+        {"fleet_id":10,"start_galaxy":13,"start_system":402,"arrive_ts":100300,"flight_time":600,"is_my_fleet":false}])");
+    map.startFortressRouteRefresher();
+    platform.advance(600);
+    EXPECT_THAT(lines(), ElementsAre(7));
+}
+
 TEST_F(FortressRoutesTest, AJumpDrawsTheLinesAgainInTheNewWindow) {
     open();
     answerRoutes(three);

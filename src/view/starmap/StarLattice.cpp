@@ -2,6 +2,14 @@
 
 namespace vantrel {
 
+bool StarLattice::isNearUniverse(SystemCoord point, int galaxyMax, int systemMax) {
+    constexpr int unknownBound = 1000;
+    const int galaxies = galaxyMax > 0 ? galaxyMax : unknownBound;
+    const int systems = systemMax > 0 ? systemMax : unknownBound;
+    return point.galaxy >= 0 && point.galaxy <= galaxies + 1 && point.system >= 0 &&
+           point.system <= systems + 1;
+}
+
 std::array<SystemCoord, 9> StarLattice::windowAround(SystemCoord centre) {
     const auto [g, s] = centre;
     return {{{g, s},

@@ -6,6 +6,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
+#include "view/starmap/StarLattice.h"
 #include "view/starmap/StarView.h"
 
 namespace vantrel {
@@ -121,6 +122,11 @@ void FortressRoutes::drawTick() {
 
 void FortressRoutes::drawLine(const FortressInboundRoute& route, Seconds now) {
     const SystemCoord fortress = game.playerData.fortressPos;
+    const PlanetInfo& universe = game.playerData.planetInfo;
+    if (!StarLattice::isNearUniverse({route.start_galaxy, route.start_system}, universe.galaxy_max,
+                                     universe.system_max) ||
+        !StarLattice::isNearUniverse(fortress, universe.galaxy_max, universe.system_max))
+        return;
     const auto ends = RouteLine::between(joined(route.start_galaxy, route.start_system, route.start_planet),
                                          joined(fortress.galaxy, fortress.system, 0),
                                          [this](int g, int s, int p) { return map.placeOf(g, s, p); });

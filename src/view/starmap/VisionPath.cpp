@@ -9,6 +9,7 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
+#include "view/starmap/StarLattice.h"
 
 namespace vantrel {
 
@@ -44,13 +45,9 @@ void VisionPath::showPath() {
 }
 
 bool VisionPath::isInUniverse(const VisionEntry& entry) const {
-    // A leg is drawn arrow by arrow, so a point far beyond the universe would make one without end.
     const PlanetInfo& planet = game.playerData.planetInfo;
-    const int galaxies = planet.galaxy_max > 0 ? planet.galaxy_max : unknownBound;
-    const int systems = planet.system_max > 0 ? planet.system_max : unknownBound;
     return std::ranges::all_of(entry.path, [&](SystemCoord point) {
-        return point.galaxy >= 0 && point.galaxy <= galaxies + 1 && point.system >= 0 &&
-               point.system <= systems + 1;
+        return StarLattice::isNearUniverse(point, planet.galaxy_max, planet.system_max);
     });
 }
 

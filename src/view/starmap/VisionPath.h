@@ -54,9 +54,6 @@ private:
     /// Whether every point of its course lies in the universe, or near enough.
     bool isInUniverse(const VisionEntry& entry) const;
 
-    /// Before the planet refresh has said how large the universe is.
-    static constexpr int unknownBound = 1000;
-
     Game& game;
     IMapHost* host = nullptr;
     Group parent;
