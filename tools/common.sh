@@ -38,9 +38,12 @@ build() {
 # JPEG plugin) allocates, from the 16 bytes before it. When the block happens to start 16 bytes into a
 # page, those are the allocator's own header, and the leak check at exit then reads far out of bounds
 # and dies. Such blocks are ordinary heap blocks, which the leak check scans anyway.
+#
+# A test that grows past 6 GB is stopped with a report of where its memory went, rather than left to
+# take the memory of the whole machine until the kernel kills something.
 run_tests() {
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
-        ASAN_OPTIONS=intercept_tls_get_addr=0 \
+        ASAN_OPTIONS=intercept_tls_get_addr=0:hard_rss_limit_mb=6144 \
         LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0" \
         ctest --parallel "$(nproc)" --output-on-failure --no-tests=error --test-dir "$@"
 }
