@@ -363,6 +363,48 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     EXPECT_TRUE(map.detail.isOpen());
 }
 
+TEST_F(TerritoryViewTest, ADetailOpenedAtTheTopKeepsItsGuardsAndFactsBelowTheTopBar) {
+    // Two rows above the middle, the cell stands at the screen's top; a drag moves it.
+    constexpr SystemCoord high{5, 197};
+    queued = {territoriesAnswer({{high, 30, 3, R"(,"npc_num":3,"level":2)"}})};
+    open();
+    const auto boundsOf = [this](std::string_view picture) {
+        for (const SeenObject& image : platform.stage.look().images)
+            if (image.content == picture)
+                return image.bounds;
+        ADD_FAILURE() << picture;
+        return Rect{};
+    };
+    const double barFoot = boundsOf("res/ui/territory_top_panel_bg.png").bottom();
+    struct Case {
+        double height;
+        /// The usual move, to below the cell, already clears the bar.
+        bool usualMove;
+    };
+    // Just under the screen's top; lower, where the facts clear the screen's top but not the bar;
+    // and so high that the usual move leaves the guards under the bar.
+    for (const Case c : {Case{36, true}, Case{86, true}, Case{4, false}}) {
+        const Point middle{400, 240};
+        drag(middle, middle + Point{0, c.height - cell(high).layer().localToContent({}).y});
+        platform.advance(600);
+        const double centre = cell(high).layer().localToContent({}).y;
+        ASSERT_NEAR(centre, c.height, 15) << "a drag starts once the finger has moved a little";
+        // What a tap does; the highest cell's middle lies under the bar.
+        map.detail.toggle(cell(high));
+        platform.settle();
+        ASSERT_TRUE(map.detail.isOpen()) << centre;
+        const double guards = boundsOf("res/ui/space_item_info_npc_refresh_bg.png").y;
+        const double facts = boundsOf("res/ui/space_item_info_bg.png").y;
+        EXPECT_GE(guards, barFoot - 0.5) << "cell at " << centre;
+        EXPECT_GT(facts, guards) << "the guards stand above the facts";
+        if (c.usualMove)
+            EXPECT_NEAR(facts, centre + 51, 1) << "cell at " << centre;
+        else
+            EXPECT_NEAR(guards, barFoot, 1) << "just clear of the bar, cell at " << centre;
+        map.detail.remove();
+    }
+}
+
 TEST_F(TerritoryViewTest, AnOwnFleetsSmallerDetailShowsTheAllianceAppliedToOnlyOnceItIsThePlayers) {
     PlayerData& player = game.playerData;
     player.current_user_name = "Me";

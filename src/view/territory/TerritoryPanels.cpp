@@ -59,6 +59,10 @@ void TerritoryView::showTopPanel() {
     darkMatter.every(darkMatterPeriod, [this] { refreshDarkMatter(); });
 }
 
+double TerritoryView::topPanelFoot() const {
+    return systemInfo.actualArea().y - topPanelLift + topPanelSize.height;
+}
+
 void TerritoryView::refreshDarkMatter() {
     const double amount = playerData.planetInfo[UnitID::DARK_MATTER];
     DisplayUtil::setFittedText(darkMatter, StringUtil::shortenNumber(amount, darkMatterDigits),

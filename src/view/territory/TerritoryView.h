@@ -63,6 +63,8 @@ public:
     /// middle may fall between cells or beyond the universe, so the cell that the map was placed on
     /// keeps its place.
     Point windowCentre() const;
+    /// Where the top bar ends, in content points: what opens on the map stays below it.
+    double topPanelFoot() const;
 
     // What the cells share.
     Kit& sharedKit() const { return kit; }
