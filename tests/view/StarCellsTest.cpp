@@ -727,6 +727,26 @@ TEST_F(StarCellsTest, AnOutpostOffersWhatItsHolderAndContestAllow) {
               (std::vector{allianceDeploy, spy}));
 }
 
+TEST_F(StarCellsTest, AnOutpostOpenedAtTheTopKeepsItsGuardBlockBelowTheTopPanel) {
+    // The star map's top panel ends this far down.
+    constexpr double panelFoot = 34;
+    SolarSystemRecord guarded = outpost(OwnerRelation::enemy);
+    guarded.npc_num = 3;
+    SolarSystemItem& item = *cellFor(guarded).outpost();
+    map.systems.moveBy({0, 60 - item.layer().localToContent({}).y});
+    open(item);
+    const auto topOf = [this](std::string_view picture) {
+        for (const SeenObject& image : seen().images)
+            if (image.content == picture)
+                return image.bounds.y;
+        ADD_FAILURE() << picture;
+        return 0.0;
+    };
+    const double guards = topOf("res/ui/space_item_info_npc_refresh_bg.png");
+    EXPECT_NEAR(guards, panelFoot, 1) << "just clear of the panel";
+    EXPECT_GT(topOf("res/ui/space_item_info_bg.png"), guards);
+}
+
 TEST_F(StarCellsTest, AnOutpostsMissionsOpenTheWizardAtOnce) {
     player.criticalTerritory = {{4, 6}};
     SolarSystemRecord nebula = outpost(OwnerRelation::none);

@@ -233,7 +233,8 @@ void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
     card_.setX(cardX);
     column.setX(columnX);
 
-    const double top = centre.y - cardSize.height / 2;
+    // With what stands above the card, such as an outpost's guard block.
+    const double top = std::min(centre.y - cardSize.height / 2, card_.bounds().y);
     double y = 0;
     if (top < screen.y)
         y = screen.y - top;
