@@ -381,9 +381,9 @@ TEST_F(TerritoryViewTest, ADetailOpenedAtTheTopKeepsItsGuardsAndFactsBelowTheTop
         /// The usual move, to below the cell, already clears the bar.
         bool usualMove;
     };
-    // Just under the screen's top; lower, where the facts clear the screen's top but not the bar;
-    // and so high that the usual move leaves the guards under the bar.
-    for (const Case c : {Case{36, true}, Case{86, true}, Case{4, false}}) {
+    // With the facts just over the screen's top; lower, where they clear the screen's top but the
+    // guards not the bar; and so high that the usual move leaves the guards under the bar.
+    for (const Case c : {Case{36, true}, Case{86, false}, Case{4, false}}) {
         const Point middle{400, 240};
         drag(middle, middle + Point{0, c.height - cell(high).layer().localToContent({}).y});
         platform.advance(600);

@@ -347,8 +347,9 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
     const Point at = cell.layer().localToContent({});
     const double panelWidth = infoSize.width;
     const double left = at.x + infoX - panelWidth / 2, right = at.x + menuX + menuHalfWidth;
+    const double top = at.y + infoTop;
     // The whole detail, with the guard block that stands above the facts.
-    const double top = itemOpsMenuLayer.bounds().y;
+    const double highest = itemOpsMenuLayer.bounds().y;
     const double bottom = at.y + std::max(infoTop + info.height(), menuBottom);
     // The list of fleets in sight stands at the screen's left; the facts keep clear of it too.
     const double leftLimit = outpostTroopsLayer ? troopsRight : screen.x;
@@ -360,11 +361,13 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
         itemOpsMenuLayer.moveBy({leftShift * panelWidth, 0});
     else if (right > screen.right())
         itemOpsMenuLayer.setX(-rightPlace);
-    // The top bar covers the screen's top edge. Below the cell, as a rule; further down when the
-    // guard block would still stand under the bar.
-    const double ceiling = map.topPanelFoot();
-    if (top < ceiling)
-        itemOpsMenuLayer.moveBy({0, std::max(2 * panelAbove, ceiling - top)});
+    // Facts above the screen go below the cell. The top bar covers the screen's top edge, so the
+    // detail then goes down as far as the bar still hides any of it.
+    double down = top < screen.y ? 2 * panelAbove : 0;
+    if (const double ceiling = map.topPanelFoot(); highest + down < ceiling)
+        down = ceiling - highest;
+    if (down > 0)
+        itemOpsMenuLayer.moveBy({0, down});
     else if (bottom > screen.bottom())
         itemOpsMenuLayer.moveBy({0, lowest - (bottom - at.y)});
 }
