@@ -363,10 +363,12 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     EXPECT_TRUE(map.detail.isOpen());
 }
 
-TEST_F(TerritoryViewTest, ADetailOpenedAtTheTopKeepsItsGuardsAndFactsBelowTheTopBar) {
-    // Two rows above the middle, the cell stands at the screen's top; a drag moves it.
-    constexpr SystemCoord high{5, 197};
-    queued = {territoriesAnswer({{high, 30, 3, R"(,"npc_num":3,"level":2)"}})};
+TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhenItMust) {
+    // Two rows above the middle, one cell stands at the screen's top, and a drag moves it; the other
+    // stands one row below the middle.
+    constexpr SystemCoord high{5, 197}, low{5, 201};
+    const std::string guarded = R"(,"npc_num":3,"level":2)";
+    queued = {territoriesAnswer({{high, 30, 3, guarded}, {low, 30, 3, guarded}})};
     open();
     const auto boundsOf = [this](std::string_view picture) {
         for (const SeenObject& image : platform.stage.look().images)
@@ -376,31 +378,36 @@ TEST_F(TerritoryViewTest, ADetailOpenedAtTheTopKeepsItsGuardsAndFactsBelowTheTop
         return Rect{};
     };
     const double barFoot = boundsOf("res/ui/territory_top_panel_bg.png").bottom();
+    enum class Place { belowCell, clearOfBar, besideCell };
     struct Case {
+        SystemCoord at;
         double height;
-        /// The usual move, to below the cell, already clears the bar.
-        bool usualMove;
+        Place place;
     };
-    // With the facts just over the screen's top; lower, where they clear the screen's top but the
-    // guards not the bar; and so high that the usual move leaves the guards under the bar.
-    for (const Case c : {Case{36, true}, Case{86, false}, Case{4, false}}) {
+    // With the facts just over the screen's top, so that the usual move to below the cell clears
+    // the bar; lower, where they clear the screen's top but the guards not the bar; so high that the
+    // usual move leaves the guards under the bar; and low, where the whole detail just fits.
+    for (const Case c : {Case{high, 36, Place::belowCell}, Case{high, 86, Place::clearOfBar},
+                         Case{high, 4, Place::clearOfBar}, Case{low, 308, Place::besideCell}}) {
         const Point middle{400, 240};
-        drag(middle, middle + Point{0, c.height - cell(high).layer().localToContent({}).y});
+        if (const double by = c.height - cell(c.at).layer().localToContent({}).y; std::abs(by) > 1)
+            drag(middle, middle + Point{0, by});
         platform.advance(600);
-        const double centre = cell(high).layer().localToContent({}).y;
+        const double centre = cell(c.at).layer().localToContent({}).y;
         ASSERT_NEAR(centre, c.height, 15) << "a drag starts once the finger has moved a little";
         // What a tap does; the highest cell's middle lies under the bar.
-        map.detail.toggle(cell(high));
+        map.detail.toggle(cell(c.at));
         platform.settle();
         ASSERT_TRUE(map.detail.isOpen()) << centre;
         const double guards = boundsOf("res/ui/space_item_info_npc_refresh_bg.png").y;
         const double facts = boundsOf("res/ui/space_item_info_bg.png").y;
         EXPECT_GE(guards, barFoot - 0.5) << "cell at " << centre;
         EXPECT_GT(facts, guards) << "the guards stand above the facts";
-        if (c.usualMove)
-            EXPECT_NEAR(facts, centre + 51, 1) << "cell at " << centre;
-        else
-            EXPECT_NEAR(guards, barFoot, 1) << "just clear of the bar, cell at " << centre;
+        switch (c.place) {
+        case Place::belowCell: EXPECT_NEAR(facts, centre + 51, 1) << "cell at " << centre; break;
+        case Place::clearOfBar: EXPECT_NEAR(guards, barFoot, 1) << "cell at " << centre; break;
+        case Place::besideCell: EXPECT_NEAR(facts, centre - 51, 1) << "cell at " << centre; break;
+        }
         map.detail.remove();
     }
 }

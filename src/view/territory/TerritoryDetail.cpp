@@ -350,7 +350,8 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
     const double top = at.y + infoTop;
     // The whole detail, with the guard block that stands above the facts.
     const double highest = itemOpsMenuLayer.bounds().y;
-    const double bottom = at.y + std::max(infoTop + info.height(), menuBottom);
+    // The guard block adds to the facts' height, but not to their foot.
+    const double bottom = std::max(info.bounds().bottom(), at.y + menuBottom);
     // The list of fleets in sight stands at the screen's left; the facts keep clear of it too.
     const double leftLimit = outpostTroopsLayer ? troopsRight : screen.x;
     if (left < leftLimit || right > screen.right()) {
