@@ -364,11 +364,12 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
 }
 
 TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhenItMust) {
-    // Two rows above the middle, one cell stands at the screen's top, and a drag moves it; the other
-    // stands one row below the middle.
-    constexpr SystemCoord high{5, 197}, low{5, 201};
+    // Two rows above the middle, one cell stands at the screen's top, and a drag moves it; the others
+    // stand in the middle and one row below it.
+    constexpr SystemCoord high{5, 197}, middleCell{6, 200}, low{5, 201};
     const std::string guarded = R"(,"npc_num":3,"level":2)";
-    queued = {territoriesAnswer({{high, 30, 3, guarded}, {low, 30, 3, guarded}})};
+    queued = {
+        territoriesAnswer({{high, 30, 3, guarded}, {middleCell, 30, 3, guarded}, {low, 30, 3, guarded}})};
     open();
     const auto boundsOf = [this](std::string_view picture) {
         for (const SeenObject& image : platform.stage.look().images)
@@ -378,7 +379,7 @@ TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhe
         return Rect{};
     };
     const double barFoot = boundsOf("res/ui/territory_top_panel_bg.png").bottom();
-    enum class Place { belowCell, clearOfBar, besideCell };
+    enum class Place { belowCell, clearOfBar, besideCell, aboveFoot };
     struct Case {
         SystemCoord at;
         double height;
@@ -386,9 +387,11 @@ TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhe
     };
     // With the facts just over the screen's top, so that the usual move to below the cell clears
     // the bar; lower, where they clear the screen's top but the guards not the bar; so high that the
-    // usual move leaves the guards under the bar; and low, where the whole detail just fits.
+    // usual move leaves the guards under the bar; in the middle, where the whole detail fits; and
+    // low, where its foot would go under the chat strip.
     for (const Case c : {Case{high, 36, Place::belowCell}, Case{high, 86, Place::clearOfBar},
-                         Case{high, 4, Place::clearOfBar}, Case{low, 308, Place::besideCell}}) {
+                         Case{high, 4, Place::clearOfBar}, Case{middleCell, 240, Place::besideCell},
+                         Case{low, 308, Place::aboveFoot}}) {
         const Point middle{400, 240};
         if (const double by = c.height - cell(c.at).layer().localToContent({}).y; std::abs(by) > 1)
             drag(middle, middle + Point{0, by});
@@ -407,6 +410,7 @@ TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhe
         case Place::belowCell: EXPECT_NEAR(facts, centre + 51, 1) << "cell at " << centre; break;
         case Place::clearOfBar: EXPECT_NEAR(guards, barFoot, 1) << "cell at " << centre; break;
         case Place::besideCell: EXPECT_NEAR(facts, centre - 51, 1) << "cell at " << centre; break;
+        case Place::aboveFoot: EXPECT_NEAR(facts + 200, centre + 90, 1) << "cell at " << centre; break;
         }
         map.detail.remove();
     }

@@ -45,6 +45,8 @@ constexpr Color npcFriend{150, 255, 0};
 constexpr double menuHalfWidth = 76;
 // Keeping the detail on the screen.
 constexpr double nudge = 40, leftShift = 1.2, rightPlace = 182.4, lowest = 90, panelAbove = 51;
+// The chat strip and the corner buttons along the screen's foot.
+constexpr double footRoom = 48;
 // The list of fleets in sight.
 constexpr double troopsScale = 0.67;
 constexpr Millis troopsSlide = 400;
@@ -369,7 +371,7 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
         down = ceiling - highest;
     if (down > 0)
         itemOpsMenuLayer.moveBy({0, down});
-    else if (bottom > screen.bottom())
+    else if (bottom > screen.bottom() - footRoom)
         itemOpsMenuLayer.moveBy({0, lowest - (bottom - at.y)});
 }
 
