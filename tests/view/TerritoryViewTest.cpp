@@ -416,6 +416,36 @@ TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhe
     }
 }
 
+TEST_F(TerritoryViewTest, BesideTheListOfFleetsInSightTheDetailKeepsOffTheContestBar) {
+    const std::string contested = R"(,"occupy_start_ts":)" + std::to_string(now - 600) +
+                                  R"(,"occupy_end_ts":)" + std::to_string(now + 600) +
+                                  R"(,"compete_relation":3)";
+    queued = {territoriesAnswer({{{5, 199}, 30, 3, contested}})};
+    game.playerData.visionInfo = {{.fleet_id = 1,
+                                   .player = "Draven",
+                                   .fleet_mess = 2,
+                                   .troops = {{204, 5}},
+                                   .endCoords = SystemCoord{5, 199}}};
+    open();
+    tapCell({5, 199});
+    ASSERT_TRUE(map.detail.isOpen());
+    platform.advance(1000);
+    const auto boundsOf = [this](std::string_view picture) {
+        for (const SeenObject& image : platform.stage.look().images)
+            if (image.content == picture)
+                return image.bounds;
+        ADD_FAILURE() << picture;
+        return Rect{};
+    };
+    const Rect list = boundsOf("res/ui/outpost_troops_bg.png");
+    const Rect facts = boundsOf("res/ui/space_item_info_bg_l.png");
+    const Rect orders = boundsOf("res/ui/item_ops_bg.png");
+    const Rect bar = boundsOf("res/ui/outpost_progress_bg_red.png");
+    EXPECT_GE(facts.x, list.right() - 0.5);
+    EXPECT_LT(facts.right(), bar.centre().x) << "the facts keep off the middle of the bar";
+    EXPECT_GT(orders.x, bar.centre().x) << "the orders keep off the middle of the bar";
+}
+
 TEST_F(TerritoryViewTest, AnOwnFleetsSmallerDetailShowsTheAllianceAppliedToOnlyOnceItIsThePlayers) {
     PlayerData& player = game.playerData;
     player.current_user_name = "Me";

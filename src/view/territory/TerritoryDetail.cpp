@@ -354,9 +354,7 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
     const double highest = itemOpsMenuLayer.bounds().y;
     // The guard block adds to the facts' height, but not to their foot.
     const double bottom = std::max(info.bounds().bottom(), at.y + menuBottom);
-    // The list of fleets in sight stands at the screen's left; the facts keep clear of it too.
-    const double leftLimit = outpostTroopsLayer ? troopsRight : screen.x;
-    if (left < leftLimit || right > screen.right()) {
+    if (left < screen.x || right > screen.right()) {
         info.moveBy({nudge, 0});
         menu.moveBy({-nudge, 0});
     }
@@ -364,6 +362,10 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
         itemOpsMenuLayer.moveBy({leftShift * panelWidth, 0});
     else if (right > screen.right())
         itemOpsMenuLayer.setX(-rightPlace);
+    else if (outpostTroopsLayer && left < troopsRight)
+        // The list of fleets in sight stands at the screen's left. The whole detail moves clear of
+        // it, so that the facts and the orders keep off the cell and its contest bar.
+        itemOpsMenuLayer.moveBy({std::min(troopsRight - left, screen.right() - right), 0});
     // Facts above the screen go below the cell. The top bar covers the screen's top edge, so the
     // detail then goes down as far as the bar still hides any of it.
     double down = top < screen.y ? 2 * panelAbove : 0;
