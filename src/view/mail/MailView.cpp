@@ -25,8 +25,7 @@ void MailView::getNewMail() {
 void MailView::show() {
     layer = kit.layer(parent);
     mailbox.reset();
-    mailbox.setParent(layer);
-    mailbox.showMailBox(1);
+    mailbox.showMailBox(layer, 1);
     kit.noticeView.toFront();
 }
 
@@ -36,6 +35,7 @@ void MailView::close() {
 }
 
 void MailView::reset() {
+    mailbox.reset();
     detail.reset();
     replay = {};
 }
@@ -43,7 +43,7 @@ void MailView::reset() {
 void MailView::refreshMailBox(std::optional<int> tab) {
     if (!layer)
         return show();
-    mailbox.showMailBox(tab);
+    mailbox.showMailBox(layer, tab);
     mailbox.setVisible(!detail.isOpen());
 }
 

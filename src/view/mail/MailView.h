@@ -4,6 +4,7 @@
 
 #include "model/screens/IMailView.h"
 #include "model/screens/WarSceneData.h"
+#include "view/kit/Screen.h"
 #include "view/mail/Composer.h"
 #include "view/mail/MailDetail.h"
 #include "view/mail/Mailbox.h"

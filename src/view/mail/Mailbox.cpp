@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/net/User.h"
 #include "model/services/Music.h"
@@ -57,7 +58,14 @@ constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
 
 } // namespace
 
-void Mailbox::showMailBox(std::optional<int> tab) {
+Mailbox::Mailbox(Kit& kit, Actions actions)
+    : kit(kit),
+      lang(kit.game.lang),
+      playerData(kit.game.playerData),
+      user(kit.game.user),
+      actions(std::move(actions)) {}
+
+void Mailbox::showMailBox(const Group& parent, std::optional<int> tab) {
     const int activeTab = std::clamp(tab.value_or(visibleTab()), 1, tabCount);
     mailBoxLayer.remove();
     classifyMails();
@@ -132,7 +140,7 @@ void Mailbox::drawRow(const Group& row, const MailRecord& mail) {
     row.onTap([this, mail] {
         if (kit.noticeView.isShowing())
             return;
-        game.music.playSound(SoundName::clickSound);
+        kit.game.music.playSound(SoundName::clickSound);
         // A copy, as opening an unread mail draws this row again.
         actions.open(MailRecord(mail));
     });

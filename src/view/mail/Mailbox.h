@@ -6,13 +6,14 @@
 
 #include "model/state/MailRecords.h"
 #include "model/state/MailTypes.h"
-#include "view/kit/Screen.h"
+#include "view/kit/Kit.h"
 
 namespace vantrel {
 
 /// The three tabs of mail, a page of each. It draws what `PlayerData::messages` held when it was last
-/// built, since a planet refresh may replace that at any moment.
-class Mailbox final : public Screen {
+/// built, since a planet refresh may replace that at any moment. A part of the mail screen, which
+/// places it and forgets its pages.
+class Mailbox {
 public:
     static constexpr int singlePageMailNum = 15;
     /// By tab, each from 1.
@@ -23,10 +24,10 @@ public:
         std::function<void(const MailRecord&)> open;
     };
 
-    Mailbox(Kit& kit, Actions actions) : Screen(kit), actions(std::move(actions)) {}
+    Mailbox(Kit& kit, Actions actions);
 
     /// Builds it anew in `parent`, on that tab or else on the one that was visible.
-    void showMailBox(std::optional<int> tab = {});
+    void showMailBox(const Group& parent, std::optional<int> tab = {});
     void setVisible(bool visible) const { mailBoxLayer.setVisible(visible); }
     /// The pages that `messages` now holds.
     void setPages(Pages pages);
@@ -37,7 +38,8 @@ public:
     void showAsRead(Id mailId);
     void showUnreadIcon();
     MailType visibleType() const;
-    void reset() override;
+    /// Back to the first pages, with no mail drawn.
+    void reset();
 
 private:
     static constexpr Pages firstPages{1, 1, 1};
@@ -56,6 +58,10 @@ private:
     void deleteAllButtonCallback();
     void markAllButtonCallback();
 
+    Kit& kit;
+    const Lang& lang;
+    PlayerData& playerData;
+    User& user;
     Actions actions;
     Group mailBoxLayer;
     TabView tabview;
