@@ -53,6 +53,15 @@ void BigMap<Host>::showSidePanels() {
 }
 
 template <class Host>
+void BigMap<Host>::showMiniMap(MiniMapOptions options) {
+    const SystemCoord centre = current.value_or(SystemCoord{1, 1});
+    options.currentX = centre.galaxy;
+    options.currentY = centre.system;
+    options.jump = [this](int galaxy, int system) { this->jumpToCoords(galaxy, system); };
+    game.screens.miniMap->show(*this, layer_, std::move(options));
+}
+
+template <class Host>
 bool BigMap<Host>::onTouch(const TouchEvent& touch) {
     switch (touch.phase) {
     case began:

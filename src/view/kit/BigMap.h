@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/screens/IMapHost.h"
+#include "model/screens/IMiniMap.h"
 #include "platform/Timers.h"
 #include "view/kit/Screen.h"
 #include "view/kit/VisionDetail.h"
@@ -52,6 +53,9 @@ protected:
     /// differs, and the layer of the bookmark panel above them.
     void addControls(std::string_view twinSwitchPicture, Action switchToTwin);
     void showSidePanels();
+    /// Lays the minimap over the map, framed on its centre; a jump on it moves the map. The options
+    /// say how this map lies under the frame.
+    void showMiniMap(MiniMapOptions options);
     /// The steps of closing that both maps take: the vision paths go, and neither map keeps a centre.
     void closeMap(IMapHost& twin);
     /// Leaves this map for its twin, which opens on `centre`.

@@ -230,21 +230,15 @@ void StarView::reset() {
 }
 
 void StarView::showMiniMap() {
-    const SystemCoord centre = current.value_or(SystemCoord{1, 1});
-    game.screens.miniMap->show(*this, layer_,
-                               {.systemLayer = systemLayer_,
-                                .scale = scale,
-                                .currentX = centre.galaxy,
-                                .currentY = centre.system,
-                                .maxX = maxX,
-                                .maxY = maxY,
-                                .xGap = lattice.xGap,
-                                .yGap = lattice.yGap,
-                                .callback =
-                                    [this](int galaxy, int system) {
-                                        draw9SolarSystemsAt(lattice.placeOf({galaxy, system}));
-                                    },
-                                .jump = [this](int galaxy, int system) { jumpToCoords(galaxy, system); }});
+    BigMap::showMiniMap({.systemLayer = systemLayer_,
+                         .scale = scale,
+                         .maxX = maxX,
+                         .maxY = maxY,
+                         .xGap = lattice.xGap,
+                         .yGap = lattice.yGap,
+                         .callback = [this](int galaxy, int system) {
+                             draw9SolarSystemsAt(lattice.placeOf({galaxy, system}));
+                         }});
 }
 
 void StarView::showExploreHint() {

@@ -232,21 +232,15 @@ void TerritoryView::reset() {
 }
 
 void TerritoryView::showMiniMap() {
-    const SystemCoord centre = current.value_or(SystemCoord{1, 1});
     const auto plain = territory::edgesOf(maxX, maxY, systemInfo.actualArea().size(), 0, false);
-    game.screens.miniMap->show(
-        *this, layer_,
-        {.systemLayer = territoriesLayer_,
-         .scale = 1,
-         .currentX = centre.galaxy,
-         .currentY = centre.system,
-         .maxX = std::max(maxX, 2),
-         .maxY = std::max(maxY, 2),
-         .xGap = territory::xGap,
-         .yGap = territory::yGap,
-         .callback = [this](int, int) { drawTerritories(); },
-         .jump = [this](int galaxy, int system) { jumpToCoords(galaxy, system); },
-         .edges = MiniMapOptions::Edges{plain.left, plain.right, plain.top, plain.bottom}});
+    BigMap::showMiniMap({.systemLayer = territoriesLayer_,
+                         .scale = 1,
+                         .maxX = std::max(maxX, 2),
+                         .maxY = std::max(maxY, 2),
+                         .xGap = territory::xGap,
+                         .yGap = territory::yGap,
+                         .callback = [this](int, int) { drawTerritories(); },
+                         .edges = MiniMapOptions::Edges{plain.left, plain.right, plain.top, plain.bottom}});
 }
 
 void TerritoryView::leaveForStarMap() {
