@@ -249,6 +249,16 @@ TEST_F(TerritoryViewTest, AColourWonLaterGoesOnlyToCellsTheAllianceStillHolds) {
     EXPECT_EQ(cell({2, 200}).info().hexBgSrc, map.colorSlots().getTerritoryColor(30));
 }
 
+TEST_F(TerritoryViewTest, ColoursCountedBeforeTheMapOpensDoNotCarryOver) {
+    game.accountCache.setTerritorySchema("alliance");
+    // The star map counted alliance 99 first and 30 second; the territories hold only 30, which so
+    // takes the first colour, not the second.
+    map.loadAllianceTerritory({{99, {.id = 99, .num = 9}}, {30, {.id = 30, .num = 5}}});
+    queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
+    open();
+    EXPECT_EQ(cell({6, 200}).info().hexBgSrc, TerritoryColors::territoryBg[0]);
+}
+
 TEST_F(TerritoryViewTest, BorderLinesTakeTheHoldersColourWhateverTheSchemaDraws) {
     game.accountCache.setTerritorySchema("level");
     queued = {territoriesAnswer({{{6, 200}, 30, 3, R"(,"level":6)"}, {{2, 200}, ownAlliance, 1}})};

@@ -12,7 +12,7 @@ namespace vantrel {
 /// Gives the alliances that hold most territories in the part of the universe fetched last a colour of
 /// their own, one of five hexagons, and every other alliance one common colour. An alliance keeps its
 /// colour from one answer to the next while the answers still count it, so colours do not jump while
-/// the player drags; the maps forget them all when they close.
+/// the player drags; the territory map forgets them all when it opens and when it closes.
 class TerritoryColors {
 public:
     static constexpr std::size_t slotCount = 5;

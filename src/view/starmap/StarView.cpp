@@ -211,7 +211,6 @@ void StarView::jumpToCoords(int galaxy, int system, std::optional<int> position)
 }
 
 void StarView::clearViews() {
-    game.screens.territoryView->clearColorCache();
     pirate.destroyAdjustBar();
     layer_.remove();
     layer_ = {};

@@ -29,6 +29,8 @@ TerritoryView::~TerritoryView() {
 }
 
 void TerritoryView::show() {
+    // The star map's answers count alliances too, but this map chooses its colours afresh.
+    colors.clearColorCache();
     const PlanetInfo& planet = playerData.planetInfo;
     if (!parent || planet.galaxy_max < 1 || planet.system_max < 1)
         return;

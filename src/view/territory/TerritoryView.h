@@ -47,7 +47,6 @@ public:
         colors.loadAllianceTerritory(counts);
     }
     void fillTerritories(const std::vector<TerritoryInfo>& territories) override;
-    void clearColorCache() override { colors.clearColorCache(); }
     std::optional<PendingDetail>& needToOpenTerritoryDetail() override { return pendingDetail; }
     void reset() override;
 
