@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
+#include "view/fortress/FortressLayout.h"
 #include "view/fortress/FortressView.h"
 #include "view/kit/Dialog.h"
 #include "view/kit/Kit.h"
@@ -15,17 +16,13 @@ namespace vantrel {
 namespace {
 
 using enum CountDownStyle;
+using namespace fortress;
 
 /// Titles up to this go to members of the holder alliance; those above it to any player.
 constexpr int highestAllianceTitle = 200;
 /// The search text and the player's own name together stay within this, in bytes.
 constexpr std::size_t searchBytes = 100;
-/// A period longer than this is taken for a bad time: the page then stays until it is closed.
-constexpr Seconds longestWait = 7 * 24 * 3600;
-
-constexpr double headDrop = 24, halfGap = 14, halfTop = 50, columnHeadHeight = 32, rowHeight = 46;
-constexpr TextStyle headStyle = type::medium(16, COLOR_LIGHT_BLUE, anchor::left);
-constexpr TextStyle columnStyle = type::medium(15, COLOR_LIGHT_BLUE);
+constexpr double rowHeight = 46;
 constexpr TextStyle nameStyle = type::light(15, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle holderStyle = type::light(15, COLOR_LIGHT_CYAN);
 constexpr TextStyle soonStyle = type::light(20, COLOR_LIGHT_BLUE);
@@ -49,11 +46,6 @@ std::string iconOf(int titleId) {
     return icon.empty() ? "res/ui/title_example.png" : icon;
 }
 
-Rect leftHalf(Rect body) {
-    return {body.x + halfGap, body.y + halfTop, body.width / 2 - 1.5 * halfGap,
-            body.height - halfTop - halfGap};
-}
-
 } // namespace
 
 void FortressView::showManage(const FortressManageInfo& info) {
@@ -62,8 +54,15 @@ void FortressView::showManage(const FortressManageInfo& info) {
         parent, {.title = lang.phrase_fortress_manage, .closeCallback = [this] { closeManage(); }});
     manageLayer = panel.layer;
     manageBody = panel.body;
-    const Rect& body = manageBody;
+    drawManageHead(info);
+    drawTitleList(info.titles);
+    const Rect right = rightHalf(manageBody);
+    manageLayer.addImage("res/ui/title_list_row.png", right);
+    manageLayer.addText("Coming soon...", right.centre(), soonStyle);
+}
 
+void FortressView::drawManageHead(const FortressManageInfo& info) {
+    const Rect& body = manageBody;
     const double y = body.y + headDrop;
     const Text status = DisplayUtil::addFittedText(manageLayer, lang.word_status + ": ",
                                                    {body.x + halfGap, y}, headStyle, 120);
@@ -85,26 +84,21 @@ void FortressView::showManage(const FortressManageInfo& info) {
             user.getFortressManageData();
         });
     }
+}
 
-    const Rect area = leftHalf(body);
-    manageLayer.addImage("res/ui/title_list_row.png", area);
-    manageLayer.addImage("res/ui/title_list_top.png", Rect{area.x, area.y, area.width, columnHeadHeight});
-    DisplayUtil::addFittedText(manageLayer, lang.word_titles,
-                               {area.x + titleX + titleWidth / 2, area.y + columnHeadHeight / 2}, columnStyle,
-                               titleWidth + iconSize.width);
-    DisplayUtil::addFittedText(manageLayer, lang.word_assignment,
-                               {area.x + area.width * holderAt, area.y + columnHeadHeight / 2}, columnStyle,
-                               area.width * holderWidth);
-    const ScrollView list = manageLayer.addScrollView(
-        {area.x, area.y + columnHeadHeight, area.width, area.height - columnHeadHeight}, {.showBar = false});
+void FortressView::drawTitleList(const std::vector<FortressTitle>& titles) {
+    const Rect area = leftHalf(manageBody);
+    const Rect rows = columnFrame(manageLayer, area);
+    const double headY = area.y + columnHeadHeight / 2;
+    DisplayUtil::addFittedText(manageLayer, lang.word_titles, {area.x + titleX + titleWidth / 2, headY},
+                               columnStyle, titleWidth + iconSize.width);
+    DisplayUtil::addFittedText(manageLayer, lang.word_assignment, {area.x + area.width * holderAt, headY},
+                               columnStyle, area.width * holderWidth);
+    const ScrollView list = manageLayer.addScrollView(rows, {.showBar = false});
     assignedPlayers.clear();
-    titlesScrollViewObjs.assign(info.titles.size(), std::nullopt);
-    for (std::size_t row = 0; row < info.titles.size(); ++row)
-        drawTitleRow(info.titles[row], row, list);
-
-    const Rect right{area.right() + halfGap, area.y, area.width, area.height};
-    manageLayer.addImage("res/ui/title_list_row.png", right);
-    manageLayer.addText("Coming soon...", right.centre(), soonStyle);
+    titlesScrollViewObjs.assign(titles.size(), std::nullopt);
+    for (std::size_t row = 0; row < titles.size(); ++row)
+        drawTitleRow(titles[row], row, list);
 }
 
 void FortressView::drawTitleRow(const FortressTitle& title, std::size_t rowIndex, const ScrollView& list) {
@@ -125,7 +119,7 @@ void FortressView::drawTitleRow(const FortressTitle& title, std::size_t rowIndex
     const Text text = DisplayUtil::addFittedText(row, "N/A", {width * (holderAt - .06), y},
                                                  holderStyle.colored(COLOR_GREEN), width * .16);
     const Button button = kit.button(row, grantButton, {width * grantAt, y}, lang.word_grant,
-                                     [this, rowIndex, title] { fortreessAssignToPlayer(rowIndex, title); });
+                                     [this, rowIndex, title] { openAssignDialog(rowIndex, title); });
     button.setDraggableLayer(list).setEnabled(playerData.alliance_iamowner == AllianceRole::owner);
     titlesScrollViewObjs[rowIndex] = FreeRow{text, button, holderPoint, width * holderWidth};
 }
@@ -139,7 +133,7 @@ bool FortressView::holdsTitle(const std::string& name) const {
     return std::ranges::find(assignedPlayers, name, &Holder::playerName) != assignedPlayers.end();
 }
 
-void FortressView::fortreessAssignToPlayer(std::size_t rowIndex, const FortressTitle& title) {
+void FortressView::openAssignDialog(std::size_t rowIndex, const FortressTitle& title) {
     afterTitleRefreshObj = PendingTitle{.row = rowIndex};
     if (!manageLayer)
         return;
@@ -147,7 +141,7 @@ void FortressView::fortreessAssignToPlayer(std::size_t rowIndex, const FortressT
     assigning = title;
     fortressAssignLayer = addDialog(kit, manageLayer, assignDialog, lang.phrase_select_target_player);
     if (title.id > highestAllianceTitle)
-        drawSearch(title, dialogList);
+        drawSearch(dialogList);
     else
         drawMembersList(title, dialogList);
 }
@@ -157,16 +151,21 @@ void FortressView::drawMembersList(const FortressTitle& title, Rect area) {
     for (const AllianceMember& member : playerData.alliance_members) {
         const Group row = list.addRow(dialogRowHeight);
         row.addImage("res/ui/title_list_row.png", Rect{2, 2, area.width - 4, dialogRowHeight - 4});
-        const bool titled = holdsTitle(member.name);
-        DisplayUtil::addFittedText(row, holderText(member.name), {area.width / 2, dialogRowHeight / 2},
-                                   playerStyle.colored(titled ? titledColor : playerStyle.color),
-                                   area.width - 20);
-        if (!titled)
-            row.onTap([this, title, id = member.id, name = member.name] { choosePlayer(title, id, name); });
+        drawPlayerRow(row, area.width, title, member.id, member.name);
     }
 }
 
-void FortressView::drawSearch(const FortressTitle& title, Rect area) {
+void FortressView::drawPlayerRow(const Group& row, double width, const FortressTitle& title, Id uid,
+                                 const std::string& name) {
+    const bool titled = holdsTitle(name);
+    DisplayUtil::addFittedText(row, holderText(name), {width / 2, dialogRowHeight / 2},
+                               playerStyle.colored(titled ? titledColor : playerStyle.color), width - 20);
+    // A player holds one title at most.
+    if (!titled)
+        row.onTap([this, title, uid, name] { choosePlayer(title, uid, name); });
+}
+
+void FortressView::drawSearch(Rect area) {
     const Rect box{area.x, area.y, area.width - searchButton.size.width - searchGap, searchBox.height};
     searchPlayerNameInput =
         kit.textField(fortressAssignLayer, box,
@@ -187,8 +186,6 @@ void FortressView::drawSearch(const FortressTitle& title, Rect area) {
     const Rect results{area.x, box.bottom() + searchGap, area.width, area.height - box.height - searchGap};
     fortressAssignLayer.addImage("res/ui/title_list_row.png", results);
     searchList = fortressAssignLayer.addScrollView(results, {.showBar = false});
-    assigning = title;
-    searchPlayerResult.clear();
     user.searchPlayerNameInAlliance("");
 }
 
@@ -203,10 +200,10 @@ void FortressView::searchButtonCallback() {
 }
 
 void FortressView::refreshSearchList(const std::vector<FoundPlayer>& players) {
-    if (!searchList)
+    // The list is open exactly while a title is being assigned.
+    if (!searchList || !assigning)
         return;
     searchList.clear();
-    searchPlayerResult = players;
     const double width = searchList.width();
     if (players.empty()) {
         const Group row = searchList.addRow(dialogRowHeight * 2);
@@ -214,17 +211,8 @@ void FortressView::refreshSearchList(const std::vector<FoundPlayer>& players) {
                                    noMatchStyle, 300);
         return;
     }
-    for (const FoundPlayer& player : players) {
-        const Group row = searchList.addRow(dialogRowHeight);
-        const bool titled = holdsTitle(player.username);
-        DisplayUtil::addFittedText(row, holderText(player.username), {width / 2, dialogRowHeight / 2},
-                                   playerStyle.colored(titled ? titledColor : playerStyle.color), width - 20);
-        if (!titled && assigning) {
-            row.onTap([this, title = *assigning, id = player.userid, name = player.username] {
-                choosePlayer(title, id, name);
-            });
-        }
-    }
+    for (const FoundPlayer& player : players)
+        drawPlayerRow(searchList.addRow(dialogRowHeight), width, *assigning, player.userid, player.username);
 }
 
 void FortressView::choosePlayer(const FortressTitle& title, Id uid, const std::string& name) {

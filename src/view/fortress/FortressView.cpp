@@ -7,23 +7,19 @@
 #include "model/screens/IFleetRouteView.h"
 #include "model/screens/IToolsView.h"
 #include "platform/Platform.h"
+#include "view/fortress/FortressLayout.h"
 #include "view/fortress/WarTable.h"
 
 namespace vantrel {
 namespace {
 
 using enum CountDownStyle;
+using namespace fortress;
 
 constexpr Millis refreshPeriod = 3000;
 constexpr Millis endToastTime = 1500;
-/// No war lasts longer: a later end time from the server is taken for this one.
-constexpr Seconds longestWait = 7 * 24 * 3600;
-
-constexpr double headDrop = 24, halfGap = 14, halfTop = 50, columnHeadHeight = 32;
 constexpr double tableRowHeight = 40, listRowHeight = 42, forceButtonRise = 30;
-constexpr TextStyle headStyle = type::medium(16, COLOR_LIGHT_BLUE, anchor::left);
 constexpr TextStyle headValueStyle = type::medium(16, COLOR_ORANGE, anchor::left);
-constexpr TextStyle columnStyle = type::medium(15, COLOR_LIGHT_BLUE);
 constexpr TextStyle cellStyle = type::light(16, COLOR_LIGHT_CYAN);
 constexpr TextStyle nameStyle = cellStyle.anchored(anchor::left);
 constexpr TextStyle emptyStyle = type::light(17, COLOR_LIGHT_BLUE).wrapped(300);
@@ -46,23 +42,6 @@ Color rowColor(const WarRow& row) {
     if (row.topScorer)
         return COLOR_RED;
     return row.holder ? COLOR_YELLOW : COLOR_LIGHT_CYAN;
-}
-
-Rect leftHalf(Rect body) {
-    return {body.x + halfGap, body.y + halfTop, body.width / 2 - 1.5 * halfGap,
-            body.height - halfTop - halfGap};
-}
-
-Rect rightHalf(Rect body) {
-    const Rect left = leftHalf(body);
-    return {left.right() + halfGap, left.y, left.width, left.height};
-}
-
-/// A framed area with a bar of column heads along its top; gives the area under the bar.
-Rect columnFrame(const Group& group, Rect area) {
-    group.addImage("res/ui/title_list_row.png", area);
-    group.addImage("res/ui/title_list_top.png", Rect{area.x, area.y, area.width, columnHeadHeight});
-    return {area.x, area.y + columnHeadHeight, area.width, area.height - columnHeadHeight};
 }
 
 } // namespace

@@ -64,10 +64,16 @@ private:
 
     // The titles.
     void closeManage();
+    /// The status line: whether the war runs, and the time left, at whose end the page asks again.
+    void drawManageHead(const FortressManageInfo& info);
+    void drawTitleList(const std::vector<FortressTitle>& titles);
     void drawTitleRow(const FortressTitle& title, std::size_t rowIndex, const ScrollView& list);
-    void fortreessAssignToPlayer(std::size_t rowIndex, const FortressTitle& title);
+    void openAssignDialog(std::size_t rowIndex, const FortressTitle& title);
     void drawMembersList(const FortressTitle& title, Rect area);
-    void drawSearch(const FortressTitle& title, Rect area);
+    void drawSearch(Rect area);
+    /// A member or a found player, whom a tap chooses for the title unless they hold one.
+    void drawPlayerRow(const Group& row, double width, const FortressTitle& title, Id uid,
+                       const std::string& name);
     void searchButtonCallback();
     void choosePlayer(const FortressTitle& title, Id uid, const std::string& name);
     /// The player's name, behind the title they hold here if they hold one.
@@ -94,7 +100,6 @@ private:
     Group fortressAssignLayer;
     TextField searchPlayerNameInput;
     ScrollView searchList;
-    std::vector<FoundPlayer> searchPlayerResult;
     std::optional<FortressTitle> assigning;
 };
 
