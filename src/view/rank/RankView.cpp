@@ -69,6 +69,15 @@ constexpr double mailX = 214;
 constexpr ButtonStyle popupButton =
     button::command.sized({200, 40}).labelled(type::medium(16, COLOR_LIGHT_CYAN));
 
+double listWidth(Rect body) {
+    return body.width - listLeft - listRightMargin;
+}
+
+/// A row's plate, within the row.
+Rect rowArea(Rect body) {
+    return {2, 1, listWidth(body) - 4, rowHeight - 2};
+}
+
 /// The alliances' list names its second column after them.
 std::array<Column, 3> headColumns(int tabIndex) {
     Column name = nameColumn;
@@ -98,7 +107,7 @@ void RankView::show() {
     std::vector<std::string> labels;
     for (std::string Lang::*text : tabTexts)
         labels.push_back(lang.*text);
-    const double centreX = body.x + (listLeft + body.width - listRightMargin) / 2;
+    const double centreX = body.x + listLeft + listWidth(body) / 2;
     tabView = kit.tabView(layer, TabView::row(labels, {centreX, body.y + tabY}, tabSize),
                           [this](int index, const Group& group) { tabCallback(index, group); });
 }
@@ -144,20 +153,7 @@ void RankView::colourCategories(int selected) {
 
 void RankView::categoryTouched(int index) {
     colourCategories(index);
-    eventNameText.remove();
-    if (index == eventCategory && !playerData.event_name.empty()) {
-        showEventName();
-        if (playerData.event_type == tournamentEvent) {
-            showPreTournamentStateBtn();
-            if (!playerData.preMatchState)
-                showTournamentExitBtn();
-            else
-                hideTournamentExitBtn();
-        }
-    } else {
-        hidePreTournamentStateBtn();
-        hideTournamentExitBtn();
-    }
+    drawEventFoot(index);
     if (index == lastTimeMyItemCategory)
         return;
     lastTimeMyItemCategory = index;
@@ -185,7 +181,7 @@ void RankView::drawListview(const Group& group, int tabIndex) {
     listviews[tabIndex - 1] = drawn;
     drawColumnHeads(drawn, tabIndex);
 
-    const Rect area{body.x + listLeft, body.y + headTop + headHeight, body.width - listLeft - listRightMargin,
+    const Rect area{body.x + listLeft, body.y + headTop + headHeight, listWidth(body),
                     body.height - headTop - headHeight - footRoom};
     // Rows are drawn as they come into view, from a copy: the next answer replaces the lists.
     const auto addRows = [&]<class Entry>(std::vector<Entry> list,
@@ -205,7 +201,7 @@ void RankView::drawListview(const Group& group, int tabIndex) {
 }
 
 void RankView::drawColumnHeads(const Group& group, int tabIndex) {
-    const Rect band{body.x + listLeft, body.y + headTop, body.width - listLeft - listRightMargin, headHeight};
+    const Rect band{body.x + listLeft, body.y + headTop, listWidth(body), headHeight};
     group.addImage("res/ui/alliance_list_head.png", band);
     const double y = band.centre().y;
     std::vector<Text>& drawn = heads[tabIndex - 1];
@@ -216,9 +212,7 @@ void RankView::drawColumnHeads(const Group& group, int tabIndex) {
 }
 
 void RankView::drawPlayerRow(const Group& row, const PlayerRank& entry) {
-    const double width = body.width - listLeft - listRightMargin;
-    row.addImage(rowPicture(entry.name == playerData.current_user_name),
-                 Rect{2, 1, width - 4, rowHeight - 2});
+    row.addImage(rowPicture(entry.name == playerData.current_user_name), rowArea(body));
     const double y = rowHeight / 2;
     DisplayUtil::addFittedText(row, entry.rank, {rankColumn.x, y}, cellStyle, rankColumn.width);
     const Text name = DisplayUtil::addOneLine(row, entry.name, {nameColumn.x, y}, cellStyle,
@@ -232,15 +226,32 @@ void RankView::drawPlayerRow(const Group& row, const PlayerRank& entry) {
 }
 
 void RankView::drawAllianceRow(const Group& row, const AllianceRank& entry) {
-    const double width = body.width - listLeft - listRightMargin;
     const bool own =
         !playerData.isNoAlliance && playerData.alliance_info && entry.name == playerData.alliance_info->name;
-    row.addImage(rowPicture(own), Rect{2, 1, width - 4, rowHeight - 2});
+    row.addImage(rowPicture(own), rowArea(body));
     const double y = rowHeight / 2;
     DisplayUtil::addFittedText(row, entry.rank, {rankColumn.x, y}, cellStyle, rankColumn.width);
     DisplayUtil::addOneLine(row, shownName(entry), {nameColumn.x, y}, cellStyle, nameColumn.width);
     DisplayUtil::addFittedText(row, entry.points, {pointsColumn.x, y}, cellStyle, pointsColumn.width);
     row.onTap([this, entry] { showAlliancePopup(entry); });
+}
+
+void RankView::drawEventFoot(int category) {
+    eventNameText.remove();
+    if (category != eventCategory || playerData.event_name.empty()) {
+        hidePreTournamentStateBtn();
+        hideTournamentExitBtn();
+        return;
+    }
+    showEventName();
+    if (playerData.event_type != tournamentEvent)
+        return;
+    showPreTournamentStateBtn();
+    // Once the tournament has begun there is no sign-up left to switch, only the way out.
+    if (!playerData.preMatchState)
+        showTournamentExitBtn();
+    else
+        hideTournamentExitBtn();
 }
 
 void RankView::showEventName() {

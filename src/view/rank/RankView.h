@@ -40,6 +40,8 @@ private:
     void drawColumnHeads(const Group& group, int tabIndex);
     void drawPlayerRow(const Group& row, const PlayerRank& entry);
     void drawAllianceRow(const Group& row, const AllianceRank& entry);
+    /// Under the lists of the event category: the event's name and, in a tournament, its buttons.
+    void drawEventFoot(int category);
     void showEventName();
     void hidePreTournamentStateBtn();
     void showTournamentExitBtn();
