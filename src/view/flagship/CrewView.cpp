@@ -49,7 +49,11 @@ constexpr double factsTop = -62, factsGap = 42;
 constexpr TextStyle factStyle = type::medium(17, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle skillStyle = type::medium(17, COLOR_ORANGE, anchor::left);
 constexpr ButtonStyle plusButton{"res/ui/plus_icon.png", {32, 32}};
-constexpr double plusX = 276;
+constexpr double plusX = 276, plusRoom = 50;
+
+Color shardColor(const CrewRecord& crew) {
+    return hasShards(crew) ? COLOR_GREEN : COLOR_WHITE;
+}
 
 std::string fraction(const std::string& label, std::int64_t part, std::int64_t whole) {
     return label + ": " + std::to_string(part) + "/" + std::to_string(whole);
@@ -104,10 +108,9 @@ void CrewView::drawCell(const Group& cell, const CrewRecord& crew) {
         cell.addImage("res/ui/fleet_slot_icon.png", markAt, markSize);
     addLevelBadge(cell, badgeAt, crew.level);
     cell.addImage("res/ui/button_bg3.png", shardsAt, shardPlate);
-    addFittedText(cell, shardCount(crew), shardsAt,
-                  shardStyle.colored(crew.own >= crew.need ? COLOR_GREEN : COLOR_WHITE),
+    addFittedText(cell, shardCount(crew), shardsAt, shardStyle.colored(shardColor(crew)),
                   shardPlate.width - 12);
-    if (crew.own >= crew.need && crew.level == 0 && atTutorialStep(playerData, crewTask, recruitCrew))
+    if (hasShards(crew) && crew.level == 0 && atTutorialStep(playerData, crewTask, recruitCrew))
         kit.hintView.show(cell, HintKey::TUTORIAL_CREW_HINT, frameAt);
 }
 
@@ -148,27 +151,31 @@ void CrewView::showOfficerPanel(int type) {
 
 void CrewView::drawOfficerFacts(const Group& panel, const CrewRecord& crew) {
     addFittedText(panel, "R" + std::to_string(crew.rank), rankAt, rankStyle, panelFrame.width);
-    addFittedText(panel, shardCount(crew), panelShardsAt,
-                  shardStyle.colored(crew.own >= crew.need ? COLOR_GREEN : COLOR_WHITE), panelFrame.width);
+    addFittedText(panel, shardCount(crew), panelShardsAt, shardStyle.colored(shardColor(crew)),
+                  panelFrame.width);
     const Button action =
         kit.button(panel, actionButton, actionAt, crew.crew_id == 0 ? lang.word_recruit : lang.word_promote,
                    [this, type = crew.type_id] {
                        if (type > 0)
                            user.RecruitCrew(type);
                    });
-    action.setEnabled(crew.own >= crew.need);
-    if (crew.own >= crew.need && atTutorialStep(playerData, crewTask, recruitCrew))
+    action.setEnabled(hasShards(crew));
+    if (hasShards(crew) && atTutorialStep(playerData, crewTask, recruitCrew))
         kit.hintView.show(panel, HintKey::TUTORIAL_CREW_HINT, actionAt);
 
     addFittedText(panel, crew.name, nameAt, nameStyle, factsWidth);
-    const std::string facts[] = {
-        fraction(lang.word_level, crew.level, crew.max_level),
-        fraction(lang.word_exp, crew.xp, crew.max_xp),
-        lang.phase_fleetsize + ": +" + std::to_string(crew.fleet_size),
+    // The experience line leaves room for the button that adds to it.
+    const struct {
+        std::string text;
+        double room;
+    } facts[] = {
+        {fraction(lang.word_level, crew.level, crew.max_level), factsWidth},
+        {fraction(lang.word_exp, crew.xp, crew.max_xp), factsWidth - plusRoom},
+        {lang.phase_fleetsize + ": +" + std::to_string(crew.fleet_size), factsWidth},
     };
     double y = factsTop;
-    for (const std::string& fact : facts) {
-        addFittedText(panel, fact, {factsX, y}, factStyle, factsWidth - (y == factsTop + factsGap ? 50 : 0));
+    for (const auto& fact : facts) {
+        addFittedText(panel, fact.text, {factsX, y}, factStyle, fact.room);
         y += factsGap;
     }
     kit.button(panel, plusButton, {plusX, factsTop + factsGap}, [this, id = crew.crew_id] {

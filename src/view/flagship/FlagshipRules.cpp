@@ -77,4 +77,8 @@ std::string shardCount(const CrewRecord& crew) {
     return "SD: " + std::to_string(crew.own) + "/" + std::to_string(crew.need);
 }
 
+bool hasShards(const CrewRecord& crew) {
+    return crew.own >= crew.need;
+}
+
 } // namespace vantrel

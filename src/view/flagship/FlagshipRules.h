@@ -34,5 +34,7 @@ std::string skillWord(const Lang& lang, const std::string& skill);
 std::string crewBonus(const Lang& lang, const CrewRecord& crew);
 /// "SD: 5/10"
 std::string shardCount(const CrewRecord& crew);
+/// Enough shards to recruit or promote the crew.
+bool hasShards(const CrewRecord& crew);
 
 } // namespace vantrel

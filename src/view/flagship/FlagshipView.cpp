@@ -40,7 +40,6 @@ constexpr Point plusAt{88, 268};
 constexpr Point actionAt{0, 310};
 constexpr ButtonStyle assembleButton{"res/ui/assemble_btn_bg.png", {170, 40}, type::medium(18), {}, 0,
                                      SoundName::buildSound};
-constexpr ButtonStyle notBuyableButton = assembleButton.sized({170, 40});
 constexpr ButtonStyle manageButton{"res/ui/assemble_btn_bg.png", {170, 40}, type::medium(18)};
 
 constexpr double collectRise = 24;
@@ -76,13 +75,12 @@ void FlagshipView::refresh() {
     if (!layer)
         return;
     if (current_focus_shipID != 0)
-        return ManageShip(current_focus_shipID);
+        return manageShip(current_focus_shipID);
     show();
 }
 
 void FlagshipView::reset() {
-    page.reset();
-    current_focus_shipID = 0;
+    destroy();
 }
 
 void FlagshipView::destroy() {
@@ -136,7 +134,7 @@ void FlagshipView::drawStatus(const Group& card, const FlagshipRecord& ship) {
         return;
     }
     const Button deploy = kit.button(card, deployButton, statusAt, lang.word_deploy,
-                                     [this, type = ship.type_id] { AskToDeployShip(type); });
+                                     [this, type = ship.type_id] { askToDeploy(type); });
     if (atTutorialStep(playerData, flagshipTask, deployShip, assembleShip))
         kit.hintView.show(card, HintKey::TUTORIAL_FLAGSHIP_HINT, deploy.layer().position());
 }
@@ -163,15 +161,14 @@ void FlagshipView::drawBlueprints(const Group& card, const ScrollView& list, con
 void FlagshipView::drawAction(const Group& card, const ScrollView& list, const FlagshipRecord& ship) {
     if (ship.id != 0) {
         const Button manage = kit.button(card, manageButton, actionAt, lang.word_manage,
-                                         [this, id = ship.id] { ManageShip(id); });
+                                         [this, id = ship.id] { manageShip(id); });
         manage.setEnabled(ship.status != 1).setDraggableLayer(list);
         if (atTutorialStep(playerData, crewTask, seatCrew, recruitCrew))
             kit.hintView.show(card, HintKey::TUTORIAL_FLAGSHIP_HINT, actionAt);
         return;
     }
-    const ButtonStyle& style = ship.buyable ? assembleButton : notBuyableButton;
-    kit.pictureButton(card, ship.buyable ? "res/ui/assemble_btn_bg.png" : "res/ui/button_bg3.png", style,
-                      actionAt, [this, type = ship.type_id] { user.AssembleFlagship(type); })
+    kit.pictureButton(card, ship.buyable ? "res/ui/assemble_btn_bg.png" : "res/ui/button_bg3.png",
+                      assembleButton, actionAt, [this, type = ship.type_id] { user.AssembleFlagship(type); })
         .setLabel(lang.word_assemble)
         .setEnabled(ship.buyable)
         .setDraggableLayer(list);
@@ -187,12 +184,12 @@ void FlagshipView::showLuckButton(const Panel& panel) {
     GlowText(collect.layer(), lang.word_collect, {}, collectButton.label, collectButton.size.width - 24);
 }
 
-void FlagshipView::AskToDeployShip(int type) {
+void FlagshipView::askToDeploy(int type) {
     kit.noticeView.show({lang.word_notice, lang.sentence_confirm_deploy, NoticeStyle::STYLE_YESNO,
                          [this, type] { user.DeployFlagship(type); }});
 }
 
-void FlagshipView::ManageShip(Id id) {
+void FlagshipView::manageShip(Id id) {
     page.reset();
     const FlagshipRecord* ship = flagshipWithId(playerData.flagships, id);
     if (!ship)

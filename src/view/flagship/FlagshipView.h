@@ -34,8 +34,8 @@ private:
     void drawAction(const Group& card, const ScrollView& list, const FlagshipRecord& ship);
     void showLuckButton(const Panel& panel);
 
-    void AskToDeployShip(int type);
-    void ManageShip(Id id);
+    void askToDeploy(int type);
+    void manageShip(Id id);
     void leaveManagePage();
     void infoButtonCallback();
 

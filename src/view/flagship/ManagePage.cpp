@@ -265,6 +265,13 @@ void ManagePage::save() {
         data.crewFactory = crews;
         data.planetInfo.fs_fleetsize = fleetSize;
     };
+    markPlacement();
+    if (isTask(playerData, crewTask))
+        kit.hintView.hide(HintKey::TUTORIAL_FLAGSHIP_HINT);
+    game.user.saveFlagshipData(request, std::move(restore));
+}
+
+void ManagePage::markPlacement() {
     std::int64_t crewSize = 0;
     for (auto& [type, crew] : playerData.crewFactory) {
         if (crew.flagship == ship.id) {
@@ -281,9 +288,6 @@ void ManagePage::save() {
     }
     if (ship.planet_id == playerData.planetInfo.id)
         playerData.planetInfo.fs_fleetsize = crewSize + ship.fleet_size;
-    if (isTask(playerData, crewTask))
-        kit.hintView.hide(HintKey::TUTORIAL_FLAGSHIP_HINT);
-    game.user.saveFlagshipData(request, std::move(restore));
 }
 
 void ManagePage::back() {

@@ -37,6 +37,8 @@ private:
     void showFleetSize();
     void showCrewBonuses();
     void save();
+    /// Seats the placed crews on this ship in the game state, and gives its planet their fleet size.
+    void markPlacement();
     void back();
 
     Kit& kit;
