@@ -229,7 +229,7 @@ void FortressView::closeButtonCallback() {
 void FortressView::reset() {
     closeButtonCallback();
     fortressData.reset();
-    closeManage();
+    titles.close();
 }
 
 } // namespace vantrel

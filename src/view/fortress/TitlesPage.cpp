@@ -1,5 +1,8 @@
+#include "view/fortress/TitlesPage.h"
+
 #include <algorithm>
 
+#include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "model/net/User.h"
@@ -8,9 +11,7 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "view/fortress/FortressLayout.h"
-#include "view/fortress/FortressView.h"
 #include "view/kit/Dialog.h"
-#include "view/kit/Kit.h"
 
 namespace vantrel {
 namespace {
@@ -48,60 +49,62 @@ std::string iconOf(int titleId) {
 
 } // namespace
 
-void FortressView::showManage(const FortressManageInfo& info) {
-    closeManage();
+TitlesPage::TitlesPage(Kit& kit)
+    : kit(kit), game(kit.game), lang(game.lang), playerData(game.playerData), user(game.user) {}
+
+void TitlesPage::show(const Group& parent, const FortressManageInfo& info) {
+    close();
     const Panel panel = kit.loadUnchangeablePart(
-        parent, {.title = lang.phrase_fortress_manage, .closeCallback = [this] { closeManage(); }});
-    manageLayer = panel.layer;
-    manageBody = panel.body;
-    drawManageHead(info);
+        parent, {.title = lang.phrase_fortress_manage, .closeCallback = [this] { close(); }});
+    layer = panel.layer;
+    body = panel.body;
+    drawHead(info);
     drawTitleList(info.titles);
-    const Rect right = rightHalf(manageBody);
-    manageLayer.addImage("res/ui/title_list_row.png", right);
-    manageLayer.addText("Coming soon...", right.centre(), soonStyle);
+    const Rect right = rightHalf(body);
+    layer.addImage("res/ui/title_list_row.png", right);
+    layer.addText("Coming soon...", right.centre(), soonStyle);
 }
 
-void FortressView::drawManageHead(const FortressManageInfo& info) {
-    const Rect& body = manageBody;
+void TitlesPage::drawHead(const FortressManageInfo& info) {
     const double y = body.y + headDrop;
-    const Text status = DisplayUtil::addFittedText(manageLayer, lang.word_status + ": ",
-                                                   {body.x + halfGap, y}, headStyle, 120);
+    const Text status =
+        DisplayUtil::addFittedText(layer, lang.word_status + ": ", {body.x + halfGap, y}, headStyle, 120);
     const bool atWar = info.state == 1;
-    DisplayUtil::addFittedText(manageLayer, atWar ? lang.phrase_at_war : lang.word_occupied,
+    DisplayUtil::addFittedText(layer, atWar ? lang.phrase_at_war : lang.word_occupied,
                                {status.bounds().right(), y},
                                headStyle.colored(atWar ? COLOR_ORANGE : COLOR_GREEN), 96);
     const double rightX = body.centre().x + halfGap / 2;
-    const Text remaining = DisplayUtil::addFittedText(manageLayer, lang.phrase_time_remaining_fortress + ": ",
+    const Text remaining = DisplayUtil::addFittedText(layer, lang.phrase_time_remaining_fortress + ": ",
                                                       {rightX, y}, headStyle, 160);
     const Seconds left = info.end_ts - game.platform.clock.now();
-    kit.countDowns.show(manageLayer, std::clamp<Seconds>(left, 0, longestWait),
-                        {remaining.bounds().right(), y + 9}, FORTRESS_MANAGE_STYLE);
+    kit.countDowns.show(layer, std::clamp<Seconds>(left, 0, longestWait), {remaining.bounds().right(), y + 9},
+                        FORTRESS_MANAGE_STYLE);
     // A period that has already ended would ask again without pause for as long as the server sends
     // that time; such a page stays until it is closed.
     if (left > 0 && left <= longestWait) {
-        closeFortressManageTimer = manageLayer.after(1000 * left, [this] {
-            closeManage();
+        closeTimer = layer.after(1000 * left, [this] {
+            close();
             user.getFortressManageData();
         });
     }
 }
 
-void FortressView::drawTitleList(const std::vector<FortressTitle>& titles) {
-    const Rect area = leftHalf(manageBody);
-    const Rect rows = columnFrame(manageLayer, area);
+void TitlesPage::drawTitleList(const std::vector<FortressTitle>& titles) {
+    const Rect area = leftHalf(body);
+    const Rect rows = columnFrame(layer, area);
     const double headY = area.y + columnHeadHeight / 2;
-    DisplayUtil::addFittedText(manageLayer, lang.word_titles, {area.x + titleX + titleWidth / 2, headY},
+    DisplayUtil::addFittedText(layer, lang.word_titles, {area.x + titleX + titleWidth / 2, headY},
                                columnStyle, titleWidth + iconSize.width);
-    DisplayUtil::addFittedText(manageLayer, lang.word_assignment, {area.x + area.width * holderAt, headY},
+    DisplayUtil::addFittedText(layer, lang.word_assignment, {area.x + area.width * holderAt, headY},
                                columnStyle, area.width * holderWidth);
-    const ScrollView list = manageLayer.addScrollView(rows, {.showBar = false});
+    const ScrollView list = layer.addScrollView(rows, {.showBar = false});
     assignedPlayers.clear();
-    titlesScrollViewObjs.assign(titles.size(), std::nullopt);
+    freeRows.assign(titles.size(), std::nullopt);
     for (std::size_t row = 0; row < titles.size(); ++row)
         drawTitleRow(titles[row], row, list);
 }
 
-void FortressView::drawTitleRow(const FortressTitle& title, std::size_t rowIndex, const ScrollView& list) {
+void TitlesPage::drawTitleRow(const FortressTitle& title, std::size_t rowIndex, const ScrollView& list) {
     const Group row = list.addRow(rowHeight);
     const double y = rowHeight / 2, width = list.width();
     const TitleDscpPayload page{iconOf(title.id), title.title_name, title.dscp};
@@ -121,33 +124,33 @@ void FortressView::drawTitleRow(const FortressTitle& title, std::size_t rowIndex
     const Button button = kit.button(row, grantButton, {width * grantAt, y}, lang.word_grant,
                                      [this, rowIndex, title] { openAssignDialog(rowIndex, title); });
     button.setDraggableLayer(list).setEnabled(playerData.alliance_iamowner == AllianceRole::owner);
-    titlesScrollViewObjs[rowIndex] = FreeRow{text, button, holderPoint, width * holderWidth};
+    freeRows[rowIndex] = FreeRow{text, button, holderPoint, width * holderWidth};
 }
 
-std::string FortressView::holderText(const std::string& name) const {
+std::string TitlesPage::holderText(const std::string& name) const {
     const auto held = std::ranges::find(assignedPlayers, name, &Holder::playerName);
     return held == assignedPlayers.end() ? name : held->titleName + " <=> " + name;
 }
 
-bool FortressView::holdsTitle(const std::string& name) const {
+bool TitlesPage::holdsTitle(const std::string& name) const {
     return std::ranges::find(assignedPlayers, name, &Holder::playerName) != assignedPlayers.end();
 }
 
-void FortressView::openAssignDialog(std::size_t rowIndex, const FortressTitle& title) {
-    afterTitleRefreshObj = PendingTitle{.row = rowIndex};
-    if (!manageLayer)
+void TitlesPage::openAssignDialog(std::size_t rowIndex, const FortressTitle& title) {
+    pending = PendingTitle{.row = rowIndex};
+    if (!layer)
         return;
     closeAssignDialog();
     assigning = title;
-    fortressAssignLayer = addDialog(kit, manageLayer, assignDialog, lang.phrase_select_target_player);
+    assignLayer = addDialog(kit, layer, assignDialog, lang.phrase_select_target_player);
     if (title.id > highestAllianceTitle)
         drawSearch(dialogList);
     else
         drawMembersList(title, dialogList);
 }
 
-void FortressView::drawMembersList(const FortressTitle& title, Rect area) {
-    const ScrollView list = fortressAssignLayer.addScrollView(area, {.showBar = false});
+void TitlesPage::drawMembersList(const FortressTitle& title, Rect area) {
+    const ScrollView list = assignLayer.addScrollView(area, {.showBar = false});
     for (const AllianceMember& member : playerData.alliance_members) {
         const Group row = list.addRow(dialogRowHeight);
         row.addImage("res/ui/title_list_row.png", Rect{2, 2, area.width - 4, dialogRowHeight - 4});
@@ -155,8 +158,8 @@ void FortressView::drawMembersList(const FortressTitle& title, Rect area) {
     }
 }
 
-void FortressView::drawPlayerRow(const Group& row, double width, const FortressTitle& title, Id uid,
-                                 const std::string& name) {
+void TitlesPage::drawPlayerRow(const Group& row, double width, const FortressTitle& title, Id uid,
+                               const std::string& name) {
     const bool titled = holdsTitle(name);
     DisplayUtil::addFittedText(row, holderText(name), {width / 2, dialogRowHeight / 2},
                                playerStyle.colored(titled ? titledColor : playerStyle.color), width - 20);
@@ -165,13 +168,13 @@ void FortressView::drawPlayerRow(const Group& row, double width, const FortressT
         row.onTap([this, title, uid, name] { choosePlayer(title, uid, name); });
 }
 
-void FortressView::drawSearch(Rect area) {
+void TitlesPage::drawSearch(Rect area) {
     const Rect box{area.x, area.y, area.width - searchButton.size.width - searchGap, searchBox.height};
-    searchPlayerNameInput =
-        kit.textField(fortressAssignLayer, box,
+    searchField =
+        kit.textField(assignLayer, box,
                       {.placeholder = lang.sentence_click_edit, .style = fieldStyle, .hasBackground = true},
                       keyboardLift, [this](InputPhase phase) {
-                          const TextField& field = searchPlayerNameInput;
+                          const TextField& field = searchField;
                           if (phase == InputPhase::editing) {
                               const std::size_t own = playerData.current_user_name.size();
                               keepWithin(field, own < searchBytes ? searchBytes - own : 0);
@@ -180,18 +183,17 @@ void FortressView::drawSearch(Rect area) {
                               field.setText("");
                           }
                       });
-    kit.button(fortressAssignLayer, searchButton,
-               {area.right() - searchButton.size.width / 2, box.centre().y}, lang.word_search,
-               [this] { searchButtonCallback(); });
+    kit.button(assignLayer, searchButton, {area.right() - searchButton.size.width / 2, box.centre().y},
+               lang.word_search, [this] { searchButtonCallback(); });
     const Rect results{area.x, box.bottom() + searchGap, area.width, area.height - box.height - searchGap};
-    fortressAssignLayer.addImage("res/ui/title_list_row.png", results);
-    searchList = fortressAssignLayer.addScrollView(results, {.showBar = false});
+    assignLayer.addImage("res/ui/title_list_row.png", results);
+    searchList = assignLayer.addScrollView(results, {.showBar = false});
     user.searchPlayerNameInAlliance("");
 }
 
-void FortressView::searchButtonCallback() {
+void TitlesPage::searchButtonCallback() {
     kit.autoFitKeyboard.endInput();
-    const std::string text = searchPlayerNameInput.text();
+    const std::string text = searchField.text();
     if (!StringUtil::isValidString(text))
         return user.searchPlayerNameInAlliance("");
     if (!StringUtil::isValidNickname(text))
@@ -199,7 +201,7 @@ void FortressView::searchButtonCallback() {
     user.searchPlayerNameInAlliance(text);
 }
 
-void FortressView::refreshSearchList(const std::vector<FoundPlayer>& players) {
+void TitlesPage::refreshSearchList(const std::vector<FoundPlayer>& players) {
     // The list is open exactly while a title is being assigned.
     if (!searchList || !assigning)
         return;
@@ -215,10 +217,10 @@ void FortressView::refreshSearchList(const std::vector<FoundPlayer>& players) {
         drawPlayerRow(searchList.addRow(dialogRowHeight), width, *assigning, player.userid, player.username);
 }
 
-void FortressView::choosePlayer(const FortressTitle& title, Id uid, const std::string& name) {
-    if (afterTitleRefreshObj) {
-        afterTitleRefreshObj->playerName = name;
-        afterTitleRefreshObj->titleName = title.title_name;
+void TitlesPage::choosePlayer(const FortressTitle& title, Id uid, const std::string& name) {
+    if (pending) {
+        pending->playerName = name;
+        pending->titleName = title.title_name;
     }
     // The notice hides the search field while it is open, and shows it again on Cancel.
     kit.noticeView.show({lang.word_notice,
@@ -229,36 +231,36 @@ void FortressView::choosePlayer(const FortressTitle& title, Id uid, const std::s
                          }});
 }
 
-void FortressView::showTitleAssigned() {
-    if (!manageLayer || !afterTitleRefreshObj || afterTitleRefreshObj->playerName.empty())
+void TitlesPage::showTitleAssigned() {
+    if (!layer || !pending || pending->playerName.empty())
         return;
-    const PendingTitle done = *std::exchange(afterTitleRefreshObj, std::nullopt);
+    const PendingTitle done = *std::exchange(pending, std::nullopt);
     assignedPlayers.push_back({done.playerName, done.titleName});
-    if (done.row >= titlesScrollViewObjs.size() || !titlesScrollViewObjs[done.row])
+    if (done.row >= freeRows.size() || !freeRows[done.row])
         return;
-    const FreeRow& row = *titlesScrollViewObjs[done.row];
+    const FreeRow& row = *freeRows[done.row];
     row.button.destroy();
     const Group holder = row.text.parent();
     row.text.remove();
     DisplayUtil::addFittedText(holder, done.playerName, row.holderAt, holderStyle, row.holderWidth);
-    titlesScrollViewObjs[done.row].reset();
+    freeRows[done.row].reset();
 }
 
-void FortressView::closeAssignDialog() {
-    fortressAssignLayer.remove();
-    fortressAssignLayer = {};
-    searchPlayerNameInput = {};
+void TitlesPage::closeAssignDialog() {
+    assignLayer.remove();
+    assignLayer = {};
+    searchField = {};
     searchList = {};
     assigning.reset();
 }
 
-void FortressView::closeManage() {
+void TitlesPage::close() {
     closeAssignDialog();
-    closeFortressManageTimer.cancel();
-    manageLayer.remove();
-    manageLayer = {};
-    titlesScrollViewObjs.clear();
-    afterTitleRefreshObj.reset();
+    closeTimer.cancel();
+    layer.remove();
+    layer = {};
+    freeRows.clear();
+    pending.reset();
 }
 
 } // namespace vantrel
