@@ -29,11 +29,13 @@ Json largestBattle() {
     return battleRounds(snapshots);
 }
 
-/// As in play, the replay lies over its report, the mailbox and the base.
+/// As in play, the replay lies over its report, the mailbox and the base. The report's own replay
+/// opens first, and the largest battle takes its place.
 void reachFirstRound(Driver& player) {
     player.wait(splashTime);
     player.tapImage("res/ui/mail_op_btn.png");
     player.tap(newestMail);
+    player.tapImage("res/ui/battle_replay.png");
     player.platform().random.seed(1);
     player.game().screens.mailView->showWarScene(largestBattle());
     player.wait(WarScene::startFireDelay);
