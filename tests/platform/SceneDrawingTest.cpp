@@ -211,6 +211,17 @@ TEST_F(SceneDrawing, ADashedLineInksOnlyItsStretchesWhereverItReaches) {
     root.addDashedLine({-1e6, 400}, {1e6, 400}, dashes, green, 4);
     EXPECT_EQ(pixel(5, 400), green);
     EXPECT_EQ(pixel(15, 400), black);
+
+    // Translucent ink over a colour: the dashes mix with it, their soft edges less, and the gaps keep it.
+    root.addRect({500, 200, 200, 40}, blue);
+    root.addDashedLine({500, 220}, {700, 220}, dashes, red.withAlpha(128), 4);
+    const Color middle = pixel(545, 220), edge = pixel(545, 222), gapped = pixel(535, 220);
+    EXPECT_NEAR(middle.r, 128, 2);
+    EXPECT_NEAR(middle.b, 127, 2);
+    EXPECT_GT(edge.r, 0);
+    EXPECT_LT(edge.r, middle.r);
+    EXPECT_GT(edge.b, middle.b);
+    EXPECT_EQ(gapped, blue);
 }
 
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {

@@ -215,10 +215,14 @@ void stampOver(QImage& image, const QRect& window, const QImage& stamp,
         QRgb* onto = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int end = std::min(area.right(), at.x() + last);
         for (int x = std::max(area.left(), at.x() + first); x <= end; ++x) {
-            // Premultiplied: what is there shows through as much as the ink is clear.
+            // Premultiplied: what is there shows through as much as the ink is clear. Most of a
+            // dash is solid ink, which simply replaces what is there.
             const QRgb ink = from[x];
             const unsigned clear = 255 - (ink >> 24);
-            onto[x] = (ink + blend(0, onto[x], clear + (clear >> 7))) | opaque;
+            if (clear == 0)
+                onto[x] = ink;
+            else if (ink != 0)
+                onto[x] = (ink + blend(0, onto[x], clear + (clear >> 7))) | opaque;
         }
     }
 }
