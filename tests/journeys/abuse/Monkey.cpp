@@ -1,6 +1,7 @@
 #include "journeys/abuse/Monkey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -29,11 +30,13 @@ constexpr const char* words[] = {
 
 /// What a player who looks for the big maps, the fortress, the flagships, the alliance or the rankings
 /// would tap: the ways in (buttons of the foot bar and of the star map, the bookmarks, of which the
-/// first is the fortress, and the pirate that crosses the map, with the wizard's ship cells, plus and
-/// next buttons that send a fleet against it), and the ways back out of the screens in between.
+/// first is the fortress, and the pirate that crosses the map, with the choice of a flagship, the
+/// wizard's ship cells, the plus, most and OK of its count, and the next buttons that send a fleet
+/// against it), the buttons of a dialog, and the ways back out of the screens in between.
 /// Among a crowd of buildings, cells, mails and decorations a tap at random seldom finds them, and a
 /// deep screen such as the mailbox would keep the monkey for hundreds of actions, so now and then it
-/// aims for one.
+/// aims for one. Then it looks a moment at what opens, as a panel that slides in, and often goes on
+/// with one of the ways that it opened, as a player follows a chain of dialogs to its end.
 constexpr std::string_view signposts[] = {
     "res/ui/galaxy_icon_actived.png",
     "res/ui/fleets_icon_actived.png",
@@ -47,7 +50,10 @@ constexpr std::string_view signposts[] = {
     "res/ui/p_search_btn.png",
     "res/ui/p_attack_btn.png",
     "res/ui/ship_bg.png",
+    "res/ui/golden_ok.png",
     "res/ui/plus_button.png",
+    "res/ui/yellow_button.png",
+    "res/ui/chat_view_send.png",
     "res/ui/next_button.png",
     "res/ui/star_view_panel_status_btn.png",
     "res/ui/pressed_star_view_panel_troops_btn.png",
@@ -61,6 +67,10 @@ constexpr std::string_view signposts[] = {
     "res/ui/outpost_troops_close.png",
 };
 constexpr int signpostShare = 6;
+/// Of four taps right after aiming, how many go on with what it opened.
+constexpr int followThroughShare = 3;
+/// Longer than a panel takes to slide in.
+constexpr Millis lookAtWhatOpens = 500;
 
 bool isSignpost(const SeenObject& object) {
     return std::ranges::find(signposts, object.content) != std::end(signposts);
@@ -86,6 +96,8 @@ void Monkey::act() {
     const int roll = random.between(1, 1000);
     if (roll <= 640) {
         player.tap(onSomething());
+        if (aimedLast)
+            player.wait(lookAtWhatOpens);
     } else if (roll <= 690) {
         player.tap(anywhere());
     } else if (roll <= 770) {
@@ -141,6 +153,31 @@ Point Monkey::anywhere() {
     return screen.origin() + Point{x * screen.width, random.fraction() * screen.height};
 }
 
+std::string Monkey::placeOf(const SeenObject& way) {
+    const Point centre = way.shown.centre();
+    return way.content + "@" + std::to_string(std::lround(centre.x)) + "," +
+           std::to_string(std::lround(centre.y));
+}
+
+Point Monkey::aimAt(const std::vector<const SeenObject*>& choices,
+                    const std::vector<const SeenObject*>& ways) {
+    aimedLast = true;
+    waysBefore.clear();
+    for (const SeenObject* way : ways)
+        waysBefore.push_back(placeOf(*way));
+    // The dozen ship cells of the wizard count as one choice beside its one send button.
+    std::vector<std::string_view> kinds;
+    for (const SeenObject* choice : choices)
+        if (std::ranges::find(kinds, choice->content) == kinds.end())
+            kinds.push_back(choice->content);
+    const std::string_view kind = kinds[random.between(0, static_cast<int>(kinds.size()) - 1)];
+    std::vector<const SeenObject*> copies;
+    for (const SeenObject* choice : choices)
+        if (choice->content == kind)
+            copies.push_back(choice);
+    return copies[random.between(0, static_cast<int>(copies.size()) - 1)]->shown.centre();
+}
+
 Point Monkey::onSomething() {
     StageContents seen = player.look();
     // What lies under the topmost screen-sized picture cannot be reached.
@@ -154,14 +191,34 @@ Point Monkey::onSomething() {
     if (targets.empty())
         return anywhere();
 
-    if (random.between(1, signpostShare) == 1) {
-        std::vector<const SeenObject*> ways;
-        for (const SeenObject& target : targets)
-            if (isSignpost(target))
-                ways.push_back(&target);
-        if (!ways.empty())
-            return ways[random.between(0, static_cast<int>(ways.size()) - 1)]->shown.centre();
+    std::vector<const SeenObject*> ways;
+    for (const SeenObject& target : targets)
+        if (isSignpost(target))
+            ways.push_back(&target);
+    // Right after aiming, the eye goes to what that tap opened; once that has closed again, to what
+    // showed beneath it, as the wizard under the count of its ships.
+    if (std::exchange(aimedLast, false)) {
+        std::vector<std::string> appeared;
+        for (const SeenObject* way : ways)
+            if (std::string place = placeOf(*way); std::ranges::find(waysBefore, place) == waysBefore.end())
+                appeared.push_back(std::move(place));
+        if (!appeared.empty())
+            opened.push_back(std::move(appeared));
+        std::vector<const SeenObject*> followUps;
+        while (!opened.empty() && followUps.empty()) {
+            for (const SeenObject* way : ways)
+                if (std::ranges::find(opened.back(), placeOf(*way)) != opened.back().end())
+                    followUps.push_back(way);
+            if (followUps.empty())
+                opened.pop_back();
+        }
+        if (!followUps.empty() && random.between(1, 4) <= followThroughShare)
+            return aimAt(followUps, ways);
+    } else {
+        opened.clear();
     }
+    if (!ways.empty() && random.between(1, signpostShare) == 1)
+        return aimAt(ways, ways);
     // A dozen copies of one picture, as on a base of animated buildings, count as one choice.
     std::vector<std::string_view> kinds;
     for (const SeenObject& target : targets)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "journeys/Journey.h"
 
@@ -26,12 +28,19 @@ public:
 private:
     Point anywhere();
     Point onSomething();
+    static std::string placeOf(const SeenObject& way);
+    /// One of `choices`, remembering `ways`, all that showed, to tell what the tap opens.
+    Point aimAt(const std::vector<const SeenObject*>& choices, const std::vector<const SeenObject*>& ways);
     void typeSomething();
     void goAway();
 
     Journey& player;
     int answersToDrop = 0;
     bool endSession = false;
+    bool aimedLast = false;
+    std::vector<std::string> waysBefore;
+    /// For each aimed tap in a row that opened something, the ways that it opened.
+    std::vector<std::vector<std::string>> opened;
 };
 
 } // namespace vantrel
