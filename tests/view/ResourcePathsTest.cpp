@@ -23,17 +23,21 @@ bool beginsAResource(const std::string& path) {
     return false;
 }
 
-TEST(Resources, EveryPathInTheSourceHasItsFile) {
-    int paths = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(resourceRoot() + "/src")) {
-        const std::string source = readFile(entry.path()).value_or("");
-        for (std::size_t at = source.find("\"res/"); at != source.npos; at = source.find("\"res/", at + 1)) {
-            const std::string path = source.substr(at + 1, source.find('"', at + 1) - at - 1);
-            EXPECT_TRUE(beginsAResource(path)) << path << " in " << entry.path();
-            ++paths;
+/// Random play aims for pictures by their paths too, and one that has gone would just never be found.
+TEST(Resources, EveryPathInTheSourceAndInRandomPlayHasItsFile) {
+    for (const auto& [folder, fewest] : {std::pair{"/src", 100}, {"/tests/journeys/abuse", 20}}) {
+        int paths = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(resourceRoot() + folder)) {
+            const std::string source = readFile(entry.path()).value_or("");
+            for (std::size_t at = source.find("\"res/"); at != source.npos;
+                 at = source.find("\"res/", at + 1)) {
+                const std::string path = source.substr(at + 1, source.find('"', at + 1) - at - 1);
+                EXPECT_TRUE(beginsAResource(path)) << path << " in " << entry.path();
+                ++paths;
+            }
         }
+        EXPECT_GT(paths, fewest) << folder;
     }
-    EXPECT_GT(paths, 100);
 }
 
 TEST(Resources, EveryUnitHasItsPicture) {
