@@ -53,6 +53,11 @@ inline Rect inside(Rect area, double margin) {
     return {area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
 }
 
+/// A list cell's whole number, blank where the answer gave none.
+inline std::string cellNumber(const std::optional<int>& value) {
+    return value ? std::to_string(*value) : std::string();
+}
+
 /// A column of an alliance list: the language key of its title, its centre from the list's left edge,
 /// and the width its texts are fitted into.
 struct Column {

@@ -38,12 +38,8 @@ constexpr Column relationColumns[] = {
 /// The search panel, within the page's list area.
 constexpr double panelMargin = 6;
 
-std::string number(const std::optional<double>& value) {
+std::string pointsText(const std::optional<double>& value) {
     return value ? StringUtil::alliancePointNumberStyle(*value) : std::string();
-}
-
-std::string number(const std::optional<int>& value) {
-    return value ? std::to_string(*value) : std::string();
 }
 
 void removeId(std::vector<RelationAlliance>& list, Id id) {
@@ -121,7 +117,7 @@ void DiplomacyPage::drawList(const Group& tab, const std::vector<RelationAllianc
         const Group row = view.addRow(rowHeight);
         drawRowPlate(row, list.width, rowHeight);
         const double y = rowHeight / 2;
-        const std::string cells[] = {entry.name, entry.ceo, number(entry.point), number(entry.rank),
+        const std::string cells[] = {entry.name, entry.ceo, pointsText(entry.point), cellNumber(entry.rank),
                                      std::to_string(entry.member_num)};
         for (std::size_t column = 0; column < std::size(cells); ++column)
             DisplayUtil::addFittedText(row, cells[column], {relationColumns[column].x, y}, cellStyle,

@@ -31,10 +31,6 @@ constexpr Column columns[] = {
     {&Lang::word_rank, 400, 52},
 };
 
-std::string number(const std::optional<int>& value) {
-    return value ? std::to_string(*value) : std::string();
-}
-
 } // namespace
 
 bool mayChangeRelations(Kit& kit) {
@@ -108,7 +104,7 @@ void RelationSearch::showResults(const std::vector<RelationAlliance>& alliances)
         const double y = rowHeight / 2;
         DisplayUtil::addOneLine(row, alliance.name, {columns[0].x, y}, cellStyle, columns[0].width);
         DisplayUtil::addOneLine(row, alliance.ceo, {columns[1].x, y}, cellStyle, columns[1].width);
-        DisplayUtil::addFittedText(row, number(alliance.rank), {columns[2].x, y}, cellStyle,
+        DisplayUtil::addFittedText(row, cellNumber(alliance.rank), {columns[2].x, y}, cellStyle,
                                    columns[2].width);
         rows.push_back({alliance, row, {}});
         drawButtons(rows.size() - 1);
