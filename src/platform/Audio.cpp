@@ -43,6 +43,9 @@ public:
         if (open) {
             Mix_AllocateChannels(effectChannels);
             Mix_HookMusic(mixTracks, this);
+        } else {
+            // Its watch for a device to appear would wake ten times a second for as long as the game runs.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
 

@@ -15,8 +15,14 @@ struct TimerState {
     bool onBeat = false;
     bool running = true;
 
-    /// `due` keeps the period's own rhythm; a timer on the beat fires at the first frame after it.
-    Millis firesAt() const { return onBeat ? frameAtOrAfter(due) : due; }
+    /// `due` keeps the period's own rhythm; a timer on the beat fires at the first frame after it, and
+    /// one that repeats no faster than the slow beat waits for a frame of that beat. A screen of slow
+    /// drifts and turns, each on a period of its own, is then drawn at most fifteen times a second.
+    Millis firesAt() const {
+        if (!onBeat)
+            return due;
+        return frameAtOrAfter(due, period && *period >= slowBeat ? slowBeat : frameTime);
+    }
 };
 } // namespace detail
 

@@ -60,7 +60,8 @@ public:
     Timer every(Millis period, Action action);
     /// Repeats as `every` does, on average, but each call waits for the next frame of the animations'
     /// beat. What only changes the picture costs no wake-up of its own then: a screen of many such
-    /// timers, each started at its own moment, is drawn once a frame, not once for each of them.
+    /// timers, each started at its own moment, is drawn once a frame, not once for each of them. With a
+    /// period of `slowBeat` or more it keeps to that beat's frames, those of the slow tweens.
     Timer everyOnBeat(Millis period, Action action);
 
     /// Fires what is due, earliest first, and in order of creation where times are equal.

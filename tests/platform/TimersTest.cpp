@@ -1,4 +1,5 @@
 #include <map>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_F(TimersTest, ARepeatingTimerKeepsItsBeatButDoesNotCatchUp) {
 }
 
 // Ten timers started a millisecond apart, and one more whose period is no multiple of a frame, share
-// the frames' wake-ups and still fire as often as their periods say.
+// the slow beat's wake-ups and still fire as often as their periods say.
 TEST_F(TimersTest, OnTheBeatTheyShareWakeUpsButKeepTheirPeriods) {
     std::vector<Timer> kept;
     std::map<Millis, int> fired;
@@ -62,7 +63,7 @@ TEST_F(TimersTest, OnTheBeatTheyShareWakeUpsButKeepTheirPeriods) {
     int wakes = 0;
     while (*timers.nextDue() <= end) {
         const Millis next = *timers.nextDue();
-        EXPECT_EQ(next, detail::frameAtOrAfter(next));
+        EXPECT_EQ(next, detail::frameAtOrAfter(next, slowBeat));
         pass(next - clock.ticks());
         ++wakes;
     }
@@ -71,6 +72,23 @@ TEST_F(TimersTest, OnTheBeatTheyShareWakeUpsButKeepTheirPeriods) {
     // Each on a wake of its own, they would take 10 * 40 + 83; ten dues within 10 ms meet in two frames at
     // most.
     EXPECT_LE(wakes, 2 * 40 + 84);
+}
+
+TEST_F(TimersTest, OnTheBeatAFastTimerTakesEveryFrameAndASlowOneEveryOther) {
+    pass(1);
+    std::map<Millis, std::string> fired;
+    const Timer fast = timers.everyOnBeat(detail::frameTime, [&] { fired[clock.ticks()] += "f"; });
+    const Timer slow = timers.everyOnBeat(2 * slowBeat, [&] { fired[clock.ticks()] += "s"; });
+    for (int wake = 0; wake < 12; ++wake)
+        pass(*timers.nextDue() - clock.ticks());
+    ASSERT_EQ(fired.size(), 12u);
+    Millis last = 0;
+    for (const auto& [moment, which] : fired) {
+        EXPECT_EQ(moment % detail::frameTime, 0);
+        EXPECT_TRUE(last == 0 || moment - last == detail::frameTime) << moment;
+        EXPECT_TRUE(which == "f" || (which == "fs" && moment % slowBeat == 0)) << which << " at " << moment;
+        last = moment;
+    }
 }
 
 TEST_F(TimersTest, EndWithTheirOwnerOrFromAnyCallback) {

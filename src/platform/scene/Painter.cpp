@@ -51,6 +51,16 @@ bool isMirror(const Affine& turn) {
     return turn.isUpright() && isOne(turn.a) && isOne(turn.d);
 }
 
+/// Turned or scaled with a clear pixel around it, a picture fades out at its edges without the
+/// toolkit's antialiasing, which would cut each row into many spans and so defeat the bands.
+Raster withClearEdge(const Raster& raster) {
+    if (raster.image.isNull())
+        return raster;
+    QImage edged = clearImage(raster.image.size() + QSize(2, 2));
+    QPainter(&edged).drawImage(1, 1, raster.image);
+    return {edged, raster.offset - QPoint(1, 1)};
+}
+
 /// Flips the pixels in place where no one else holds them.
 Raster turned(Raster upright, const Affine& turn) {
     const QRect box(upright.offset, upright.image.size());
@@ -68,31 +78,28 @@ Raster turned(Raster upright, const Affine& turn) {
                                          turn.d < 0 ? size.height() - 1 - opaque.bottom() : opaque.top(),
                                          opaque.width(), opaque.height())};
     }
-    const QRect area = toQt(turn.map(fromQt(box))).toAlignedRect();
+    // The star map turns a score of pictures a few times a second; each in one go would wake the
+    // toolkit's thread pool for a picture of a few dozen rows.
+    const Raster edged = withClearEdge(upright);
+    const QRect area = toQt(turn.map(fromQt(QRect(edged.offset, edged.image.size())))).toAlignedRect();
     QImage image = clearImage(area.size());
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    painter.translate(-area.topLeft());
-    painter.setTransform(toQt(turn), true);
-    painter.drawImage(upright.offset, upright.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    inBands(image.rect(), [&](const QRect& band) {
+        painter.resetTransform();
+        painter.setClipRect(band);
+        painter.translate(-area.topLeft());
+        painter.setTransform(toQt(turn), true);
+        painter.drawImage(edged.offset, edged.image);
+    });
     painter.end();
     return trimmed(image, area.topLeft());
 }
 
-/// Turned or scaled with a clear pixel around it, a picture fades out at its edges without the
-/// toolkit's antialiasing, which would cut each row into many spans and so defeat the bands.
 bool sameScale(const Affine& a, const Affine& b) {
     constexpr double tolerance = 1e-9;
     const auto near = [](double x, double y) { return std::abs(x - y) <= tolerance * std::max(x, y); };
     return near(a.xScale(), b.xScale()) && near(a.yScale(), b.yScale());
-}
-
-Raster withClearEdge(const Raster& raster) {
-    if (raster.image.isNull())
-        return raster;
-    QImage edged = clearImage(raster.image.size() + QSize(2, 2));
-    QPainter(&edged).drawImage(1, 1, raster.image);
-    return {edged, raster.offset - QPoint(1, 1)};
 }
 
 } // namespace
