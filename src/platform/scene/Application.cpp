@@ -56,6 +56,10 @@ void ensureApplication(Display display) {
         return;
     prepareForWebPages();
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    // A still screen redraws a few small areas fifteen times a second. Through shared memory each
+    // costs the display a round trip before the next frame is painted and an event after it is shown,
+    // two wake-ups that take longer than sending the pixels themselves.
+    setUnlessGiven("QT_XCB_NO_MITSHM", "1");
     // The Chinese face has no bold, and thickened strokes run together at a phone's sizes.
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     QApplication::setDesktopSettingsAware(false);
