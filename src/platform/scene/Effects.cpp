@@ -95,6 +95,11 @@ QRgb blend(QRgb below, QRgb above, unsigned share) {
     return pair(below, above) >> 8 | pair(below >> 8, above >> 8);
 }
 
+/// `share` of 256 of a pixel; of 0 it is clear, of 256 exactly the pixel.
+QRgb shareOf(QRgb pixel, unsigned share) {
+    return ((pixel & 0xFF00FF) * share >> 8 & 0xFF00FF) | ((pixel >> 8 & 0xFF00FF) * share & 0xFF00FF00);
+}
+
 /// How much of a pixel lies in a band, by its distance from the band's middle.
 double coverage(double distance, double bandWidth) {
     return std::clamp((bandWidth + 1) / 2 - std::abs(distance), 0.0, std::min(bandWidth, 1.0));
@@ -214,15 +219,12 @@ void stampOver(QImage& image, const QRect& window, const QImage& stamp,
         const QRgb* from = reinterpret_cast<const QRgb*>(stamp.constScanLine(row)) - at.x();
         QRgb* onto = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int end = std::min(area.right(), at.x() + last);
+        // Premultiplied: what is there shows through as much as the ink is clear. Without a branch
+        // for solid or clear ink, which give the same, the loop works on several pixels at a time.
         for (int x = std::max(area.left(), at.x() + first); x <= end; ++x) {
-            // Premultiplied: what is there shows through as much as the ink is clear. Most of a
-            // dash is solid ink, which simply replaces what is there.
             const QRgb ink = from[x];
             const unsigned clear = 255 - (ink >> 24);
-            if (clear == 0)
-                onto[x] = ink;
-            else if (ink != 0)
-                onto[x] = (ink + blend(0, onto[x], clear + (clear >> 7))) | opaque;
+            onto[x] = (ink + shareOf(onto[x], clear + (clear >> 7))) | opaque;
         }
     }
 }

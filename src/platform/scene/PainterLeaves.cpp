@@ -294,23 +294,28 @@ void Painter::drawDashes(const ShapeNode& line, const Placing& placing) {
     const Rect window = toLine->map(fromQt(placing.window));
     if (transform.isUpright() && std::abs(transform.xScale() / transform.yScale() - 1) < mostUnevenScale) {
         const double width = line.strokeWidth * transform.xScale();
-        // Most dashes are alike: each is a copy of one of a few pictures of it, made for where it falls
-        // within a pixel, and only the others are stroked one by one.
-        const double usual = line.dashes.size() > 2 ? line.dashes[1].second - line.dashes[1].first : -1;
+        // Most dashes are alike, and so is the first of every line of a kind: each is a copy of one of a
+        // few pictures of it, made for where it falls within a pixel, and only the others are stroked one
+        // by one.
+        const auto lengthOf = [](const std::pair<double, double>& dash) { return dash.second - dash.first; };
+        const std::array<double, 2> stamped{line.dashes.size() > 2 ? lengthOf(line.dashes[1]) : -1,
+                                            line.dashes.size() > 1 ? lengthOf(line.dashes.front()) : -1};
         const Point step = transform.map(from + unit) - transform.map(from);
-        std::optional<Raster> stamps;
+        std::array<std::optional<Raster>, 2> stampsOf;
         stretchesIn(window, line.strokeWidth, [&](Point start, Point stop) {
             const Point a = transform.map(start), b = transform.map(stop);
-            if (placing.opacity == 1 &&
-                std::abs((stop.x - start.x) * unit.x + (stop.y - start.y) * unit.y - usual) < 1e-6) {
+            const double length = (stop.x - start.x) * unit.x + (stop.y - start.y) * unit.y;
+            const auto kind = std::ranges::find_if(stamped, [&](double each) { return std::abs(length - each) < 1e-6; });
+            if (placing.opacity == 1 && kind != stamped.end()) {
                 const QPoint pixel(static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)));
                 const int phase =
                     std::min(static_cast<int>((a.x - pixel.x()) * stampPhases), stampPhases - 1) +
                     stampPhases *
                         std::min(static_cast<int>((a.y - pixel.y()) * stampPhases), stampPhases - 1);
+                auto& stamps = stampsOf[static_cast<std::size_t>(kind - stamped.begin())];
                 if (!stamps)
-                    stamps = cached(CacheKey("dashes", step.x, step.y, usual, width, line.stroke),
-                                    [&] { return dashStamps(step * usual, width, line.stroke); });
+                    stamps = cached(CacheKey("dashes", step.x, step.y, *kind, width, line.stroke),
+                                    [&] { return dashStamps(step * *kind, width, line.stroke); });
                 const int height = stamps->image.height() / (stampPhases * stampPhases);
                 return stampOver(target, placing.window, stamps->image, stamps->inked,
                                  QRect(0, phase * height, stamps->image.width(), height),
