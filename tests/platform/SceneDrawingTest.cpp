@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <limits>
+#include <numbers>
 #include <set>
 
 #include "platform/scene/Animator.h"
@@ -222,6 +223,37 @@ TEST_F(SceneDrawing, ADashedLineInksOnlyItsStretchesWhereverItReaches) {
     EXPECT_LT(edge.r, middle.r);
     EXPECT_GT(edge.b, middle.b);
     EXPECT_EQ(gapped, blue);
+}
+
+// Solid dashes are laid from pictures of them made for a few places within a pixel; a line that is
+// barely translucent is stroked one dash at a time. Both look the same, at any angle and for the first dash.
+TEST_F(SceneDrawing, StampedDashesLookAsStrokedOnes) {
+    std::vector<std::pair<double, double>> dashes{{0, 20}};
+    for (double start = 30; start < 130; start += 20)
+        dashes.emplace_back(start, start + 10);
+    const Point left{200.3, 150.6}, right{600.3, 150.6};
+    for (const double angle : {0.0, 17.0, 45.0, 90.0, 161.0, 250.0}) {
+        root.clear();
+        const double turn = angle * std::numbers::pi / 180;
+        const Point way{140 * std::cos(turn), 140 * std::sin(turn)};
+        root.addDashedLine(left, left + way, dashes, red, 3.5);
+        root.addDashedLine(right, right + way, dashes, red, 3.5).setAlpha(0.999);
+        renderer.update();
+        const QImage& frame = renderer.frame();
+        long stamped = 0, stroked = 0;
+        int worst = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const int one = qRed(frame.pixel(x, y)), other = qRed(frame.pixel(x + 400, y));
+                stamped += one;
+                stroked += other;
+                worst = std::max(worst, std::abs(one - other));
+            }
+        EXPECT_GT(stamped, 0) << angle;
+        EXPECT_NEAR(static_cast<double>(stamped) / static_cast<double>(stroked), 1, 0.02) << angle;
+        // A stamp starts within a quarter of a pixel of its dash.
+        EXPECT_LE(worst, 80) << angle;
+    }
 }
 
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {

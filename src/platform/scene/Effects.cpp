@@ -209,20 +209,21 @@ std::vector<std::pair<int, int>> inkedColumns(const QImage& image) {
     return columns;
 }
 
-void stampOver(QImage& image, const QRect& window, const QImage& stamp,
-               const std::vector<std::pair<int, int>>& inked, const QRect& part, QPoint at) {
-    const QRect area = QRect(at, part.size()) & window & image.rect();
-    if (area.isEmpty())
-        return;
-    const QRgb opaque = image.hasAlphaChannel() ? 0 : 0xFF000000;
-    // A line is some thousand stamps of a few rows each: the rows are found without a call each.
-    uchar* const lines = image.bits();
-    const uchar* const stampLines = stamp.constBits();
-    const qsizetype pitch = image.bytesPerLine(), stampPitch = stamp.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const int row = y - at.y() + part.y();
-        const auto [first, last] = inked[static_cast<std::size_t>(row)];
-        const QRgb* from = reinterpret_cast<const QRgb*>(stampLines + row * stampPitch) - at.x();
+StampSheet::StampSheet(const QImage& image, const std::vector<std::pair<int, int>>& inked)
+    : lines(image.constBits()), pitch(image.bytesPerLine()), inked(inked) {}
+
+Stamper::Stamper(QImage& image, const QRect& window)
+    : lines(image.bits()),
+      pitch(image.bytesPerLine()),
+      area(window & image.rect()),
+      opaque(image.hasAlphaChannel() ? 0 : 0xFF000000) {}
+
+void Stamper::lay(const StampSheet& sheet, int firstRow, int rows, QPoint at) const {
+    const int top = std::max(area.top(), at.y()), bottom = std::min(area.bottom(), at.y() + rows - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const int row = y - at.y() + firstRow;
+        const auto [first, last] = sheet.inked[static_cast<std::size_t>(row)];
+        const QRgb* from = reinterpret_cast<const QRgb*>(sheet.lines + row * sheet.pitch) - at.x();
         QRgb* onto = reinterpret_cast<QRgb*>(lines + y * pitch);
         const int end = std::min(area.right(), at.x() + last);
         // Premultiplied: what is there shows through as much as the ink is clear. Without a branch

@@ -30,10 +30,32 @@ void strokeSegment(QImage& image, const QRect& window, Point from, Point to, dou
 
 /// The first and last column of each row that is not clear; an empty row gives a first beyond its last.
 std::vector<std::pair<int, int>> inkedColumns(const QImage& image);
-/// Lays the `part` of a picture of premultiplied pixels over the `window` of an image, with the part's
-/// top-left corner at `at`, looking only at the columns that `inked` gives for each row of the picture.
-void stampOver(QImage& image, const QRect& window, const QImage& stamp,
-               const std::vector<std::pair<int, int>>& inked, const QRect& part, QPoint at);
+/// A picture of premultiplied pixels to stamp from, with the inked columns of each row, found out about
+/// once for many stamps. Refers to both.
+struct StampSheet {
+    StampSheet(const QImage& image, const std::vector<std::pair<int, int>>& inked);
+
+    const uchar* lines;
+    qsizetype pitch;
+    const std::vector<std::pair<int, int>>& inked;
+};
+
+/// Lays stamps over the `window` of an image, which may also be opaque. A line of dashes is some
+/// thousand stamps of a few rows each, so what they need of the image is found once.
+class Stamper {
+public:
+    Stamper(QImage& image, const QRect& window);
+
+    /// The `rows` of the sheet from `firstRow`, with the corner of the first at `at`, looking only at
+    /// the inked columns of each.
+    void lay(const StampSheet& sheet, int firstRow, int rows, QPoint at) const;
+
+private:
+    uchar* lines;
+    qsizetype pitch;
+    QRect area;
+    QRgb opaque;
+};
 
 /// The box around all that is not clear.
 QRect inkedArea(const QImage& image);

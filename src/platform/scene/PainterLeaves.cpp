@@ -301,11 +301,23 @@ void Painter::drawDashes(const ShapeNode& line, const Placing& placing) {
         const std::array<double, 2> stamped{line.dashes.size() > 2 ? lengthOf(line.dashes[1]) : -1,
                                             line.dashes.size() > 1 ? lengthOf(line.dashes.front()) : -1};
         const Point step = transform.map(from + unit) - transform.map(from);
-        std::array<std::optional<Raster>, 2> stampsOf;
+        struct Stamps {
+            explicit Stamps(Raster made)
+                : raster(std::move(made)),
+                  sheet(raster.image, raster.inked),
+                  rows(raster.image.height() / (stampPhases * stampPhases)) {}
+
+            const Raster raster;
+            const StampSheet sheet;
+            const int rows;
+        };
+        std::array<std::optional<Stamps>, 2> stampsOf;
+        std::optional<Stamper> stamper;
         stretchesIn(window, line.strokeWidth, [&](Point start, Point stop) {
             const Point a = transform.map(start), b = transform.map(stop);
             const double length = (stop.x - start.x) * unit.x + (stop.y - start.y) * unit.y;
-            const auto kind = std::ranges::find_if(stamped, [&](double each) { return std::abs(length - each) < 1e-6; });
+            const auto kind =
+                std::ranges::find_if(stamped, [&](double each) { return std::abs(length - each) < 1e-6; });
             if (placing.opacity == 1 && kind != stamped.end()) {
                 const QPoint pixel(static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)));
                 const int phase =
@@ -314,12 +326,12 @@ void Painter::drawDashes(const ShapeNode& line, const Placing& placing) {
                         std::min(static_cast<int>((a.y - pixel.y()) * stampPhases), stampPhases - 1);
                 auto& stamps = stampsOf[static_cast<std::size_t>(kind - stamped.begin())];
                 if (!stamps)
-                    stamps = cached(CacheKey("dashes", step.x, step.y, *kind, width, line.stroke),
-                                    [&] { return dashStamps(step * *kind, width, line.stroke); });
-                const int height = stamps->image.height() / (stampPhases * stampPhases);
-                return stampOver(target, placing.window, stamps->image, stamps->inked,
-                                 QRect(0, phase * height, stamps->image.width(), height),
-                                 pixel + stamps->offset);
+                    stamps.emplace(cached(CacheKey("dashes", step.x, step.y, *kind, width, line.stroke),
+                                          [&] { return dashStamps(step * *kind, width, line.stroke); }));
+                if (!stamper)
+                    stamper.emplace(target, placing.window);
+                return stamper->lay(stamps->sheet, phase * stamps->rows, stamps->rows,
+                                    pixel + stamps->raster.offset);
             }
             const QRect reach = snapped(inflated(
                 between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
