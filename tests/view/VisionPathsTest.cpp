@@ -132,11 +132,13 @@ TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
     EXPECT_EQ(FleetPath::reachSectionEndDuration(200, 300, 1), 102'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
 
-    // It slides along the leg from the place it has flown to.
+    // It slides along the leg from the place it has flown to, at most a hop of half a point behind.
     const Node icon = path.iconLayer().children().at(0);
     EXPECT_EQ(icon.x(), 200);
     platform.advance(50'000);
-    EXPECT_NEAR(icon.x(), 250, 1);
+    const double flown = 200 + 100 * 50.0 / 102;
+    EXPECT_LE(icon.x(), flown);
+    EXPECT_GE(icon.x(), flown - 0.5);
     platform.advance(51'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
     platform.advance(1'000);
