@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "journeys/Journey.h"
 #include "model/data/UnitID.h"
@@ -105,6 +107,37 @@ TEST_F(Hud, AColonyHasItsOwnTipsAndNoSideIcons) {
     enterPlanet("Aurelia");
     EXPECT_TRUE(seesImage("res/ui/todo_icon.png"));
     EXPECT_FALSE(seesImage("res/ui/build_tip_icon.png"));
+}
+
+// The side icons breathe in and out on a steady rhythm: however their pulse falls on the frames, they
+// stay as long at their smallest and at their largest in every round.
+TEST_F(Hud, SideIconsPulseEvenly) {
+    const auto width = [&] {
+        const auto images = look().images;
+        const auto icon = std::ranges::find(images, newsIcon, &SeenObject::content);
+        return icon == images.end() ? 0.0 : icon->bounds.width;
+    };
+    constexpr Millis sample = 11;
+    std::map<double, std::set<Millis>> holds;
+    double shown = width();
+    ASSERT_GT(shown, 0);
+    Millis since = -1, held = 0;
+    for (Millis time = 0; time < 8000; time += sample) {
+        wait(sample);
+        held += sample;
+        const double now = width();
+        if (now == shown)
+            continue;
+        // The first hold began before the samples did.
+        if (since >= 0)
+            holds[shown].insert(held);
+        since = time;
+        shown = now;
+        held = 0;
+    }
+    ASSERT_EQ(holds.size(), 3u);
+    for (const auto& [size, times] : holds)
+        EXPECT_EQ(times.size(), 1u) << size << " held for " << testing::PrintToString(times);
 }
 
 TEST_F(Hud, ButtonsOpenTheirScreens) {

@@ -1,6 +1,7 @@
 #include "view/base/hud/SideColumn.h"
 
 #include "model/state/PlayerData.h"
+#include "platform/Animation.h"
 #include "util/SystemInfo.h"
 #include "view/base/hud/OperationView.h"
 
@@ -35,9 +36,11 @@ constexpr TextStyle countStyle = type::bold(13);
 constexpr double countWidth = 17;
 
 /// An icon's edge moves by a single point, so steps look the same as a glide, which would keep an idle
-/// base drawing every frame.
-constexpr double pulseScales[] = {1, 0.98, 1, 1.02};
-constexpr Millis pulseStepTime = 100;
+/// base drawing every frame. A step is one frame of the slow beat, which is what a timer of that period
+/// keeps to, and the icons rest at either end for two: a step of its own length would fall on one beat
+/// or on two as it drifts against them, and the pulse would falter.
+constexpr double pulseScales[] = {1, 0.98, 0.98, 1, 1.02, 1.02};
+constexpr Millis pulseStepTime = slowBeat;
 constexpr Millis newsDismissalTime = 10'000;
 
 } // namespace
