@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <array>
 #include <limits>
 #include <numbers>
 #include <set>
@@ -226,7 +227,8 @@ TEST_F(SceneDrawing, ADashedLineInksOnlyItsStretchesWhereverItReaches) {
 }
 
 // Solid dashes are laid from pictures of them made for a few places within a pixel; a line that is
-// barely translucent is stroked one dash at a time. Both look the same, at any angle and for the first dash.
+// barely translucent is stroked one dash at a time. Both look the same, at any angle and for the first
+// dash, and what lies below shows through their soft edges alike and is left as it was around them.
 TEST_F(SceneDrawing, StampedDashesLookAsStrokedOnes) {
     std::vector<std::pair<double, double>> dashes{{0, 20}};
     for (double start = 30; start < 130; start += 20)
@@ -234,25 +236,40 @@ TEST_F(SceneDrawing, StampedDashesLookAsStrokedOnes) {
     const Point left{200.3, 150.6}, right{600.3, 150.6};
     for (const double angle : {0.0, 17.0, 45.0, 90.0, 161.0, 250.0}) {
         root.clear();
+        // Green and blue below: a pixel is mixed in two halves, and each of them holds one.
+        root.addRect({0, 0, 800, 300}, Color{0, 160, 255});
         const double turn = angle * std::numbers::pi / 180;
         const Point way{140 * std::cos(turn), 140 * std::sin(turn)};
         root.addDashedLine(left, left + way, dashes, red, 3.5);
         root.addDashedLine(right, right + way, dashes, red, 3.5).setAlpha(0.999);
         renderer.update();
         const QImage& frame = renderer.frame();
-        long stamped = 0, stroked = 0;
-        int worst = 0;
+        std::array<long, 3> stamped{}, stroked{};
+        int worst = 0, changedBelow = 0;
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x) {
-                const int one = qRed(frame.pixel(x, y)), other = qRed(frame.pixel(x + 400, y));
-                stamped += one;
-                stroked += other;
-                worst = std::max(worst, std::abs(one - other));
+                const QRgb one = frame.pixel(x, y), other = frame.pixel(x + 400, y);
+                // Red for the ink, green and blue for what shows through it.
+                const std::array<std::pair<int, int>, 3> channels{std::pair{qRed(one), qRed(other)},
+                                                                  std::pair{qGreen(one), qGreen(other)},
+                                                                  std::pair{qBlue(one), qBlue(other)}};
+                for (std::size_t channel = 0; channel < channels.size(); ++channel) {
+                    const auto [inStamped, inStroked] = channels[channel];
+                    stamped[channel] += inStamped;
+                    stroked[channel] += inStroked;
+                    worst = std::max(worst, std::abs(inStamped - inStroked));
+                }
+                changedBelow += qRed(one) == 0 && one != frame.pixel(0, 0);
             }
-        EXPECT_GT(stamped, 0) << angle;
-        EXPECT_NEAR(static_cast<double>(stamped) / static_cast<double>(stroked), 1, 0.02) << angle;
+        EXPECT_GT(stamped[0], 0) << angle;
+        for (std::size_t channel = 0; channel < stamped.size(); ++channel)
+            EXPECT_NEAR(
+                static_cast<double>(stamped[channel] - stroked[channel]) / static_cast<double>(stroked[0]), 0,
+                0.02)
+                << angle;
         // A stamp starts within a quarter of a pixel of its dash.
         EXPECT_LE(worst, 80) << angle;
+        EXPECT_EQ(changedBelow, 0) << angle;
     }
 }
 
