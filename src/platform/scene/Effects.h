@@ -41,7 +41,8 @@ struct StampSheet {
 };
 
 /// Lays stamps over the `window` of an image, which may also be opaque. A line of dashes is some
-/// thousand stamps of a few rows each, so what they need of the image is found once.
+/// thousand stamps of a few rows each, so what they need of the image is found once. It keeps to the
+/// image's pixels as they were then: a copy of the image taken meanwhile would get the later stamps.
 class Stamper {
 public:
     Stamper(QImage& image, const QRect& window);

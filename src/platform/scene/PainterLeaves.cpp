@@ -306,6 +306,8 @@ void Painter::drawDashes(const ShapeNode& line, const Placing& placing) {
                 : raster(std::move(made)),
                   sheet(raster.image, raster.inked),
                   rows(raster.image.height() / (stampPhases * stampPhases)) {}
+            // The sheet refers to this raster's rows and inked columns.
+            Stamps(const Stamps&) = delete;
 
             const Raster raster;
             const StampSheet sheet;
