@@ -18,10 +18,11 @@ struct TimerState {
     /// `due` keeps the period's own rhythm; a timer on the beat fires at the first frame after it, and
     /// one that repeats no faster than the slow beat waits for a frame of that beat. A screen of slow
     /// drifts and turns, each on a period of its own, is then drawn at most fifteen times a second.
-    Millis firesAt() const {
+    Millis firesAt() const { return firesAt(due); }
+    Millis firesAt(Millis moment) const {
         if (!onBeat)
-            return due;
-        return frameAtOrAfter(due, period && *period >= slowBeat ? slowBeat : frameTime);
+            return moment;
+        return frameAtOrAfter(moment, period && *period >= slowBeat ? slowBeat : frameTime);
     }
 };
 } // namespace detail
@@ -87,9 +88,11 @@ void Timers::fireDue() {
         if (!timer->running)
             continue;
         if (timer->period) {
-            // A little late keeps the beat; a whole period late starts it anew.
+            // A little late keeps the beat; a whole period late starts it anew. On the beat, the next
+            // call is behind only once the frame that it waits for has passed: one due just after a
+            // frame fires on the following one, and a wake a moment late would find its due time gone.
             const Millis next = timer->due + *timer->period;
-            timer->due = next > now ? next : now + *timer->period;
+            timer->due = timer->firesAt(next) > now ? next : now + *timer->period;
         } else {
             timer->running = false;
         }

@@ -91,6 +91,25 @@ TEST_F(TimersTest, OnTheBeatAFastTimerTakesEveryFrameAndASlowOneEveryOther) {
     }
 }
 
+// A wake comes a moment after the frame it was meant for. Judged by its due time, a call that falls
+// just after a frame would seem late on every wake, start anew each time and so fire every other frame.
+TEST_F(TimersTest, OnTheBeatAWakeAMomentLateLosesNoCalls) {
+    for (const Millis period : {detail::frameTime, slowBeat, Millis{100}, 2 * slowBeat}) {
+        Timers beat{clock};
+        const Millis frame = period >= slowBeat ? slowBeat : detail::frameTime;
+        // Due a millisecond after a frame.
+        pass(frame - (clock.ticks() + period) % frame + 1);
+        int calls = 0;
+        const Timer timer = beat.everyOnBeat(period, [&] { ++calls; });
+        const Millis end = clock.ticks() + 3000;
+        while (clock.ticks() < end) {
+            clock.advance(*beat.nextDue() - clock.ticks() + 2);
+            beat.fireDue();
+        }
+        EXPECT_NEAR(calls, 3000 / period, 1) << period;
+    }
+}
+
 TEST_F(TimersTest, EndWithTheirOwnerOrFromAnyCallback) {
     Timer victim;
     Timer self = timers.every(10, [&, note = std::string(100, 's')] {
