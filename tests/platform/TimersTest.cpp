@@ -74,7 +74,7 @@ TEST_F(TimersTest, OnTheBeatTheyShareWakeUpsButKeepTheirPeriods) {
     EXPECT_LE(wakes, 2 * 40 + 84);
 }
 
-TEST_F(TimersTest, OnTheBeatAFastTimerTakesEveryFrameAndASlowOneEveryOther) {
+TEST_F(TimersTest, OnTheBeatAFastTimerTakesEveryFrameAndASlowOneOnlyThoseOfTheSlowBeat) {
     pass(1);
     std::map<Millis, std::string> fired;
     const Timer fast = timers.everyOnBeat(detail::frameTime, [&] { fired[clock.ticks()] += "f"; });
@@ -83,12 +83,16 @@ TEST_F(TimersTest, OnTheBeatAFastTimerTakesEveryFrameAndASlowOneEveryOther) {
         pass(*timers.nextDue() - clock.ticks());
     ASSERT_EQ(fired.size(), 12u);
     Millis last = 0;
+    int slowCalls = 0;
     for (const auto& [moment, which] : fired) {
         EXPECT_EQ(moment % detail::frameTime, 0);
         EXPECT_TRUE(last == 0 || moment - last == detail::frameTime) << moment;
         EXPECT_TRUE(which == "f" || (which == "fs" && moment % slowBeat == 0)) << which << " at " << moment;
+        slowCalls += which == "fs";
         last = moment;
     }
+    // Twelve frames are three of its periods, and its first call waits for a slow frame after the first.
+    EXPECT_GE(slowCalls, 2);
 }
 
 // A wake comes a moment after the frame it was meant for. Judged by its due time, a call that falls
