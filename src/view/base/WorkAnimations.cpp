@@ -1,5 +1,6 @@
 #include "view/base/WorkAnimations.h"
 
+#include "platform/Animation.h"
 #include "view/kit/SpriteSheets.h"
 
 namespace vantrel {
@@ -24,8 +25,11 @@ struct RobotCycle {
         walk(robot.start, [*this] { goOut(); });
     }
 
+    /// A robot crosses its way at a few dozen points a second: at the slow beat it steps by a point or so,
+    /// and an idle base is not drawn at every frame for it.
     void walk(Point to, Action then) const {
-        body.animate({.time = robot.time, .x = to.x, .y = to.y, .onComplete = std::move(then)});
+        body.animate(
+            {.time = robot.time, .x = to.x, .y = to.y, .beat = slowBeat, .onComplete = std::move(then)});
     }
 
     Robot robot;
