@@ -192,6 +192,9 @@ TEST_F(SceneDrawing, AStraightLineHasItsWidthFlatEndsAndItsClip) {
         EXPECT_EQ(pixel(x, y), (Color{0, 0, 0})) << x << " " << y;
     EXPECT_NEAR(pixel(49, 30).b, 128, 1);
     EXPECT_NEAR(pixel(50, 30).b, 128, 1);
+    // Up to its first and last rows.
+    EXPECT_NEAR(pixel(50, 20).b, 128, 1);
+    EXPECT_NEAR(pixel(50, 39).b, 128, 1);
 }
 
 TEST_F(SceneDrawing, ADashedLineInksOnlyItsStretchesWhereverItReaches) {

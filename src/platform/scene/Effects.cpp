@@ -179,7 +179,15 @@ void strokeSegment(QImage& image, const QRect& window, Point from, Point to, dou
     const Point way = (to - from) * (1 / length), middle = (from + to) * 0.5;
     const QRgb ink = qRgb(color.r, color.g, color.b);
     const double strength = 256 * opacity * color.a / 255;
-    const QRect area = window & image.rect();
+    // No pixel beyond half the width and a pixel from its ends is inked: a short line in a large window
+    // looks at its own rows alone.
+    const double reach = (width + 1) / 2 + 1;
+    const auto rowAt = [&](double y) {
+        return static_cast<int>(std::clamp(y, -1.0, double(image.height())));
+    };
+    const QRect rows(QPoint(window.left(), rowAt(std::floor(std::min(from.y, to.y) - reach))),
+                     QPoint(window.right(), rowAt(std::ceil(std::max(from.y, to.y) + reach))));
+    const QRect area = window & image.rect() & rows;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         // Where the row's first pixel lies along and across the line.
         const Point start = Point{0.5, y + 0.5} - middle;
