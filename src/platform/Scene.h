@@ -277,6 +277,9 @@ public:
     void clear() const;
     /// Shows, and lets be touched, only this part of the group's own plane.
     void setClip(std::optional<Rect> area) const;
+    /// Decodes the picture now and keeps it ready to draw for as long as the group lives: for a
+    /// large picture that is first shown at a busy moment, as the end of a battle.
+    void keepReady(const Picture& picture) const;
 };
 
 } // namespace vantrel

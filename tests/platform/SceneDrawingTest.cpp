@@ -7,6 +7,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Conversions.h"
+#include "platform/scene/Pictures.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/StageCore.h"
 #include "support/SceneFixture.h"
@@ -136,6 +137,43 @@ TEST_F(SceneDrawing, SpritesPlayTrimmedFramesAndStopOnTheLast) {
     platform.advance(5000);
     EXPECT_EQ(heard(), "ended");
     EXPECT_EQ(sprite.frame(), 2);
+}
+
+TEST_F(SceneDrawing, AnEffectPlayedOnceShowsEachFrameInPlaceAtAnySize) {
+    // The sheet has two pixels a point: shown at half that, or at an eighth, the frames come from
+    // smaller copies of it.
+    for (const double scale : {2.0, 1.0, 0.5, 0.25}) {
+        const Sprite sprite = addSprite(root, {100, 100});
+        sprite.setScale(scale);
+        sprite.play({{1, 1, 2}, 300, 1});
+        const auto at = [&](double x) { return pixel(static_cast<int>(std::floor(100 + x * scale)), 100); };
+        EXPECT_EQ(at(0), red) << scale;
+        EXPECT_EQ(at(-14), black) << scale;
+        platform.advance(250);
+        EXPECT_EQ(at(-6), black) << scale;
+        EXPECT_EQ(at(6), blue) << scale;
+        EXPECT_EQ(at(24), black) << scale;
+        sprite.remove();
+    }
+}
+
+TEST_F(SceneDrawing, APictureKeptReadyOutlivesItsFileUntilItsGroupGoes) {
+    // Too large for its pixels to be kept between draws otherwise.
+    const Picture large("large.png", Folder::temporary);
+    const auto save = [&](Color colour) {
+        QImage image(1000, 600, QImage::Format_RGB32);
+        image.fill(detail::toQt(colour));
+        image.save(QString::fromStdString(*platform.files.locate(large.folder, large.path)));
+    };
+    save(red);
+    detail::Pictures& pictures = stage.core().pictures();
+    const auto file = pictures.find(large);
+    const Group holder = root.addGroup();
+    holder.keepReady(large);
+    save(blue);
+    EXPECT_EQ(pictures.pixels(*file).pixel(10, 10), qRgb(255, 0, 0));
+    holder.remove();
+    EXPECT_EQ(pictures.pixels(*file).pixel(10, 10), qRgb(0, 0, 255));
 }
 
 TEST_F(SceneDrawing, ASnapshotBlursAndFollowsItsContent) {

@@ -132,4 +132,12 @@ void Group::setClip(std::optional<Rect> area) const {
         group->set(group->clip, area ? std::optional(tame(*area)) : std::nullopt);
 }
 
+void Group::keepReady(const Picture& picture) const {
+    const auto group = as<GroupNode>(lock());
+    if (!group)
+        return;
+    if (const auto file = requirePicture(group->stage, picture))
+        group->readied.push_back(group->stage.pictures().ready(*file));
+}
+
 } // namespace vantrel

@@ -38,6 +38,11 @@ private:
 
     void drawImage(const ImageNode& image, const Placing& placing);
     void drawSprite(const SpriteNode& sprite, const Placing& placing);
+    /// Straight from the sheet, or from a copy of it at half its size or less where the frame is
+    /// shown that small; `area` is the frame's, in the sheet's pixels.
+    void drawPassingFrame(const SpriteNode& sprite, const Rect& area, const Placing& placing);
+    /// The sheet ready to draw, at its own size or, for a `level` above 0, halved that many times.
+    QImage sheetOf(const SpriteNode& sprite, int level);
     void drawText(const TextNode& text, const Placing& placing);
     void drawSnapshot(const SnapshotNode& snapshot, const Placing& placing);
     void drawShape(const ShapeNode& shape, const Placing& placing);

@@ -24,27 +24,7 @@ constexpr double widestTextRaster = 8000;
 constexpr int stampPhases = 4;
 /// Larger pictures are not searched for a single colour.
 constexpr int mostPixelsOfOneColour = 64 * 64;
-
-/// The toolkit would premultiply every pixel rather than the palette's few colours.
-QImage withoutPalette(const QImage& image) {
-    std::array<QRgb, 256> palette{};
-    std::ranges::transform(image.colorTable(), palette.begin(),
-                           [](QRgb color) { return qPremultiply(color); });
-    QImage plain(image.size(), image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
-    for (int y = 0; y < plain.height(); ++y)
-        std::transform(image.constScanLine(y), image.constScanLine(y) + image.width(),
-                       reinterpret_cast<QRgb*>(plain.scanLine(y)),
-                       [&](uchar index) { return palette[index]; });
-    return plain;
-}
-
-/// In the format that is drawn from, four bytes a pixel.
-QImage readyToDraw(QImage image) {
-    if (image.format() == QImage::Format_Indexed8)
-        image = withoutPalette(image);
-    image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
-    return image;
-}
+constexpr int mostSheetHalvings = 3;
 
 /// Enlarged both ways, the toolkit's smooth scaling comes to the same bilinear interpolation as its
 /// painter, which takes half the time.
@@ -159,18 +139,57 @@ void Painter::drawSprite(const SpriteNode& sprite, const Placing& placing) {
     const Rect area =
         fitting({0, 0, units.width, units.height}, QSizeF(sprite.file->width, sprite.file->height))
             .map(sprite.current().area);
+    // A frame of an effect that plays once is not seen again, unless another sprite of the same
+    // size shows it at the same moment: scaling it into a raster to keep would be wasted.
+    if (sprite.playsThrough())
+        return drawPassingFrame(sprite, area, placing);
     drawRaster(sprite, sprite.paintBox(), CacheKey(sprite.file->key, area), placing,
                [&](QSize size, const Affine&) {
-                   // Each frame is cut and scaled at every size it is shown at, so the sheet is
-                   // unpacked once for all of them.
-                   const auto unpack = [&] {
-                       const QImage packed = stage.pictures().pixels(*sprite.file);
-                       return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
-                   };
-                   const QImage sheet = cached(CacheKey("sheet", sprite.file->key), unpack).image;
+                   const QImage sheet = sheetOf(sprite, 0);
                    const QRect frame = snapped(area) & sheet.rect();
                    return frame.isEmpty() ? QImage() : frameOf(sheet, frame, size);
                });
+}
+
+void Painter::drawPassingFrame(const SpriteNode& sprite, const Rect& area, const Placing& placing) {
+    const Rect box = sprite.paintBox();
+    // From the frame's corner on the sheet, in the sheet's pixels.
+    const Affine toFrame = placing.transform *
+                           Affine::placing(box.origin(), box.width / area.width, box.height / area.height, 0);
+    // Smoothing takes in every pixel only down to half the size: below that, from a smaller copy.
+    int level = 0;
+    for (double scale = std::max(toFrame.xScale(), toFrame.yScale()); scale <= 0.5 && level < mostSheetHalvings;
+         scale *= 2)
+        ++level;
+    const QImage sheet = sheetOf(sprite, level);
+    if (sheet.isNull())
+        return;
+    const double across = sheet.width() / static_cast<double>(sprite.file->width),
+                 down = sheet.height() / static_cast<double>(sprite.file->height);
+    const QRect frame =
+        snapped({area.x * across, area.y * down, area.width * across, area.height * down}) & sheet.rect();
+    if (frame.isEmpty())
+        return;
+    // Refers to the sheet, and smoothing stops at its edges rather than reaching the next frame.
+    const QImage cut(sheet.constScanLine(frame.top()) + std::ptrdiff_t{frame.left()} * 4, frame.width(),
+                     frame.height(), sheet.bytesPerLine(), sheet.format());
+    const Affine toCut =
+        Affine::placing({frame.left() / across - area.x, frame.top() / down - area.y}, 1 / across, 1 / down, 0);
+    stretch(Raster{cut, {}}, toFrame * toCut, placing, false);
+}
+
+QImage Painter::sheetOf(const SpriteNode& sprite, int level) {
+    // Each frame is cut and scaled at every size it is shown at, so the sheet is unpacked once for
+    // all of them.
+    return cached(CacheKey("sheet", sprite.file->key, level), [&] {
+               if (level > 0) {
+                   const QImage larger = sheetOf(sprite, level - 1);
+                   return Raster{larger.isNull() ? larger : resized(larger, (larger.size() + QSize(1, 1)) / 2), {}};
+               }
+               const QImage packed = stage.pictures().pixels(*sprite.file);
+               return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
+           })
+        .image;
 }
 
 void Painter::drawText(const TextNode& text, const Placing& placing) {

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "platform/MissingAssets.h"
+#include "platform/scene/Effects.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/StageCore.h"
 
@@ -52,11 +56,33 @@ std::shared_ptr<const PictureFile> readHeader(const Picture& picture, const std:
         PictureFile{picture, location, format, size.width(), size.height(), key});
 }
 
+/// The toolkit would premultiply every pixel rather than the palette's few colours.
+QImage withoutPalette(const QImage& image) {
+    std::array<QRgb, 256> palette{};
+    std::ranges::transform(image.colorTable(), palette.begin(),
+                           [](QRgb color) { return qPremultiply(color); });
+    QImage plain(image.size(), image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
+    for (int y = 0; y < plain.height(); ++y)
+        std::transform(image.constScanLine(y), image.constScanLine(y) + image.width(),
+                       reinterpret_cast<QRgb*>(plain.scanLine(y)),
+                       [&](uchar index) { return palette[index]; });
+    return plain;
+}
+
 } // namespace
+
+QImage readyToDraw(QImage image) {
+    if (image.format() == QImage::Format_Indexed8)
+        image = withoutPalette(image);
+    image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
+    return image;
+}
 
 struct Pictures::Caches {
     LruCache<std::shared_ptr<const PictureFile>> headers{headerBudget};
     LruCache<QImage> pixels{pixelBudget};
+    /// By the value of the file's key; outside the budget, as their holders want them.
+    std::unordered_map<std::uint64_t, std::weak_ptr<const QImage>> ready;
 };
 
 Pictures::Pictures(const Files& files, Size screen)
@@ -89,6 +115,9 @@ std::optional<std::string> Pictures::locate(const Picture& picture) const {
 }
 
 QImage Pictures::pixels(const PictureFile& file, bool keep) {
+    if (const auto found = caches->ready.find(file.key.value()); found != caches->ready.end())
+        if (const auto held = found->second.lock())
+            return *held;
     if (const QImage* known = caches->pixels.find(file.key))
         return *known;
     // Left in the file's own format: a palette picture takes a quarter of the room.
@@ -97,6 +126,15 @@ QImage Pictures::pixels(const PictureFile& file, bool keep) {
     if (keep || image.sizeInBytes() <= smallPictureBytes)
         caches->pixels.insert(file.key, image, static_cast<std::size_t>(image.sizeInBytes()));
     return image;
+}
+
+std::shared_ptr<const QImage> Pictures::ready(const PictureFile& file) {
+    auto& entry = caches->ready[file.key.value()];
+    if (auto held = entry.lock())
+        return held;
+    auto held = std::make_shared<const QImage>(readyToDraw(pixels(file)));
+    entry = held;
+    return held;
 }
 
 std::optional<QRgb> Pictures::pixelAt(const PictureFile& file, Rect box, Point local) {
@@ -123,6 +161,7 @@ bool Pictures::isDrawnAt(const PictureFile& file, Rect box, Point local) {
 }
 
 bool Pictures::tidy() {
+    std::erase_if(caches->ready, [](const auto& entry) { return entry.second.expired(); });
     caches->pixels.sweep(1);
     return caches->pixels.cost() > 0;
 }

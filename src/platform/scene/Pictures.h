@@ -10,6 +10,9 @@ class QImage;
 
 namespace vantrel::detail {
 
+/// In the format that is drawn from, four bytes a pixel.
+QImage readyToDraw(QImage image);
+
 class StageCore;
 struct Mask;
 
@@ -40,6 +43,8 @@ public:
     /// Null if the file has become unreadable. The pixels of a large picture are kept only when
     /// asked, as for a mask that every touch reads.
     QImage pixels(const PictureFile& file, bool keep = false);
+    /// Decodes the picture now, ready to draw, and gives `pixels` these for as long as the result lives.
+    std::shared_ptr<const QImage> ready(const PictureFile& file);
     /// True where the mask is light.
     bool lets(const Mask& mask, Point local);
     /// True where the picture, drawn over `box`, is not clear.

@@ -128,6 +128,7 @@ void GroupNode::clear() {
 
 void GroupNode::retire() {
     SceneNode::retire();
+    readied.clear();
     for (const auto& child : children)
         child->retire();
 }

@@ -8,6 +8,8 @@
 #include "platform/Scene.h"
 #include "platform/scene/Affine.h"
 
+class QImage;
+
 namespace vantrel::detail {
 
 class GroupNode;
@@ -141,6 +143,8 @@ public:
 
     std::vector<std::shared_ptr<SceneNode>> children;
     std::optional<Rect> clip;
+    /// Pictures kept ready to draw while the group lives.
+    std::vector<std::shared_ptr<const QImage>> readied;
     /// Counts the changes to what the group holds, at any depth.
     std::uint64_t revision = 0;
 

@@ -49,7 +49,10 @@ Battlefield::Battlefield(Game& game, const Group& scene)
       ship_profiles(loadSpriteSheet(game.platform, "res/ui/ship_profiles")),
       ship_explode(loadSpriteSheet(game.platform, "res/ui/ship_explode")),
       ship_shield(loadSpriteSheet(game.platform, "res/ui/ship_shield")),
-      ship_die_explode(loadSpriteSheet(game.platform, "res/ui/ship_die_explode")) {}
+      ship_die_explode(loadSpriteSheet(game.platform, "res/ui/ship_die_explode")) {
+    // Every ship that is lost at the end blows up at once, as the result fades in.
+    layer.keepReady(ship_die_explode->picture);
+}
 
 void Battlefield::fireLaser(Point from, Point to, bool heavy) const {
     Random& random = game.platform.random;

@@ -8,6 +8,7 @@
 #include "model/services/Music.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "util/SystemInfo.h"
 #include "view/kit/Captions.h"
 #include "view/kit/GlowText.h"
 #include "view/kit/ItemPicture.h"
@@ -21,6 +22,7 @@ using DisplayUtil::addFittedText;
 
 constexpr Millis fadeTime = 500;
 constexpr double maskAlpha = 0.5;
+constexpr const char* panelPicture = "res/ui/warscene_result_bg.png";
 constexpr Size panelSize{700, 400};
 constexpr Point titlePlace{400, 78};
 constexpr TextStyle titleText = type::medium(26, COLOR_YELLOW);
@@ -155,10 +157,14 @@ void drawDroppedItems(Kit& kit, const Group& panel, const std::vector<DropItem>&
 Group addResultPanel(Kit& kit, const Group& scene, const WarSceneData& data, const BySide<ShipLosses>& losses,
                      ResultActions actions) {
     const Game& game = kit.game;
-    const Group panel = kit.layer(scene);
+    // The card fades in, and then stands, as one picture: it comes over a battle at its busiest,
+    // where each of its many layers would otherwise be blended again in every frame.
+    const Rect screen = game.systemInfo.actualArea();
+    const Group card = scene.addSnapshot(scene.contentToLocal(screen.centre()), screen.size());
+    const Group panel = kit.layer(card);
     kit.backdrop(panel, picture::mask).setAlpha(maskAlpha);
     game.music.playSound(SoundName::missionOpenSound);
-    panel.addImage("res/ui/warscene_result_bg.png", contentCentre, panelSize)
+    panel.addImage(panelPicture, contentCentre, panelSize)
         .onTouch([&kit](const TouchEvent&) {
             kit.toolsView.destroyTooltip();
             return true;
@@ -174,9 +180,13 @@ Group addResultPanel(Kit& kit, const Group& scene, const WarSceneData& data, con
     else
         drawDroppedItems(kit, panel, data.items);
 
-    panel.setAlpha(0);
-    panel.animate({.time = fadeTime, .alpha = 1});
-    return panel;
+    card.setAlpha(0);
+    card.animate({.time = fadeTime, .alpha = 1});
+    return card;
+}
+
+void readyResultPanel(const Group& scene) {
+    scene.keepReady(panelPicture);
 }
 
 } // namespace vantrel

@@ -17,5 +17,8 @@ struct ResultActions {
 /// debris or the items dropped.
 Group addResultPanel(Kit& kit, const Group& scene, const WarSceneData& data, const BySide<ShipLosses>& losses,
                      ResultActions actions);
+/// Readies the panel's largest picture while the scene lives, so that the busy moment it fades in
+/// over does not wait for it.
+void readyResultPanel(const Group& scene);
 
 } // namespace vantrel

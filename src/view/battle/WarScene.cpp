@@ -48,6 +48,7 @@ void WarScene::start(const Group& parent, const WarSceneData& data) {
     layer.addImage("res/ui/warscene_bg.png", contentCentre,
                    Size{contentSize.width * zoom, contentSize.height * zoom});
     field.emplace(game, layer);
+    readyResultPanel(layer);
     drawHeader();
     fastForwardBtn =
         kit.button(layer, skipButton, skipPlace + Point{0, screen.bottom()}, [this] { fastForward(); });
