@@ -158,8 +158,8 @@ void Painter::drawPassingFrame(const SpriteNode& sprite, const Rect& area, const
                            Affine::placing(box.origin(), box.width / area.width, box.height / area.height, 0);
     // Smoothing takes in every pixel only down to half the size: below that, from a smaller copy.
     int level = 0;
-    for (double scale = std::max(toFrame.xScale(), toFrame.yScale()); scale <= 0.5 && level < mostSheetHalvings;
-         scale *= 2)
+    for (double scale = std::max(toFrame.xScale(), toFrame.yScale());
+         scale <= 0.5 && level < mostSheetHalvings; scale *= 2)
         ++level;
     const QImage sheet = sheetOf(sprite, level);
     if (sheet.isNull())
@@ -173,23 +173,23 @@ void Painter::drawPassingFrame(const SpriteNode& sprite, const Rect& area, const
     // Refers to the sheet, and smoothing stops at its edges rather than reaching the next frame.
     const QImage cut(sheet.constScanLine(frame.top()) + std::ptrdiff_t{frame.left()} * 4, frame.width(),
                      frame.height(), sheet.bytesPerLine(), sheet.format());
-    const Affine toCut =
-        Affine::placing({frame.left() / across - area.x, frame.top() / down - area.y}, 1 / across, 1 / down, 0);
+    const Affine toCut = Affine::placing({frame.left() / across - area.x, frame.top() / down - area.y},
+                                         1 / across, 1 / down, 0);
     stretch(Raster{cut, {}}, toFrame * toCut, placing, false);
 }
 
 QImage Painter::sheetOf(const SpriteNode& sprite, int level) {
     // Each frame is cut and scaled at every size it is shown at, so the sheet is unpacked once for
     // all of them.
-    return cached(CacheKey("sheet", sprite.file->key, level), [&] {
-               if (level > 0) {
-                   const QImage larger = sheetOf(sprite, level - 1);
-                   return Raster{larger.isNull() ? larger : resized(larger, (larger.size() + QSize(1, 1)) / 2), {}};
-               }
-               const QImage packed = stage.pictures().pixels(*sprite.file);
-               return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
-           })
-        .image;
+    const auto make = [&] {
+        if (level == 0) {
+            const QImage packed = stage.pictures().pixels(*sprite.file);
+            return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
+        }
+        const QImage larger = sheetOf(sprite, level - 1);
+        return Raster{larger.isNull() ? larger : resized(larger, (larger.size() + QSize(1, 1)) / 2), {}};
+    };
+    return cached(CacheKey("sheet", sprite.file->key, level), make).image;
 }
 
 void Painter::drawText(const TextNode& text, const Placing& placing) {

@@ -164,11 +164,10 @@ Group addResultPanel(Kit& kit, const Group& scene, const WarSceneData& data, con
     const Group panel = kit.layer(card);
     kit.backdrop(panel, picture::mask).setAlpha(maskAlpha);
     game.music.playSound(SoundName::missionOpenSound);
-    panel.addImage(panelPicture, contentCentre, panelSize)
-        .onTouch([&kit](const TouchEvent&) {
-            kit.toolsView.destroyTooltip();
-            return true;
-        });
+    panel.addImage(panelPicture, contentCentre, panelSize).onTouch([&kit](const TouchEvent&) {
+        kit.toolsView.destroyTooltip();
+        return true;
+    });
     kit.button(panel, playAgainButton, playAgainPlace, std::move(actions.playAgain));
     kit.button(panel, okButton, okPlace, std::move(actions.ok));
 
