@@ -171,9 +171,20 @@ TEST_F(SceneDrawing, APictureKeptReadyOutlivesItsFileUntilItsGroupGoes) {
     const Group holder = root.addGroup();
     holder.keepReady(large);
     save(blue);
-    EXPECT_EQ(pictures.pixels(*file).pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(pictures.toDraw(*file).pixel(10, 10), qRgb(255, 0, 0));
     holder.remove();
-    EXPECT_EQ(pictures.pixels(*file).pixel(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(pictures.toDraw(*file).pixel(10, 10), qRgb(0, 0, 255));
+}
+
+TEST_F(SceneDrawing, APictureKeptReadyIsReadAsItsFileSays) {
+    // Of one colour, so drawn as a fill of the colour that its pixels are read as.
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(QColor(255, 255, 255, 128));
+    const Picture faint("faint.png", Folder::temporary);
+    image.save(QString::fromStdString(*platform.files.locate(faint.folder, faint.path)));
+    root.keepReady(faint);
+    root.addImage(faint, Point{50, 50}, Size{40, 40});
+    EXPECT_NEAR(pixel(50, 50).r, 128, 2);
 }
 
 TEST_F(SceneDrawing, ASnapshotBlursAndFollowsItsContent) {

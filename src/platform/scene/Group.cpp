@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Scene.h"
@@ -136,8 +137,10 @@ void Group::keepReady(const Picture& picture) const {
     const auto group = as<GroupNode>(lock());
     if (!group)
         return;
-    if (const auto file = requirePicture(group->stage, picture))
-        group->readied.push_back(group->stage.pictures().ready(*file));
+    const auto file = requirePicture(group->stage, picture);
+    if (const auto held = file ? group->stage.pictures().ready(*file) : nullptr;
+        held && std::ranges::find(group->readied, held) == group->readied.end())
+        group->readied.push_back(held);
 }
 
 } // namespace vantrel

@@ -69,8 +69,9 @@ Raster dashStamps(Point way, double width, Color color) {
     return {std::move(image), {left, top}, std::move(inked)};
 }
 
+/// Of a picture that is ready to draw, or null.
 QImage scaledTo(const QImage& image, QSize size) {
-    return image.isNull() ? image : resized(readyToDraw(image), size);
+    return image.isNull() ? image : resized(image, size);
 }
 
 /// Cut from a sheet that is ready to draw, without copying the frame first.
@@ -120,7 +121,7 @@ void Painter::drawImage(const ImageNode& image, const Placing& placing) {
     if (image.mask)
         content = CacheKey(content, image.mask->file->key, image.mask->box, box);
     drawRaster(image, box, content, placing, [&](QSize size, const Affine&) {
-        QImage pixels = scaledTo(stage.pictures().pixels(*image.file), size);
+        QImage pixels = scaledTo(stage.pictures().toDraw(*image.file), size);
         if (pixels.isNull() || !(image.grey || image.tint != Color{} || image.mask))
             return pixels;
         pixels.convertTo(translucentFormat);
@@ -182,10 +183,8 @@ QImage Painter::sheetOf(const SpriteNode& sprite, int level) {
     // Each frame is cut and scaled at every size it is shown at, so the sheet is unpacked once for
     // all of them.
     const auto make = [&] {
-        if (level == 0) {
-            const QImage packed = stage.pictures().pixels(*sprite.file);
-            return Raster{packed.isNull() ? packed : readyToDraw(packed), {}};
-        }
+        if (level == 0)
+            return Raster{stage.pictures().toDraw(*sprite.file), {}};
         const QImage larger = sheetOf(sprite, level - 1);
         return Raster{larger.isNull() ? larger : resized(larger, (larger.size() + QSize(1, 1)) / 2), {}};
     };

@@ -69,14 +69,15 @@ QImage withoutPalette(const QImage& image) {
     return plain;
 }
 
-} // namespace
-
+/// In the format that is drawn from, four bytes a pixel.
 QImage readyToDraw(QImage image) {
     if (image.format() == QImage::Format_Indexed8)
         image = withoutPalette(image);
     image.convertTo(image.hasAlphaChannel() ? translucentFormat : QImage::Format_RGB32);
     return image;
 }
+
+} // namespace
 
 struct Pictures::Caches {
     LruCache<std::shared_ptr<const PictureFile>> headers{headerBudget};
@@ -115,9 +116,6 @@ std::optional<std::string> Pictures::locate(const Picture& picture) const {
 }
 
 QImage Pictures::pixels(const PictureFile& file, bool keep) {
-    if (const auto found = caches->ready.find(file.key.value()); found != caches->ready.end())
-        if (const auto held = found->second.lock())
-            return *held;
     if (const QImage* known = caches->pixels.find(file.key))
         return *known;
     // Left in the file's own format: a palette picture takes a quarter of the room.
@@ -128,12 +126,24 @@ QImage Pictures::pixels(const PictureFile& file, bool keep) {
     return image;
 }
 
+QImage Pictures::toDraw(const PictureFile& file) {
+    if (const auto found = caches->ready.find(file.key.value()); found != caches->ready.end())
+        if (const auto held = found->second.lock())
+            return *held;
+    const QImage image = pixels(file);
+    return image.isNull() ? image : readyToDraw(image);
+}
+
 std::shared_ptr<const QImage> Pictures::ready(const PictureFile& file) {
-    auto& entry = caches->ready[file.key.value()];
-    if (auto held = entry.lock())
-        return held;
-    auto held = std::make_shared<const QImage>(readyToDraw(pixels(file)));
-    entry = held;
+    if (const auto found = caches->ready.find(file.key.value()); found != caches->ready.end())
+        if (auto held = found->second.lock())
+            return held;
+    // An unreadable file is tried again at each draw, as one that is not kept ready.
+    const QImage image = pixels(file);
+    if (image.isNull())
+        return nullptr;
+    auto held = std::make_shared<const QImage>(readyToDraw(image));
+    caches->ready[file.key.value()] = held;
     return held;
 }
 

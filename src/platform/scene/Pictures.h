@@ -10,9 +10,6 @@ class QImage;
 
 namespace vantrel::detail {
 
-/// In the format that is drawn from, four bytes a pixel.
-QImage readyToDraw(QImage image);
-
 class StageCore;
 struct Mask;
 
@@ -43,7 +40,10 @@ public:
     /// Null if the file has become unreadable. The pixels of a large picture are kept only when
     /// asked, as for a mask that every touch reads.
     QImage pixels(const PictureFile& file, bool keep = false);
-    /// Decodes the picture now, ready to draw, and gives `pixels` these for as long as the result lives.
+    /// As `pixels`, in the format that is drawn from: those kept ready, where they are.
+    QImage toDraw(const PictureFile& file);
+    /// Decodes the picture now, ready to draw, and gives `toDraw` these for as long as the result
+    /// lives. Null if the file cannot be read.
     std::shared_ptr<const QImage> ready(const PictureFile& file);
     /// True where the mask is light.
     bool lets(const Mask& mask, Point local);
