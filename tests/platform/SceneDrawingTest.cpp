@@ -141,10 +141,10 @@ TEST_F(SceneDrawing, SpritesPlayTrimmedFramesAndStopOnTheLast) {
 
 TEST_F(SceneDrawing, AnEffectPlayedOnceShowsEachFrameInPlaceAtAnySize) {
     // The sheet has two pixels a point: shown at half that, or at an eighth, the frames come from
-    // smaller copies of it.
-    for (const double scale : {2.0, 1.0, 0.5, 0.25}) {
+    // smaller copies of it. Mirrored, the trimmed frame is on the left.
+    for (const double scale : {2.0, 1.0, 0.5, 0.25, -2.0, -0.5}) {
         const Sprite sprite = addSprite(root, {100, 100});
-        sprite.setScale(scale);
+        sprite.setScale(scale, std::abs(scale));
         sprite.play({{1, 1, 2}, 300, 1});
         const auto at = [&](double x) { return pixel(static_cast<int>(std::floor(100 + x * scale)), 100); };
         EXPECT_EQ(at(0), red) << scale;
