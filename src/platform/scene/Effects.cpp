@@ -7,8 +7,8 @@
 #include <vector>
 
 /// The loops of the strokes and stamps below are written plainly, for the compiler to work on several
-/// pixels at a time. Where the processor has wider instructions than every one of its kind, they get a
-/// second version that uses them, chosen when the program loads: two and a half times as fast.
+/// pixels at a time. A second version of each uses the wider instructions that newer processors of this
+/// kind have, and is chosen when the program loads on one of them: two and a half times as fast.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define WIDER_WHERE_ABLE __attribute__((target_clones("avx2", "default")))
 #else

@@ -140,8 +140,8 @@ void Painter::drawSprite(const SpriteNode& sprite, const Placing& placing) {
     const Rect area =
         fitting({0, 0, units.width, units.height}, QSizeF(sprite.file->width, sprite.file->height))
             .map(sprite.current().area);
-    // A frame of an effect that plays once is not seen again, unless another sprite of the same
-    // size shows it at the same moment: scaling it into a raster to keep would be wasted.
+    // A frame of a sequence that comes to an end is seen only for a moment: scaling it into a raster
+    // to keep would mostly be wasted.
     if (sprite.playsThrough())
         return drawPassingFrame(sprite, area, placing);
     drawRaster(sprite, sprite.paintBox(), CacheKey(sprite.file->key, area), placing,
@@ -171,7 +171,8 @@ void Painter::drawPassingFrame(const SpriteNode& sprite, const Rect& area, const
         snapped({area.x * across, area.y * down, area.width * across, area.height * down}) & sheet.rect();
     if (frame.isEmpty())
         return;
-    // Refers to the sheet, and smoothing stops at its edges rather than reaching the next frame.
+    // Refers to the sheet, and smoothing stops at its edges rather than reaching the next frame. In a
+    // halved copy the pixels on a frame's edge already hold a little of the next one.
     const QImage cut(sheet.constScanLine(frame.top()) + std::ptrdiff_t{frame.left()} * 4, frame.width(),
                      frame.height(), sheet.bytesPerLine(), sheet.format());
     const Affine toCut = Affine::placing({frame.left() / across - area.x, frame.top() / down - area.y},
