@@ -194,6 +194,9 @@ struct SpriteSequence {
     std::vector<int> frames; ///< Numbered from 1.
     Millis time = 1000;      ///< Of one pass.
     int passes = 0;          ///< 0 repeats without end.
+    /// False for an effect whose frames are each seen for a moment, at a size of their own: while it
+    /// plays, they are drawn straight from the sheet rather than made at that size and kept.
+    bool keepFrames = true;
 };
 
 /// Shows one frame of a sheet, and plays sequences of them.

@@ -139,13 +139,13 @@ TEST_F(SceneDrawing, SpritesPlayTrimmedFramesAndStopOnTheLast) {
     EXPECT_EQ(sprite.frame(), 2);
 }
 
-TEST_F(SceneDrawing, AnEffectPlayedOnceShowsEachFrameInPlaceAtAnySize) {
-    // The sheet has two pixels a point: shown at half that, or at an eighth, the frames come from
-    // smaller copies of it. Mirrored, the trimmed frame is on the left.
+TEST_F(SceneDrawing, AnEffectWhoseFramesAreNotKeptShowsEachInPlaceAtAnySize) {
+    // Drawn straight from the sheet, which has two pixels a point: shown at half that, or at an eighth,
+    // the frames come from smaller copies of it. Mirrored, the trimmed frame is on the left.
     for (const double scale : {2.0, 1.0, 0.5, 0.25, -2.0, -0.5}) {
         const Sprite sprite = addSprite(root, {100, 100});
         sprite.setScale(scale, std::abs(scale));
-        sprite.play({{1, 1, 2}, 300, 1});
+        sprite.play({{1, 1, 2}, 300, 1, false});
         const auto at = [&](double x) { return pixel(static_cast<int>(std::floor(100 + x * scale)), 100); };
         EXPECT_EQ(at(0), red) << scale;
         EXPECT_EQ(at(-14), black) << scale;

@@ -86,8 +86,8 @@ public:
     void play(SpriteSequence sequence, Action onEnded);
     void stop() { playing.reset(); }
     bool isPlaying() const { return playing && !removed; }
-    /// Playing a sequence that comes to an end, so that each frame is seen only for a moment.
-    bool playsThrough() const { return isPlaying() && playing->sequence.passes > 0; }
+    /// Playing a sequence whose frames are not worth keeping.
+    bool showsPassingFrames() const { return isPlaying() && !playing->sequence.keepFrames; }
     /// Shows the frame for that moment.
     void moveTo(Millis now);
     /// These three only while playing.

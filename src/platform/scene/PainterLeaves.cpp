@@ -140,9 +140,8 @@ void Painter::drawSprite(const SpriteNode& sprite, const Placing& placing) {
     const Rect area =
         fitting({0, 0, units.width, units.height}, QSizeF(sprite.file->width, sprite.file->height))
             .map(sprite.current().area);
-    // A frame of a sequence that comes to an end is seen only for a moment: scaling it into a raster
-    // to keep would mostly be wasted.
-    if (sprite.playsThrough())
+    // Turned, a frame is drawn from its raster, whose clear edge lets it fade out at its sides.
+    if (sprite.showsPassingFrames() && placing.transform.isUpright())
         return drawPassingFrame(sprite, area, placing);
     drawRaster(sprite, sprite.paintBox(), CacheKey(sprite.file->key, area), placing,
                [&](QSize size, const Affine&) {

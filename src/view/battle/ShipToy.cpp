@@ -167,7 +167,10 @@ void ShipToy::playEffect(Sprite& effect, const Battlefield::Sheet& sheet, double
     effect.remove();
     effect = gotHitLayer.addSprite(sheet, {});
     effect.setScale(xScale, yScale);
-    effect.play(SpriteSequence::run(1, effectFrames, effectTime, 1));
+    // Each toy shows its effects at its own size, and the end of a battle shows them all at once.
+    SpriteSequence once = SpriteSequence::run(1, effectFrames, effectTime, 1);
+    once.keepFrames = false;
+    effect.play(std::move(once));
 }
 
 void ShipToy::updateShipHealthBar(bool withoutLossText) const {
