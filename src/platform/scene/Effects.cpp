@@ -111,7 +111,9 @@ QRgb shareOf(QRgb pixel, unsigned share) {
 
 /// How much of a pixel lies in a band, by its distance from the band's middle.
 double coverage(double distance, double bandWidth) {
-    return std::clamp((bandWidth + 1) / 2 - std::abs(distance), 0.0, std::min(bandWidth, 1.0));
+    // By value: the standard clamp answers with a reference, which keeps every pixel's figures in memory.
+    const double inside = (bandWidth + 1) / 2 - std::abs(distance), most = bandWidth < 1 ? bandWidth : 1;
+    return inside < 0 ? 0 : inside > most ? most : inside;
 }
 
 /// Narrows `low` to `high` to the x at which `start + slope * x` lies in a band around 0.
