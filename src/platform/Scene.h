@@ -195,7 +195,8 @@ struct SpriteSequence {
     Millis time = 1000;      ///< Of one pass.
     int passes = 0;          ///< 0 repeats without end.
     /// False for an effect whose frames are each seen for a moment, at a size of their own: while it
-    /// plays, they are drawn straight from the sheet rather than made at that size and kept.
+    /// plays upright (mirrored or not), they are drawn straight from the sheet rather than made at that
+    /// size and kept. Turned, they are made and kept all the same, for their clear edge.
     bool keepFrames = true;
 };
 
