@@ -236,9 +236,12 @@ TEST_F(SceneDrawing, AStraightLineHasItsWidthFlatEndsAndItsClip) {
     group.setClip(Rect{0, 0, 300, 480});
     group.addLine({{100, 100}, {400, 400}}, red, 6);
     group.addLine({{50, 20}, {50, 40}}, blue, 1);
+    // Thinner than a pixel, and wholly within one row: that row gets only as much ink as the line's width.
+    group.addLine({{60, 30.5}, {80, 30.5}}, green, 0.5);
     EXPECT_EQ(pixel(201, 199), red);
-    for (const auto& [x, y] : {std::pair{203, 197}, {98, 98}, {301, 301}, {50, 41}})
+    for (const auto& [x, y] : {std::pair{203, 197}, {98, 98}, {301, 301}, {50, 41}, {70, 29}, {70, 31}})
         EXPECT_EQ(pixel(x, y), (Color{0, 0, 0})) << x << " " << y;
+    EXPECT_NEAR(pixel(70, 30).g, 128, 1);
     EXPECT_NEAR(pixel(49, 30).b, 128, 1);
     EXPECT_NEAR(pixel(50, 30).b, 128, 1);
     // Up to its first and last rows.
