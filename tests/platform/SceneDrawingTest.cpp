@@ -157,6 +157,27 @@ TEST_F(SceneDrawing, AnEffectWhoseFramesAreNotKeptShowsEachInPlaceAtAnySize) {
     }
 }
 
+TEST_F(SceneDrawing, OnlyAnUprightEffectThatAsksForItLeavesItsFramesUnkept) {
+    // The first frame brings in the sheet; the second is kept as well only when it is made at its size.
+    struct Case {
+        bool keepFrames;
+        double rotation;
+        bool secondKept;
+    };
+    for (const Case c : {Case{false, 0, false}, Case{true, 0, true}, Case{false, 90, true}}) {
+        const Sprite sprite = addSprite(root, {100, 100});
+        sprite.setRotation(c.rotation);
+        sprite.play({{1, 2}, 300, 1, c.keepFrames});
+        pixel(0, 0);
+        const std::size_t before = renderer.cachedBytes();
+        platform.advance(200);
+        EXPECT_EQ(sprite.frame(), 2);
+        pixel(0, 0);
+        EXPECT_EQ(renderer.cachedBytes() > before, c.secondKept) << c.keepFrames << " " << c.rotation;
+        sprite.remove();
+    }
+}
+
 TEST_F(SceneDrawing, APictureKeptReadyOutlivesItsFileUntilItsGroupGoes) {
     // Too large for its pixels to be kept between draws otherwise.
     const Picture large("large.png", Folder::temporary);
