@@ -126,18 +126,21 @@ QImage Pictures::pixels(const PictureFile& file, bool keep) {
     return image;
 }
 
+std::shared_ptr<const QImage> Pictures::keptReady(const PictureFile& file) const {
+    const auto found = caches->ready.find(file.key.value());
+    return found == caches->ready.end() ? nullptr : found->second.lock();
+}
+
 QImage Pictures::toDraw(const PictureFile& file) {
-    if (const auto found = caches->ready.find(file.key.value()); found != caches->ready.end())
-        if (const auto held = found->second.lock())
-            return *held;
+    if (const auto held = keptReady(file))
+        return *held;
     const QImage image = pixels(file);
     return image.isNull() ? image : readyToDraw(image);
 }
 
 std::shared_ptr<const QImage> Pictures::ready(const PictureFile& file) {
-    if (const auto found = caches->ready.find(file.key.value()); found != caches->ready.end())
-        if (auto held = found->second.lock())
-            return held;
+    if (auto held = keptReady(file))
+        return held;
     // An unreadable file is tried again at each draw, as one that is not kept ready.
     const QImage image = pixels(file);
     if (image.isNull())

@@ -56,6 +56,8 @@ private:
     struct Caches;
 
     std::optional<std::string> locate(const Picture& picture) const;
+    /// What a holder keeps ready of the file, if anyone does.
+    std::shared_ptr<const QImage> keptReady(const PictureFile& file) const;
     /// The pixel of the picture, drawn over `box`, under that point of it.
     std::optional<unsigned> pixelAt(const PictureFile& file, Rect box, Point local);
 
