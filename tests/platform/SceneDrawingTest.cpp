@@ -349,6 +349,28 @@ TEST_F(SceneDrawing, StampedDashesLookAsStrokedOnes) {
     }
 }
 
+// Stamps are laid a few pixels at a time, clear ones and all, but never beyond the part of the frame
+// that is drawn again: where that part's edge cuts through dashes, they look as when drawn whole.
+TEST_F(SceneDrawing, DashesCutByTheEdgeOfWhatIsDrawnAgainLookAsDrawnWhole) {
+    root.addRect({0, 0, 800, 480}, Color{0, 160, 255});
+    const Shape spot = root.addRect({395.3, 236.6, 7.4, 5.2}, green);
+    std::vector<std::pair<double, double>> dashes{{0, 20}};
+    for (double start = 30; start < 400; start += 20)
+        dashes.emplace_back(start, start + 10);
+    for (const double angle : {0.0, 4.0, 17.0, 45.0, 74.0, 90.0, 161.0}) {
+        const double turn = angle * std::numbers::pi / 180;
+        const Point way{200 * std::cos(turn), 200 * std::sin(turn)};
+        root.addDashedLine(Point{400.3, 240.6} - way, Point{400.3, 240.6} + way, dashes, red, 3.5);
+    }
+    renderer.update();
+    for (const Point to : {Point{3.4, 1.7}, Point{-6.2, 4.1}, Point{0.5, -7.3}}) {
+        spot.setPosition(spot.position() + to);
+        renderer.update();
+        const QImage inPart = renderer.frame().copy();
+        EXPECT_EQ(renderer.finished(), inPart) << to.x;
+    }
+}
+
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
     stage.core().watched = true;
     const Group hidden = root.addGroup();

@@ -229,7 +229,7 @@ std::vector<std::pair<int, int>> inkedColumns(const QImage& image) {
 }
 
 StampSheet::StampSheet(const QImage& image, const std::vector<std::pair<int, int>>& inked)
-    : lines(image.constBits()), pitch(image.bytesPerLine()), inked(inked) {}
+    : lines(image.constBits()), pitch(image.bytesPerLine()), width(image.width()), inked(inked) {}
 
 Stamper::Stamper(QImage& image, const QRect& window)
     : lines(image.bits()),
@@ -238,20 +238,46 @@ Stamper::Stamper(QImage& image, const QRect& window)
       opaque(image.hasAlphaChannel() ? 0 : 0xFF000000) {}
 
 WIDER_WHERE_ABLE void Stamper::lay(const StampSheet& sheet, int firstRow, int rows, QPoint at) const {
-    const int top = std::max(area.top(), at.y()), bottom = std::min(area.bottom(), at.y() + rows - 1);
-    for (int y = top; y <= bottom; ++y) {
-        const int row = y - at.y() + firstRow;
-        const auto [first, last] = sheet.inked[static_cast<std::size_t>(row)];
-        const QRgb* from = reinterpret_cast<const QRgb*>(sheet.lines + row * sheet.pitch) - at.x();
-        QRgb* onto = reinterpret_cast<QRgb*>(lines + y * pitch);
-        const int end = std::min(area.right(), at.x() + last);
-        // Premultiplied: what is there shows through as much as the ink is clear. Without a branch
-        // for solid or clear ink, which give the same, the loop works on several pixels at a time.
-        for (int x = std::max(area.left(), at.x() + first); x <= end; ++x) {
+    // Premultiplied: what is there shows through as much as the ink is clear, and clear ink leaves it
+    // exactly as it was. Without a branch for solid or clear ink the loops work on several pixels at a
+    // time.
+    const auto over = [opaque = opaque](const QRgb* __restrict from, QRgb* __restrict onto, int count) {
+        for (int x = 0; x < count; ++x) {
             const QRgb ink = from[x];
             const unsigned clear = 255 - (ink >> 24);
             onto[x] = (ink + shareOf(onto[x], clear + (clear >> 7))) | opaque;
         }
+    };
+    // Copied, so that the compiler need not read them again after each row it writes: for all it knows,
+    // the frame's pixels could be these very figures.
+    const int leftmost = area.left(), rightmost = area.right(), sheetWidth = sheet.width;
+    const uchar* const stamps = sheet.lines;
+    const qsizetype stampPitch = sheet.pitch, framePitch = pitch;
+    uchar* const frame = lines;
+    const std::pair<int, int>* const inked = sheet.inked.data();
+    const int top = std::max(area.top(), at.y()), bottom = std::min(area.bottom(), at.y() + rows - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const int row = y - at.y() + firstRow;
+        const auto [first, last] = inked[row];
+        if (first > last)
+            continue;
+        const QRgb* from = reinterpret_cast<const QRgb*>(stamps + row * stampPitch) - at.x();
+        QRgb* onto = reinterpret_cast<QRgb*>(frame + y * framePitch);
+        // Whole blocks, clear ink and all, where the sheet has them and the window takes them in.
+        const int start = at.x() + first, blocks = (last - first + stampBlock) / stampBlock,
+                  end = start + blocks * stampBlock - 1;
+        if (start >= leftmost && end <= rightmost && first + blocks * stampBlock <= sheetWidth) {
+            // Most rows are one block, and laid without a loop.
+            if (blocks == 1)
+                over(from + start, onto + start, stampBlock);
+            else
+                for (int block = 0; block < blocks; ++block)
+                    over(from + start + block * stampBlock, onto + start + block * stampBlock, stampBlock);
+            continue;
+        }
+        const int left = std::max(leftmost, start), right = std::min(rightmost, at.x() + last);
+        if (left <= right)
+            over(from + left, onto + left, right - left + 1);
     }
 }
 

@@ -30,6 +30,10 @@ void strokeSegment(QImage& image, const QRect& window, Point from, Point to, dou
 
 /// The first and last column of each row that is not clear; an empty row gives a first beyond its last.
 std::vector<std::pair<int, int>> inkedColumns(const QImage& image);
+/// Stamps are laid so many pixels at a time. A sheet whose rows hold clear pixels for a block past
+/// their last inked column is laid the quickest: a row of a dash is seldom a block wide.
+inline constexpr int stampBlock = 8;
+
 /// A picture of premultiplied pixels to stamp from, with the inked columns of each row, found out about
 /// once for many stamps. Refers to both.
 struct StampSheet {
@@ -37,6 +41,7 @@ struct StampSheet {
 
     const uchar* lines;
     qsizetype pitch;
+    int width;
     const std::vector<std::pair<int, int>>& inked;
 };
 

@@ -57,7 +57,8 @@ Raster dashStamps(Point way, double width, Color color) {
     const int right = static_cast<int>(std::ceil(std::max(1.0, 1 + way.x) + reach));
     const int bottom = static_cast<int>(std::ceil(std::max(1.0, 1 + way.y) + reach));
     const int height = bottom - top;
-    QImage image = clearImage({right - left, height * stampPhases * stampPhases});
+    // Clear to a block past the ink, for the stamps to be laid a block at a time.
+    QImage image = clearImage({right - left + stampBlock - 1, height * stampPhases * stampPhases});
     for (int phase = 0; phase < stampPhases * stampPhases; ++phase) {
         const Point start{(phase % stampPhases + 0.5) / stampPhases,
                           (phase / stampPhases + 0.5) / stampPhases};
