@@ -61,21 +61,16 @@ void StarMapJumpInBlits(benchmark::State& state) {
     compare(state, jump, fullScreenBlit(), 33);
 }
 
-/// What 200 route lines across the whole map add to a drag, over the same drag without them.
+/// What 200 route lines across the whole map add to a drag, over the same drag in a game without them.
+/// Each game keeps its own clock: what the map does on every other frame, as its planets turning, falls
+/// on both alike, as it would not if one game's frames took turns with and without the lines.
 void StarMapRouteLinesInBlits(benchmark::State& state) {
     Driver player({.scenario = "frontier", .device = largeScreen()});
-    openStarMap(player);
-    const Group routes = addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
-    const Action drag = dragFrames(player, grip);
-    const auto with = [&] {
-        routes.setVisible(true);
-        drag();
-    };
-    const auto without = [&] {
-        routes.setVisible(false);
-        drag();
-    };
-    compareAdded(state, with, without, fullScreenBlit(), 2);
+    Driver other({.scenario = "frontier", .device = largeScreen()});
+    for (Driver* each : {&player, &other})
+        openStarMap(*each);
+    addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
+    compareAdded(state, dragFrames(player, grip), dragFrames(other, grip), fullScreenBlit(), 2);
 }
 
 /// The same lines on a map at rest, against a map without them in a game of its own: their fleets
