@@ -369,6 +369,15 @@ TEST_F(SceneDrawing, DashesCutByTheEdgeOfWhatIsDrawnAgainLookAsDrawnWhole) {
         const QImage inPart = renderer.frame().copy();
         EXPECT_EQ(renderer.finished(), inPart) << to.x;
     }
+    // Some eight pixels across and down a fraction at a time, for the edges to cut rows at each column
+    // of a block: a block laid a pixel too far shows only where the ink reaches its last column.
+    const Point middle = spot.position();
+    for (int step = 1; step <= 12; ++step) {
+        spot.setPosition(middle + Point{step * 0.7 - 4.5, (step * 5 % 12) * 0.6 - 3.3});
+        renderer.update();
+        const QImage inPart = renderer.frame().copy();
+        EXPECT_EQ(renderer.finished(), inPart) << step;
+    }
 }
 
 TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
