@@ -53,7 +53,8 @@ public:
     Stamper(QImage& image, const QRect& window);
 
     /// The `rows` of the sheet from `firstRow`, with the corner of the first at `at`, looking only at
-    /// the inked columns of each.
+    /// the inked columns of each and, where the window and the sheet take them in, the clear ones up to
+    /// the end of their last block, which are left as they were.
     void lay(const StampSheet& sheet, int firstRow, int rows, QPoint at) const;
 
 private:
