@@ -353,6 +353,11 @@ Territory territoryAt(const Player& player, const Coords& at) {
         generatedTerritory(system, territory);
         territory.garrisons = territory.level - 1;
     }
+    // Whoever won the fortress's last war holds its cell, on the territory map as on the star map.
+    if (isFortress(system)) {
+        territory.holder = fortressOf(player).holder;
+        territory.owner = memberOf(territory.holder, pick(system, Trait::resident, 7));
+    }
     if (const auto claim = player.claims.find(system); claim != player.claims.end())
         claimedTerritory(player, claim->second, territory);
     if (territory.fort)

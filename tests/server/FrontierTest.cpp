@@ -31,6 +31,12 @@ struct ServerFrontier : testing::Test, Client {
         return nullptr;
     }
     Answer fortress() { return system(6, 200)["planets"]["300"]; }
+    /// Who holds the fortress's cell, as the territory map is told.
+    Answer fortressCellHolder() {
+        const Answer cells =
+            page("galaxy&mode=8&galaxyLeft=6&galaxyRight=6&systemLeft=200&systemRight=200")["result"];
+        return cells["territories"].empty() ? Answer() : cells["territories"][0]["owner_ally_name"];
+    }
 
     /// Both steps of sending a fleet from the home planet.
     Answer send(int mission, const Coords& to, int type, const std::string& ships,
@@ -201,6 +207,7 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
     Answer arena = fortress();
     EXPECT_EQ(arena["state"], 1);
     EXPECT_EQ(arena["conqueror"], "Crimson Tide");
+    EXPECT_EQ(fortressCellHolder(), "Crimson Tide");
     EXPECT_EQ(arena["detail"]["titles"].size(), 9u);
     EXPECT_EQ(arena["detail"]["titles"][0]["user_name"], "Draven");
     EXPECT_FALSE(arena["detail"]["emperors"].empty());
@@ -219,6 +226,7 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
     arena = fortress();
     EXPECT_EQ(arena["state"], 0);
     EXPECT_EQ(arena["conqueror"], "Starwardens");
+    EXPECT_EQ(fortressCellHolder(), "Starwardens");
     EXPECT_EQ(arena["detail"]["titles"][0]["user_name"], guest["user"]);
     EXPECT_EQ(page("galaxy&mode=4&galaxy=6&system=200")["result"],
               (Answer{{"state", 0}, {"end_ts", arena["end_ts"]}}));
