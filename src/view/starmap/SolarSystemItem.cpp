@@ -77,6 +77,16 @@ OutpostLook outpostLook(int level, bool nebula) {
     return {4, 13};
 }
 
+/// The space nearest the middle of a name, or none.
+std::size_t middleSpace(const std::string& name) {
+    std::size_t best = std::string::npos;
+    for (std::size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + 1))
+        if (best == std::string::npos ||
+            std::abs(2.0 * at - name.size()) < std::abs(2.0 * best - name.size()))
+            best = at;
+    return best;
+}
+
 Text addLine(const Group& marks, const std::string& text, double y, const TextStyle& style, Color color) {
     const Text line = DisplayUtil::addFittedText(marks, text, {0, y}, style.colored(color), nameWidth);
     DisplayUtil::addShadowEffect(line);
@@ -298,9 +308,23 @@ void SolarSystemItem::drawArena(const Group& marks, const ArenaRecord& arena) {
     }
     // Red on the glow of war does not read: the name stands at the glow's rim.
     const double nameY = std::max(half + nameGap, side / 2 - arenaNameInset);
-    addLine(labels, arena.name, nameY, nameStyle, color);
+    // A name too long for its place goes on two lines, rather than shrinking out of sight: beside an open
+    // detail card there is no more room.
+    std::string name = arena.name;
+    const Text measure = labels.addText(name, {}, nameStyle);
+    const double lineHeight = measure.height();
+    const bool tooLong = measure.width() > nameWidth;
+    measure.remove();
+    // Its two lines hang from the rim.
+    double y = nameY;
+    if (const std::size_t space = middleSpace(name); tooLong && space != std::string::npos) {
+        name[space] = '\n';
+        y += lineHeight;
+    }
+    const Text line = addLine(labels, name, y, nameStyle.aligned(Align::centre), color);
+    const double ownerY = y + line.height() / 2 + linePitch - lineHeight / 2;
     if (!arena.conqueror.empty())
-        addLine(labels, "[" + arena.conqueror + "]", nameY + linePitch, ownerStyle, color);
+        addLine(labels, "[" + arena.conqueror + "]", ownerY, ownerStyle, color);
 
     if (arena.end_ts - cells.kit.game.platform.clock.now() > 0)
         map.addSystemToRefresher(playerData.fortressPos.galaxy, playerData.fortressPos.system, arena.end_ts);
