@@ -71,17 +71,22 @@ void RelationSearch::close() {
 
 void RelationSearch::showInstructions() {
     const Lang& lang = kit.game.lang;
-    const Group overlay = kit.layer(panel);
+    // In place of the search, which would show through the frame: its list and field wait hidden.
+    const Group overlay = instructions = kit.layer(panel);
     overlay.addImage(picture::mask, area);
-    overlay.addImage(picture::dialogFrame, inside(area, 10));
-    const std::string text = lang.phrase_diplomacy_instruct + "\n\n" + lang.sentence_diplomacy_instruct_1of2 +
-                             "\n\n" + lang.sentence_diplomacy_instruct_2of2;
-    DisplayUtil::addParagraph(overlay, text, {area.centre().x - 300, area.y + 30, 600, area.height - 50},
-                              instructStyle);
+    overlay.addImage(picture::dialogFrame, area);
+    // The heading in the frame's band, as the search's own; what it says below the band.
+    DisplayUtil::addFittedText(overlay, lang.phrase_diplomacy_instruct, {area.centre().x, area.y + 28},
+                               titleStyle, 300);
+    DisplayUtil::addParagraph(
+        overlay, lang.sentence_diplomacy_instruct_1of2 + "\n\n" + lang.sentence_diplomacy_instruct_2of2,
+        {area.centre().x - 300, area.y + 130, 600, area.height - 150}, instructStyle);
     input.setVisible(false);
+    results.setVisible(false);
     overlay.onTap([this, overlay] {
         overlay.remove();
         input.setVisible(true);
+        results.setVisible(true);
     });
 }
 
@@ -92,6 +97,11 @@ void RelationSearch::showResults(const std::vector<RelationAlliance>& alliances)
     results.remove();
     rows.clear();
     results = panel.addGroup();
+    // An answer that comes while the instructions stand waits behind them.
+    if (instructions) {
+        results.setVisible(false);
+        instructions.toFront();
+    }
     const Rect list{area.x + 20, area.y + 110, area.width - 40, area.height - 110 - dialogRim};
     if (alliances.empty()) {
         DisplayUtil::addFittedText(results, lang.sentence_no_results_found, list.centre(), emptyStyle, 320);

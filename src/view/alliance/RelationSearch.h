@@ -45,6 +45,8 @@ private:
     Group panel;
     TextField input;
     Group results;
+    /// The instructions, while they stand over the search.
+    Group instructions;
     std::vector<Row> rows;
     /// The row whose change waits for the server.
     std::size_t asked = 0;
