@@ -41,6 +41,9 @@ constexpr Point searchAt{161, searchY};
 constexpr Rect blockerArea{-297, tournamentY - 20, 594, legendY - tournamentY + 40};
 constexpr Rect searchBlocker{-365, searchY - 20, 730, 40};
 constexpr double blockerAlpha = 0.01;
+/// The legend stands over the map's own labels; a shade behind each of its rows keeps it legible.
+constexpr double legendShadeHalfWidth = 300, legendShadeHalfHeight = 15;
+constexpr double legendShadeAlpha = 0.8;
 
 constexpr Size spinnerSize{18, 18};
 constexpr Millis spinnerTurn = 1000;
@@ -61,13 +64,19 @@ void MiniMap::showSearchBar() {
         blocker.setAlpha(blockerAlpha);
         blocker.swallowTouches();
     }
+    const bool tournament = playerData.tournamentGroup.value_or(0) != 0;
+    for (const double rowY : tournament ? std::vector{legendY, tournamentY} : std::vector{legendY})
+        searchBarLayer
+            .addImage("res/ui/mask.png", Rect{-legendShadeHalfWidth, rowY - legendShadeHalfHeight,
+                                              2 * legendShadeHalfWidth, 2 * legendShadeHalfHeight})
+            .setAlpha(legendShadeAlpha);
     for (const LegendEntry& entry : legend) {
         searchBarLayer.addImage(entry.picture, {entry.x + legendIcon.width / 2, legendY}, legendIcon);
         DisplayUtil::addFittedText(searchBarLayer, lang.*entry.text,
                                    {entry.x + legendIcon.width + 6, legendY},
                                    legendStyle.colored(entry.color), legendWidth - legendGap);
     }
-    if (playerData.tournamentGroup.value_or(0) != 0) {
+    if (tournament) {
         searchBarLayer.addImage("res/ui/tournament_mark.png",
                                 {legend[0].x + legendIcon.width / 2, tournamentY}, legendIcon);
         const Group label = searchBarLayer.addGroup({legend[0].x + legendIcon.width + 6, tournamentY});
