@@ -37,15 +37,23 @@ constexpr double longCommandSize = 12;
 
 constexpr Size functionTile{84, 58};
 constexpr double functionGap = 104;
-/// The label stands under the key, and takes its touches too.
+/// The label stands under the key, clear of its frame, and takes its touches too.
 constexpr ButtonStyle functionButton{.size = functionTile,
                                      .label = type::medium(13, COLOR_LIGHT_CYAN),
-                                     .labelOffset = {0, functionTile.height / 2 + 6},
+                                     .labelOffset = {0, functionTile.height / 2 + 11},
                                      .labelWidth = functionGap - 6};
+/// The keys' centres above the bottom of the screen's body: the labels end inside the frame's lower rim.
+constexpr double functionRise = 56;
+/// Between the panels and the keys' tops.
+constexpr double functionTopGap = 8;
 constexpr Size markSize{22, 22};
 
 std::string functionPicture(std::string_view name) {
     return "res/ui/alliance_func_" + std::string(name) + ".png";
+}
+
+double functionRowY(const AllianceLayout& layout) {
+    return layout.body.bottom() - functionRise;
 }
 
 /// A home line "Label:value".
@@ -58,7 +66,7 @@ std::string line(const std::string& label, const std::string& value) {
 void AllianceHome::draw() {
     role = playerData.alliance_iamowner;
     const AllianceLayout layout(screen.body());
-    const double panelBottom = layout.footY() - functionTile.height / 2 - 10;
+    const double panelBottom = functionRowY(layout) - functionTile.height / 2 - functionTopGap;
     const Rect left{layout.leftPanel().x, layout.leftPanel().y, layout.leftPanel().width,
                     panelBottom - layout.leftPanel().y};
     const Rect right{layout.rightPanel().x, left.y, left.width, left.height};
@@ -204,7 +212,7 @@ void AllianceHome::drawFunctions() {
     };
     const auto shownCount = std::ranges::count_if(functions, &Function::shown);
     double x = layout.body.centre().x - (static_cast<double>(shownCount) - 1) / 2 * functionGap;
-    const double y = layout.footY() - 4;
+    const double y = functionRowY(layout);
     std::vector<Text> labels;
     for (const Function& function : functions) {
         if (!function.shown)
