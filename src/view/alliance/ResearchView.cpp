@@ -1,5 +1,7 @@
 #include "view/alliance/ResearchView.h"
 
+#include <algorithm>
+
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "model/state/PlayerData.h"
@@ -16,6 +18,19 @@ constexpr std::string_view linePicture = "res/ui/alliance_tech_tree_line.png";
 /// The line picture's size, and where it lies: from x 184, centred on the middle row.
 constexpr Size lineSize{1486, 200};
 constexpr double lineLeft = 184, lineCentreY = 180;
+/// Below a node's centre: its lower half and the progress bar of a research under way.
+constexpr double nodeFoot = TechTreeNode::nodeSize.height / 2 + 16;
+/// Above a node's centre: half its selection frame.
+constexpr double nodeHead = 43;
+/// Kept free between the lowest row and an open popup.
+constexpr double popupClearance = 4;
+
+/// How far the rows rise so that the lowest stays clear of a popup along the bottom of an area
+/// `height` high; no further than the top row's frame allows.
+double treeLift(double height, double top, double bottom) {
+    const double needed = bottom + popupClearance - (height - TechTreeNode::popupSize.height);
+    return std::clamp(needed, 0.0, std::max(top - nodeHead, 0.0));
+}
 
 } // namespace
 
@@ -36,7 +51,16 @@ void ResearchView::show() {
     const Rect body = panel.body;
     const Rect area{body.centre().x - treeWidth / 2, body.y, treeWidth, body.height};
     tree = layer.addScrollView(area, {.axis = Axis::horizontal});
-    const Group content = tree.content();
+    double top = lineCentreY, bottom = lineCentreY;
+    for (const UnitEntry& entry : game.units.exploreTech) {
+        if (entry.nodePos) {
+            top = std::min(top, entry.nodePos->y);
+            bottom = std::max(bottom, entry.nodePos->y + nodeFoot);
+        }
+    }
+    // On a short screen the popup would cover the lowest row; the rows go up into the space above
+    // the top one instead.
+    const Group content = tree.content().addGroup({0, -treeLift(area.height, top, bottom)});
     content.addImage(linePicture, {lineLeft, lineCentreY}, lineSize, anchor::left);
     double right = 0;
     popups = layer.addGroup({area.x, area.y});

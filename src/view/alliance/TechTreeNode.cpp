@@ -24,7 +24,8 @@ constexpr Size focusSize{216, 86};
 constexpr Size nodePicture{54, 54};
 constexpr TextStyle nodeNameStyle = type::medium(15, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle nodeLevelStyle = type::light(15, {191, 242, 255}, anchor::left);
-constexpr double nodeTextX = -38, nodeNameWidth = 130;
+/// The texts start a little right of the picture, whose frame reaches x -40.
+constexpr double nodeTextX = -33, nodeNameWidth = 127;
 constexpr double veilOpacity = 0.71;
 constexpr Color veilColor{4, 10, 22};
 constexpr Size barSize{190, 8};
