@@ -134,6 +134,14 @@ TEST_F(Flagships, ASkillTellsItsBonusAndANewFlagshipIsAssembledDeployedAndLeadsA
     tap(beside("Tempest", {-skillGap / 2, 30}));
     EXPECT_TRUE(showsPart("Attack of the ships in its fleet."));
     EXPECT_TRUE(showsPart(lang().word_upgraded + ": +3%"));
+    {
+        const StageContents seen = look();
+        const auto bubble = std::ranges::find(seen.images, "res/ui/tooltip.png", &SeenObject::content);
+        const auto name = std::ranges::find(seen.texts, "Tempest", &SeenObject::content);
+        ASSERT_NE(bubble, seen.images.end());
+        ASSERT_NE(name, seen.texts.end());
+        EXPECT_LE(bubble->shown.bottom(), name->shown.y) << "the bubble leaves the flagship's name in sight";
+    }
 
     pressInRow("Tempest", lang().word_assemble);
     EXPECT_NE(ship(tempest).id, 0);

@@ -321,6 +321,15 @@ TEST_F(KitTest, ALargeTooltipHoldsAllItsLinesAbovePointer) {
         EXPECT_GE(lines->bounds.y, glass.y) << text;
         EXPECT_LE(lines->bounds.bottom(), glass.bottom()) << text;
         kit.toolsView.destroyTooltip();
+
+        // Standing on the point, it keeps clear of all below it.
+        kit.toolsView.ShowTooltip(kit.baseLayer, {400, 200}, text, 250, TooltipStyle::largeAbove);
+        const StageContents standing = platform.stage.look();
+        const auto raised = std::ranges::find(standing.images, "res/ui/tooltip.png", &SeenObject::content);
+        ASSERT_NE(raised, standing.images.end());
+        EXPECT_NEAR(raised->bounds.bottom(), 200, 0.5) << text;
+        EXPECT_EQ(raised->bounds.height, bubble->bounds.height) << text;
+        kit.toolsView.destroyTooltip();
     }
 }
 

@@ -25,6 +25,8 @@ constexpr double cardWidth = 236, cardHeight = 338, cardGap = 8;
 constexpr double listTop = 6, listSide = 10;
 constexpr Point nameAt{0, 26};
 constexpr TextStyle nameStyle = type::medium(19, COLOR_YELLOW);
+// A skill's tooltip stands on the name's top, above the skill row, and leaves the name in sight.
+constexpr double nameHalfHeight = 12;
 constexpr double textWidth = 200;
 constexpr Point statusAt{0, 56};
 constexpr TextStyle dockedStyle = type::medium(14, COLOR_LIGHT_CYAN);
@@ -119,7 +121,7 @@ void FlagshipView::drawCard(const Group& card, const ScrollView& list, const Fla
     if (ship.id == 0 && !ship.prop.empty())
         drawSkillButtons(kit, card,
                          statusAt - Point{skillGap * static_cast<double>(ship.prop.size() - 1) / 2, 0},
-                         ship.prop, layer);
+                         ship.prop, layer, nameAt.y - nameHalfHeight);
 }
 
 void FlagshipView::drawStatus(const Group& card, const FlagshipRecord& ship) {

@@ -56,6 +56,8 @@ constexpr TextStyle fleetSizeStyle = type::medium(16, COLOR_GREEN);
 constexpr Point skillsAt{infoX - 112, 94};
 constexpr TextStyle skillsLabel = type::medium(14, COLOR_LIGHT_BLUE, anchor::left);
 constexpr double skillsStart = 48;
+// A skill's tooltip stands just above its button.
+constexpr double tooltipGap = 3;
 constexpr Point blueprintsAt{infoX, 132};
 constexpr Size blueprintPlate{190, 32};
 constexpr TextStyle blueprintStyle = type::medium(15, COLOR_WHITE);
@@ -149,7 +151,8 @@ void ManagePage::drawTexts(const Group& body) {
     fleetsize_text = addFittedText(body, "", fleetSizeAt, fleetSizeStyle, infoWidth);
     if (!ship.prop.empty()) {
         body.addText("SK:", skillsAt, skillsLabel);
-        drawSkillButtons(kit, body, skillsAt + Point{skillsStart, 0}, ship.prop, shipDetailLayer);
+        drawSkillButtons(kit, body, skillsAt + Point{skillsStart, 0}, ship.prop, shipDetailLayer,
+                         skillsAt.y - skillButtonHeight / 2 - tooltipGap);
     }
     addFittedText(body, lang.phase_crew_buff, bonusHeadAt, bonusHeadStyle, bonusArea.width);
     bonusView = body.addScrollView(bonusArea, {.padding = 4});

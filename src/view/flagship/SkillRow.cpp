@@ -6,9 +6,8 @@
 namespace vantrel {
 namespace {
 
-constexpr ButtonStyle skillButton{"res/ui/lv_bg.png", {38, 22}, type::bold(14, COLOR_YELLOW)};
-// The bubble's centre, high enough above the button for its three lines.
-constexpr double tooltipWidth = 250, tooltipRise = 40;
+constexpr ButtonStyle skillButton{"res/ui/lv_bg.png", {38, skillButtonHeight}, type::bold(14, COLOR_YELLOW)};
+constexpr double tooltipWidth = 250;
 
 } // namespace
 
@@ -18,18 +17,18 @@ std::string skillLetter(int skill) {
 }
 
 void drawSkillButtons(Kit& kit, const Group& group, Point at, const std::map<int, FlagshipSkill>& prop,
-                      const Group& tooltipLayer) {
+                      const Group& tooltipLayer, double tooltipFoot) {
     const Lang& lang = kit.game.lang;
     for (const auto& [number, skill] : prop) {
         const std::string text = skill.desc + " \r\n" + lang.word_current + ": +" +
                                  skill.current.value_or("0") + "%\r\n" + lang.word_upgraded + ": +" +
                                  skill.next.value_or("0") + "%";
         const Button button = kit.button(group, skillButton, at, skillLetter(number), {});
-        button.onRelease([&kit, group, button, tooltipLayer, text] {
+        button.onRelease([&kit, group, button, tooltipLayer, text, tooltipFoot] {
             group.toFront();
-            const Rect bounds = button.layer().bounds();
-            kit.toolsView.ShowTooltip(tooltipLayer, {bounds.centre().x, bounds.y - tooltipRise}, text,
-                                      tooltipWidth, TooltipStyle::large);
+            const double foot = group.localToContent({0, tooltipFoot}).y;
+            kit.toolsView.ShowTooltip(tooltipLayer, {button.layer().bounds().centre().x, foot}, text,
+                                      tooltipWidth, TooltipStyle::largeAbove);
         });
         at.x += skillGap;
     }

@@ -78,6 +78,7 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
                             TooltipStyle style) {
     destroyTooltip();
     const bool below = style == TooltipStyle::below;
+    const bool large = style == TooltipStyle::large || style == TooltipStyle::largeAbove;
     bubble_group = parent.addGroup(at);
     const Text label = bubble_group.addText(text, {0, below ? 2 : -3}, tooltipText);
 
@@ -85,16 +86,19 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
     Size size{width.value_or(label.width() + 2 * tooltipMargin), tooltipHeight};
     if (size.width < 80)
         size.width = 90;
-    if (style == TooltipStyle::large)
+    if (large)
         size.width =
             width.value_or(kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
 
-    // A large bubble grows until its glass holds its lines, about the same centre.
-    if (style == TooltipStyle::large) {
+    // A large bubble grows until its glass holds its lines, about the same centre, or upwards from its
+    // tail when it stands on the point.
+    if (large) {
         size.height = std::max(largeTooltipHeight, (label.height() + largeTooltipMargin) / tooltipGlassShare);
         label.setY(-tooltipGlassRise * size.height);
     }
+    if (style == TooltipStyle::largeAbove)
+        bubble_group.setPosition(at - Point{0, size.height / 2});
     addGlass(bubble_group, "res/ui/tooltip.png", {}, size).setScale(1, below ? -1 : 1);
     label.toFront();
 }

@@ -10,9 +10,10 @@ namespace vantrel {
 class Kit;
 
 enum class TooltipStyle {
-    above, ///< Its tail points down.
-    below, ///< Its tail points up.
-    large, ///< Room for a few lines: as wide as asked for, and as tall as they need.
+    above,      ///< Its tail points down.
+    below,      ///< Its tail points up.
+    large,      ///< Room for a few lines: as wide as asked for, and as tall as they need.
+    largeAbove, ///< As large, but standing on the point, the tip of its tail there: it grows upwards.
 };
 
 /// Feedback that comes and goes: toasts, the tooltip and the waiting cursor.
