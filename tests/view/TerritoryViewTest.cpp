@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/data/UnitID.h"
 #include "model/screens/IFleetView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "support/TestGame.h"
+#include "util/LangType.h"
 #include "view/base/hud/OperationBar.h"
 #include "view/kit/Kit.h"
 #include "view/starmap/MiniMap.h"
@@ -371,6 +373,27 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     platform.settle();
     EXPECT_EQ(territoryRequests(), 1);
     EXPECT_TRUE(map.detail.isOpen());
+}
+
+TEST_F(TerritoryViewTest, TheDetailsTwoWordLabelsTakeABlankBetweenThemOutsideChinese) {
+    const std::string contested = R"(,"occupy_start_ts":)" + std::to_string(now - 600) +
+                                  R"(,"occupy_end_ts":)" + std::to_string(now + 600) +
+                                  R"(,"compete_ally_id":9,"compete_ally_name":"Rivals","compete_relation":3)";
+    queued = {
+        territoriesAnswer({{{6, 200}, 30, 3, contested}, {{8, 200}, 30, 3, R"(,"peace_time_left":3600)"}})};
+    for (const auto& [code, blank] :
+         {std::pair{LangType::enUS, " "}, {LangType::zhTW, ""}, {LangType::zhCN, ""}}) {
+        SCOPED_TRACE(code);
+        game.langController.setUserLang(code);
+        const Lang& lang = game.lang;
+        open();
+        tapCell({6, 200});
+        EXPECT_TRUE(seesText(lang.word_competitor + blank + lang.word_alliance));
+        map.detail.remove();
+        tapCell({8, 200});
+        EXPECT_TRUE(seesText(lang.word_peace + blank + lang.phrase_left_time));
+        map.reset();
+    }
 }
 
 TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhenItMust) {

@@ -1,6 +1,7 @@
 #include "view/territory/TerritoryDetail.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
@@ -8,6 +9,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
+#include "util/LangType.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/BookmarkEditor.h"
@@ -55,6 +57,12 @@ constexpr Size troopsSize{300, 420};
 constexpr Rect troopsList{-138, -150, 276, 218};
 constexpr double troopsRow = 45;
 constexpr std::string_view noAllianceName = "N/A";
+
+// Two words that make one label: Chinese writes them with no blank between.
+std::string twoWords(const Kit& kit, std::string_view first, std::string_view second) {
+    const bool joined = kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW);
+    return std::string(first) + (joined ? "" : " ") + std::string(second);
+}
 
 Color relationColor(int relation) {
     switch (relation) {
@@ -178,8 +186,8 @@ void TerritoryDetail::drawInfo(Territory& cell) {
     } else if (contested) {
         occupiedBy(true);
         y += rowPitch / 2;
-        DisplayUtil::addFittedText(info, lang.word_competitor + " " + lang.word_alliance, {rowLeft, y},
-                                   labelStyle, infoSize.width - 20);
+        DisplayUtil::addFittedText(info, twoWords(kit, lang.word_competitor, lang.word_alliance),
+                                   {rowLeft, y}, labelStyle, infoSize.width - 20);
         y += rowPitch;
         const Color rival = record.compete_relation == OwnerRelation::own      ? COLOR_CYAN
                             : record.compete_relation == OwnerRelation::allied ? COLOR_LIGHT_BLUE
@@ -193,7 +201,7 @@ void TerritoryDetail::drawInfo(Territory& cell) {
         info.addText("abandoning...", {rowLeft, y}, labelStyle.colored(COLOR_RED));
     } else if (record.peace_time_left > 0) {
         occupiedBy(true);
-        info.addText(lang.word_peace + " " + lang.phrase_left_time, {rowLeft, y},
+        info.addText(twoWords(kit, lang.word_peace, lang.phrase_left_time), {rowLeft, y},
                      labelStyle.colored(COLOR_GREEN));
         y += rowPitch;
         kit.countDowns.show(info, record.peace_time_left, {rowLeft, y},
