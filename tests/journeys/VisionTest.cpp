@@ -2,6 +2,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <gmock/gmock.h>
+
 #include "journeys/CellSteps.h"
 #include "journeys/FleetSteps.h"
 #include "model/data/UnitID.h"
@@ -51,6 +53,31 @@ protected:
         return game().screens.starView->systemLayer().localToContent(inLayer);
     }
     std::string describe() { return shows("").message(); }
+    /// Where a tab or the sliver of the hidden panel lies over a row of the panel that is out.
+    std::vector<std::string> sidePanelClashes() {
+        const auto meet = [](const Rect& a, const Rect& b) {
+            return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+        };
+        const auto isRow = [](const SeenObject& image) {
+            return image.content == "res/ui/side_fleet_normal_row_bg.png" ||
+                   image.content == "res/ui/side_fleet_red_row_bg.png";
+        };
+        std::vector<std::string> clashes;
+        const std::vector<SeenObject>& images = look().images;
+        for (const SeenObject& row : images) {
+            if (!isRow(row) || row.shown.width <= 0)
+                continue;
+            for (const SeenObject& other : images) {
+                const bool tab = other.content == "res/ui/fleet_tip_icon.png" ||
+                                 other.content == "res/ui/fleet_tip_enemy.png";
+                const bool above = other.content == "res/ui/side_fleet_bg.png" && other.order > row.order;
+                if ((tab || above) && other.shown.width > 0 && meet(other.shown, row.shown))
+                    clashes.push_back(other.content + " at y " + std::to_string(other.shown.y) +
+                                      " over a row at y " + std::to_string(row.shown.y));
+            }
+        }
+        return clashes;
+    }
 
     std::vector<std::string> sent;
 };
@@ -105,12 +132,15 @@ TEST_F(Vision, BothSidePanelsCycleThroughTheirStatesAndARowLeadsToItsFleet) {
     EXPECT_EQ(full - half, 181);
     const FleetRoute& route = playerData().routes.front();
     EXPECT_TRUE(sees(route.fromName)) << describe();
+    ASSERT_GE(playerData().routes.size(), 3U) << "enough rows to reach the enemy tab";
+    EXPECT_THAT(sidePanelClashes(), testing::IsEmpty()) << "the enemy tab makes way for the route rows";
 
     // The enemy tab hides the route panel and half opens its own.
     pressImage("res/ui/fleet_tip_enemy.png");
     EXPECT_EQ(xOf("res/ui/fleet_tip_icon.png"), hidden);
     pressImage("res/ui/fleet_tip_enemy.png");
     EXPECT_TRUE(sees("Draven")) << describe();
+    EXPECT_THAT(sidePanelClashes(), testing::IsEmpty()) << "the route tab makes way for the enemy rows";
     pressImage("res/ui/fleet_tip_enemy.png");
 
     // A route row opens its own fleet's detail on the map.

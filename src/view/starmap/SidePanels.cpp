@@ -24,6 +24,8 @@ constexpr double backgroundWidth = 230;
 constexpr Size rowSize{226, 36};
 constexpr ButtonStyle tabStyle{"", {34, 64}};
 constexpr double tabX = 243;
+/// Between a tab that makes way and the rows of the twin it makes way for.
+constexpr double tabClearance = 4;
 
 constexpr double nameX = 10, nameWidth = 75;
 constexpr double arrowX = 96;
@@ -169,6 +171,7 @@ void SidePanel::showList() {
     if (n == 0) {
         // Empty, the panel keeps its place; it takes up its state's again when rows return.
         currentState = SidePanelState::FULL_HIDE_STATE;
+        arrangeWithTwin(true);
         return;
     }
     layer.cancelAnimations();
@@ -182,13 +185,15 @@ void SidePanel::showList() {
     const double shift = n >= enemyRows ? 0 : kind == Kind::enemies ? rowGap : -rowGap;
     const double height = static_cast<double>(n) * rowGap;
     const double top = middle + shift - height / 2;
+    rowsTop = top;
+    rowsBottom = top + height;
     listLayer.addImage("res/ui/side_fleet_bg.png", {backgroundWidth / 2, top + height / 2},
                        Size{backgroundWidth, height});
-    const double tabY = middle + shift + (kind == Kind::enemies && n == enemyRows ? rowGap : 0);
+    tabRestY = middle + shift + (kind == Kind::enemies && n == enemyRows ? rowGap : 0);
     const char* tabPicture =
         kind == Kind::enemies ? "res/ui/fleet_tip_enemy.png" : "res/ui/fleet_tip_icon.png";
-    tabLayer =
-        kit.pictureButton(listLayer, tabPicture, tabStyle, {tabX, tabY}, [this] { switchState(); }).layer();
+    tabLayer = kit.pictureButton(listLayer, tabPicture, tabStyle, {tabX, tabRestY}, [this] { switchState(); })
+                   .layer();
 
     // Hidden, the panel shows only a sliver of its background and its tab; on a long screen, which
     // moves it in beside the notch, the rows' ends would show too.
@@ -196,6 +201,7 @@ void SidePanel::showList() {
     rowsLayer.setVisible(state() != SidePanelState::FULL_HIDE_STATE);
     for (std::size_t i = 0; i < n; ++i)
         drawRow(rows[i], top + rowGap * (static_cast<double>(i) + 0.5));
+    arrangeWithTwin(false);
     // Only once every row has offered its time.
     startRefreshTimer();
 }
@@ -268,6 +274,7 @@ void SidePanel::switchState(std::optional<SidePanelState> to) {
     }
     currentState = to.value_or(next);
     slide(state());
+    arrangeWithTwin(true);
 }
 
 void SidePanel::hideOtherSideView() {
@@ -287,6 +294,51 @@ void SidePanel::slide(SidePanelState to) const {
                    .easing = Easing::inOutCirc,
                    .x = xFor(to),
                    .onComplete = [rows = rowsLayer, hiding] { rows.setVisible(!hiding); }});
+}
+
+void SidePanel::arrangeWithTwin(bool animated) {
+    placeTab(animated);
+    if (!twin)
+        return;
+    // The twin's tab moves at once, with the rows it makes way for.
+    twin->placeTab(true);
+    standAboveTwin();
+    twin->standAboveTwin();
+}
+
+double SidePanel::tabYBeside(const SidePanel& out) const {
+    if (!out.isOut() || out.rowGroups.empty())
+        return tabRestY;
+    // The enemy tab goes below the route rows, the route tab above the enemy rows, but stays on the screen.
+    const double half = tabStyle.size.height / 2;
+    const Rect area = kit.game.systemInfo.actualArea();
+    if (kind == Kind::enemies)
+        return std::min(std::max(tabRestY, out.rowsBottom + tabClearance + half), area.bottom() - half);
+    return std::max(std::min(tabRestY, out.rowsTop - tabClearance - half), area.y + half);
+}
+
+void SidePanel::placeTab(bool animated) const {
+    if (!tabLayer.exists())
+        return;
+    // A tab stands at the panel's right edge, where its twin's rows reach once they are out.
+    const double y = twin ? tabYBeside(*twin) : tabRestY;
+    tabLayer.cancelAnimations();
+    if (animated && y != tabLayer.y())
+        tabLayer.animate({.time = slideTime, .easing = Easing::inOutCirc, .y = y});
+    else
+        tabLayer.setY(y);
+}
+
+void SidePanel::standAboveTwin() const {
+    // Out, a panel covers the sliver of its hidden twin rather than lie beneath it.
+    if (!twin || !isOut() || !twin->layer.exists() || layer.parent() != twin->layer.parent())
+        return;
+    const Group parent = layer.parent();
+    const std::vector<Node> children = parent.children();
+    const auto own = std::ranges::find(children, static_cast<const Node&>(layer));
+    const auto other = std::ranges::find(children, static_cast<const Node&>(twin->layer));
+    if (own < other && other != children.end())
+        parent.insert(layer, static_cast<int>(other - children.begin()));
 }
 
 } // namespace vantrel

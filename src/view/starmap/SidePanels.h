@@ -75,6 +75,11 @@ private:
     void check();
     void hideOtherSideView();
     void slide(SidePanelState to) const;
+    /// Keeps the hidden panel's tab and sliver off the rows of the panel that is out.
+    void arrangeWithTwin(bool animated);
+    double tabYBeside(const SidePanel& out) const;
+    void placeTab(bool animated) const;
+    void standAboveTwin() const;
 
     Kit& kit;
     const Kind kind;
@@ -85,6 +90,8 @@ private:
     Group rowsLayer;
     Group tabLayer;
     std::vector<Group> rowGroups;
+    /// Where the rows stand and where the tab sits while the twin is hidden.
+    double rowsTop = 0, rowsBottom = 0, tabRestY = 0;
     std::optional<SidePanelState> currentState;
     std::optional<Seconds> nextRefreshTS;
     Seconds lastRefreshTS = 0;
