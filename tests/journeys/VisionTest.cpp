@@ -202,5 +202,36 @@ TEST_F(Vision, AFleetSentFromTheMapGetsItsPathAndItsRowAtOnce) {
     EXPECT_TRUE(sees("[ " + sent.end_pos + " ]")) << describe();
 }
 
+TEST(VisionTroops, TheForcesListLeavesTheMinimapAndTheTwinSwitchFreeOnEveryDevice) {
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    for (const DeviceShape shape : {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        Journey player({.scenario = "frontier", .device = Device::profile(shape)});
+        openStarMap(player);
+        const std::vector<VisionEntry>& seen = player.playerData().visionInfo;
+        const auto armed =
+            std::ranges::find_if(seen, [](const VisionEntry& entry) { return !entry.troops.empty(); });
+        ASSERT_NE(armed, seen.end());
+        player.game().screens.starView->showVisionInfoDetail(*armed);
+        player.wait(slideTime);
+        player.pressImage("res/ui/vision_troops_btn.png");
+        player.wait(slideTime);
+
+        const StageContents look = player.look();
+        const auto frame =
+            std::ranges::find(look.images, "res/ui/outpost_troops_bg.png", &SeenObject::content);
+        ASSERT_NE(frame, look.images.end());
+        for (const char* corner : {"res/ui/small_minimap_bg.png", "res/ui/coords_bg.png",
+                                   "res/ui/switch_mode_btn_territory.png"}) {
+            const auto control = std::ranges::find(look.images, corner, &SeenObject::content);
+            ASSERT_NE(control, look.images.end()) << corner;
+            EXPECT_FALSE(meet(frame->bounds, control->bounds)) << corner;
+        }
+        EXPECT_TRUE(player.sees(player.lang().unit(armed->troops.begin()->first).name));
+    }
+}
+
 } // namespace
 } // namespace vantrel

@@ -31,4 +31,10 @@ void addMapControls(Kit& kit, const Group& layer, const Rect& screen, MapControl
     kit.button(layer, planetButton, bottomLeft + planetAt, std::move(controls.leaveForPlanet));
 }
 
+Rect rightEdgeBand(const Rect& screen) {
+    const double top = screen.y + miniMapDepth;
+    const double bottom = screen.bottom() + twinSwitchAt.y - switchSize.height / 2;
+    return {screen.x, top, screen.width, bottom - top};
+}
+
 } // namespace vantrel

@@ -21,4 +21,11 @@ struct MapControls {
 /// the twin map at the bottom right and the way back to the planet at the bottom left.
 void addMapControls(Kit& kit, const Group& layer, const Rect& screen, MapControls controls);
 
+/// How far down from the screen's top edge the small minimap and its coordinates reach.
+inline constexpr double miniMapDepth = 118;
+
+/// The height at the right edge that a popup may take without covering the minimap and its coordinates
+/// above or the switch to the twin map below; it spans the screen's width.
+Rect rightEdgeBand(const Rect& screen);
+
 } // namespace vantrel

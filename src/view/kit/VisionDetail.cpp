@@ -1,5 +1,6 @@
 #include "view/kit/VisionDetail.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "model/data/Lang.h"
@@ -13,6 +14,7 @@
 #include "util/SystemInfo.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
+#include "view/kit/MapControls.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -49,8 +51,12 @@ constexpr ButtonStyle troopsButton{"res/ui/vision_troops_btn.png", {60, 40}};
 constexpr ButtonStyle recallButton{"res/ui/vision_fleet_back_btn.png", {60, 40}};
 constexpr double troopsX = 40, recallX = -40;
 
-// The forces, in the detail's place.
+// The forces, in the detail's place. Where the screen is too low for the whole frame between the
+// minimap and the switch to the twin map, the list is drawn smaller, though never below this; its
+// right edge stays where the detail's was.
 constexpr Size troopsFrame{300, 400};
+constexpr double troopsClearance = 4;
+constexpr double smallestTroops = 0.6;
 constexpr Point troopsTitleAt{0, -178};
 constexpr TextStyle troopsTitleStyle = type::medium(15, COLOR_LIGHT_CYAN);
 constexpr double troopsTitleWidth = 200;
@@ -181,12 +187,27 @@ void VisionDetail::recall() {
                     });
 }
 
+void VisionDetail::fitTroops(const Group& list) const {
+    const Rect screen = kit.game.systemInfo.actualArea();
+    const Rect band = rightEdgeBand(screen);
+    const double top = band.y + troopsClearance, bottom = band.bottom() - troopsClearance;
+    const double full = troopsFrame.height * look.scale;
+    const double fit = std::clamp((bottom - top) / full, smallestTroops, 1.0);
+    // At mid height where there is room; else as near it as the band allows, and clear of the minimap
+    // first.
+    const double half = full * fit / 2;
+    const double middle = std::max(std::min(screen.centre().y, bottom - half), top + half);
+    list.setPosition({(1 - fit) * troopsFrame.width / 2, (middle - screen.centre().y) / look.scale});
+    list.setScale(fit);
+}
+
 void VisionDetail::showTroops() {
     const Lang& lang = kit.game.lang;
     const PlayerData& data = kit.game.playerData;
     // The detail waits out of sight, to come back when the list closes.
     detail.animate({.time = look.slide, .easing = Easing::outExpo, .x = 2 * rightInset});
     const Group list = visionInfoLayer.addGroup();
+    fitTroops(list);
     list.addImage("res/ui/outpost_troops_bg.png", {}, troopsFrame);
     DisplayUtil::addFittedText(list, lang.word_vision_troops, troopsTitleAt, troopsTitleStyle,
                                troopsTitleWidth);

@@ -39,6 +39,8 @@ private:
     void drawButtons(double y);
     void recall();
     void showTroops();
+    /// Places and sizes the forces list so that it leaves the corner controls free.
+    void fitTroops(const Group& list) const;
 
     Kit& kit;
     IMapHost& map;

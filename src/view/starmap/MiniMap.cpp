@@ -6,6 +6,7 @@
 #include "model/screens/IMapHost.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/MapControls.h"
 
 namespace vantrel {
 namespace {
@@ -22,6 +23,8 @@ constexpr Point largeCoordsBarAt{293, 206};
 constexpr double largeCoordsScale = 1.2;
 
 constexpr Size coordsBarSize{120, 28};
+static_assert(coordsBarFromCorner.y + coordsBarSize.height / 2 <= miniMapDepth,
+              "popups at the right edge keep clear of the coordinates");
 constexpr double coordsHalfX = 28;
 constexpr TextStyle coordsStyle = type::medium(13, COLOR_LIGHT_BLUE);
 constexpr double coordsWidth = 48;
