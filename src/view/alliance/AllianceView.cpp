@@ -5,7 +5,6 @@
 #include "model/screens/IResearchView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
-#include "util/LangType.h"
 #include "view/alliance/ActivityLog.h"
 #include "view/alliance/AllianceHome.h"
 #include "view/alliance/AllianceInfo.h"
@@ -273,8 +272,7 @@ void AllianceView::afterDeleteMailSuccess() {
 }
 
 std::string AllianceView::titleOf(std::string_view page) const {
-    const bool joined = kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW);
-    return titleTextValue_ + (joined ? "" : " ") + std::string(page);
+    return kit.joinedWords(titleTextValue_, page);
 }
 
 void AllianceView::reloadLang() {

@@ -184,6 +184,14 @@ bool Kit::languageIs(std::string_view code) const {
     return game.langController.currentLangType == code;
 }
 
+bool Kit::writesChinese() const {
+    return languageIs(LangType::zhCN) || languageIs(LangType::zhTW);
+}
+
+std::string Kit::joinedWords(std::string_view first, std::string_view second) const {
+    return std::string(first) + (writesChinese() ? "" : " ") + std::string(second);
+}
+
 void Kit::closeAllScreens() {
     autoFitKeyboard.endInput();
     noticeView.close();

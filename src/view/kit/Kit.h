@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -118,6 +119,10 @@ public:
     /// The size that suits the current language: `inFrench` for French, otherwise `usual`.
     double sizeFor(double usual, double inFrench) const;
     bool languageIs(std::string_view code) const;
+    /// In simplified or traditional Chinese, which sets words with no blank between them.
+    bool writesChinese() const;
+    /// Two words that make one label, with a blank between them where the language takes one.
+    std::string joinedWords(std::string_view first, std::string_view second) const;
 
     /// Ends everything that belonged to a login. Every screen's layer goes, and with it its dialogs,
     /// fields, pages, animations and timers, and the way back to it; then every `Screen` is told to `reset`.

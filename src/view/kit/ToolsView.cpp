@@ -4,7 +4,6 @@
 
 #include "model/state/CommonRecords.h"
 #include "platform/Platform.h"
-#include "util/LangType.h"
 #include "view/kit/Glass.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
@@ -87,8 +86,7 @@ void ToolsView::ShowTooltip(const Group& parent, Point at, std::string_view text
     if (size.width < 80)
         size.width = 90;
     if (large)
-        size.width =
-            width.value_or(kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW) ? 160 : 195);
+        size.width = width.value_or(kit.writesChinese() ? 160 : 195);
     DisplayUtil::shortenText(label, size.width - tooltipMargin);
 
     // A large bubble grows until its glass holds its lines, about the same centre, or upwards from its

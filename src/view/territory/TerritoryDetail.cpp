@@ -9,7 +9,6 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
-#include "util/LangType.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/BookmarkEditor.h"
@@ -57,12 +56,6 @@ constexpr Size troopsSize{300, 420};
 constexpr Rect troopsList{-138, -150, 276, 218};
 constexpr double troopsRow = 45;
 constexpr std::string_view noAllianceName = "N/A";
-
-// Two words that make one label: Chinese writes them with no blank between.
-std::string twoWords(const Kit& kit, std::string_view first, std::string_view second) {
-    const bool joined = kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW);
-    return std::string(first) + (joined ? "" : " ") + std::string(second);
-}
 
 Color relationColor(int relation) {
     switch (relation) {
@@ -186,7 +179,7 @@ void TerritoryDetail::drawInfo(Territory& cell) {
     } else if (contested) {
         occupiedBy(true);
         y += rowPitch / 2;
-        DisplayUtil::addFittedText(info, twoWords(kit, lang.word_competitor, lang.word_alliance),
+        DisplayUtil::addFittedText(info, kit.joinedWords(lang.word_competitor, lang.word_alliance),
                                    {rowLeft, y}, labelStyle, infoSize.width - 20);
         y += rowPitch;
         const Color rival = record.compete_relation == OwnerRelation::own      ? COLOR_CYAN
@@ -201,7 +194,7 @@ void TerritoryDetail::drawInfo(Territory& cell) {
         info.addText("abandoning...", {rowLeft, y}, labelStyle.colored(COLOR_RED));
     } else if (record.peace_time_left > 0) {
         occupiedBy(true);
-        info.addText(twoWords(kit, lang.word_peace, lang.phrase_left_time), {rowLeft, y},
+        info.addText(kit.joinedWords(lang.word_peace, lang.phrase_left_time), {rowLeft, y},
                      labelStyle.colored(COLOR_GREEN));
         y += rowPitch;
         kit.countDowns.show(info, record.peace_time_left, {rowLeft, y},

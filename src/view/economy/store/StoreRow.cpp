@@ -34,7 +34,7 @@ constexpr TextStyle discountStyle = type::bold(16, {255, 110, 128}, anchor::righ
 constexpr Size discountArrowSize{18, 18};
 
 double nameSize(const Kit& kit) {
-    if (kit.languageIs(LangType::zhCN) || kit.languageIs(LangType::zhTW))
+    if (kit.writesChinese())
         return 24;
     return kit.languageIs(LangType::enUS) ? 20 : 18;
 }
