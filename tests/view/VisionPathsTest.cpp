@@ -121,6 +121,49 @@ TEST_F(VisionPaths, OnlyLegsWithAnEndInTheWindowAreDrawnAndTheyFollowIt) {
     EXPECT_TRUE(path.isShowing());
 }
 
+TEST_F(VisionPaths, ALegAcrossTheUniverseHasOnlyTheArrowsNearTheWindowAndTheyFollowIt) {
+    // From the window's centre to the far corner of the universe: thousands of arrows long.
+    const VisionEntry entry = fleet({{4, 196}, {12, 400}});
+    const auto arrowsOnScreen = [&] {
+        platform.advance(300);
+        return std::ranges::count_if(images(), [](const std::string& picture) {
+            return picture.starts_with("res/ui/fleet_path_arrow");
+        });
+    };
+    const auto windowAt = [&](SystemCoord centre) {
+        const Point place = Point{400, 240} - Point{centre.galaxy * 360.0, centre.system * 600.0};
+        root.setPosition(place);
+        root.setVisible(false);
+        // Without a window a map draws every arrow: what the screen shows of those is the measure.
+        FakeMapHost everywhere;
+        FleetPathScene apart{game, everywhere, kit.baseLayer.addGroup(place), {}};
+        const auto whole = std::make_unique<FleetPath>(apart, entry);
+        const auto all = arrowsOnScreen();
+        apart.parent.remove();
+        root.setVisible(true);
+        host.at = centre;
+        return all;
+    };
+
+    auto shown = windowAt({4, 196});
+    const std::size_t before = platform.stage.nodeCount();
+    const auto drawn = [&] { return platform.stage.nodeCount() - before; };
+    FleetPath path(scene, entry);
+    ASSERT_GT(FleetPath::arrowDistances(path.geometry()[0].length, 14).size(), 4000u);
+    EXPECT_GT(shown, 5);
+    EXPECT_EQ(arrowsOnScreen(), shown);
+    EXPECT_LT(drawn(), 200u);
+
+    shown = windowAt({4, 197});
+    path.optimize();
+    EXPECT_EQ(arrowsOnScreen(), shown) << "the arrows follow the window along the leg";
+    EXPECT_LT(drawn(), 200u);
+
+    // A leg within the window keeps every arrow: 13 in its 360 points.
+    const FleetPath near(scene, fleet({{4, 197}, {5, 197}}));
+    EXPECT_EQ(arrowsOnScreen(), shown + 13);
+}
+
 TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
     // Legs of 300 and 100 points, flown in 400 seconds: a point a second.
     host.spacing = 200;

@@ -66,11 +66,21 @@ constexpr double badgeTurn = 90;
 
 /// How far beyond the star map's window centre a system still counts as in view.
 constexpr int starViewGalaxies = 2, starViewSystems = 1;
+/// How many systems beyond that a leg's arrows reach.
+constexpr double arrowMargin = 1;
 
 /// How far a finger may move on a path, in points, and still tap it.
 constexpr double dragSlop = 8;
 
 constexpr int ownRelation = 1, enemyRelation = 3, noRelation = 0;
+
+const PathLook& lookOf(const VisionEntry& entry, bool own) {
+    return own                                   ? ownPath
+           : entry.owner_relation == ownRelation ? alliancePath
+           : entry.owner_relation == enemyRelation || entry.owner_relation == noRelation || entry.dangerous
+               ? enemyPath
+               : alliancePath;
+}
 
 bool sameSystem(const VisionEntry& entry) {
     return entry.path.size() >= 2 && entry.path[0] == entry.path[1];
@@ -91,10 +101,17 @@ FleetPath::Direction FleetPath::getDirection(const VisionEntry& entry) {
     }
 }
 
-std::vector<double> FleetPath::arrowDistances(double length, double spacing) {
+std::vector<double> FleetPath::arrowDistances(double length, double spacing, double from, double to) {
     std::vector<double> distances;
-    for (int k = 0; (2 * k + 1) * spacing < length; ++k)
-        distances.push_back(spacing / 2 + 2 * spacing * k);
+    if (!(spacing > 0) || !(from <= to))
+        return distances;
+    const double first = std::max(std::ceil((from - spacing / 2) / (2 * spacing)), 0.0);
+    for (double k = first; (2 * k + 1) * spacing < length; ++k) {
+        const double at = spacing / 2 + 2 * spacing * k;
+        if (at > to)
+            break;
+        distances.push_back(at);
+    }
     return distances;
 }
 
@@ -144,7 +161,7 @@ void FleetPath::computeGeometry() {
 void FleetPath::show() {
     computeGeometry();
     for (const auto& [index, part] : existPart)
-        part.remove();
+        part.group.remove();
     existPart.clear();
     bool drawn = false;
     if (!isStaying()) {
@@ -161,29 +178,16 @@ void FleetPath::show() {
 void FleetPath::showOnePart(std::size_t index) {
     if (!scene.parent.exists())
         return;
-    const PathLook& look = isOwn()                                    ? ownPath
-                           : visionInfo.owner_relation == ownRelation ? alliancePath
-                           : visionInfo.owner_relation == enemyRelation ||
-                                   visionInfo.owner_relation == noRelation || visionInfo.dangerous
-                               ? enemyPath
-                               : alliancePath;
-    const bool star = isStarMap();
-    const double spacing = star ? starArrowSpacing : territoryArrowSpacing;
-    const double size = star ? 1 : territoryShrink;
-
+    const PathLook& look = lookOf(visionInfo, isOwn());
     const Geometry& leg = pathPosRecorder[index];
     const Group part = scene.parent.addGroup(leg.origin);
-    existPart[index] = part;
+    DrawnLeg& drawn = existPart[index] = {.group = part};
     // The bar as a plain stroke in the map's own frame, which is drawn fastest; the arrows as pictures,
     // turned once and kept, which cost a copy each while the map moves.
     const double turn = leg.rotation * std::numbers::pi / 180;
     const Point end = Point{std::cos(turn), std::sin(turn)} * leg.length;
     part.addLine({{0, 0}, end}, look.bar, barHeight).setAlpha(barAlpha);
-    const Group arrows = part.addGroup();
-    arrows.setRotation(leg.rotation);
-    const Size arrow{arrowLength * size, arrowWidth * size};
-    for (const double at : arrowDistances(leg.length, spacing))
-        arrows.addImage(look.arrow, {at, 0}, arrow);
+    drawArrows(index, drawn);
     part.onTouch([this, part](const TouchEvent& touch) {
         followTouch(part, touch);
         return true;
@@ -192,19 +196,73 @@ void FleetPath::showOnePart(std::size_t index) {
     part.animate({.time = fadeInTime, .alpha = 1});
 }
 
+void FleetPath::drawArrows(std::size_t index, DrawnLeg& drawn) const {
+    const bool star = isStarMap();
+    const char* picture = lookOf(visionInfo, isOwn()).arrow;
+    const double spacing = star ? starArrowSpacing : territoryArrowSpacing;
+    const double size = star ? 1 : territoryShrink;
+    const Geometry& leg = pathPosRecorder[index];
+
+    drawn.arrows.remove();
+    drawn.arrows = drawn.group.addGroup();
+    drawn.arrows.setRotation(leg.rotation);
+    drawn.arrowsFor = scene.host.centre();
+    const Size arrow{arrowLength * size, arrowWidth * size};
+    const auto [from, to] = arrowStretch(leg);
+    for (const double at : arrowDistances(leg.length, spacing, from - arrow.width, to + arrow.width))
+        drawn.arrows.addImage(picture, {at, 0}, arrow);
+}
+
+FleetPath::Reach FleetPath::viewReach() const {
+    if (isStarMap())
+        return {starViewGalaxies, starViewSystems};
+    const SystemCoord span = scene.host.windowSpan();
+    return {span.galaxy + 1.0, (span.system + 1) / 2.0};
+}
+
+std::pair<double, double> FleetPath::arrowStretch(const Geometry& leg) const {
+    const auto centre = scene.host.centre();
+    if (!centre)
+        return {0, leg.length};
+    // The lattice around the window as far as a leg's end still counts as in view, and a system
+    // further, so that the window finds its arrows wherever it stands until the map next moves them.
+    const Reach reach = viewReach();
+    const double halfX = scene.host.xGap() / 2, halfY = scene.host.yGap() / 2;
+    const double left = (centre->galaxy - reach.galaxies - arrowMargin) * halfX;
+    const double right = (centre->galaxy + reach.galaxies + arrowMargin) * halfX;
+    const double top = (centre->system - reach.systems - arrowMargin) * halfY;
+    const double bottom = (centre->system + reach.systems + arrowMargin) * halfY;
+
+    // Where the leg's line, origin + t × direction, runs inside that box.
+    const double turn = leg.rotation * std::numbers::pi / 180;
+    const Point direction{std::cos(turn), std::sin(turn)};
+    double from = 0, to = leg.length;
+    const auto clipTo = [&](double origin, double step, double low, double high) {
+        if (std::abs(step) < 1e-12) {
+            if (origin < low || origin > high)
+                to = -1;
+            return;
+        }
+        const double a = (low - origin) / step, b = (high - origin) / step;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    };
+    clipTo(leg.origin.x, direction.x, left, right);
+    clipTo(leg.origin.y, direction.y, top, bottom);
+    return {from, to};
+}
+
 bool FleetPath::isNeedToDisplayThisPart(std::size_t index) const {
     if (index >= onePath.size())
         return false;
     const auto centre = scene.host.centre();
     if (!centre)
         return true;
+    const Reach reach = viewReach();
     const auto outside = [&](SystemCoord point) {
         const int galaxies = std::abs(point.galaxy - centre->galaxy);
         const int systems = std::abs(point.system - centre->system);
-        if (isStarMap())
-            return galaxies > starViewGalaxies || systems > starViewSystems;
-        const SystemCoord span = scene.host.windowSpan();
-        return galaxies > span.galaxy + 1 || systems > (span.system + 1) / 2.0;
+        return galaxies > reach.galaxies || systems > reach.systems;
     };
     const auto [from, to] = onePath[index];
     return !(outside(from) && outside(to));
@@ -375,12 +433,15 @@ bool FleetPath::optimizeLines() {
     bool drawn = false;
     for (std::size_t i = 0; i < onePath.size(); ++i) {
         const bool wanted = !isStaying() && isNeedToDisplayThisPart(i);
+        const auto part = existPart.find(i);
         if (wanted) {
-            if (!existPart.contains(i))
+            if (part == existPart.end())
                 showOnePart(i);
+            else if (part->second.arrowsFor != scene.host.centre())
+                drawArrows(i, part->second);
             drawn = true;
-        } else if (const auto part = existPart.find(i); part != existPart.end()) {
-            part->second.remove();
+        } else if (part != existPart.end()) {
+            part->second.group.remove();
             existPart.erase(part);
         }
     }

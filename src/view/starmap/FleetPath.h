@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -26,8 +27,9 @@ struct FleetPathScene {
 /// One fleet seen by vision, on a big map: a row of arrows over a faint bar for each leg between two
 /// systems of its course, and an icon that moves along the legs as time passes, or waits at the end
 /// while the fleet stays there. Own, allied and hostile fleets each have their colour and icon. Only
-/// legs with an end in the map's window are drawn, and they follow the window as it moves. Tapping a
-/// leg or the icon on the star map opens the fleet's detail.
+/// legs with an end in the map's window are drawn, and of those only the arrows near the window, so a
+/// leg across the whole universe costs no more than a short one. Both follow the window as it moves.
+/// Tapping a leg or the icon on the star map opens the fleet's detail.
 class FleetPath {
 public:
     enum class Direction { forward, back, stay, none };
@@ -61,8 +63,9 @@ public:
     void removeSelf() { iconTimer.cancel(); }
 
     static Direction getDirection(const VisionEntry& entry);
-    /// The distances from a leg's origin at which its arrows stand.
-    static std::vector<double> arrowDistances(double length, double spacing);
+    /// The distances from a leg's origin at which its arrows stand, of those between `from` and `to`.
+    static std::vector<double> arrowDistances(double length, double spacing, double from = 0,
+                                              double to = std::numeric_limits<double>::infinity());
     /// How long the icon takes from `offset` to the end of a leg `length` long, at `speed` points a
     /// second; none when it does not move.
     static std::optional<Millis> reachSectionEndDuration(double offset, double length, double speed);
@@ -77,9 +80,25 @@ public:
     const Group& iconLayer() const { return fleetIconLayer; }
 
 private:
+    /// A drawn leg, and the window's centre that its arrows were laid out for.
+    struct DrawnLeg {
+        Group group;
+        Group arrows;
+        std::optional<SystemCoord> arrowsFor;
+    };
+    /// How far from the window's centre, in galaxies and systems, an end of a leg still counts as in view.
+    struct Reach {
+        double galaxies;
+        double systems;
+    };
+
     Point planetOffset(SystemCoord system, int position) const;
     void computeGeometry();
     void showOnePart(std::size_t index);
+    void drawArrows(std::size_t index, DrawnLeg& leg) const;
+    Reach viewReach() const;
+    /// The stretch of a leg, as distances from its origin, whose arrows are to be drawn.
+    std::pair<double, double> arrowStretch(const Geometry& leg) const;
     /// True when the icon is on screen afterwards.
     bool showFleetIcon();
     void placeIcon(const IconPlace& place);
@@ -97,7 +116,7 @@ private:
     VisionEntry visionInfo;
     std::vector<std::pair<SystemCoord, SystemCoord>> onePath;
     std::vector<Geometry> pathPosRecorder;
-    std::map<std::size_t, Group> existPart;
+    std::map<std::size_t, DrawnLeg> existPart;
     Group fleetIconLayer;
     std::optional<std::size_t> fleetIconLineIndex;
     Timer iconTimer;
