@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
@@ -183,6 +185,54 @@ TEST_F(StarViewTest, ASpecifiedSystemIsDrawnAnewAndOnlyItIsFilledAgain) {
     map.draw9SolarSystems({{9, 9}});
     EXPECT_EQ(systemRequests(), 2);
     EXPECT_EQ(map.findTargetSolarSystem(4, 6), kept);
+}
+
+TEST_F(StarViewTest, APlaceBeyondTheUniverseIsLeftOutWhereItArrives) {
+    constexpr int farthest = std::numeric_limits<int>::max();
+    const SystemCoord beyond[] = {{farthest, farthest},
+                                  {farthest, 5},
+                                  {3, -farthest},
+                                  {-farthest, -farthest},
+                                  {-1, -1},
+                                  {0, 5},
+                                  {13, 5},
+                                  {3, 401}};
+    open();
+    requests.clear();
+    const auto centre = map.centre();
+    for (const SystemCoord place : beyond) {
+        map.jumpToCoords(place.galaxy, place.system, 1);
+        platform.settle();
+        EXPECT_EQ(map.centre(), centre) << place.galaxy << ":" << place.system;
+        EXPECT_FALSE(map.needToOpenPlanetDetail());
+    }
+    EXPECT_EQ(systemRequests(), 0);
+
+    // Far out, or not a number at all, the lattice still gives a point whose window lies far out.
+    const StarLattice lattice;
+    const double nowhere = std::numeric_limits<double>::quiet_NaN();
+    for (const Point at : {lattice.placeOf({farthest, farthest}), lattice.placeOf({-farthest, farthest}),
+                           Point{1e300, -1e300}, Point{nowhere, nowhere}}) {
+        for (const SystemCoord cell : StarLattice::windowAround(lattice.nearest(at)))
+            EXPECT_FALSE((Universe{12, 400}.holds(cell))) << cell.galaxy << ":" << cell.system;
+    }
+
+    game.playerData.bookmarkInfo = {{.id = 1, .name = "Harbour", .g = 3, .s = 5, .p = 1, .type = 1},
+                                    {.id = 2, .name = "Edge", .g = farthest, .s = farthest, .type = 1},
+                                    {.id = 3, .name = "Under", .g = -4, .s = 2, .type = 1}};
+    map.showBookmarks();
+    platform.settle();
+    EXPECT_TRUE(seesText("Harbour"));
+    EXPECT_FALSE(seesText("Edge"));
+    EXPECT_FALSE(seesText("Under"));
+    game.playerData.bookmarkInfo.erase(game.playerData.bookmarkInfo.begin());
+    map.hideBookmarks();
+    map.showBookmarks();
+    platform.settle();
+    EXPECT_TRUE(seesText(game.lang.phrase_no_bookmark));
+
+    map.jumpToCoords(5, 7);
+    EXPECT_EQ(map.centre(), (SystemCoord{5, 7}));
 }
 
 TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -145,6 +146,30 @@ TEST(TerritoryLattice, WindowsCentreOnTheNearestCellAndSpanElevenRowsOfFifteen) 
     const auto rect = territory::requestAround({3, 398}, 12, 400);
     EXPECT_EQ((std::array{rect.galaxyLeft, rect.galaxyRight, rect.systemLeft, rect.systemRight}),
               (std::array{1, 12, 393, 400}));
+
+    // Far out, the centre is still a cell, whose window and neighbours lie far out too.
+    constexpr int farthest = std::numeric_limits<int>::max();
+    for (const SystemCoord far : {SystemCoord{farthest, farthest}, SystemCoord{-farthest, -farthest}}) {
+        const SystemCoord centre = territory::nearest(territory::placeOf(far));
+        for (const SystemCoord c : territory::windowAround(centre))
+            EXPECT_FALSE((Universe{12, 400}.holds(c))) << c.galaxy << ":" << c.system;
+        for (const SystemCoord c : territory::neighbours(centre))
+            EXPECT_FALSE((Universe{12, 400}.holds(c))) << c.galaxy << ":" << c.system;
+    }
+}
+
+TEST_F(TerritoryViewTest, AJumpBeyondTheUniverseLeavesTheMapWhereItIs) {
+    constexpr int farthest = std::numeric_limits<int>::max();
+    open();
+    const auto centre = map.centre();
+    for (const SystemCoord place :
+         {SystemCoord{farthest, farthest}, SystemCoord{-farthest, 4}, SystemCoord{13, 5}}) {
+        map.jumpToCoords(place.galaxy, place.system, 0);
+        platform.settle();
+        EXPECT_EQ(map.centre(), centre) << place.galaxy << ":" << place.system;
+    }
+    EXPECT_EQ(territoryRequests(), 1);
+    EXPECT_FALSE(map.needToOpenTerritoryDetail());
 }
 
 TEST_F(TerritoryViewTest, OpensOnThePlanetAsksOnceAndAShortDragAsksNothing) {

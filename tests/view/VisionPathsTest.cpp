@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -261,9 +262,14 @@ struct VisionManager : VisionPaths {
 };
 
 TEST_F(VisionManager, ATimedRefreshRedrawsTheEndsOfThePathsAndTheirNeighbours) {
-    EXPECT_THAT(VisionPath::redrawList({fleet({{3, 3}, {5, 7}}), fleet({{9, 9}, {5, 7}})}),
-                ElementsAre(SystemCoord{5, 7}, SystemCoord{7, 7}, SystemCoord{3, 7}, SystemCoord{4, 8},
-                            SystemCoord{4, 6}, SystemCoord{6, 8}, SystemCoord{6, 6}));
+    constexpr int farthest = std::numeric_limits<int>::max();
+    const PlanetInfo universe{.galaxy_max = 12, .system_max = 400};
+    EXPECT_THAT(
+        VisionPath::redrawList({fleet({{3, 3}, {5, 7}}), fleet({{9, 9}, {5, 7}}),
+                                fleet({{3, 3}, {farthest, farthest}}), fleet({{3, 3}, {-farthest, 7}})},
+                               universe),
+        ElementsAre(SystemCoord{5, 7}, SystemCoord{7, 7}, SystemCoord{3, 7}, SystemCoord{4, 8},
+                    SystemCoord{4, 6}, SystemCoord{6, 8}, SystemCoord{6, 6}));
 
     // A course that leaves the universe, which would be drawn arrow by arrow, is left out.
     std::vector<VisionEntry>& seen = game.playerData.visionInfo;

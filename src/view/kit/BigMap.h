@@ -6,6 +6,7 @@
 #include "model/screens/IMapHost.h"
 #include "model/screens/IMiniMap.h"
 #include "platform/Timers.h"
+#include "view/kit/Lattice.h"
 #include "view/kit/Screen.h"
 #include "view/kit/VisionDetail.h"
 
@@ -74,9 +75,7 @@ protected:
     virtual void touchBegan() {}
 
     /// Whether a system lies within the universe, of `maxX` galaxies of `maxY` systems each.
-    bool holds(SystemCoord system) const {
-        return system.galaxy >= 1 && system.galaxy <= maxX && system.system >= 1 && system.system <= maxY;
-    }
+    bool holds(SystemCoord system) const { return Universe{maxX, maxY}.holds(system); }
 
     int maxX = 0;
     int maxY = 0;

@@ -5,6 +5,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Glass.h"
+#include "view/kit/Lattice.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -58,9 +59,16 @@ void GalaxyBookmarkView::show(const Group& group, BookmarkJump jump) {
     DisplayUtil::addFittedText(layer, lang.word_galaxy_bookmark, titleAt, titleStyle, titleWidth);
 
     const ScrollView list = layer.addScrollView(listArea, {.showBar = false});
-    for (const ServerBookmark& bookmark : playerData.bookmarkInfo)
+    // A mark of a place beyond the universe could lead nowhere.
+    const Universe universe = Universe::of(playerData.planetInfo);
+    bool drawn = false;
+    for (const ServerBookmark& bookmark : playerData.bookmarkInfo) {
+        if (!universe.holds({bookmark.g, bookmark.s}))
+            continue;
         drawRow(list, bookmark, jump);
-    if (playerData.bookmarkInfo.empty())
+        drawn = true;
+    }
+    if (!drawn)
         DisplayUtil::addFittedText(layer, lang.phrase_no_bookmark, {}, emptyStyle, emptyWidth);
 }
 

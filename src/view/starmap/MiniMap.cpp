@@ -6,6 +6,7 @@
 #include "model/screens/IMapHost.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Lattice.h"
 #include "view/kit/MapControls.h"
 
 namespace vantrel {
@@ -105,8 +106,8 @@ void MiniMap::pulse(const Image& frame) {
 }
 
 Point MiniMap::coordsToXY(int galaxy, int system) const {
-    return {universeSize.width * (galaxy - 1) / (options.maxX - 1) - universeSize.width / 2,
-            universeSize.height * (system - 1) / (options.maxY - 1) - universeSize.height / 2};
+    return {universeSize.width * (galaxy - 1.0) / (options.maxX - 1) - universeSize.width / 2,
+            universeSize.height * (system - 1.0) / (options.maxY - 1) - universeSize.height / 2};
 }
 
 SystemCoord MiniMap::xyToCoords(Point at) const {
@@ -116,24 +117,29 @@ SystemCoord MiniMap::xyToCoords(Point at) const {
 }
 
 void MiniMap::showMarks() {
-    const SystemCoord fortress = playerData.fortressPos;
-    Image fortressMark;
-    for (int copy = 0; copy < fortressMarkCopies; ++copy)
-        fortressMark = miniMapImgLayer.addImage(
-            "res/ui/fortress_mark1.png", coordsToXY(fortress.galaxy, fortress.system), fortressMarkSize);
-    fortressMark.onTouch([this, fortress](const TouchEvent& touch) {
-        if (touch.phase == began)
-            options.jump(fortress.galaxy, fortress.system);
-        return true;
-    });
+    // What lies beyond the universe has no place on the map, nor a jump to it.
+    const Universe universe{options.maxX, options.maxY};
+    if (const SystemCoord fortress = playerData.fortressPos; universe.holds(fortress)) {
+        Image fortressMark;
+        for (int copy = 0; copy < fortressMarkCopies; ++copy)
+            fortressMark = miniMapImgLayer.addImage(
+                "res/ui/fortress_mark1.png", coordsToXY(fortress.galaxy, fortress.system), fortressMarkSize);
+        fortressMark.onTouch([this, fortress](const TouchEvent& touch) {
+            if (touch.phase == began)
+                options.jump(fortress.galaxy, fortress.system);
+            return true;
+        });
+    }
 
     addGlow(playerData.myTerritories, myTerritoryAlpha);
     addGlow(playerData.allianceTerritories, allianceTerritoryAlpha);
-    for (const SystemCoord nebula : playerData.criticalTerritory)
-        miniMapImgLayer.addImage("res/ui/tournament_mark.png", coordsToXY(nebula.galaxy, nebula.system),
-                                 nebulaMarkSize);
+    for (const SystemCoord nebula : playerData.criticalTerritory) {
+        if (universe.holds(nebula))
+            miniMapImgLayer.addImage("res/ui/tournament_mark.png", coordsToXY(nebula.galaxy, nebula.system),
+                                     nebulaMarkSize);
+    }
     for (const OwnPlanet& planet : playerData.my_planets) {
-        if (planet.isMoon() || planet.galaxy > options.maxX || planet.system > options.maxY)
+        if (planet.isMoon() || !universe.holds({planet.galaxy, planet.system}))
             continue;
         miniMapImgLayer.addImage("res/ui/miniMap_planets_icon1.png", coordsToXY(planet.galaxy, planet.system),
                                  planetMarkSize);
@@ -155,7 +161,7 @@ void MiniMap::addGlow(const std::vector<SystemCoord>& places, double alpha) {
     const Group glow = miniMapImgLayer.addSnapshot({}, glowArea, territoryBlur);
     glow.setAlpha(alpha);
     for (const SystemCoord place : places) {
-        if (place.galaxy <= options.maxX && place.system <= options.maxY)
+        if (Universe{options.maxX, options.maxY}.holds(place))
             glow.addCircle(coordsToXY(place.galaxy, place.system), territoryDot, COLOR_CYAN);
     }
 }

@@ -203,6 +203,8 @@ void StarView::clampSystemLayer() {
 }
 
 void StarView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
+    if (!Universe::of(playerData.planetInfo).holds({galaxy, system}))
+        return;
     current = SystemCoord{galaxy, system};
     if (position)
         pendingDetail = PendingDetail{galaxy, system, *position};

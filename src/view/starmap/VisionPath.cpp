@@ -31,7 +31,7 @@ void VisionPath::showPath() {
     paths_.clear();
     scene = std::make_unique<FleetPathScene>(FleetPathScene{game, *host, pathLayer, {}});
     for (const VisionEntry& entry : entries) {
-        if (entry.path.size() < 2 || !isInUniverse(entry))
+        if (entry.path.size() < 2 || !isInUniverse(entry, game.playerData.planetInfo))
             continue;
         paths_.push_back(std::make_unique<FleetPath>(*scene, entry));
         visionEndTSRecorder.push_back({paths_.back().get(), entry.directionEndTS});
@@ -39,23 +39,23 @@ void VisionPath::showPath() {
 
     if (isCalledFromRefresh &&
         game.platform.clock.now() - host->lastRequestSystemsDataTS() > recentWindowDraw)
-        host->redrawSystems(redrawList(entries));
+        host->redrawSystems(redrawList(entries, game.playerData.planetInfo));
     isCalledFromRefresh = false;
     reSetVisionTimer();
 }
 
-bool VisionPath::isInUniverse(const VisionEntry& entry) const {
-    const PlanetInfo& planet = game.playerData.planetInfo;
+bool VisionPath::isInUniverse(const VisionEntry& entry, const PlanetInfo& universe) {
     return std::ranges::all_of(entry.path, [&](SystemCoord point) {
-        return StarLattice::isNearUniverse(point, planet.galaxy_max, planet.system_max);
+        return StarLattice::isNearUniverse(point, universe.galaxy_max, universe.system_max);
     });
 }
 
-std::vector<SystemCoord> VisionPath::redrawList(const std::vector<VisionEntry>& entries) {
+std::vector<SystemCoord> VisionPath::redrawList(const std::vector<VisionEntry>& entries,
+                                                const PlanetInfo& universe) {
     static constexpr SystemCoord around[] = {{0, 0}, {2, 0}, {-2, 0}, {-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
     std::vector<SystemCoord> systems;
     for (const VisionEntry& entry : entries) {
-        if (entry.path.empty())
+        if (entry.path.empty() || !isInUniverse(entry, universe))
             continue;
         const SystemCoord end = entry.path.back();
         for (const SystemCoord step : around) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/screens/IVisionPath.h"
+#include "model/state/PlanetRecords.h"
 #include "view/starmap/FleetPath.h"
 
 namespace vantrel {
@@ -37,8 +38,10 @@ public:
     std::optional<Seconds> getNextRefreshVisionTS() const;
     void reSetVisionTimer() { startVisionTimer(getNextRefreshVisionTS()); }
 
-    /// The systems to draw anew after a timed refresh: the end of every path and its six neighbours.
-    static std::vector<SystemCoord> redrawList(const std::vector<VisionEntry>& entries);
+    /// The systems to draw anew after a timed refresh: the end of every path drawn and its six
+    /// neighbours.
+    static std::vector<SystemCoord> redrawList(const std::vector<VisionEntry>& entries,
+                                               const PlanetInfo& universe);
 
     const std::vector<std::unique_ptr<FleetPath>>& paths() const { return paths_; }
     bool isTimerRunning() const { return timer.isRunning(); }
@@ -52,7 +55,7 @@ private:
 
     void check(Seconds when);
     /// Whether every point of its course lies in the universe, or near enough.
-    bool isInUniverse(const VisionEntry& entry) const;
+    static bool isInUniverse(const VisionEntry& entry, const PlanetInfo& universe);
 
     Game& game;
     IMapHost* host = nullptr;

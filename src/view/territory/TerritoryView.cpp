@@ -206,6 +206,8 @@ void TerritoryView::dragTo(Point position) {
 }
 
 void TerritoryView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
+    if (!Universe::of(playerData.planetInfo).holds({galaxy, system}))
+        return;
     if (position)
         pendingDetail = PendingDetail{galaxy, system, 0};
     current = SystemCoord{galaxy, system};
