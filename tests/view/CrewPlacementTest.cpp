@@ -58,6 +58,23 @@ TEST_F(Placement, ASecondTapOnTheSelectedSlotTakesTheCrewOutAndPuttingItBackIsNo
     EXPECT_EQ(request.captain, 11);
 }
 
+TEST_F(Placement, ACrewNamedInTwoOpenSlotsTakesOnlyTheFirstAndLeavesItWhole) {
+    ship.crew[3] = 11;
+    CrewPlacement twice{ship, crews};
+    EXPECT_THAT(twice.genSlotData(), ElementsAre(Pair(1, 11), Pair(2, 0), Pair(3, 0)));
+    EXPECT_THAT(twice.placed(), ElementsAre(11));
+    EXPECT_EQ(twice.crewFleetSize(), 60);
+
+    EXPECT_EQ(twice.tapSlot(1), Tap::tookOut);
+    EXPECT_EQ(twice.crewFleetSize(), 0);
+    EXPECT_THAT(twice.placed(), ElementsAre());
+    ASSERT_EQ(twice.freeCrews().size(), 2u);
+    EXPECT_EQ(twice.freeCrews().back().crew_id, 11);
+    EXPECT_EQ(twice.tapSlot(3), Tap::selected) << "slot 3 was left empty, so it has nothing to give back";
+    EXPECT_TRUE(twice.place(1));
+    EXPECT_THAT(twice.saveRequest().slots, ElementsAre(0, 0, 11));
+}
+
 TEST_F(Placement, WithoutAnOpenSlotNothingIsSelectedOrPlacedAndTheCaptainIsLeftOut) {
     ship.open_slot = 0;
     CrewPlacement closed{ship, crews};

@@ -11,11 +11,14 @@ CrewPlacement::CrewPlacement(const FlagshipRecord& ship, const std::map<int, Cre
             std::ranges::find_if(crews, [id](const auto& entry) { return entry.second.crew_id == id; });
         return found == crews.end() ? nullptr : &found->second;
     };
-    // A crew named in a locked slot, or one that this client does not know, is not shown.
+    // A crew named in a locked slot, or one that this client does not know, is not shown. A crew takes
+    // one seat: named in a second open slot too, it leaves that one empty.
     for (int slot = 1; slot <= std::min(ship.open_slot, mostSlots); ++slot) {
         Slot& open = slots_[slot];
         const auto named = ship.crew.find(slot);
         const Id crewId = named == ship.crew.end() ? 0 : named->second;
+        if (std::ranges::find(my_crew_list, crewId) != my_crew_list.end())
+            continue;
         if (const CrewRecord* crew = crewId != 0 ? byId(crewId) : nullptr) {
             open = {true, crew->crew_id, crew->type_id, crew->fleet_size, crew->level};
             my_crew_list.push_back(crew->crew_id);
