@@ -11,6 +11,7 @@
 #include "model/screens/IFlagshipView.h"
 #include "model/screens/ISettingView.h"
 #include "view/flagship/SkillRow.h"
+#include "view/kit/ItemPicture.h"
 
 namespace vantrel {
 namespace {
@@ -227,6 +228,21 @@ TEST_F(Flagships, ARefusedOrUnansweredSaveLeavesTheCrewsAndTheFleetSizeAsBefore)
     EXPECT_EQ(crew(falcon).flagship, ship(bastion).id);
     EXPECT_EQ(crew(hammer).flagship, 0);
     EXPECT_EQ(playerData().planetInfo.fs_fleetsize, bastionFleetSize);
+}
+
+TEST_F(Flagships, ACrewWhosePortraitTheClientLacksShowsTheStandInAndTakesASeatByTouch) {
+    // A type newer than this client's pictures.
+    constexpr int newcomer = 699;
+    ASSERT_FALSE(platform().files.exists(Folder::resource, portrait(newcomer)));
+    playerData().crewFactory[newcomer] =
+        CrewRecord{.type_id = newcomer, .crew_id = 9901, .level = 2, .fleet_size = 33, .flagship = 0};
+    manage("Bastion");
+    tap(fourthSlot);
+    pressImage(tempItemIconSrc);
+    EXPECT_TRUE(showsPart(": +" + std::to_string(bastionFleetSize + 33)));
+    save();
+    EXPECT_TRUE(saved("slot4=9901"));
+    EXPECT_FALSE(seesImage(portrait(newcomer)));
 }
 
 TEST_F(Flagships, ASaveForAFlagshipDockedElsewhereLeavesThisPlanetsFleetSizeAlone) {

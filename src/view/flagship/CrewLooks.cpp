@@ -1,6 +1,7 @@
 #include "view/flagship/CrewLooks.h"
 
 #include "view/kit/DisplayUtil.h"
+#include "view/kit/ItemPicture.h"
 #include "view/kit/Styles.h"
 
 namespace vantrel {
@@ -13,8 +14,9 @@ constexpr Millis floatTime = 3000;
 
 } // namespace
 
-std::string crewPicture(int type) {
-    return "res/officer/" + std::to_string(type) + ".png";
+Picture crewPicture(const Files& files, int type) {
+    Picture portrait("res/officer/" + std::to_string(type) + ".png");
+    return files.exists(portrait.folder, portrait.path) ? portrait : Picture(tempItemIconSrc);
 }
 
 void addLevelBadge(const Group& parent, Point at, int level) {
@@ -24,8 +26,7 @@ void addLevelBadge(const Group& parent, Point at, int level) {
     DisplayUtil::addFittedText(parent, "Lv." + std::to_string(level), at, badgeStyle, badgeSize.width - 6);
 }
 
-Group newCrewIconWithLevel(const Group& parent, const std::string& picture, Point at, double side,
-                           int level) {
+Group newCrewIconWithLevel(const Group& parent, const Picture& picture, Point at, double side, int level) {
     const Group icon = parent.addGroup(at);
     icon.addImage(picture, {}, Size{side, side});
     addLevelBadge(icon, {0, side / 2}, level);

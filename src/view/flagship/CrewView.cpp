@@ -5,6 +5,7 @@
 #include "model/screens/ILuckBoxView.h"
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
+#include "platform/Platform.h"
 #include "view/flagship/CrewLooks.h"
 #include "view/flagship/FlagshipRules.h"
 #include "view/kit/GlowText.h"
@@ -102,7 +103,8 @@ void CrewView::drawCell(const Group& cell, const CrewRecord& crew) {
     kit.pictureButton(cell, "res/ui/sd_bg.png", {.size = frameSize, .soundType = SoundName::switchTabSound},
                       frameAt, [this, cell, type = crew.type_id] { selectCrew(type, cell); })
         .setDraggableLayer(officerScrollView);
-    const Image portrait = cell.addImage(crewPicture(crew.type_id), frameAt, portraitSize);
+    const Image portrait =
+        cell.addImage(crewPicture(game.platform.files, crew.type_id), frameAt, portraitSize);
     portrait.setGreyscale(crew.crew_id == 0);
     if (crew.isAssigned)
         cell.addImage("res/ui/fleet_slot_icon.png", markAt, markSize);
@@ -140,7 +142,7 @@ void CrewView::showOfficerPanel(int type) {
     panel.addImage("res/ui/crew_detail_bg.png", {}, panelSize);
     kit.button(panel, button::cross, closeAt, [panel = config_parent] { panel.remove(); });
     panel.addImage("res/ui/sd_bg.png", portraitAt, panelFrame);
-    const Image portrait = panel.addImage(crewPicture(type), portraitAt, panelPortrait);
+    const Image portrait = panel.addImage(crewPicture(game.platform.files, type), portraitAt, panelPortrait);
     const auto found = playerData.crewFactory.find(type);
     if (found == playerData.crewFactory.end())
         return;

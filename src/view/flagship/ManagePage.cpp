@@ -7,6 +7,7 @@
 #include "model/net/User.h"
 #include "model/screens/ICrewView.h"
 #include "model/state/PlayerData.h"
+#include "platform/Platform.h"
 #include "util/SystemInfo.h"
 #include "view/flagship/CrewLooks.h"
 #include "view/flagship/FlagshipRules.h"
@@ -140,8 +141,8 @@ void ManagePage::drawSlots() {
 void ManagePage::drawCrewIcon(int slot, const CrewPlacement::Slot& crew) {
     const SlotPlace& place = slot_pos[slot - 1];
     crewIcons[slot].remove();
-    crewIcons[slot] = newCrewIconWithLevel(slotGroup, crewPicture(crew.fromIndex), place.at,
-                                           place.side * crewInset, crew.level);
+    crewIcons[slot] = newCrewIconWithLevel(slotGroup, crewPicture(game.platform.files, crew.fromIndex),
+                                           place.at, place.side * crewInset, crew.level);
 }
 
 void ManagePage::drawTexts(const Group& body) {
@@ -193,7 +194,7 @@ void ManagePage::drawFreeCrewList() {
         const CrewPlacement::FreeCrew& crew = crews[index];
         const Group cell = freeCrewListView.addRow(stripCell).addGroup({stripCell / 2, stripArea.height / 2});
         cell.addImage("res/ui/sd_bg.png", {}, stripFrame);
-        kit.pictureButton(cell, crewPicture(crew.type_id),
+        kit.pictureButton(cell, crewPicture(game.platform.files, crew.type_id),
                           {.size = stripPortrait, .soundType = SoundName::switchTabSound}, {},
                           [this, index] { freeIconCallback(index); })
             .setDraggableLayer(freeCrewListView);
