@@ -10,7 +10,7 @@
 namespace vantrel {
 namespace {
 
-constexpr std::string_view approveButton = "res/ui/alliance_approve_btn.png";
+constexpr std::string_view approveButton = "res/ui/alliance_apply_approve.png";
 constexpr std::string_view warButton = "res/ui/war_icon.png";
 
 /// The leader of an alliance on its diplomacy page.
@@ -92,6 +92,21 @@ TEST_F(Diplomacy, AFoundAllianceInAStateOfNoMeaningOffersNothing) {
     // Only the plain row has its two keys, and nothing is masked.
     EXPECT_EQ(count(warButton), before + 1);
     EXPECT_EQ(count("res/ui/peace_war_mask.png"), 0);
+}
+
+TEST_F(Diplomacy, PointsAndMembersStandAsTheServerWritesThem) {
+    spoiling = "mode=relation";
+    spoilt =
+        R"({"status":"ok","result":{"max_ally_num":5,"max_enemy_num":5,"ally":[)"
+        R"({"id":"61","name":"Far Reach","ceo":"Oro","point":"1234567.5","rank":"2","member_num":"12"},)"
+        R"({"id":"62","name":"Near Reach","ceo":"Ula","point":98765,"rank":"9","member_num":"about 40"}]}})";
+    pressImage(allianceUi::back);
+    press(lang().word_diplomacy);
+    ASSERT_TRUE(sees("Far Reach"));
+    EXPECT_TRUE(sees("1234567.5"));
+    EXPECT_TRUE(sees("98765"));
+    EXPECT_TRUE(sees("12"));
+    EXPECT_TRUE(sees("about 40"));
 }
 
 TEST_F(Diplomacy, AnAnswerLeavesThePageAndBackLeadsHome) {

@@ -135,6 +135,8 @@ PICTURES = [
     Picture("alliance_kick_btn", 38, 38, hexagon("person_remove", RED), PRESS_AND_DISABLE),
     Picture("alliance_approve_btn", 38, 38, hexagon("check", GREEN), PRESS_AND_DISABLE),
     Picture("alliance_deny_btn", 38, 38, hexagon("close", RED), PRESS_AND_DISABLE),
+    Picture("alliance_apply_approve", 38, 38, square("check", GREEN), PRESS_AND_DISABLE),
+    Picture("alliance_apply_deny", 38, 38, square("close", RED), PRESS_AND_DISABLE),
 
     Picture("alliance_note_icon", 40, 40, medallion("document")),
     Picture("edit_alliance_note", 56, 36, plate(icon="pencil"), PRESS),

@@ -153,9 +153,9 @@ struct RelationAlliance {
     Id id = 0;
     std::string name;
     std::string ceo;
-    std::optional<double> point;
+    std::string point; ///< As the server writes it, as are the members.
     std::optional<int> rank;
-    int member_num = 0;
+    std::string member_num;
     RelationState state = RelationState::none; ///< Only a search tells it.
 };
 

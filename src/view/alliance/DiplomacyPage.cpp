@@ -6,7 +6,6 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/LangType.h"
-#include "util/StringUtil.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
 
@@ -28,8 +27,8 @@ constexpr double lastButtonX = 722, buttonGap = 46;
 
 constexpr std::string_view peaceIcon = "res/ui/peace_icon.png";
 constexpr std::string_view warIcon = "res/ui/war_icon.png";
-constexpr std::string_view approveSrc = "res/ui/alliance_approve_btn.png";
-constexpr std::string_view denySrc = "res/ui/alliance_deny_btn.png";
+constexpr std::string_view approveSrc = "res/ui/alliance_apply_approve.png";
+constexpr std::string_view denySrc = "res/ui/alliance_apply_deny.png";
 
 constexpr Column relationColumns[] = {
     {&Lang::word_alliance, 80, 110}, {&Lang::word_owner, 210, 110},  {&Lang::word_points, 340, 110},
@@ -37,10 +36,6 @@ constexpr Column relationColumns[] = {
 };
 /// The search panel, within the page's list area.
 constexpr double panelMargin = 6;
-
-std::string pointsText(const std::optional<double>& value) {
-    return value ? StringUtil::alliancePointNumberStyle(*value) : std::string();
-}
 
 void removeId(std::vector<RelationAlliance>& list, Id id) {
     std::erase_if(list, [id](const RelationAlliance& entry) { return entry.id == id; });
@@ -117,8 +112,8 @@ void DiplomacyPage::drawList(const Group& tab, const std::vector<RelationAllianc
         const Group row = view.addRow(rowHeight);
         drawRowPlate(row, list.width, rowHeight);
         const double y = rowHeight / 2;
-        const std::string cells[] = {entry.name, entry.ceo, pointsText(entry.point), cellNumber(entry.rank),
-                                     std::to_string(entry.member_num)};
+        const std::string cells[] = {entry.name, entry.ceo, entry.point, cellNumber(entry.rank),
+                                     entry.member_num};
         for (std::size_t column = 0; column < std::size(cells); ++column)
             DisplayUtil::addFittedText(row, cells[column], {relationColumns[column].x, y}, cellStyle,
                                        relationColumns[column].width);

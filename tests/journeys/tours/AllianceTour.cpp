@@ -82,7 +82,7 @@ const TourLeg allianceDiplomacy("allianceDiplomacy", "frontier", [](Tour& tour) 
     tour.see("allies");
     tour.press(lang.word_pending);
     tour.see("pending");
-    tour.pressImage("res/ui/alliance_approve_btn.png");
+    tour.pressImage("res/ui/alliance_apply_approve.png");
     tour.see("accept-question");
     tour.press(lang.word_cancel);
     tour.press(lang.phrase_search_alliance);
