@@ -1,5 +1,6 @@
 #include "journeys/AllianceSteps.h"
 #include "model/state/PlayerData.h"
+#include "util/StringUtil.h"
 #include "util/Utf8.h"
 
 namespace vantrel {
@@ -112,6 +113,17 @@ TEST_F(Newcomer, GetsTheFoundingFieldsBackWhateverStopsTheFounding) {
     press(lang().word_ok);
     EXPECT_TRUE(fieldsShow()) << "lost";
     startServer();
+}
+
+TEST_F(Newcomer, SeesTheThreeCostsOfFoundingSideBySide) {
+    const std::string cost = StringUtil::shortenNumber(playerData().alliance_cost, 6);
+    std::vector<double> places;
+    for (const SeenObject& text : look().texts)
+        if (text.content == cost)
+            places.push_back(text.shown.centre().x);
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_NEAR(places[1] - places[0], 140, 0.5);
+    EXPECT_NEAR(places[2] - places[1], 140, 0.5);
 }
 
 TEST_F(Newcomer, BackFromTheSecondStepLeadsToTheFirstAndThenOut) {

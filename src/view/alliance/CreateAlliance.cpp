@@ -19,7 +19,7 @@ constexpr Color sloganColor{46, 117, 158};
 constexpr Color typedColor{191, 242, 255};
 constexpr TextStyle fieldStyle = type::body(18, typedColor);
 
-constexpr double costGap = 110;
+constexpr double costGap = 140;
 constexpr Size costPlate{96, 78};
 constexpr Size costIcon{38, 38};
 constexpr double labelWidth = 300;
