@@ -478,6 +478,9 @@ TEST_F(StarCellsTest, AnOutpostsLookFollowsItsLevelAndHolder) {
     const auto contested = outpostOwner(outpost(OwnerRelation::enemy, 1));
     EXPECT_EQ(contested->text, "[Aurora]");
     EXPECT_EQ(contested->color, COLOR_WHITE);
+    SolarSystemRecord unnamed = outpost(OwnerRelation::enemy, 1);
+    unnamed.owner_ally_name.clear();
+    EXPECT_EQ(outpostOwner(unnamed), std::nullopt);
 }
 
 TEST_F(StarCellsTest, ATapOpensTheDetailAndADragThatLeavesMovesTheMap) {

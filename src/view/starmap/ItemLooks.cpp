@@ -81,6 +81,9 @@ Color relationColor(int relation, Color otherwise) {
 }
 
 std::optional<OwnerLabel> outpostOwner(const SolarSystemRecord& system) {
+    // A holder that the server does not name leaves the label empty.
+    if (system.owner_ally_name.empty())
+        return std::nullopt;
     if (system.occupy_start_ts)
         return OwnerLabel{"[" + system.owner_ally_name + "]",
                           relationColor(system.compete_relation, looks::ownGreen)};

@@ -99,6 +99,7 @@ TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     EXPECT_EQ(stars.cells[0].mines.at(6).res_type, 921);
     EXPECT_TRUE(stars.cells[0].arena.value().titles && !stars.cells[0].arena->emperors);
     EXPECT_EQ(stars.cells[1].npc_fleet["204"].toInt(), 3);
+    EXPECT_EQ(stars.cells[1].owner_ally_name, "") << "a holder that the server leaves unnamed is not N/A";
     EXPECT_EQ(data.pirate.level, 4);
     EXPECT_EQ(territories.counts.size(), 1u);
     EXPECT_EQ(territories.counts.at(7).num, 2);

@@ -78,7 +78,7 @@ void takeControl(const Json& json, SystemControl& control) {
     take(json["system"], control.system);
     take(json["level"], control.level);
     take(json["owner_ally_id"], control.owner_ally_id);
-    control.owner_ally_name = json["owner_ally_name"].textOr(noName);
+    take(json["owner_ally_name"], control.owner_ally_name);
     take(json["outpost_type"], control.outpost_type);
     take(json["hp"], control.hp);
     take(json["occupy_start_ts"], control.occupy_start_ts);
@@ -156,6 +156,8 @@ SolarSystemRecord solarSystemRecord(const Json& json) {
 TerritoryInfo territoryInfo(const Json& json, Id ownAlliance) {
     TerritoryInfo territory;
     takeControl(json, territory);
+    // A territory's card names its holder even when the server does not; a star-map item does not.
+    territory.owner_ally_name = json["owner_ally_name"].textOr(noName);
     take(json["res_type"], territory.resID);
     take(json["res_perhour"], territory.prod);
     take(json["refresh_ts"], territory.npc_refresh_ts);
