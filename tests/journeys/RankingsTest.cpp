@@ -202,7 +202,7 @@ TEST_F(Rankings, RecordsShowPlacesBadgesAndWhatIsMissing) {
     const Lang& words = lang();
     EXPECT_TRUE(shows(words.word_ranking + " 1st  " + words.word_group + " 7"));
     EXPECT_TRUE(shows(words.word_ranking + " 2nd  " + words.word_group + " 7"));
-    EXPECT_TRUE(shows(words.word_ranking + " 3rd  " + words.word_group + " " + words.word_not_applicable));
+    EXPECT_TRUE(shows(words.word_ranking + " 3rd  " + words.word_group + " " + words.phrase_not_available));
     EXPECT_TRUE(shows(words.word_points + ": " + StringUtil::shortenNumber(1234567)));
     EXPECT_TRUE(shows(words.word_points + ": 0"));
     EXPECT_TRUE(seesImage("res/ui/rank_1_badge.png"));

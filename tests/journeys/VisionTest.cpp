@@ -8,6 +8,7 @@
 #include "journeys/FleetSteps.h"
 #include "model/data/UnitID.h"
 #include "model/screens/IStarView.h"
+#include "model/screens/ITerritoryView.h"
 #include "model/screens/IVisionPath.h"
 #include "platform/Platform.h"
 #include "view/starmap/VisionPath.h"
@@ -230,7 +231,25 @@ TEST(VisionTroops, TheForcesListLeavesTheMinimapAndTheTwinSwitchFreeOnEveryDevic
             EXPECT_FALSE(meet(frame->bounds, control->bounds)) << corner;
         }
         EXPECT_TRUE(player.sees(player.lang().unit(armed->troops.begin()->first).name));
+        EXPECT_TRUE(player.sees(player.lang().word_vision_troops));
     }
+}
+
+TEST(VisionTroops, TheTerritoryMapNamesTheListInItsOwnWord) {
+    Journey player("frontier");
+    openStarMap(player);
+    player.pressImage("res/ui/switch_mode_btn_territory.png");
+    player.wait(1500);
+    const std::vector<VisionEntry>& seen = player.playerData().visionInfo;
+    const auto armed =
+        std::ranges::find_if(seen, [](const VisionEntry& entry) { return !entry.troops.empty(); });
+    ASSERT_NE(armed, seen.end());
+    player.game().screens.territoryView->showVisionInfoDetail(*armed);
+    player.wait(slideTime);
+    player.pressImage("res/ui/vision_troops_btn.png");
+    player.wait(slideTime);
+    EXPECT_TRUE(player.sees(player.lang().word_troops));
+    EXPECT_FALSE(player.sees(player.lang().word_vision_troops));
 }
 
 } // namespace

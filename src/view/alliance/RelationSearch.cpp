@@ -47,7 +47,8 @@ void RelationSearch::open(const Group& parent, Rect shownIn) {
     panel = kit.layer(parent);
     panel.addImage(picture::dialogFrame, area);
     const double headY = area.y + 28;
-    DisplayUtil::addFittedText(panel, lang.phrase_search_alliance, {area.centre().x, headY}, titleStyle, 300);
+    DisplayUtil::addFittedText(panel, lang.phrase_search_alliance_title, {area.centre().x, headY}, titleStyle,
+                               300);
     kit.button(panel, button::smallClose, {area.right() - 40, headY}, [this] { close(); });
     kit.pictureButton(panel, infoSrc, ButtonStyle{.size = {36, 36}}, {area.x + 34, headY},
                       [this] { showInstructions(); });

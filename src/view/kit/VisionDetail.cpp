@@ -209,7 +209,7 @@ void VisionDetail::showTroops() {
     const Group list = visionInfoLayer.addGroup();
     fitTroops(list);
     list.addImage("res/ui/outpost_troops_bg.png", {}, troopsFrame);
-    DisplayUtil::addFittedText(list, lang.word_vision_troops, troopsTitleAt, troopsTitleStyle,
+    DisplayUtil::addFittedText(list, lang.*look.troopsTitle, troopsTitleAt, troopsTitleStyle,
                                troopsTitleWidth);
     kit.button(list, troopsClose, troopsCloseAt, [this, list] {
         list.remove();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/data/Lang.h"
 #include "model/state/FleetRecords.h"
 #include "platform/Scene.h"
 
@@ -15,10 +16,12 @@ class VisionDetail {
 public:
     static constexpr Millis tickPeriod = 1000;
 
-    /// How a map shows it: the territory map draws it a little smaller, and slides it in faster.
+    /// How a map shows it: the territory map draws it a little smaller, slides it in faster, and names
+    /// the list of forces in its own word.
     struct Look {
         double scale = 1;
         Millis slide = 400;
+        std::string Lang::*troopsTitle = &Lang::word_vision_troops;
     };
 
     VisionDetail(Kit& kit, IMapHost& map, Look look) : kit(kit), map(map), look(look) {}

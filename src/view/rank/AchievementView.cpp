@@ -66,7 +66,7 @@ void AchievementView::drawRow(const Group& row, const AchievementEntry& record) 
     if (place >= 1 && place <= 3)
         row.addImage(badges[place - 1], origin + badgeAt, badgeSize);
     const std::string group =
-        record.match_group_id.empty() ? lang.word_not_applicable : record.match_group_id;
+        record.match_group_id.empty() ? lang.phrase_not_available : record.match_group_id;
     DisplayUtil::addFittedText(row,
                                lang.word_ranking + " " + std::to_string(place) + placeSuffix(place) + "  " +
                                    lang.word_group + " " + group,

@@ -22,7 +22,8 @@ constexpr Millis fleetDetailSlide = 200;
 } // namespace
 
 TerritoryView::TerritoryView(Kit& kit)
-    : BigMap(kit, {.scale = fleetDetailScale, .slide = fleetDetailSlide}), detail(*this) {}
+    : BigMap(kit, {.scale = fleetDetailScale, .slide = fleetDetailSlide, .troopsTitle = &Lang::word_troops}),
+      detail(*this) {}
 
 TerritoryView::~TerritoryView() {
     cells.clear();
