@@ -112,7 +112,7 @@ def relation_cover(c):
 
 PICTURES = [
     Picture("alliance_panel_bg", 372, 312, panel(opacity=.9)),
-    Picture("alliance_plate_bg", 96, 78, tile()),
+    Picture("alliance_plate_bg", 76, 78, tile()),
     Picture("alliance_list_head", 764, 32, heading()),
     Picture("alliance_row_bg", 764, 40, row(strength=.45)),
     Picture("alliance_row_own_bg", 764, 40, row(AMBER, .55)),

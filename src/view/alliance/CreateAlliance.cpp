@@ -20,7 +20,7 @@ constexpr Color typedColor{191, 242, 255};
 constexpr TextStyle fieldStyle = type::body(18, typedColor);
 
 constexpr double costGap = 140;
-constexpr Size costPlate{96, 78};
+constexpr Size costPlate{76, 78};
 constexpr Size costIcon{38, 38};
 constexpr double labelWidth = 300;
 constexpr double nameHeight = 40;
