@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <ctime>
 
+#include <malloc.h>
+
 #include "platform/scene/Canvas.h"
 #include "platform/scene/StageCore.h"
 #include "util/Json.h"
@@ -25,6 +27,19 @@ double secondsOf(const Action& action) {
     const double start = now();
     action();
     return now() - start;
+}
+
+/// What the heap holds, in all its arenas and in the blocks that it maps on its own.
+double heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// What `action` adds to the heap and keeps.
+double heldBy(const Action& action) {
+    const double before = heapBytes();
+    action();
+    return heapBytes() - before;
 }
 
 } // namespace
@@ -88,6 +103,28 @@ void compareAdded(benchmark::State& state, const Action& work, const Action& bas
     state.counters["reference_ms"] = benchmark::Counter(referred * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = added / referred;
     state.SetLabel((added <= limit * referred ? "within " : "OVER ") + numberText(limit));
+}
+
+void compareHeld(benchmark::State& state, const Action& work, const Action& reference, const Action& clear,
+                 double limitMiB) {
+    // The first round fills the caches of pictures and texts, which the measured rounds then share.
+    reference();
+    work();
+    clear();
+    double worked = 0, referred = 0;
+    for (auto _ : state) {
+        referred += heldBy(reference);
+        clear();
+        worked += heldBy(work);
+        clear();
+    }
+    constexpr double mebibyte = 1024.0 * 1024.0;
+    const double added = (worked - referred) / static_cast<double>(state.iterations()) / mebibyte;
+    state.counters["work_MiB"] = benchmark::Counter(worked / mebibyte, benchmark::Counter::kAvgIterations);
+    state.counters["reference_MiB"] =
+        benchmark::Counter(referred / mebibyte, benchmark::Counter::kAvgIterations);
+    state.counters["added_MiB"] = added;
+    state.SetLabel((added <= limitMiB ? "within " : "OVER ") + numberText(limitMiB) + " MiB");
 }
 
 } // namespace vantrel::bench

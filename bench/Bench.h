@@ -26,4 +26,10 @@ void compare(benchmark::State& state, const Action& work, const Action& referenc
 void compareAdded(benchmark::State& state, const Action& work, const Action& base, const Action& reference,
                   double limit);
 
+/// Runs the benchmark's loop over `work` and `reference`, each of which leaves something open, from
+/// the state that `clear` leaves. Reports how much more of the heap `work` holds than `reference`, in
+/// MiB, as "added_MiB", and says whether that is within `limitMiB`.
+void compareHeld(benchmark::State& state, const Action& work, const Action& reference, const Action& clear,
+                 double limitMiB);
+
 } // namespace vantrel::bench

@@ -14,15 +14,26 @@ constexpr TextStyle pageStyle = type::medium(17, COLOR_LIGHT_CYAN);
 constexpr double pageWidth = 150, pageButtonGap = 112;
 constexpr ButtonStyle pageButton{.size = {56, 33}};
 
-} // namespace
-
-ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
+/// Draws the band of titles along the top of `list`, and gives the area under it.
+Rect drawColumnHeads(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
     layer.addImage(alliancePicture::listHead, Rect{list.x + 4, list.y, list.width - 8, listHeadHeight});
     for (const Column& column : columns)
         DisplayUtil::addFittedText(layer, lang.*column.title,
                                    {list.x + column.x, list.y + listHeadHeight / 2}, headStyle, column.width);
-    return layer.addScrollView({list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight},
-                               {.showBar = false});
+    return {list.x, list.y + listHeadHeight, list.width, list.height - listHeadHeight};
+}
+
+} // namespace
+
+ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns) {
+    return layer.addScrollView(drawColumnHeads(layer, list, lang, columns), {.showBar = false});
+}
+
+TableView addColumnTable(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns,
+                         TableOptions rows, RowDrawer drawRow) {
+    rows.scroll.showBar = false;
+    return addRowTable(layer, drawColumnHeads(layer, list, lang, columns), std::move(rows),
+                       std::move(drawRow));
 }
 
 void drawPageButtons(Kit& kit, const Group& layer, Point centre, std::function<void(int step)> turn) {

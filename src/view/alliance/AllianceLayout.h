@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Scene.h"
+#include "view/kit/RowTable.h"
 
 namespace vantrel {
 
@@ -74,6 +75,9 @@ inline constexpr double panelRim = 12;
 
 /// Draws the band of titles along the top of `list`, and gives the rows under it, which scroll.
 ScrollView addColumnList(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns);
+/// The same for a long list, of which only the rows near the window are drawn.
+TableView addColumnTable(const Group& layer, Rect list, const Lang& lang, std::span<const Column> columns,
+                         TableOptions rows, RowDrawer drawRow);
 
 /// The glass under a list, reaching a little above and below it.
 void drawListPanel(const Group& layer, Rect list);

@@ -1,5 +1,7 @@
 #include "view/alliance/MembersPage.h"
 
+#include <memory>
+
 #include "model/data/Lang.h"
 #include "model/net/User.h"
 #include "model/screens/IMailView.h"
@@ -85,30 +87,37 @@ void MembersPage::draw() {
 
 void MembersPage::drawMembers(const Group& tab) {
     const Rect list = AllianceLayout(screen.body()).wide(listTop);
-    const ScrollView view = addColumnList(tab, list, lang, memberColumns);
-    for (const AllianceMember& member : playerData.alliance_members) {
-        const Group row = view.addRow(rowHeight);
-        const bool isOwn = member.name == playerData.current_user_name;
-        drawRowPlate(row, list.width, rowHeight, isOwn ? alliancePicture::ownRow : alliancePicture::row);
-        const double y = rowHeight / 2;
-        DisplayUtil::addFittedText(row, member.coords, {memberColumns[0].x, y}, cellStyle,
-                                   memberColumns[0].width);
-        const Column& name = memberColumns[1];
-        if (member.role == AllianceRole::member) {
-            DisplayUtil::addOneLine(row, member.name, {name.x, y}, cellStyle, name.width);
-        } else {
-            const double markX = name.x - name.width / 2 + markSize.width / 2;
-            row.addImage(member.role == AllianceRole::owner ? ownerMark : senatorMark, {markX, y}, markSize);
-            DisplayUtil::addOneLine(row, member.name, {markX + nameAfterMark, y},
-                                    cellStyle.anchored(anchor::left), name.width - markSize.width);
-        }
-        DisplayUtil::addFittedText(row, lastOnline(lang, member.last_online), {memberColumns[2].x, y},
-                                   cellStyle, memberColumns[2].width);
-        DisplayUtil::addFittedText(row, member.points, {memberColumns[3].x, y}, cellStyle,
-                                   memberColumns[3].width);
-        if (!isOwn)
-            drawMemberButtons(row, view, member);
+    // Rows are drawn as they come into view, from a copy: the next answer replaces the lists.
+    const auto members = std::make_shared<const std::vector<AllianceMember>>(playerData.alliance_members);
+    addColumnTable(tab, list, lang, memberColumns,
+                   {.rowCount = static_cast<int>(members->size()), .rowExtent = rowHeight},
+                   [this, members, width = list.width](const Group& row, int index, const TableView& view) {
+                       drawMember(row, view, width, (*members)[static_cast<std::size_t>(index)]);
+                   });
+}
+
+void MembersPage::drawMember(const Group& row, const ScrollView& list, double width,
+                             const AllianceMember& member) {
+    const bool isOwn = member.name == playerData.current_user_name;
+    drawRowPlate(row, width, rowHeight, isOwn ? alliancePicture::ownRow : alliancePicture::row);
+    const double y = rowHeight / 2;
+    DisplayUtil::addFittedText(row, member.coords, {memberColumns[0].x, y}, cellStyle,
+                               memberColumns[0].width);
+    const Column& name = memberColumns[1];
+    if (member.role == AllianceRole::member) {
+        DisplayUtil::addOneLine(row, member.name, {name.x, y}, cellStyle, name.width);
+    } else {
+        const double markX = name.x - name.width / 2 + markSize.width / 2;
+        row.addImage(member.role == AllianceRole::owner ? ownerMark : senatorMark, {markX, y}, markSize);
+        DisplayUtil::addOneLine(row, member.name, {markX + nameAfterMark, y},
+                                cellStyle.anchored(anchor::left), name.width - markSize.width);
     }
+    DisplayUtil::addFittedText(row, lastOnline(lang, member.last_online), {memberColumns[2].x, y}, cellStyle,
+                               memberColumns[2].width);
+    DisplayUtil::addFittedText(row, member.points, {memberColumns[3].x, y}, cellStyle,
+                               memberColumns[3].width);
+    if (!isOwn)
+        drawMemberButtons(row, list, member);
 }
 
 void MembersPage::drawMemberButtons(const Group& row, const ScrollView& list, const AllianceMember& member) {
@@ -161,30 +170,36 @@ void MembersPage::drawApplications(const Group& tab) {
         DisplayUtil::addFittedText(tab, lang.word_empty, list.centre(), emptyStyle, list.width);
         return;
     }
-    const ScrollView view = addColumnList(tab, list, lang, applicationColumns);
-    for (const AllianceRequest& request : playerData.alliance_requests) {
-        const Group row = view.addRow(rowHeight);
-        drawRowPlate(row, list.width, rowHeight);
-        const double y = rowHeight / 2;
-        DisplayUtil::addOneLine(row, request.name, {applicationColumns[0].x, y}, cellStyle,
-                                applicationColumns[0].width);
-        DisplayUtil::addFittedText(row, request.coords, {applicationColumns[1].x, y}, cellStyle,
-                                   applicationColumns[1].width);
-        DisplayUtil::addFittedText(row, request.points, {applicationColumns[2].x, y}, cellStyle,
-                                   applicationColumns[2].width);
-        if (!leads(role))
-            continue;
-        const Id id = request.id;
-        kit.pictureButton(row, approveButtonSrc, ButtonStyle{.size = rowButton}, {lastButtonX - buttonGap, y},
-                          [this, id] { user.handleAllyRequest(true, id); })
-            .setDraggableLayer(view);
-        kit.pictureButton(row, denyButtonSrc, ButtonStyle{.size = rowButton}, {lastButtonX, y},
-                          [this, id, name = request.name] {
-                              confirm(lang.sentence_sure_reject, name,
-                                      [this, id] { user.handleAllyRequest(false, id); });
-                          })
-            .setDraggableLayer(view);
-    }
+    const auto requests = std::make_shared<const std::vector<AllianceRequest>>(playerData.alliance_requests);
+    addColumnTable(tab, list, lang, applicationColumns,
+                   {.rowCount = static_cast<int>(requests->size()), .rowExtent = rowHeight},
+                   [this, requests, width = list.width](const Group& row, int index, const TableView& view) {
+                       drawApplication(row, view, width, (*requests)[static_cast<std::size_t>(index)]);
+                   });
+}
+
+void MembersPage::drawApplication(const Group& row, const ScrollView& list, double width,
+                                  const AllianceRequest& request) {
+    drawRowPlate(row, width, rowHeight);
+    const double y = rowHeight / 2;
+    DisplayUtil::addOneLine(row, request.name, {applicationColumns[0].x, y}, cellStyle,
+                            applicationColumns[0].width);
+    DisplayUtil::addFittedText(row, request.coords, {applicationColumns[1].x, y}, cellStyle,
+                               applicationColumns[1].width);
+    DisplayUtil::addFittedText(row, request.points, {applicationColumns[2].x, y}, cellStyle,
+                               applicationColumns[2].width);
+    if (!leads(role))
+        return;
+    const Id id = request.id;
+    kit.pictureButton(row, approveButtonSrc, ButtonStyle{.size = rowButton}, {lastButtonX - buttonGap, y},
+                      [this, id] { user.handleAllyRequest(true, id); })
+        .setDraggableLayer(list);
+    kit.pictureButton(row, denyButtonSrc, ButtonStyle{.size = rowButton}, {lastButtonX, y},
+                      [this, id, name = request.name] {
+                          confirm(lang.sentence_sure_reject, name,
+                                  [this, id] { user.handleAllyRequest(false, id); });
+                      })
+        .setDraggableLayer(list);
 }
 
 void MembersPage::confirm(const std::string& sentence, const std::string& name,

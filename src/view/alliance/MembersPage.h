@@ -19,8 +19,12 @@ public:
     std::string title() const override;
 
 private:
+    /// Both lists draw only the rows near the window, as an alliance may have thousands.
     void drawMembers(const Group& tab);
+    void drawMember(const Group& row, const ScrollView& list, double width, const AllianceMember& member);
     void drawApplications(const Group& tab);
+    void drawApplication(const Group& row, const ScrollView& list, double width,
+                         const AllianceRequest& request);
     void drawMemberButtons(const Group& row, const ScrollView& list, const AllianceMember& member);
     /// Sends `request` with the member's id once the player has said yes.
     void confirm(const std::string& sentence, const std::string& name, std::function<void()> request);

@@ -1,5 +1,7 @@
 #include "view/alliance/MessageBoard.h"
 
+#include <memory>
+
 #include "model/data/Lang.h"
 #include "model/net/User.h"
 #include "model/screens/IMailView.h"
@@ -80,9 +82,14 @@ void MessageBoard::showMsgBoardList(const AlliancePage<BoardNote>& shown) {
         DisplayUtil::addFittedText(layer, lang.word_empty, list.centre(), emptyStyle, list.width);
         return;
     }
-    const ScrollView view = layer.addScrollView(inside(list, 2), {.showBar = false});
-    for (const BoardNote& note : shown.entries)
-        drawRow(view.addRow(rowHeight), view, note);
+    // Rows are drawn as they come into view, from a copy: the next answer replaces the page.
+    const auto notes = std::make_shared<const std::vector<BoardNote>>(shown.entries);
+    addRowTable(
+        layer, inside(list, 2),
+        {.scroll = {.showBar = false}, .rowCount = static_cast<int>(notes->size()), .rowExtent = rowHeight},
+        [this, notes](const Group& row, int index, const TableView& view) {
+            drawRow(row, view, (*notes)[static_cast<std::size_t>(index)]);
+        });
 }
 
 void MessageBoard::drawRow(const Group& row, const ScrollView& list, const BoardNote& note) {

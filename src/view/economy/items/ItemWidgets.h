@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "view/kit/AdjustBar.h"
 #include "view/kit/ItemPicture.h"
+#include "view/kit/RowTable.h"
 
 namespace vantrel {
 
@@ -29,25 +31,23 @@ private:
     Text amount;
 };
 
-/// A list of item rows, as the picker and the store show them.
+/// A list of item rows, as the picker and the store show them, of which only those near the window
+/// exist: a player may hold thousands of items.
 class ItemList {
 public:
     /// A row's own plane begins at its panel's left edge, halfway up.
     static constexpr double textX = 92;
 
-    ItemList(Kit& kit, const Group& parent, Rect area, double rowHeight);
+    /// Writes what the caller's rows show over the panel and the item's picture, which opens the
+    /// item's page. Buttons hand a drag that starts on them to `list`.
+    using DrawRow =
+        std::function<void(const Group& row, const StoreItem& item, int index, const ScrollView& list)>;
 
-    /// A row with its panel and the item's picture, which opens the item's page.
-    Group addRow(const StoreItem& item);
-    /// Downloads the pictures that the rows lack.
-    void fetchPictures() const;
+    /// Downloads the pictures that the items lack, and draws the rows in view again as they arrive.
+    ItemList(Kit& kit, const Group& parent, Rect area, double rowHeight, std::vector<StoreItem> items,
+             DrawRow drawRow);
 
-    const ScrollView view;
-
-private:
-    Kit& kit;
-    Size rowSize;
-    std::vector<ImageFetcher::Entry> picDownloadQueue;
+    const TableView view;
 };
 
 /// The bar that asks how many of an item, from 1, to buy or use.

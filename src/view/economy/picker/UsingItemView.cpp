@@ -81,21 +81,17 @@ void UsingItemView::FillWithContent() {
 
     const Rect area{frame.x + listInset, frame.y + listInset / 2, frame.width - listInset,
                     frame.height - listInset};
-    ItemList list(kit, layer, area, rowHeight);
-    const auto items = getTargetItems(playerData, itemType);
-    Button first;
-    for (const StoreItem& item : items) {
-        const Group row = list.addRow(item);
-        drawTexts(row, item);
-        const Button one = drawButtons(row, item, list.view);
-        if (!first)
-            first = one;
-    }
-    // Above the first row the list would cut it off; the amount stands beside it.
-    if (first && wantsTutorialArrow())
-        kit.hintView.show(list.view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT,
-                          {.box = first.layer().bounds(), .side = Side::below, .orElse = {Side::right}});
-    list.fetchPictures();
+    const ItemList list(
+        kit, layer, area, rowHeight, getTargetItems(playerData, itemType),
+        [this](const Group& row, const StoreItem& item, int index, const ScrollView& view) {
+            drawTexts(row, item);
+            const Button one = drawButtons(row, item, view);
+            // Above the first row the list would cut it off; the amount stands beside it.
+            if (index == 0 && wantsTutorialArrow())
+                kit.hintView.show(
+                    view.content(), HintKey::TUTORIAL_USINGITEMVIEW_ONEBTN_HINT,
+                    {.box = one.layer().bounds(), .side = Side::below, .orElse = {Side::right}});
+        });
 }
 
 void UsingItemView::drawDarkMatter(Rect listArea) {

@@ -84,12 +84,12 @@ std::string StoreRow::num(const StoreItem& item) {
     return item.hasNum ? std::to_string(item.num) : unknown;
 }
 
-OwnedCount StoreRow::drawOnSale(Kit& kit, const Group& row, const StoreItem& item) {
+OwnedCount StoreRow::drawOnSale(Kit& kit, const Group& row, const StoreItem& item, const std::string& owned) {
     drawTexts(kit, row, item, saleNameWidth);
     drawPrice(row.addGroup(tagAt), item);
-    const OwnedCount owned(kit, row);
-    owned.set(num(item));
-    return owned;
+    const OwnedCount count(kit, row);
+    count.set(owned);
+    return count;
 }
 
 void StoreRow::drawHeld(Kit& kit, const Group& row, const StoreItem& item, double room) {

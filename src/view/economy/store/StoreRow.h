@@ -32,7 +32,7 @@ std::optional<std::int64_t> price(const StoreItem& item);
 std::string num(const StoreItem& item);
 
 /// Name, description or cool-down, price, and the count held, which a purchase changes.
-OwnedCount drawOnSale(Kit& kit, const Group& row, const StoreItem& item);
+OwnedCount drawOnSale(Kit& kit, const Group& row, const StoreItem& item, const std::string& owned);
 /// Name, description or cool-down, and count. They leave `room` free before the row's button.
 void drawHeld(Kit& kit, const Group& row, const StoreItem& item, double room);
 

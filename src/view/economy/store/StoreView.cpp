@@ -133,41 +133,50 @@ void StoreView::drawTab(Tab tab, const Group& page) {
 
 void StoreView::drawRows(Tab tab, const Group& page, StoreCategory category) {
     const Rect area{listX, body.y + listMargin, listWidth, body.height - 2 * listMargin};
-    ItemList list(kit, page, area, rowHeight);
-    int rowCount = 0;
+    std::vector<StoreItem> items;
     int topRow = 0;
     for (const StoreItem& item : tab == selling ? playerData.sellingItem : playerData.holdItem) {
         if (!isInCategory(item, category))
             continue;
         if (item.id == rec_item_id)
-            topRow = rowCount;
-        drawRow(tab, list, item, category);
-        ++rowCount;
+            topRow = static_cast<int>(items.size());
+        if (tab == selling)
+            ownedCounts[item.id].count = StoreRow::num(item);
+        items.push_back(item);
     }
-    if (rowCount == 0)
+    if (items.empty())
         DisplayUtil::addFittedText(page, lang.sentence_no_item_in_tab, area.centre(), emptyStyle, emptyWidth);
+    const int rowCount = static_cast<int>(items.size());
+    const ItemList list(kit, page, area, rowHeight, std::move(items),
+                        [this, tab, category, rowCount](const Group& row, const StoreItem& item, int index,
+                                                        const ScrollView& view) {
+                            drawRow(tab, row, view, item, category, index == rowCount - 1);
+                        });
     list.view.scrollTo(topRow * rowHeight);
-    list.fetchPictures();
 }
 
-void StoreView::drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCategory category) {
-    const Group row = list.addRow(item);
+void StoreView::drawRow(Tab tab, const Group& row, const ScrollView& list, const StoreItem& item,
+                        StoreCategory category, bool isLast) {
     const bool isGuided =
         TutorialProgress(playerData).isOpen(useItemTask) && playerData.getTutorialHintStatus();
     const auto addAction = [&](const std::string& verb, double size) {
         return kit
             .button(row, purchaseButton.labelled(type::medium(size)), actionAt, verb,
                     [this, tab, item, category] { operationBtnCallback(tab, item, category); })
-            .setDraggableLayer(list.view);
+            .setDraggableLayer(list);
     };
     if (tab == selling) {
-        ownedCounts[item.id] = StoreRow::drawOnSale(kit, row, item);
+        Owned& owned = ownedCounts[item.id];
+        owned.shown = StoreRow::drawOnSale(kit, row, item, owned.count);
+        // Only the buttons in view can stand in the way of the arrow.
+        std::erase_if(sellingButtons, [](const Button& button) { return !button.layer(); });
         sellingButtons.push_back(addAction(lang.word_purchase, 18));
         return;
     }
     StoreRow::drawHeld(kit, row, item, isGuided ? arrowRoom : 0);
     const Button use = addAction(lang.word_use, kit.languageIs(LangType::deDE) ? 20 : 23);
-    if (isGuided)
+    // One arrow for the key, at the last row.
+    if (isGuided && isLast)
         kit.hintView.show(row, HintKey::TUTORIAL_6_USE_ITEM_STORE_ROW_HINT,
                           {.box = use.layer().bounds(), .side = Side::left});
 }
@@ -231,6 +240,11 @@ void StoreView::askToUse(const StoreItem& item) {
 
 void StoreView::refreshSellingTabItemNum(const std::string& count) {
     ownedCounts[lastBoughtId].set(count);
+}
+
+void StoreView::Owned::set(const std::string& figure) {
+    count = figure;
+    shown.set(figure);
 }
 
 void StoreView::refreshAfterPurchase() {

@@ -36,7 +36,9 @@ private:
 
     void drawTab(Tab tab, const Group& page);
     void drawRows(Tab tab, const Group& page, StoreCategory category);
-    void drawRow(Tab tab, ItemList& list, const StoreItem& item, StoreCategory category);
+    /// The rows are drawn as they come into view.
+    void drawRow(Tab tab, const Group& row, const ScrollView& list, const StoreItem& item,
+                 StoreCategory category, bool isLast);
     void drawCategories(Tab tab, const Group& page, StoreCategory current);
     void drawDarkMatter(Tab tab, const Group& page);
     void chooseCategory(Tab tab, const Group& page, StoreCategory category);
@@ -57,9 +59,17 @@ private:
     std::optional<int> rec_item_id;
     int lastBoughtId = 0;
     std::map<Tab, DarkMatterCount> dmNum;
+    /// How many of an item on sale the player holds, as the last answer said, and its text in the row
+    /// while the row is drawn.
+    struct Owned {
+        void set(const std::string& figure);
+
+        std::string count;
+        OwnedCount shown;
+    };
     /// Of the selling tab's rows, by item id.
-    std::map<int, OwnedCount> ownedCounts;
-    /// Which the arrow to the inventory tab must leave in view.
+    std::map<int, Owned> ownedCounts;
+    /// Which the arrow to the inventory tab must leave in view: those of the selling rows drawn.
     std::vector<Button> sellingButtons;
 };
 
