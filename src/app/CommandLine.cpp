@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
@@ -22,7 +23,10 @@ constexpr const char* usage = R"(  --device phone|long|tablet    800x480, 1040x4
   --dev                         developer mode: no splash, and a log of the requests
 )";
 constexpr const char* scenarioUsage =
-    "  --scenario newcomer|veteran|frontier  what the local server starts with\n";
+    "  --scenario newcomer|veteran|frontier  what the local server starts with\n"
+    "  --clock-ahead SECONDS         how far the device's clock is ahead of the server's\n";
+/// A year either way is more than any phone's clock is off by.
+constexpr double mostClockOffset = 365.0 * 24 * 3600;
 
 struct Choices {
     std::string shape = "phone";
@@ -58,6 +62,14 @@ std::string readFlag(CommandLine& line, Choices& choices, const std::string& fla
     }
     if (flag == "--scenario" && line.takesScenario)
         return choose(line.scenario, flag, value, {"newcomer", "veteran", "frontier"});
+    if (flag == "--clock-ahead" && line.takesScenario) {
+        const std::optional<double> seconds = parseNumber(value);
+        if (seconds && std::abs(*seconds) <= mostClockOffset && *seconds == std::trunc(*seconds)) {
+            line.clockAhead = static_cast<Seconds>(*seconds);
+            return "";
+        }
+        return "--clock-ahead takes whole seconds, at most a year either way";
+    }
     return "unknown flag " + flag + " (try --help)";
 }
 

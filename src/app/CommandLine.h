@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Device.h"
 
 namespace vantrel {
@@ -17,6 +18,9 @@ struct CommandLine {
 
     Device device;
     std::string scenario;
+    /// How far the device's clock is ahead of the local server's; below 0, behind. Only the driver takes
+    /// it, which runs that server on a clock of its own.
+    Seconds clockAhead = 0;
     bool takesScenario = false;
     bool wantsHelp = false;
     /// One line on what is wrong, or "".

@@ -68,6 +68,8 @@ TEST(Programs, ABadFlagOrAMissingSettingGetsOneLineAndFails) {
         {"vantrel --scale", "--scale takes a number"},
         {"vantrel-drive --fast", "unknown flag --fast"},
         {"vantrel-drive --scenario pirate", "--scenario takes newcomer|veteran|frontier"},
+        {"vantrel-drive --clock-ahead 1.5", "--clock-ahead takes whole seconds"},
+        {"vantrel --clock-ahead 60", "unknown flag --clock-ahead"},
         {"vantrel-drive", "VANTREL_SIGNING_KEY is not set"},
     };
     for (const auto& [command, fault] : cases) {

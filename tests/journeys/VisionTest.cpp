@@ -203,6 +203,26 @@ TEST_F(Vision, AFleetSentFromTheMapGetsItsPathAndItsRowAtOnce) {
     EXPECT_TRUE(sees("[ " + sent.end_pos + " ]")) << describe();
 }
 
+TEST(VisionClocks, NeitherMapAsksAgainAndAgainWhileTheDeviceClockIsAMinuteOff) {
+    // The vision asked for at the end of a leg comes back with that same end while the server's clock has
+    // not reached it, and with legs that have not begun while the server's clock is ahead.
+    for (const Seconds ahead : {60, -60}) {
+        SCOPED_TRACE(ahead);
+        Journey player(DriverOptions{.scenario = "frontier", .clockAhead = ahead});
+        int sent = 0;
+        player.platform().http.setFilter([&sent](const HttpRequest&, HttpResponse&) { ++sent; });
+        openStarMap(player);
+        const auto minuteOfPlay = [&] {
+            sent = 0;
+            player.wait(60'000);
+            return sent;
+        };
+        EXPECT_LT(minuteOfPlay(), 60) << "on the star map";
+        player.pressImage("res/ui/switch_mode_btn_territory.png");
+        EXPECT_LT(minuteOfPlay(), 60) << "on the territory map";
+    }
+}
+
 TEST(VisionTroops, TheForcesListLeavesTheMinimapAndTheTwinSwitchFreeOnEveryDevice) {
     const auto meet = [](const Rect& a, const Rect& b) {
         return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();

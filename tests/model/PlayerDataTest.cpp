@@ -84,6 +84,34 @@ TEST_F(PlayerDataTest, ItemsAndRepairsGoByTheClock) {
     }
 }
 
+TEST_F(PlayerDataTest, AnEndThatTheAnswersKeepBringingIsAskedAboutOnce) {
+    // A server whose clock is behind this device's still counts these as running, and so each of its
+    // answers brings the same ends back.
+    const Seconds now = platform.clock.now();
+    data.activeItem = {{.end_time = now}, {.end_time = now - 1}, {}};
+    data.repairQueue = {{1, now - 60}, {2, now}};
+    const auto asked = [this] {
+        int items = 0, planet = 0;
+        for (const HttpRequest& request : requests) {
+            items += request.url.ends_with("page=buildings&module=512");
+            planet += request.url.ends_with("page=buildings");
+        }
+        return std::pair{items, planet};
+    };
+    for (int tick = 0; tick < 5; ++tick) {
+        data.traceActiveItemLeftTime();
+        data.traceRepairQueue();
+        platform.clock.advance(1000);
+    }
+    EXPECT_EQ(asked(), std::pair(1, 1)) << "one question for both items, and one for the repairs";
+
+    data.activeItem->push_back({.end_time = now + 1});
+    data.repairQueue.push_back({3, now + 1});
+    data.traceActiveItemLeftTime();
+    data.traceRepairQueue();
+    EXPECT_EQ(asked(), std::pair(2, 2)) << "a later end has its own question";
+}
+
 TEST_F(PlayerDataTest, MinesProduceBetweenAnswers) {
     data.planetInfo = {.metal = 95, .deuterium = 4, .metal_max = 100, .crystal_max = 100, .deuterium_max = 1};
     data.buildings = {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "model/Game.h"
+#include "model/net/User.h"
+#include "model/screens/IStarView.h"
 #include "model/state/PlayerData.h"
 #include "model/storage/AccountCache.h"
 #include "support/FakeMapHost.h"
@@ -320,6 +322,39 @@ TEST_F(VisionManager, TheTimerWaitsOnlyForFleetsInViewAndStopsWithoutAny) {
     EXPECT_FALSE(manager.isTimerRunning());
     platform.advance(200'000);
     EXPECT_EQ(countRequests("module=4096"), 0);
+}
+
+TEST_F(VisionManager, ALegIsAskedAboutOnceAtItsEndThoughTheServerStillReportsIt) {
+    // The star map shows the paths, and draws them again from each vision answer.
+    struct : IStarView {
+        VisionPath* paths = nullptr;
+        bool isShowing() const override { return true; }
+        void startVisionPathRefresher() override { paths->showPath(); }
+    } map;
+    map.paths = &manager;
+    game.screens.starView.attach(map);
+    // The server keeps answering with a leg that ends a second from now: in the second of its end, or
+    // for as long as its clock is behind this device's.
+    const std::string leg = R"({"fleet_id":1,"player":"Rival","fleet_mess":0,"path":[[4,10],[6,10]],)"
+                            R"("start_ts":)" +
+                            std::to_string(now - 100) + R"(,"arrive_ts":)" + std::to_string(now + 1) +
+                            R"(,"back_ts":)" + std::to_string(now + 200) + "}";
+    int asked = 0;
+    platform.http.setResponder([&](const HttpRequest&) {
+        ++asked;
+        return HttpResponse{.status = 200,
+                            .body = R"({"status":"ok","result":{"visionInfo":{"general":[)" + leg + "]}}}"};
+    });
+    game.user.getVisionInfo();
+    platform.settle();
+    ASSERT_EQ(manager.getNextRefreshVisionTS(), now + 1);
+
+    platform.advance(1'999);
+    EXPECT_EQ(asked, 2) << "once at its end";
+    // Then a few times more, three seconds apart, until it is left out.
+    platform.advance(20'000);
+    EXPECT_EQ(asked, 5);
+    EXPECT_TRUE(manager.paths().empty());
 }
 
 struct Panels : VisionPaths {

@@ -63,12 +63,16 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
     } else if (config.get(keySetting).empty()) {
         throw std::runtime_error(std::string(keySetting) + " is not set");
     }
-    launch(server ? server->now() : Clock().now());
+    launch((server ? server->now() : Clock().now()) + options.clockAhead);
 }
 
 Driver::~Driver() {
     if (server)
-        server->setClock(platform_->clock.now());
+        server->setClock(serverTime());
+}
+
+Seconds Driver::serverTime() const {
+    return platform_->clock.now() - options.clockAhead;
 }
 
 void Driver::launch(Seconds now) {
@@ -78,7 +82,7 @@ void Driver::launch(Seconds now) {
         .config = options.config, .device = options.device, .realWebPages = options.realWebPages});
     platform_->clock.freeze(now);
     if (server)
-        platform_->http.setBeforeSend([this] { server->setClock(platform_->clock.now()); });
+        platform_->http.setBeforeSend([this] { server->setClock(serverTime()); });
     if (options.prepare)
         options.prepare(*platform_);
     app = std::make_unique<App>(*platform_);

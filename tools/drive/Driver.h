@@ -25,6 +25,8 @@ struct DriverOptions {
     /// fresh folder is used and removed afterwards.
     Config config = isolatedConfig();
     bool realWebPages = false;
+    /// How far the device's clock runs ahead of the local server's; negative when it is behind.
+    Seconds clockAhead = 0;
     /// Runs before each start of the game: the place to plant files or to filter answers.
     std::function<void(Platform&)> prepare;
 };
@@ -76,6 +78,8 @@ private:
     struct FreshFolder;
 
     void launch(Seconds now);
+    /// The device's clock less the offset: the local server's clock.
+    Seconds serverTime() const;
     void touch(TouchPhase phase, int finger, Point point);
     bool tapTopmost(const std::vector<SeenObject>& objects, std::string_view content);
     void settle();

@@ -13,8 +13,11 @@ int main(int argc, char** argv) try {
         return *status;
 
     const Toolkit toolkit(Toolkit::Mode::offScreen);
-    Driver driver(
-        {.scenario = flags.scenario, .device = flags.device, .config = Config::load(), .realWebPages = true});
+    Driver driver({.scenario = flags.scenario,
+                   .device = flags.device,
+                   .config = Config::load(),
+                   .realWebPages = true,
+                   .clockAhead = flags.clockAhead});
     for (std::string line; std::getline(std::cin, line);)
         std::cout << runCommand(driver, line).dump() << std::endl;
 } catch (const std::runtime_error& fault) {

@@ -208,6 +208,11 @@ private:
     std::map<Id, int> routeRefreshFlag;
     /// The deployed fleets for which the depot has had its one refresh.
     std::set<Id> deployRefreshFlag;
+    /// The ends, past on this device, of the items in effect and of the repairs, for which the server has
+    /// been asked already. While the device's clock runs ahead of the server's, its answers bring the same
+    /// ends back, and one question is enough for each.
+    std::set<Seconds> itemEndsAsked;
+    std::optional<Seconds> repairEndAsked;
     /// What each mine's last step added.
     ResourceCost res_per_sec;
 };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "model/Game.h"
 #include "model/data/UnitID.h"
@@ -119,13 +121,21 @@ void PlayerData::traceAllianceResearch() {
 void PlayerData::traceActiveItemLeftTime() {
     if (!activeItem)
         return;
+    std::set<Seconds> ended;
     for (StoreItem& item : *activeItem) {
         if (!item.end_time)
             continue;
         item.left_time = *item.end_time - game.platform.clock.now();
         if (*item.left_time <= 0)
-            game.user.getStoreItem();
+            ended.insert(*item.end_time);
     }
+    // One question covers every item that has ended; an end is asked about once, for as long as the
+    // answers keep it.
+    const bool isNew =
+        std::ranges::any_of(ended, [this](Seconds end) { return !itemEndsAsked.contains(end); });
+    itemEndsAsked = std::move(ended);
+    if (isNew)
+        game.user.getStoreItem();
     countDownIfRunning(boxInfo.silver_time_left);
     countDownIfRunning(boxInfo.gold_time_left);
     countDownIfRunning(utc_day_left);
@@ -183,7 +193,12 @@ bool PlayerData::isRepairRunning() const {
 
 void PlayerData::traceRepairQueue() {
     hasShipInRepair = isRepairRunning();
-    if (!repairQueue.empty() && !hasShipInRepair)
+    if (repairQueue.empty() || hasShipInRepair) {
+        repairEndAsked.reset();
+        return;
+    }
+    const Seconds lastEnd = std::ranges::max(repairQueue, {}, &RepairQueueEntry::end_ts).end_ts;
+    if (std::exchange(repairEndAsked, lastEnd) != lastEnd)
         game.user.getBuildings();
 }
 

@@ -115,7 +115,8 @@ TEST_F(FleetAnswers, EachLegOfAMovementEndsAtItsOwnTime) {
         "d":{"fleet_id":4,"player":"D","fleet_mess":7,"start_ts":900,"arrive_ts":1100,"back_ts":1300},
         "e":{"fleet_id":5,"fleet_mess":0,"start_ts":900,"arrive_ts":1100,"back_ts":1300}}})");
     const auto endsAt = [](Seconds time) { return Field(&VisionEntry::directionEndTS, time); };
-    ASSERT_THAT(data.visionInfo, ElementsAre(endsAt(1000), endsAt(1050), endsAt(1140)));
+    // The first leg ends at this very second, which is over: its refresh would bring it back at once.
+    ASSERT_THAT(data.visionInfo, ElementsAre(endsAt(now + 3), endsAt(1050), endsAt(1140)));
     EXPECT_TRUE(data.visionInfo[0].troops.empty());
     EXPECT_EQ(data.visionInfo[1].troops, (UnitCounts{{204, 5}}));
 }

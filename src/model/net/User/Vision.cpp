@@ -95,7 +95,9 @@ std::optional<Seconds> User::getVisionDirectionEndTS(const VisionEntry& entry) {
     if (!leg)
         return {};
     const Seconds now = game.platform.clock.now();
-    if (leg->start <= now && now <= leg->end)
+    // A leg whose end has come is over, though the server may say so only once that second has passed:
+    // an end at the present would be due again as soon as the answer to its refresh was read.
+    if (leg->start <= now && now < leg->end)
         return leg->end;
     int& showings = stuckedVisionCache[legKey(entry)];
     if (showings == maxStaleShowings)
