@@ -129,7 +129,7 @@ Extent extentOf(const std::string& received) {
         return {Arrival::headTooLong};
     std::string head = received.substr(0, headEnd);
     std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (headerIn(head, "transfer-encoding") || headerIn(head, "expect"))
+    if (headerIn(head, "transfer-encoding"))
         return {Arrival::streamed};
     std::size_t length = 0;
     if (const auto value = headerIn(head, "content-length")) {
@@ -141,6 +141,8 @@ Extent extentOf(const std::string& received) {
     }
     if (length > longestBody)
         return {Arrival::bodyTooLong};
+    if (headerIn(head, "expect"))
+        return {Arrival::streamed};
     const std::size_t size = headEnd + 4 + length;
     return {received.size() >= size ? Arrival::whole : Arrival::partly, size};
 }

@@ -139,6 +139,13 @@ TEST_F(Echo, ARequestInPiecesIsAnsweredOnceWhole) {
         EXPECT_EQ(answer->body, "/s1/game.php?page=buildings bsl_id=1001&sess_id=abc&verifyKey=0") << where;
     }
 
+    // A body in chunks, which the client may send as it goes.
+    Connection chunked(listener.port());
+    ASSERT_TRUE(chunked.sendApart(
+        {"POST /chunks HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabc&", "\r\n3\r\nd=e\r\n0\r\n\r\n"},
+        20ms));
+    EXPECT_EQ(chunked.nextAnswer()->body, "/chunks abc&d=e");
+
     // A byte at a time.
     std::vector<std::string> bytes;
     for (const char byte : request)
@@ -168,6 +175,10 @@ TEST_F(Echo, LargeBodiesAreAnsweredUpToTheLimitAndRefusedBeyond) {
     } refused[] = {
         {post("/big", std::string((1 << 20) + 1, 'x')), 413},
         {post("/big", std::string(3 << 20, 'x')), 413},
+        {post("/big", std::string(3 << 20, 'x'), "Expect: 100-continue\r\n"), 413},
+        {"POST /big HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n200000\r\n" + std::string(2 << 20, 'x') +
+             "\r\n0\r\n\r\n",
+         413},
         {"POST /big HTTP/1.1\r\nCookie: " + std::string(20 << 10, 'c') + "\r\n\r\n", 431},
     };
     for (const auto& [request, status] : refused) {
