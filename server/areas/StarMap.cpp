@@ -8,6 +8,7 @@
 #include "rules/Economy.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
+#include "rules/Universe.h"
 
 namespace vantrel::server {
 namespace {
