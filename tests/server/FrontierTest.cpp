@@ -422,7 +422,9 @@ TEST_F(ServerFrontier, BookmarksAreKeptUsedAndDeletedAcrossARestart) {
     for (const char* refused : {"cmd=1&name=+&galaxy=5&system=197&planet=0&type=1",
                                 "cmd=1&name=x&galaxy=5&system=198&planet=0&type=1",
                                 "cmd=1&name=x&galaxy=5&system=197&planet=11&type=1",
-                                "cmd=1&name=x&galaxy=5&system=197&planet=0&type=4", "cmd=2"})
+                                "cmd=1&name=x&galaxy=5&system=197&planet=0&type=4",
+                                "cmd=1&name=x%00&galaxy=5&system=197&planet=0&type=1",
+                                "cmd=1&name=%E2%80%AEx&galaxy=5&system=197&planet=0&type=1", "cmd=2"})
         EXPECT_EQ(page(std::string("bookmark&") + refused)["status"], "error") << refused;
     for (int n = 3; n < 20; ++n)
         ASSERT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "ok");
