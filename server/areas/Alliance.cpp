@@ -139,8 +139,8 @@ bool equalsIgnoringCase(std::string_view one, std::string_view other) {
 
 bool isGoodName(const std::string& name) {
     return name.size() >= alliance::shortestName && name.size() <= alliance::longestName &&
-           name.front() != ' ' && name.back() != ' ' &&
-           name.find_first_of("<>\"'&\\\r\n\t") == std::string::npos;
+           name.front() != ' ' && name.back() != ' ' && name.find_first_of("<>\"'&\\") == std::string::npos &&
+           isPlainText(name);
 }
 
 /// The name of a new alliance, or its new name.
@@ -175,6 +175,7 @@ Json foundAlliance(Call& call) {
     const std::string text = call.fields.text("aslogan");
     checkName(call, name);
     require(text.size() <= alliance::longestSlogan, Error::other, "sloganLength");
+    requirePlainText(text, true);
     Stock& stock = player.home().stock;
     const Stock cost = Stock{1, 1, 1} * static_cast<double>(alliance::foundingCost);
     require(stock.covers(cost), Error::noResources);
@@ -286,6 +287,7 @@ Json renameAlliance(Call& call) {
 Json editTexts(Call& call) {
     requireOwner(call);
     const std::string text = call.fields.text("text");
+    requirePlainText(text, true);
     AllianceStore& store = call.player.alliance;
     if (call.fields.number("t") == 1) {
         require(text.size() <= alliance::longestSlogan, Error::other, "sloganLength");
@@ -382,6 +384,8 @@ Json sendCircular(Call& call) {
     const std::string body = call.fields.text("text");
     require(!body.empty() && body.size() <= longestBody && subject.size() <= longestSubject, Error::other,
             "textLength");
+    requirePlainText(subject);
+    requirePlainText(body, true);
     Mail& mail = postLetter(player, player.id, player.name, subject, body);
     mail.type = MailType::alliance;
     mail.unread = false;

@@ -83,6 +83,8 @@ Object noteRecord(const Call& call, const Note& note) {
 void checkNote(const std::string& subject, const std::string& text) {
     require(!text.empty() && text.size() <= longestNote && subject.size() <= longestSubject, Error::other,
             "textLength");
+    requirePlainText(subject);
+    requirePlainText(text, true);
 }
 
 Note& namedNote(const Call& call) {

@@ -16,8 +16,9 @@ void addBookmark(Call& call) {
     const Coords at = call.coords();
     const int label = call.fields.number("type");
     require(name.find_first_not_of(' ') != std::string::npos && name.size() <= longestName &&
-                name.find_first_of("<>\r\n\t") == std::string::npos,
+                name.find_first_of("<>") == std::string::npos,
             Error::other, "bookmarkName");
+    requirePlainText(name);
     require(frontier::isCell(at) && at.position >= frontier::outpostPosition &&
                 at.position <= frontier::nebulaPosition,
             Error::badTarget);

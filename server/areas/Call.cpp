@@ -22,6 +22,10 @@ void require(bool condition, Error code, const char* reason) {
         throw Refusal{code, reason};
 }
 
+void requirePlainText(std::string_view text, bool lines) {
+    require(isPlainText(text, lines), Error::other, "hiddenCharacters");
+}
+
 Coords Call::coords(const std::string& prefix) const {
     return {fields.number(prefix + "galaxy"), fields.number(prefix + "system"),
             fields.number(prefix + "planet")};

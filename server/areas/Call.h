@@ -95,6 +95,8 @@ struct Refusal {
 };
 
 void require(bool condition, Error code, const char* reason = "");
+/// Refuses a text that would not show as it was written: see `isPlainText`.
+void requirePlainText(std::string_view text, bool lines = false);
 
 /// One request of a player who is logged in, with all that an operation needs to answer it.
 struct Call {

@@ -55,6 +55,7 @@ Json chat(Call& call) {
     if (call.fields.has("text")) {
         const std::string text = call.fields.text("text");
         require(!text.empty() && text.size() <= longestLine, Error::other, "textLength");
+        requirePlainText(text, true);
         say(call, channel, text);
     }
     const auto isNew = [](const Mail& mail) { return mail.unread && !mail.marked; };

@@ -97,6 +97,8 @@ Json sendMail(Call& call) {
     require(!call.fields.has("type"), Error::other, "unknown");
     require(!body.empty() && body.size() <= longestBody && subject.size() <= longestSubject, Error::other,
             "textLength");
+    requirePlainText(subject);
+    requirePlainText(body, true);
     if (Player* recipient = findId(call.realm.players, id)) {
         postLetter(*recipient, player.id, player.name, subject, body).time = player.now;
     } else if (const char* name = residentOrDistantName(id)) {

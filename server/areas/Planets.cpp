@@ -92,8 +92,8 @@ Json planetPrices() {
 Json renamePlanet(Call& call) {
     const std::string name = call.fields.text("planet_name");
     require(name.find_first_not_of(' ') != std::string::npos, Error::emptyPlanetName);
-    require(name.size() <= longestName && name.find_first_of("<>\r\n\t") == std::string::npos, Error::other,
-            "planetName");
+    require(name.size() <= longestName && name.find_first_of("<>") == std::string::npos && isPlainText(name),
+            Error::other, "planetName");
     call.planet().name = name;
     recordDeed(call.player, deed::planetRenamed);
     return success().set("taskInfo", taskBlock(call));

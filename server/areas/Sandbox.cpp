@@ -7,6 +7,7 @@
 #include "rules/Flagships.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
+#include "rules/Universe.h"
 
 namespace vantrel::server {
 namespace {

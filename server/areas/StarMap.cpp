@@ -8,6 +8,7 @@
 #include "rules/Economy.h"
 #include "rules/Frontier.h"
 #include "rules/Missions.h"
+#include "rules/Universe.h"
 
 namespace vantrel::server {
 namespace {
@@ -164,10 +165,15 @@ Object systemRecord(const Call& call, const Coords& system) {
         .set("mines", mineRecords(system));
 }
 
-/// The nine places around a centre, in the order in which the map draws them.
+/// The systems among the nine places around a centre, in the order in which the map draws them. The map
+/// may centre its window off the lattice, up to one past its last galaxy or system.
 std::vector<Coords> window(const Coords& centre) {
     constexpr int steps[][2] = {{0, 0}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {-2, 0}, {2, 0}, {0, 2}, {0, -2}};
+    constexpr int reach = 2;
     std::vector<Coords> cells;
+    const auto near = [](int value, int last) { return value >= 1 - reach && value <= last + reach; };
+    if (!near(centre.galaxy, frontier::galaxies) || !near(centre.system, frontier::systems))
+        return cells;
     for (const auto& [galaxy, system] : steps) {
         const Coords cell = {centre.galaxy + galaxy, centre.system + system, outpostPosition};
         if (isCell(cell))
@@ -249,7 +255,6 @@ Json territoryBlock(const Call& call) {
 Json showSolarSystems(Call& call) {
     requireBigMap(call);
     const Coords centre = {call.fields.number("galaxy"), call.fields.number("system"), outpostPosition};
-    require(isCell(centre), Error::badTarget);
     List systems;
     for (const Coords& cell : window(centre))
         systems.add(systemRecord(call, cell));
@@ -275,15 +280,15 @@ Json findPirate(Call& call) {
 Json showTerritories(Call& call) {
     requireBigMap(call);
     const Player& player = call.player;
-    const auto bound = [&](const char* name, int high) {
-        return std::clamp(call.fields.number(name), 1, high);
-    };
-    const int left = bound("galaxyLeft", frontier::galaxies),
-              right = bound("galaxyRight", frontier::galaxies);
-    const int top = bound("systemLeft", frontier::systems), bottom = bound("systemRight", frontier::systems);
+    const int askedLeft = call.fields.number("galaxyLeft"), askedRight = call.fields.number("galaxyRight");
+    const int askedTop = call.fields.number("systemLeft"), askedBottom = call.fields.number("systemRight");
+    require(askedLeft <= askedRight && askedTop <= askedBottom, Error::badTarget);
+    // Of the window, the part on the map, which may be none of it.
+    const int left = std::max(askedLeft, 1), right = std::min(askedRight, frontier::galaxies);
+    const int top = std::max(askedTop, 1), bottom = std::min(askedBottom, frontier::systems);
     // A window of the map is 31 by 11; anything much larger is no window.
     constexpr int widest = 64;
-    require(left <= right && top <= bottom && right - left <= widest && bottom - top <= widest,
+    require(right < left || bottom < top || (right - left <= widest && bottom - top <= widest),
             Error::badTarget);
     List territories;
     for (int system = top; system <= bottom; ++system) {

@@ -6,6 +6,7 @@
 #include "areas/Shipyard.h"
 #include "areas/StarMap.h"
 #include "rules/Frontier.h"
+#include "rules/Universe.h"
 
 namespace vantrel::server {
 namespace {

@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "rules/Universe.h"
+#include "rules/Residents.h"
+#include "state/State.h"
 
 namespace vantrel::server {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
+#include "rules/Residents.h"
 #include "state/State.h"
 
 // The big map's own universe is in "rules/Frontier.h", which these answer from for its players.
@@ -19,39 +19,6 @@ inline constexpr int pollutedPosition = planetCount + 3;
 
 /// Where every player starts. This system is laid out by hand to hold one neighbour of each kind.
 inline constexpr Coords homeCoords = {1, 12, 3};
-
-/// How an alliance stands with the one that players join.
-enum class Standing { neutral, war, peace, own };
-
-struct Alliance {
-    int id;
-    const char* name;
-    const char* tag;
-    Standing standing;
-    bool open; ///< Takes applications.
-};
-
-/// One of the made-up players who people the universe, the chat and the mailbox.
-struct Resident {
-    int id;
-    const char* name;
-    int allianceId;
-    int strength; ///< 0 is a protected beginner.
-    int honour;
-    const char* language;
-};
-
-std::span<const Resident> residents();
-std::span<const Alliance> alliances();
-const Alliance& ownAlliance();
-/// Whether the player is in that alliance, on whose behalf the player holds territories on the star map.
-bool belongsToOwnAlliance(const Player& player);
-/// Null for a resident without one.
-const Alliance* allianceOf(const Resident& resident);
-/// Own for the members of the player's alliance; else as the player's alliance stands with the resident's.
-Standing standingOf(const Player& player, const Resident& resident);
-/// Neutral with all while the player is in no alliance; peace with its allies, war with its enemies.
-Standing standingWith(const Player& player, int allianceId);
 
 /// How many galaxies, systems in each and planet positions in each a player's universe has.
 struct Bounds {
@@ -77,10 +44,6 @@ std::optional<int> pirateBaseLevel(const Player& player, const Coords& at);
 /// The name that a planet or moon has until somebody renames it.
 std::string bodyName(const Coords& at, bool moon);
 
-/// The warships of a power of this strength.
-Counts warfleet(int strength);
-/// What a power of this strength has on a planet or moon.
-Holding holdingOf(Side side, int strength, bool moon);
 /// What a resident or an outlaw has there; nothing at any other position.
 std::optional<Holding> holdingAt(const Player& player, const Coords& at, bool moon);
 

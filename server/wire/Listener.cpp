@@ -71,56 +71,107 @@ void closeConnection(int socket) {
     close(socket);
 }
 
-/// Whether a connection's request has come: `refused` for one that is too long, or whose client closed it.
-enum class Arrival { partly, whole, refused };
-
-/// The length of the body that the head announces, unless the client waits to be asked for it.
-std::optional<std::size_t> announcedLength(std::string_view head) {
-    std::string lower(head);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    constexpr std::string_view name = "\r\ncontent-length:";
-    const std::size_t at = lower.find(name);
-    if (at == std::string::npos || lower.find("\r\nexpect:") != std::string::npos)
-        return {};
-    const std::size_t digits = std::min(lower.find_first_not_of(' ', at + name.size()), lower.size());
-    std::size_t length = 0;
-    if (std::from_chars(lower.data() + digits, lower.data() + lower.size(), length).ec != std::errc())
-        return {};
-    return length;
+/// Writes all of it unless the client takes too long to make room for a piece; false then.
+bool writeAll(int socket, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        if (!waitFor(socket, POLLOUT, Clock::now() + writePatience))
+            return false;
+        const ssize_t count = send(socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        if (count > 0) {
+            bytes += count;
+            size -= static_cast<std::size_t>(count);
+        }
+    }
+    return true;
 }
 
-/// As far as one can tell before parsing it: the head, and as much body as that announces. A body
-/// without a length, or one too long to be taken, is left to the library.
-Arrival arrival(const std::string& received) {
+/// Clients may send a line break after a body, which is not yet the next request.
+void skipBlankLines(std::string& received) {
+    received.erase(0, std::min(received.find_first_not_of("\r\n"), received.size()));
+}
+
+/// How much of a request has come, as far as one can tell before parsing it.
+enum class Arrival {
+    partly,
+    /// Head and body: the request is `size` bytes long, and whatever follows is the next one.
+    whole,
+    /// The head, with a body that the library reads from the connection as it comes: one in chunks, one
+    /// that the client sends only when asked, or a length that is no number.
+    streamed,
+    headTooLong,
+    bodyTooLong,
+};
+
+struct Extent {
+    Arrival arrival;
+    std::size_t size = 0;
+};
+
+/// The value of a header in a head written in lower case; none when the head lacks it.
+std::optional<std::string_view> headerIn(std::string_view head, std::string_view name) {
+    for (std::size_t at = head.find("\r\n"); at != std::string_view::npos; at = head.find("\r\n", at + 2)) {
+        const std::string_view line = head.substr(at + 2, head.find("\r\n", at + 2) - (at + 2));
+        if (line.size() > name.size() && line.starts_with(name) && line[name.size()] == ':') {
+            const std::string_view value = line.substr(name.size() + 1);
+            return value.substr(std::min(value.find_first_not_of(" \t"), value.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+Extent extentOf(const std::string& received) {
     const std::size_t headEnd = received.find("\r\n\r\n");
     if (headEnd == std::string::npos)
-        return received.size() > longestHead ? Arrival::refused : Arrival::partly;
-    const auto length = announcedLength(std::string_view(received).substr(0, headEnd));
-    if (!length || *length > longestBody)
-        return Arrival::whole;
-    return received.size() - (headEnd + 4) >= *length ? Arrival::whole : Arrival::partly;
+        return {received.size() > longestHead ? Arrival::headTooLong : Arrival::partly};
+    if (headEnd + 4 > longestHead)
+        return {Arrival::headTooLong};
+    std::string head = received.substr(0, headEnd);
+    std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (headerIn(head, "transfer-encoding"))
+        return {Arrival::streamed};
+    std::size_t length = 0;
+    if (const auto value = headerIn(head, "content-length")) {
+        const char* end = value->data() + value->size();
+        const auto [stop, fault] = std::from_chars(value->data(), end, length);
+        if (fault != std::errc() ||
+            std::string_view(stop, end).find_first_not_of(" \t") != std::string_view::npos)
+            return {Arrival::streamed};
+    }
+    if (length > longestBody)
+        return {Arrival::bodyTooLong};
+    if (headerIn(head, "expect"))
+        return {Arrival::streamed};
+    const std::size_t size = headEnd + 4 + length;
+    return {received.size() >= size ? Arrival::whole : Arrival::partly, size};
 }
 
-/// A connection whose request the waiting room has received, as the library reads and writes it.
+/// A connection's request as the library reads it and its answer as the library writes it. A whole
+/// request ends where its bytes do; a streamed one goes on to read from the connection.
 class Connection final : public httplib::Stream {
 public:
-    Connection(int socket, std::string received, Clock::time_point deadline)
-        : socket_(socket), received(std::move(received)), deadline(deadline) {}
+    Connection(int socket, std::string request, bool streamed, Clock::time_point deadline)
+        : socket_(socket), request(std::move(request)), streamed(streamed), deadline(deadline) {}
 
-    bool is_readable() const override { return next < received.size() || waitFor(socket_, POLLIN, deadline); }
+    bool is_readable() const override {
+        return next < request.size() || (streamed && waitFor(socket_, POLLIN, deadline));
+    }
     bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + writePatience); }
 
     ssize_t read(char* bytes, std::size_t size) override {
-        if (next < received.size()) {
-            const std::size_t count = std::min(size, received.size() - next);
-            std::memcpy(bytes, received.data() + next, count);
+        if (next < request.size()) {
+            const std::size_t count = std::min(size, request.size() - next);
+            std::memcpy(bytes, request.data() + next, count);
             next += count;
             return static_cast<ssize_t>(count);
         }
+        if (!streamed)
+            return 0;
         return waitFor(socket_, POLLIN, deadline) ? recv(socket_, bytes, size, MSG_DONTWAIT) : -1;
     }
     ssize_t write(const char* bytes, std::size_t size) override {
-        return is_writable() ? send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL) : -1;
+        return writeAll(socket_, bytes, size) ? static_cast<ssize_t>(size) : -1;
     }
 
     void get_remote_ip_and_port(std::string&, int&) const override {}
@@ -129,7 +180,8 @@ public:
 
 private:
     const int socket_;
-    const std::string received;
+    const std::string request;
+    const bool streamed;
     const Clock::time_point deadline;
     std::size_t next = 0;
 };
@@ -142,7 +194,10 @@ struct AtOnce final : httplib::TaskQueue {
 };
 
 /// An HTTP server that keeps each connection in a waiting room until its request has come whole, so
-/// that idle and half-sent connections, however many, hold up no other.
+/// that idle and half-sent connections, however many, hold up no other. A connection goes back to the
+/// room after each answer for its next request, with whatever of that has come already, and once it is
+/// done with, for the room to drop what the client still sends until the client closes it: closed with
+/// bytes unread, the connection would be reset, and the answer could be lost on the way.
 class Gate final : public httplib::Server {
 public:
     Gate() : wake(makeWake()), answering(answerers) {
@@ -166,14 +221,15 @@ private:
         int socket;
         Clock::time_point deadline;
         std::string received;
+        /// Answered for the last time and shut for writing.
+        bool closing = false;
     };
 
+    /// What the room does with a connection after reading from it.
+    enum class Next { wait, answer, close };
+
     bool process_and_close_socket(socket_t socket) override {
-        {
-            const std::lock_guard lock(mutex);
-            arrived.push_back({socket, Clock::now() + patience, {}});
-        }
-        wakeRoom();
+        enterRoom({socket, Clock::now() + patience, {}});
         return true;
     }
 
@@ -187,6 +243,22 @@ private:
     void wakeRoom() const {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
+    }
+
+    void enterRoom(Waiting connection) {
+        const int socket = connection.socket;
+        bool entered = false;
+        {
+            const std::lock_guard lock(mutex);
+            if (!stopping) {
+                arrived.push_back(std::move(connection));
+                entered = true;
+            }
+        }
+        if (entered)
+            wakeRoom();
+        else
+            closeConnection(socket);
     }
 
     /// The waiting room: reads what each connection sends until its request is whole, and closes
@@ -221,13 +293,13 @@ private:
             std::size_t kept = 0;
             for (std::size_t i = 0; i < waiting.size(); ++i) {
                 Waiting& connection = waiting[i];
-                const Arrival state = watched[i + 1].revents ? receive(connection) : Arrival::partly;
-                if (state == Arrival::whole)
+                const Next next = watched[i + 1].revents ? receive(connection) : Next::wait;
+                if (next == Next::answer)
                     handOver(std::move(connection));
-                else if (state == Arrival::refused || now >= connection.deadline)
+                else if (next == Next::close || now >= connection.deadline)
                     closeConnection(connection.socket);
-                else
-                    waiting[kept++] = std::move(connection);
+                else if (kept++ != i)
+                    waiting[kept - 1] = std::move(connection);
             }
             waiting.resize(kept);
         }
@@ -238,24 +310,68 @@ private:
             closeConnection(connection.socket);
     }
 
-    static Arrival receive(Waiting& connection) {
+    static Next receive(Waiting& connection) {
         char piece[readPiece];
         const ssize_t count = recv(connection.socket, piece, sizeof piece, MSG_DONTWAIT);
         if (count < 0 && (errno == EAGAIN || errno == EINTR))
-            return Arrival::partly;
-        if (count <= 0 || connection.received.size() + count > longestHead + longestBody)
-            return Arrival::refused;
+            return Next::wait;
+        if (count <= 0)
+            return Next::close;
+        if (connection.closing)
+            return Next::wait;
         connection.received.append(piece, count);
-        return arrival(connection.received);
+        skipBlankLines(connection.received);
+        return extentOf(connection.received).arrival == Arrival::partly ? Next::wait : Next::answer;
     }
 
     void handOver(Waiting connection) {
-        answering.enqueue([this, connection = std::move(connection)]() mutable {
-            Connection stream(connection.socket, std::move(connection.received), connection.deadline);
-            bool closed = false;
-            process_request(stream, true, closed, nullptr);
-            closeConnection(connection.socket);
-        });
+        answering.enqueue(
+            [this, connection = std::move(connection)]() mutable { answer(std::move(connection)); });
+    }
+
+    /// Answers the requests that have come whole, one after the other, then sends the connection back
+    /// to the room.
+    void answer(Waiting connection) {
+        for (;;) {
+            const Extent extent = extentOf(connection.received);
+            if (extent.arrival == Arrival::partly)
+                return enterRoom(std::move(connection));
+            if (extent.arrival == Arrival::headTooLong || extent.arrival == Arrival::bodyTooLong)
+                return refuse(std::move(connection), extent.arrival == Arrival::headTooLong
+                                                         ? "431 Request Header Fields Too Large"
+                                                         : "413 Payload Too Large");
+            const bool streamed = extent.arrival == Arrival::streamed;
+            std::string rest;
+            if (!streamed) {
+                rest = connection.received.substr(extent.size);
+                connection.received.resize(extent.size);
+            }
+            Connection stream(connection.socket, std::move(connection.received), streamed,
+                              connection.deadline);
+            // A streamed body may be read only in part, so the next request's beginning is not known.
+            bool closed = streamed;
+            if (!process_request(stream, streamed, closed, nullptr) || closed)
+                return finish(std::move(connection));
+            skipBlankLines(rest);
+            connection.received = std::move(rest);
+            connection.deadline = Clock::now() + patience;
+        }
+    }
+
+    void refuse(Waiting connection, std::string_view status) {
+        const std::string answer =
+            "HTTP/1.1 " + std::string(status) + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        writeAll(connection.socket, answer.data(), answer.size());
+        finish(std::move(connection));
+    }
+
+    /// Sends nothing more, and leaves the connection in the room until the client closes it.
+    void finish(Waiting connection) {
+        shutdown(connection.socket, SHUT_WR);
+        connection.closing = true;
+        connection.received.clear();
+        connection.deadline = Clock::now() + patience;
+        enterRoom(std::move(connection));
     }
 
     const int wake;
@@ -314,14 +430,16 @@ Listener::Listener(int port, Handler handler) : socket(std::make_unique<Socket>(
     http.Post(".*",
               [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
                   std::string body;
-                  const auto append = [&body](const char* bytes, std::size_t size) {
+                  bool tooLong = false;
+                  const auto append = [&](const char* bytes, std::size_t size) {
                       body.append(bytes, size);
-                      return body.size() <= longestBody;
+                      tooLong = body.size() > longestBody;
+                      return !tooLong;
                   };
                   if (!in.is_multipart_form_data() && read(append))
                       socket->serve(in, std::move(body), out);
                   else
-                      out.status = 400;
+                      out.status = tooLong ? 413 : 400;
               });
 
     socket->port = port == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, port) ? port : -1;

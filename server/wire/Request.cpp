@@ -1,7 +1,9 @@
 #include "wire/Request.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <utility>
 
 #include "wire/Crypto.h"
 
@@ -10,33 +12,48 @@ namespace {
 
 constexpr std::string_view signatureField = "&verifyKey=";
 
-/// The bytes of the well-formed UTF-8 character that `text` begins with, or 0.
-std::size_t characterLength(std::string_view text) {
+struct Character {
+    std::size_t length; ///< In bytes; 0 for a byte that begins no well-formed UTF-8 character.
+    char32_t code;
+};
+
+Character firstCharacter(std::string_view text) {
     constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text.front());
     const std::size_t length = std::countl_one(lead);
     if (length == 0)
-        return 1;
+        return {1, lead};
     if (length == 1 || length > 4 || length > text.size())
-        return 0;
+        return {0, 0};
     char32_t code = lead & (0x7F >> length);
     for (const char c : text.substr(1, length - 1)) {
         if ((c & 0xC0) != 0x80)
-            return 0;
+            return {0, 0};
         code = code << 6 | (c & 0x3F);
     }
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= shortest[length] && code <= 0x10FFFF && !surrogate ? length : 0;
+    return code >= shortest[length] && code <= 0x10FFFF && !surrogate ? Character{length, code}
+                                                                      : Character{0, 0};
 }
 
 std::string validUtf8(std::string_view text) {
     std::string valid;
     while (!text.empty()) {
-        const std::size_t length = characterLength(text);
+        const std::size_t length = firstCharacter(text).length;
         valid += length > 0 ? text.substr(0, length) : "\uFFFD";
         text.remove_prefix(length > 0 ? length : 1);
     }
     return valid;
+}
+
+/// Characters that show nothing of their own and change how the text around them shows: the marks and
+/// overrides of writing direction, the separators of lines and paragraphs, and the invisible spaces.
+bool isHidden(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {{0x061C, 0x061C}, {0x200B, 0x200B}, {0x200E, 0x200F},
+                                                        {0x2028, 0x202E}, {0x2060, 0x2060}, {0x2066, 0x2069},
+                                                        {0xFEFF, 0xFEFF}};
+    return std::ranges::any_of(
+        ranges, [code](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
 std::string decode(std::string_view encoded) {
@@ -56,6 +73,19 @@ std::string decode(std::string_view encoded) {
 }
 
 } // namespace
+
+bool isPlainText(std::string_view text, bool lines) {
+    while (!text.empty()) {
+        const Character character = firstCharacter(text);
+        const char32_t code = character.code;
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (character.length == 0 || isHidden(code) ||
+            (control && !(lines && (code == '\n' || code == '\r' || code == '\t'))))
+            return false;
+        text.remove_prefix(character.length);
+    }
+    return true;
+}
 
 bool Request::isSignedWith(std::string_view key) const {
     const std::size_t formEnd = body.rfind(signatureField);

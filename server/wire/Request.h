@@ -25,6 +25,11 @@ struct Response {
     std::string body;
 };
 
+/// Whether a text that a player gives shows as it was written: it holds no control character, nothing that
+/// turns the direction of what follows and no invisible space. With `lines` it may break lines and hold tabs,
+/// as a letter may; a name may not.
+bool isPlainText(std::string_view text, bool lines = false);
+
 /// The decoded fields of a request, from its query and its form alike. Values are always valid UTF-8.
 class Fields {
 public:

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,11 @@ TEST_F(ServerAllianceNewcomer, RefusesBadNamesSlogansAndApplications) {
         {"&mode=make&action=send&aname=%E6%98%9F%E6%98%9F%E6%98%9F%E6%98%9F%E6%98%9F%E6%98%9F%E6%98%9F",
          78}, // seven characters of three bytes each
         {"&mode=make&action=send&aname=%3Cb%3Ebold", 78},
+        {"&mode=make&action=send&aname=Nova%00Guard", 78},
+        {"&mode=make&action=send&aname=%01%02%03%04", 78},
+        {"&mode=make&action=send&aname=%E2%80%AEdrauG", 78},  // turns the text right to left
+        {"&mode=make&action=send&aname=Nova%C2%85Guard", 78}, // the next line of the C1 controls
+        {"&mode=make&action=send&aname=Nova&aslogan=Join%E2%80%AEsu", 1},
         {"&mode=make&action=send&aname=starwardens", 79},
         {"&mode=apply&action=send&allyid=8", 82},
         {"&mode=apply&action=send&allyid=99", 80},
@@ -122,10 +128,10 @@ TEST_F(ServerAllianceNewcomer, RefusesBadNamesSlogansAndApplications) {
     EXPECT_EQ(result("&mode=apply&action=send&allyid=9")["code"], "ally_apply_full");
     EXPECT_EQ(result()["code"], "ally_not_created") << "a full alliance keeps no application";
 
-    // Exactly 20 bytes and 200 bytes of slogan pass.
-    EXPECT_EQ(
-        result("&mode=make&action=send&aname=abcdefghijklmnopqrst&aslogan=" + std::string(200, 'x'))["code"],
-        "ally_created");
+    // Exactly 20 bytes and 200 bytes of slogan pass, and a slogan may break lines.
+    EXPECT_EQ(result("&mode=make&action=send&aname=abcdefghijklmnopqrst&aslogan=" + std::string(99, 'x') +
+                     "%0A" + std::string(100, 'x'))["code"],
+              "ally_created");
 }
 
 TEST_F(ServerAllianceNewcomer, AnOpenAllianceTakesTheApplicantInAFewMinutes) {
@@ -282,10 +288,13 @@ TEST_F(ServerAllianceLeader, RenamesAndEditsTheSloganAndTheInternalText) {
     EXPECT_EQ(renamed["info"]["ally_info"]["tag"], "SW");
     EXPECT_EQ(refused("&mode=admin&edit=chname&newname=Crimson%20tide")["err_code"], 79);
     EXPECT_EQ(refused("&mode=admin&edit=chname&newname=ab")["err_code"], 78);
+    for (const char* name : {"Star%00Wardens", "%E2%80%AEsnedraW", "Star%09Wardens", "Star%E2%80%8BWardens"})
+        EXPECT_EQ(refused(std::string("&mode=admin&edit=chname&newname=") + name)["err_code"], 78) << name;
 
     EXPECT_EQ(result("&mode=admin&edit=ally&t=1&text=" + std::string(200, 's'))["code"],
               "ally_slogan_changed");
     EXPECT_EQ(refused("&mode=admin&edit=ally&t=1&text=" + std::string(201, 's'))["status"], "error");
+    EXPECT_EQ(refused("&mode=admin&edit=ally&t=2&text=Meet%E2%80%AE")["err_code"], 1);
     result("&mode=admin&edit=ally&t=2&text=Meet%20at%2020%3A00");
     EXPECT_EQ(record()["slogan"], std::string(200, 's'));
     EXPECT_EQ(record()["ally_text"], "Meet at 20:00");
@@ -337,6 +346,31 @@ TEST_F(ServerAllianceLeader, PagesTheBattleLogAndSharesReports) {
     result("&mode=admin&edit=intelligence&mid=" + entry["id"].dump());
     EXPECT_EQ(result("&mode=intelligence")["list"].size(), 3u);
     EXPECT_EQ(alliance("&mode=admin&edit=intelligence&mid=" + entry["id"].dump())["status"], "error");
+}
+
+TEST_F(ServerAllianceLeader, TitlesAndLettersOfPlayersShowAsWritten) {
+    // Control characters, marks and overrides of the writing direction, an invisible space, a byte order
+    // mark.
+    const std::string hidden[] = {"%00",       "%07",       "%1B",       "%7F",      "%C2%9B",
+                                  "%E2%80%AE", "%E2%81%A6", "%E2%80%8B", "%EF%BB%BF"};
+    const auto sent = [this](const std::string& query) { return page(query)["status"] == "ok"; };
+    const auto writes = [&](const std::string& subject, const std::string& text) {
+        return std::array{sent("messages&mode=send&id=103&subject=" + subject + "&text=" + text),
+                          sent("messages&mode=send&type=300&subject=" + subject + "&text=" + text),
+                          sent("alliance&mode=circular&subject=" + subject + "&text=" + text),
+                          post("chat/?chat_type=brisol&channelID=0&lastID=0&text=" + text)["status"] == "ok"};
+    };
+    for (const std::string& bad : hidden) {
+        EXPECT_FALSE(sent("editName&planet_name=Eden" + bad)) << bad;
+        EXPECT_EQ(writes("Plan" + bad, "Go"), (std::array{false, false, false, true})) << bad;
+        EXPECT_EQ(writes("Plan", "G" + bad + "o"), (std::array{false, false, false, false})) << bad;
+    }
+    EXPECT_EQ(page("messages&mode=send&id=103&subject=Plan%E2%80%AE&text=Go")["err_msg"],
+              "The text holds control or invisible characters.");
+    // A letter breaks its lines; a title does not.
+    EXPECT_EQ(writes("Plan", "Go%0D%0Anow%09or%0Anever"), (std::array{true, true, true, true}));
+    EXPECT_EQ(writes("Plan%0AB", "Go"), (std::array{false, false, false, true}));
+    EXPECT_TRUE(sent("editName&planet_name=%E6%98%9F%20Eden%20%C3%A9"));
 }
 
 TEST_F(ServerAllianceLeader, NotesAreWrittenEditedAndDeletedOverPages) {

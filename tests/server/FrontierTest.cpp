@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -102,10 +103,30 @@ TEST_F(ServerFrontier, TheSystemsRequestAnswersTheWindowAroundItsCentre) {
     EXPECT_EQ(answer["pirate"]["level"], 3);
     EXPECT_EQ(answer["pirate"]["dropItemlist"][0]["img"], "speedup_small.png");
 
-    // At the corner of the universe only four systems exist, and between them there are none.
-    EXPECT_EQ(systems(1, 1)["result"].size(), 4u);
-    EXPECT_EQ(systems(2, 3)["status"], "error");
-    EXPECT_EQ(systems(13, 1)["status"], "error");
+    // The map centres its window up to one past the last galaxy or system: the answer holds the systems
+    // of the window that exist, none for a window off the lattice or the map.
+    const struct {
+        int galaxy, system;
+        std::size_t cells;
+    } edges[] = {{1, 1, 4},
+                 {0, 0, 1},
+                 {13, 197, 3},
+                 {5, 401, 3},
+                 {13, 401, 1},
+                 {2, 3, 0},
+                 {15, 197, 0},
+                 {2147483647, 2147483647, 0},
+                 {-2147483647 - 1, 196, 0}};
+    for (const auto& [galaxy, system, count] : edges) {
+        const Answer answer = systems(galaxy, system);
+        ASSERT_EQ(answer["status"], "ok") << galaxy << ":" << system << " " << answer;
+        EXPECT_EQ(answer["result"].size(), count) << galaxy << ":" << system;
+        for (const Answer& record : answer["result"]) {
+            EXPECT_TRUE(record["galaxy"] >= 1 && record["galaxy"] <= 12 && record["system"] >= 1 &&
+                        record["system"] <= 400)
+                << record;
+        }
+    }
 }
 
 TEST_F(ServerFrontier, TheTerritoriesOfAWindowShowEveryKindOfHolderAndPlace) {
@@ -140,6 +161,13 @@ TEST_F(ServerFrontier, TheTerritoriesOfAWindowShowEveryKindOfHolderAndPlace) {
 
     EXPECT_EQ(window(1, 12, 1, 300)["status"], "error") << "no window is that large";
     EXPECT_EQ(window(9, 3, 1, 5)["status"], "error");
+    // A window beyond the edge holds no cells of the edge.
+    for (const auto& [left, right, top, bottom] :
+         {std::array{13, 40, 191, 201}, {1, 12, 401, 420}, {2147483647, 2147483647, -2147483647 - 1, 0}}) {
+        const Answer beyond = window(left, right, top, bottom);
+        ASSERT_EQ(beyond["status"], "ok") << beyond;
+        EXPECT_TRUE(beyond["result"]["territories"].empty()) << left << " " << top;
+    }
 }
 
 TEST_F(ServerFrontier, TheSystemsAroundHomeHoldOneOfEachKind) {
@@ -394,7 +422,9 @@ TEST_F(ServerFrontier, BookmarksAreKeptUsedAndDeletedAcrossARestart) {
     for (const char* refused : {"cmd=1&name=+&galaxy=5&system=197&planet=0&type=1",
                                 "cmd=1&name=x&galaxy=5&system=198&planet=0&type=1",
                                 "cmd=1&name=x&galaxy=5&system=197&planet=11&type=1",
-                                "cmd=1&name=x&galaxy=5&system=197&planet=0&type=4", "cmd=2"})
+                                "cmd=1&name=x&galaxy=5&system=197&planet=0&type=4",
+                                "cmd=1&name=x%00&galaxy=5&system=197&planet=0&type=1",
+                                "cmd=1&name=%E2%80%AEx&galaxy=5&system=197&planet=0&type=1", "cmd=2"})
         EXPECT_EQ(page(std::string("bookmark&") + refused)["status"], "error") << refused;
     for (int n = 3; n < 20; ++n)
         ASSERT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "ok");

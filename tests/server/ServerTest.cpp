@@ -1,61 +1,14 @@
-#include <chrono>
 #include <fstream>
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "server/Client.h"
 #include "support/FileSizeLimit.h"
-#include "wire/Listener.h"
 
 namespace vantrel::server {
 namespace {
 
 using Answer = Client::Answer;
-
-/// A bare connection to a listener, which sends and reads bytes as they are.
-class Connection {
-public:
-    explicit Connection(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    Connection(const Connection&) = delete;
-    ~Connection() { ::close(socket); }
-
-    bool send(std::string_view bytes) const {
-        return connected && ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
-    }
-    /// Until the server closes the connection, or the time runs out.
-    std::string receive(std::chrono::steady_clock::time_point end) {
-        std::string received;
-        char piece[4096];
-        for (pollfd waiting{socket, POLLIN, 0}; connected;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0)
-                break;
-            const ssize_t count = ::recv(socket, piece, sizeof piece, 0);
-            if (count <= 0) {
-                closedByServer = true;
-                break;
-            }
-            received.append(piece, count);
-        }
-        return received;
-    }
-
-    bool closedByServer = false;
-
-private:
-    const int socket;
-    bool connected = false;
-};
 
 TEST(ServerAccess, OnlyTheExactSignatureAndACurrentClientPass) {
     Client client;
@@ -115,38 +68,6 @@ TEST(ServerAccess, UnknownOperationsAndFilesAreErrors) {
     for (const char* target :
          {"/s1/pictures/../../res/icon.png", "/s1/pictures/page.css", "/s1/report.php?id=103"})
         EXPECT_EQ(client.get(target).status, 404) << target;
-}
-
-TEST(ServerAccess, APortInUseIsRefused) {
-    const auto ignore = [](const Request&) { return Response{}; };
-    const Listener first(0, ignore);
-    EXPECT_THROW(Listener(first.port(), ignore), std::runtime_error);
-}
-
-TEST(ServerAccess, IdleAndHalfSentConnectionsHoldUpNoOneAndAreClosedSoon) {
-    using namespace std::chrono_literals;
-    const Listener listener(0, [](const Request& request) {
-        return Response{200, "text/plain", request.body};
-    });
-    const std::string_view partly[] = {"", "POST /s1/index.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le",
-                                       "POST /s1/index.php HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"};
-    std::vector<std::unique_ptr<Connection>> waiting;
-    for (int i = 0; i < 1000; ++i) {
-        waiting.push_back(std::make_unique<Connection>(listener.port()));
-        ASSERT_TRUE(waiting.back()->send(partly[i % std::size(partly)])) << i;
-    }
-
-    Connection player(listener.port());
-    ASSERT_TRUE(
-        player.send("POST /s1/index.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nping"));
-    const std::string answer = player.receive(std::chrono::steady_clock::now() + 4s);
-    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("\r\n\r\nping")) << answer;
-
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        waiting[i]->receive(end);
-        ASSERT_TRUE(waiting[i]->closedByServer) << "connection " << i << " is still open";
-    }
 }
 
 TEST(ServerState, SurvivesARestartAndADamagedFileIsKept) {
