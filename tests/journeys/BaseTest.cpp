@@ -6,6 +6,7 @@
 #include "model/screens/IMainView.h"
 #include "model/screens/ITaskView.h"
 #include "platform/Unicode.h"
+#include "platform/scene/StageCore.h"
 #include "util/StringUtil.h"
 
 namespace vantrel {
@@ -38,6 +39,28 @@ TEST_F(Base, ARedrawAsksForNoRefreshOfItsOwn) {
     playerData().repairQueue = {{.id = 1, .end_ts = platform().clock.now() - 1}};
     game().screens.mainView->show();
     EXPECT_EQ(platform().http.pending(), 0u);
+}
+
+TEST_F(Base, ARefreshDrawsTheBuildingsAgainOnlyWhenTheyChange) {
+    detail::Damage& damage = platform().stage.core().damage;
+    const auto damagedShare = [&] {
+        double damaged = 0;
+        for (const Rect& area : damage.take())
+            damaged += area.width * area.height;
+        return damaged / (contentSize.width * contentSize.height);
+    };
+    damagedShare();
+    game().user.getBuildings();
+    wait(100);
+    // What moves on the base and the count-downs of the display.
+    EXPECT_LT(damagedShare(), 0.25);
+
+    BuildingRecord& mine = *playerData().getBuildInfo(UnitID::METAL_MINE);
+    const std::string name = lang().unit(UnitID::METAL_MINE).name + " Lv.";
+    EXPECT_TRUE(shows(name + std::to_string(mine.level)));
+    ++mine.level;
+    game().screens.mainView->show();
+    EXPECT_TRUE(shows(name + std::to_string(mine.level)));
 }
 
 TEST_F(Base, TheMapPansAndZoomsWithoutShowingItsEdge) {

@@ -402,6 +402,30 @@ TEST_F(SceneDrawing, OnlyWhatShowsAndChangesCausesFrames) {
     EXPECT_NEAR(*stage.nextChange() - platform.clock.ticks(), 500 + 16, 17);
 }
 
+TEST_F(SceneDrawing, AMapFarLargerThanTheScreenShowsWhatComesIntoViewAtAnyDepth) {
+    // Each step changes either the map, a group inside it, or a node inside that group.
+    const Group map = root.addGroup();
+    map.addRect({0, 0, 20, 20}, red);
+    const Group far = map.addGroup({5000, 0});
+    const Shape square = far.addRect({0, 0, 20, 20}, blue);
+    EXPECT_EQ(pixel(10, 10), red);
+
+    map.setX(-4900);
+    EXPECT_EQ(pixel(110, 10), blue);
+    EXPECT_EQ(pixel(10, 10), black);
+    square.setPosition({-80, 50});
+    EXPECT_EQ(pixel(110, 10), black);
+    EXPECT_EQ(pixel(20, 50), blue);
+    far.setVisible(false);
+    EXPECT_EQ(pixel(20, 50), black);
+    far.setVisible(true);
+    EXPECT_EQ(pixel(20, 50), blue);
+    square.remove();
+    EXPECT_EQ(pixel(20, 50), black);
+    map.setX(0);
+    EXPECT_EQ(pixel(10, 10), red);
+}
+
 // A count-down wakes the game between two frames: only its text is drawn then, and what moves is drawn
 // at the frames alone, where it also starts and lands.
 TEST_F(SceneDrawing, WhileWatchedWhatMovesKeepsToTheFramesOfTheBeat) {

@@ -215,10 +215,10 @@ void Painter::drawChildren(const GroupNode& group, const Placing& placing) {
     const SceneNode* first = startAt;
     while (first && first->parent != &group)
         first = first->parent;
-    for (const auto& child : group.children) {
-        if (child.get() == first)
+    for (const auto& [child, extent] : group.placed()) {
+        if (child == first)
             first = nullptr;
-        if (!first && child->isOpen() && overlap(child->extent(), window))
+        if (!first && overlap(extent, window))
             draw(*child, placing);
     }
 }

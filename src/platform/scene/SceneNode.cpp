@@ -94,11 +94,28 @@ TimerHandle SceneNode::keep(Timer timer) {
 }
 
 Rect GroupNode::paintBox() const {
-    std::optional<Rect> all;
-    for (const auto& child : children)
-        if (child->isOpen() && !isEmpty(child->extent()))
-            include(all, child->extent());
-    return clip ? intersection(all.value_or(Rect{}), *clip) : all.value_or(Rect{});
+    const Rect all = placing().box.value_or(Rect{});
+    return clip ? intersection(all, *clip) : all;
+}
+
+const std::vector<GroupNode::Placed>& GroupNode::placed() const {
+    return placing().children;
+}
+
+const GroupNode::Placing& GroupNode::placing() const {
+    // Every change inside the group counts in its revision; moving the group itself does not.
+    if (placedRevision == revision)
+        return placing_;
+    placing_.children.clear();
+    placing_.box.reset();
+    for (const auto& child : children) {
+        if (child->isOpen() && !isEmpty(child->extent())) {
+            placing_.children.push_back({child.get(), child->extent()});
+            include(placing_.box, child->extent());
+        }
+    }
+    placedRevision = revision;
+    return placing_;
 }
 
 std::optional<Rect> GroupNode::boundsUnder(const Affine& transform) const {

@@ -141,6 +141,15 @@ public:
     void insert(const std::shared_ptr<SceneNode>& child, std::optional<int> index);
     void clear();
 
+    /// A child that is open and takes room, with its extent.
+    struct Placed {
+        const SceneNode* node;
+        Rect extent;
+    };
+    /// Those children, bottom to top. A map's layer may hold thousands of them far off the screen:
+    /// kept side by side, they are passed over without a visit to each.
+    const std::vector<Placed>& placed() const;
+
     std::vector<std::shared_ptr<SceneNode>> children;
     std::optional<Rect> clip;
     /// Pictures kept ready to draw while the group lives.
@@ -154,8 +163,18 @@ protected:
 private:
     friend class SceneNode;
 
+    /// `placed` and the box around it, as of `placedRevision`.
+    struct Placing {
+        std::vector<Placed> children;
+        std::optional<Rect> box;
+    };
+    const Placing& placing() const;
+
     void attach(std::shared_ptr<SceneNode> child, std::size_t index);
     void detach(SceneNode& child);
+
+    mutable Placing placing_;
+    mutable std::optional<std::uint64_t> placedRevision;
 };
 
 /// A group that is drawn as one picture, which is kept until something in the group changes.

@@ -62,18 +62,82 @@ bool alwaysShowsSecondPicture(int id) {
 
 } // namespace
 
+std::vector<std::pair<const Buildings::Detail*, const BuildingRecord*>> MainView::standingBuildings() const {
+    using Details = std::span<const Buildings::Detail>;
+    const bool onMoon = isOnMoon();
+    const Details details =
+        onMoon ? Details(Buildings::buildingsDetailOnMoon) : Details(Buildings::buildingsDetail);
+    const int firstSlot = onMoon ? heldBackSlotOnMoon + 1 : 1;
+    const int lastSlot =
+        static_cast<int>(onMoon ? Buildings::buildingsPosOnMoon.size() : Buildings::buildingsPos.size());
+
+    // The list names the missile silo twice, under both names of its id.
+    std::vector<std::pair<const Buildings::Detail*, const BuildingRecord*>> standing;
+    std::set<int> drawn;
+    for (const Buildings::Detail& detail : details) {
+        const BuildingRecord* building = playerData.getBuildInfo(detail.id);
+        if (building && building->pos_index >= firstSlot && building->pos_index <= lastSlot &&
+            drawn.insert(detail.id).second)
+            standing.emplace_back(&detail, building);
+    }
+    return standing;
+}
+
+MainView::BuildingsLook MainView::lookOfBuildings() const {
+    BuildingsLook look{.onMoon = isOnMoon(), .cannons = playerData.planetInfo.planet_type == PLANET_TYPE};
+    std::set<int> occupied;
+    for (const auto& [detail, building] : standingBuildings()) {
+        const bool queued = playerData.posInBuildQueue(detail->id) >= 0;
+        const bool working = detail->id == SHIPYARD
+                                 ? playerData.itemInFleetBuildQueue() || playerData.isRepairRunning()
+                             : detail->id == RESEARCH_LAB ? playerData.itemInResearchBuildQueue().has_value()
+                             : detail->id == DETECT_RADAR ? isRadarRunning(*building)
+                                                          : false;
+        look.standing.push_back(
+            {.id = detail->id,
+             .posIndex = building->pos_index,
+             .level = building->level,
+             .queued = queued,
+             .totalTime = !queued             ? 0
+                          : building->destroy ? building->downgrade_time
+                                              : building->upgrade_time,
+             .working = working,
+             .pointedAt = building->level > 0 && !queued && tutorialPointsAt(playerData, *building),
+             .name = lang.unit(detail->id).name});
+        occupied.insert(building->pos_index);
+    }
+    const int firstSlot = look.onMoon ? heldBackSlotOnMoon + 1 : 1;
+    const int lastSlot =
+        static_cast<int>(look.onMoon ? Buildings::buildingsPosOnMoon.size() : Buildings::buildingsPos.size());
+    const auto* preferred =
+        std::ranges::find_if(preferredSlots, [&](int slot) { return !occupied.contains(slot); });
+    for (int slot = firstSlot; slot <= lastSlot; ++slot)
+        if (!occupied.contains(slot))
+            look.padsPointedAt.push_back(tutorialPointsAtPlatform(
+                playerData, slot == (look.onMoon ? resourceSlotOnMoon : resourceSlotOnPlanet),
+                preferred != std::end(preferredSlots) && *preferred == slot));
+    return look;
+}
+
+void MainView::refreshBuildings() {
+    if (shownLook != lookOfBuildings() || !buildingsLayer.exists())
+        return showBuildings();
+    // The count-downs go on from the times just sent.
+    for (const auto& [id, stuff] : buildingStuffTable)
+        if (const BuildingRecord* building = playerData.getBuildInfo(id))
+            updateTimeLabel(building->left_time, id);
+}
+
 void MainView::showBuildings() {
     const std::optional<Point> oldArrowPlace = std::exchange(arrowPlace, std::nullopt);
     buildingsLayer.remove();
     buildingsLayer = mapLayer.addGroup(slotOrigin);
     buildingStuffTable.clear();
+    shownLook = lookOfBuildings();
 
     using Slots = std::span<const Point>;
-    using Details = std::span<const Buildings::Detail>;
     const bool onMoon = isOnMoon();
     const Slots slots = onMoon ? Slots(Buildings::buildingsPosOnMoon) : Slots(Buildings::buildingsPos);
-    const Details details =
-        onMoon ? Details(Buildings::buildingsDetailOnMoon) : Details(Buildings::buildingsDetail);
     const int firstSlot = onMoon ? heldBackSlotOnMoon + 1 : 1;
     const int lastSlot = static_cast<int>(slots.size());
 
@@ -81,14 +145,9 @@ void MainView::showBuildings() {
         for (const Cannon& cannon : cannons)
             animations.show(buildingsLayer, cannon);
 
-    // The list names the missile silo twice, under both names of its id.
-    std::set<int> drawn, occupied;
-    for (const Buildings::Detail& detail : details) {
-        const BuildingRecord* building = playerData.getBuildInfo(detail.id);
-        if (!building || building->pos_index < firstSlot || building->pos_index > lastSlot)
-            continue;
-        if (drawn.insert(detail.id).second)
-            drawBuilding(detail, *building, slots[building->pos_index - 1]);
+    std::set<int> occupied;
+    for (const auto& [detail, building] : standingBuildings()) {
+        drawBuilding(*detail, *building, slots[building->pos_index - 1]);
         occupied.insert(building->pos_index);
     }
 

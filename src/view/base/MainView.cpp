@@ -38,10 +38,14 @@ void MainView::show() {
     }
     if (user.enterPlanetFlag == 1)
         map.setDefaultScale();
-    if (firstShow || user.enterPlanetFlag == 1)
-        arrowPlace.reset();
     map.drawMap(isOnMoon());
-    showBuildings();
+    // On another planet the map makes room for the tutorial's arrow again.
+    if (firstShow || user.enterPlanetFlag == 1) {
+        arrowPlace.reset();
+        showBuildings();
+    } else {
+        refreshBuildings();
+    }
     screens.operationView->drawOfficerBar();
     screens.operationView->drawTitleIcon();
 

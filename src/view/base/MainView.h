@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/data/Buildings.h"
 #include "model/screens/IMainView.h"
@@ -45,6 +46,33 @@ private:
         void fitTo(const std::string& time) const;
     };
 
+    /// All that the buildings on the map show and the planet refresh may change: while it stays the
+    /// same, the refresh leaves them, with their animations, as they are.
+    struct BuildingsLook {
+        struct Standing {
+            int id = 0;
+            int posIndex = 0;
+            int level = 0;
+            bool queued = false;
+            Seconds totalTime = 0;
+            bool working = false;
+            bool pointedAt = false;
+            std::string name;
+            bool operator==(const Standing&) const = default;
+        };
+        bool onMoon = false;
+        bool cannons = false;
+        std::vector<Standing> standing;
+        /// Of the free slots, in order.
+        std::vector<bool> padsPointedAt;
+        bool operator==(const BuildingsLook&) const = default;
+    };
+    /// The buildings that stand on a slot, each once, in the order they are drawn.
+    std::vector<std::pair<const Buildings::Detail*, const BuildingRecord*>> standingBuildings() const;
+    BuildingsLook lookOfBuildings() const;
+    /// Draws the buildings again only if what they show has changed.
+    void refreshBuildings();
+
     bool isOnMoon() const;
     void enterBuilding(const BuildingTarget& target);
 
@@ -63,6 +91,7 @@ private:
     Group mapLayer;
     Group buildingsLayer;
     std::map<int, BuildingStuff> buildingStuffTable;
+    std::optional<BuildingsLook> shownLook;
     std::optional<BuildingTarget> targetBuilding;
     /// Where the tutorial's arrow stood when the map last made room for it, measured as the slots are.
     std::optional<Point> arrowPlace;
