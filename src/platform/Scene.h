@@ -245,6 +245,9 @@ public:
     }
     /// As `addImage`, for callers that have a fallback: a failure is not noted.
     Image tryImage(const Picture& picture, Point at, std::optional<Size> size = {}, Anchor anchor = {}) const;
+    /// The picture centred at each of `offsets` along this group's x axis, as one node that draws only
+    /// those in view: for a row of many alike, as the arrows along a fleet's course.
+    Image addImageRow(const Picture& picture, std::vector<double> offsets, Size size) const;
     Text addText(std::string_view text, Point at, const TextStyle& style) const;
     Shape addRect(Point at, Size size, Color fill, Anchor anchor = {}) const;
     Shape addRect(Rect area, Color fill) const { return addRect(area.centre(), area.size(), fill); }

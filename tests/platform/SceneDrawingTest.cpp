@@ -91,6 +91,34 @@ TEST_F(SceneDrawing, PicturesAreMirroredTurnedTintedAndMasked) {
     }
 }
 
+// A row of copies is one node, yet it is drawn, seen and touched as the same pictures one by one, in a
+// turned group too, and those far out of view cost nothing to draw.
+TEST_F(SceneDrawing, ARowOfPicturesLooksAndIsTouchedAsItsPicturesAlone) {
+    const Picture picture = halves(red, blue);
+    const std::vector<double> offsets{0, 50, 100, 1e6};
+    const Group row = root.addGroup({100, 100}), alone = root.addGroup({100, 300});
+    for (const Group& group : {row, alone})
+        group.setRotation(30);
+    const std::size_t nodes = stage.nodeCount();
+    const Image copies = row.addImageRow(picture, offsets, {20, 10});
+    EXPECT_EQ(stage.nodeCount(), nodes + 1);
+    for (const double at : offsets)
+        alone.addImage(picture, {at, 0}, Size{20, 10});
+
+    renderer.update();
+    const QImage frame = renderer.frame();
+    EXPECT_EQ(frame.copy(50, 50, 200, 150), frame.copy(50, 250, 200, 150));
+    EXPECT_EQ(pixel(95, 98), red);
+    EXPECT_EQ(std::ranges::count(stage.look().images, picture.path, &SeenObject::content), 6);
+
+    copies.onTouch(listener("copy", true));
+    for (const double at : {50.0, 75.0, 100.0}) {
+        tap(row.localToContent({at + 5, 0}));
+        log.push_back("|");
+    }
+    EXPECT_EQ(heard(), "copy copy | | copy copy |") << "the touch and the lift on each copy, none between";
+}
+
 TEST_F(SceneDrawing, APictureMayLetTouchesThroughItsClearParts) {
     root.addRect({0, 0, 800, 480}, red).onTap(note("beneath"));
     const Picture picture = clearLeft(blue);

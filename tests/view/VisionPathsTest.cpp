@@ -162,9 +162,12 @@ TEST_F(VisionPaths, ALegAcrossTheUniverseHasOnlyTheArrowsNearTheWindowAndTheyFol
     EXPECT_EQ(arrowsOnScreen(), shown) << "the arrows follow the window along the leg";
     EXPECT_LT(drawn(), 200u);
 
-    // A leg within the window keeps every arrow: 13 in its 360 points.
+    // A leg within the window keeps every arrow: 13 in its 360 points. They are one node, so that a
+    // fleet costs a few nodes however many arrows it shows.
+    const std::size_t beforeNear = platform.stage.nodeCount();
     const FleetPath near(scene, fleet({{4, 197}, {5, 197}}));
     EXPECT_EQ(arrowsOnScreen(), shown + 13);
+    EXPECT_LE(platform.stage.nodeCount() - beforeNear, 6u);
 }
 
 TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {

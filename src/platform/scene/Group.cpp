@@ -38,6 +38,19 @@ Image Group::tryImage(const Picture& picture, Point at, std::optional<Size> size
     return file ? Image(addTo<ImageNode>(self, at, file, size, anchor)) : Image();
 }
 
+Image Group::addImageRow(const Picture& picture, std::vector<double> offsets, Size size) const {
+    const auto self = lock();
+    const auto file = self && !offsets.empty() ? requirePicture(self->stage, picture) : nullptr;
+    const auto node = file ? addTo<ImageNode>(self, {}, file, size, Anchor{}) : nullptr;
+    if (node) {
+        for (double& offset : offsets)
+            offset = tame(offset);
+        std::ranges::sort(offsets);
+        node->copies = std::move(offsets);
+    }
+    return Image(node);
+}
+
 Text Group::addText(std::string_view text, Point at, const TextStyle& style) const {
     return Text(addTo<TextNode>(lock(), at, text, style));
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/Leaves.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/scene/Pictures.h"
@@ -54,10 +55,35 @@ ImageNode::ImageNode(StageCore& stage, std::shared_ptr<const PictureFile> pictur
 }
 
 bool ImageNode::covers(Point local) const {
+    if (!copies.empty())
+        return std::ranges::any_of(copiesIn(Rect::around(local, {})),
+                                   [&](double offset) { return copyAt(offset).contains(local); });
     const Rect box = anchoredBox();
     if (!box.contains(local))
         return false;
     return !hitOnlyWhereDrawn || stage.pictures().isDrawnAt(*file, box, local);
+}
+
+Rect ImageNode::copyAt(double offset) const {
+    Rect box = anchoredBox();
+    box.x += offset;
+    return box;
+}
+
+std::span<const double> ImageNode::copiesIn(const Rect& area) const {
+    const Rect box = anchoredBox();
+    if (area.bottom() < box.y || area.y > box.bottom())
+        return {};
+    // A copy at `offset` spans offset + box.x to offset + box.right().
+    const auto first = std::ranges::lower_bound(copies, area.x - box.right());
+    const auto last = std::ranges::upper_bound(copies, area.right() - box.x);
+    return {first, last};
+}
+
+Rect ImageNode::rowBox() const {
+    if (copies.empty())
+        return anchoredBox();
+    return enclosing(copyAt(copies.front()), copyAt(copies.back()));
 }
 
 TextNode::TextNode(StageCore& stage, std::string_view text, const TextStyle& given)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/scene/SceneNode.h"
 
@@ -11,12 +13,25 @@ public:
     ImageNode(StageCore& stage, std::shared_ptr<const PictureFile> file, std::optional<Size> size,
               Anchor anchor);
 
+    std::optional<Rect> box() const override { return rowBox(); }
+    Rect paintBox() const override { return rowBox(); }
     bool covers(Point local) const override;
+
+    /// The box of the copy at `offset` along the x axis.
+    Rect copyAt(double offset) const;
+    /// The offsets of the copies that may reach into `area` of the node's plane.
+    std::span<const double> copiesIn(const Rect& area) const;
 
     std::shared_ptr<const PictureFile> file;
     Color tint;
     bool grey = false;
     bool hitOnlyWhereDrawn = false;
+    /// When not empty, the picture stands at each of these distances along the x axis, in ascending
+    /// order, and not once at the origin.
+    std::vector<double> copies;
+
+private:
+    Rect rowBox() const;
 };
 
 /// Measures itself only when someone asks, which in a game that is not drawn is seldom.

@@ -37,6 +37,8 @@ private:
     void drawChildren(const GroupNode& group, const Placing& placing);
 
     void drawImage(const ImageNode& image, const Placing& placing);
+    /// One copy of the picture, at the node's origin under `placing`.
+    void drawOneImage(const ImageNode& image, const Placing& placing);
     void drawSprite(const SpriteNode& sprite, const Placing& placing);
     /// Straight from the sheet, or from a copy of it at half its size or less where the frame is
     /// shown that small; `area` is the frame's, in the sheet's pixels.

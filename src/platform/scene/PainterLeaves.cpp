@@ -104,6 +104,17 @@ std::optional<QColor> Painter::soleColour(const PictureFile& file) {
 }
 
 void Painter::drawImage(const ImageNode& image, const Placing& placing) {
+    if (image.copies.empty())
+        return drawOneImage(image, placing);
+    const auto toNode = placing.transform.inverse();
+    if (!toNode)
+        return;
+    for (const double offset : image.copiesIn(toNode->map(fromQt(placing.window))))
+        drawOneImage(image, {placing.transform * Affine::placing({offset, 0}, 1, 1, 0), placing.opacity,
+                             placing.window, placing.visible});
+}
+
+void Painter::drawOneImage(const ImageNode& image, const Placing& placing) {
     const Rect box = image.anchoredBox();
     // The shade behind every dialog is one colour: filling it is twice as fast as blending a raster
     // of the whole screen, and keeps none.

@@ -42,10 +42,14 @@ void visit(StageContents& seen, const SceneNode& node) {
         for (const auto& child : static_cast<const GroupNode&>(node).children)
             visit(seen, *child);
         break;
-    case NodeKind::image:
-        note(seen, &StageContents::images, node, static_cast<const ImageNode&>(node).file->picture.path,
-             node.anchoredBox());
+    case NodeKind::image: {
+        const auto& image = static_cast<const ImageNode&>(node);
+        if (image.copies.empty())
+            note(seen, &StageContents::images, node, image.file->picture.path, node.anchoredBox());
+        for (const double offset : image.copies)
+            note(seen, &StageContents::images, node, image.file->picture.path, image.copyAt(offset));
         break;
+    }
     case NodeKind::sprite:
         note(seen, &StageContents::images, node, static_cast<const SpriteNode&>(node).file->picture.path,
              node.anchoredBox());

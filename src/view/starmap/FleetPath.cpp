@@ -182,8 +182,8 @@ void FleetPath::showOnePart(std::size_t index) {
     const Geometry& leg = pathPosRecorder[index];
     const Group part = scene.parent.addGroup(leg.origin);
     DrawnLeg& drawn = existPart[index] = {.group = part};
-    // The bar as a plain stroke in the map's own frame, which is drawn fastest; the arrows as pictures,
-    // turned once and kept, which cost a copy each while the map moves.
+    // The bar as a plain stroke in the map's own frame, which is drawn fastest; the arrows as copies of
+    // one picture, turned once and kept, which cost a copy each while the map moves.
     const double turn = leg.rotation * std::numbers::pi / 180;
     const Point end = Point{std::cos(turn), std::sin(turn)} * leg.length;
     part.addLine({{0, 0}, end}, look.bar, barHeight).setAlpha(barAlpha);
@@ -209,8 +209,9 @@ void FleetPath::drawArrows(std::size_t index, DrawnLeg& drawn) const {
     drawn.arrowsFor = scene.host.centre();
     const Size arrow{arrowLength * size, arrowWidth * size};
     const auto [from, to] = arrowStretch(leg);
-    for (const double at : arrowDistances(leg.length, spacing, from - arrow.width, to + arrow.width))
-        drawn.arrows.addImage(picture, {at, 0}, arrow);
+    // One node for the row, however many arrows it has.
+    drawn.arrows.addImageRow(
+        picture, arrowDistances(leg.length, spacing, from - arrow.width, to + arrow.width), arrow);
 }
 
 FleetPath::Reach FleetPath::viewReach() const {
