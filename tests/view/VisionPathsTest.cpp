@@ -10,6 +10,7 @@
 #include "model/screens/IStarView.h"
 #include "model/state/PlayerData.h"
 #include "model/storage/AccountCache.h"
+#include "platform/Animation.h"
 #include "support/FakeMapHost.h"
 #include "support/TestPlatform.h"
 #include "util/SystemInfo.h"
@@ -181,13 +182,15 @@ TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
     EXPECT_EQ(FleetPath::reachSectionEndDuration(200, 300, 1), 102'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
 
-    // It slides along the leg from the place it has flown to, at most a hop of half a point behind.
+    // It slides along the leg from the place it has flown to, at most a hop of half a point behind, and
+    // what it flies while its hop waits for a frame of the slow beat.
     const Node icon = path.iconLayer().children().at(0);
     EXPECT_EQ(icon.x(), 200);
     platform.advance(50'000);
     const double flown = 200 + 100 * 50.0 / 102;
+    const double beatWait = 100.0 * static_cast<double>(slowBeat) / 102'000;
     EXPECT_LE(icon.x(), flown);
-    EXPECT_GE(icon.x(), flown - 0.5);
+    EXPECT_GE(icon.x(), flown - 0.5 - beatWait);
     platform.advance(51'000);
     EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
     platform.advance(1'000);
