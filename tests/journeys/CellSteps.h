@@ -33,4 +33,8 @@ void openItem(Journey& player, const GSP& at);
 /// Closes the open detail, as a touch on the map would.
 void closeDetail(Journey& player);
 
+/// The open detail of either big map, its facts and its orders, lies clear of every key and bar that
+/// the map keeps in place while it moves; if not, the message says which part lies under which.
+testing::AssertionResult detailClearOfFixedKeys(Journey& player);
+
 } // namespace vantrel

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "journeys/CellSteps.h"
@@ -9,6 +11,8 @@
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
 #include "model/state/PlayerData.h"
+#include "util/SystemInfo.h"
+#include "view/territory/Territory.h"
 #include "view/territory/TerritoryRules.h"
 #include "view/territory/TerritoryView.h"
 
@@ -228,6 +232,79 @@ TEST(LongTerritoryMap, TheMinimapNamesTheCellTheMapOpenedOn) {
     EXPECT_EQ(map.centre(), (SystemCoord{4, 196}));
     EXPECT_TRUE(player.sees("4")) << "the minimap's galaxy";
     EXPECT_FALSE(player.sees("0"));
+}
+
+/// The filled cell nearest to a point of the screen, among those that a tap reaches past the keys.
+const Territory* filledCellNear(const TerritoryView& map, const Rect& open, Point target) {
+    const Territory* nearest = nullptr;
+    double best = 0;
+    for (const auto& [at, cell] : map.drawnCells()) {
+        const Point shown = map.territoriesLayer().localToContent(territory::placeOf(at));
+        if (!cell->isFilledData() || !open.contains(shown))
+            continue;
+        const double distance = std::hypot(shown.x - target.x, shown.y - target.y);
+        if (!nearest || distance < best) {
+            nearest = cell.get();
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+/// On every device a cell by each of the map's keys and bars opens its detail clear of them all, and
+/// the far end of the last order beside the bookmark and home keys takes the tap itself.
+TEST(TerritoryDetailPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
+    for (const DeviceShape shape : {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet}) {
+        Journey player(DriverOptions{.scenario = "frontier", .device = Device::profile(shape)});
+        openStarMap(player);
+        player.pressImage("res/ui/switch_mode_btn_territory.png");
+        player.wait(answerTime);
+        auto& map = dynamic_cast<TerritoryView&>(*player.game().screens.territoryView);
+        map.removeItemDetail();
+        const Rect screen = player.game().systemInfo.actualArea();
+        const Rect open{screen.x + 60, screen.y + 50, screen.width - 160, screen.height - 160};
+        const Point byKeys{screen.right() - 110, screen.y + 190};
+        const Point targets[] = {byKeys,
+                                 {screen.right() - 170, screen.y + 70},
+                                 {screen.right() - 130, screen.bottom() - 110},
+                                 {screen.x + 130, screen.bottom() - 110},
+                                 {screen.centre().x, screen.bottom() - 90},
+                                 {screen.x + 90, screen.y + 70}};
+        for (const Point target : targets) {
+            const Territory* cell = filledCellNear(map, open, target);
+            ASSERT_NE(cell, nullptr);
+            const SystemCoord at = cell->coord();
+            const std::string where = std::to_string(static_cast<int>(shape)) + " " +
+                                      std::to_string(at.galaxy) + ":" + std::to_string(at.system);
+            player.tap(map.territoriesLayer().localToContent(territory::placeOf(at)));
+            player.wait(200);
+            ASSERT_TRUE(map.detail.isOpen()) << where;
+            EXPECT_TRUE(detailClearOfFixedKeys(player)) << where;
+            map.removeItemDetail();
+            player.wait(200);
+        }
+
+        const Territory* cell = filledCellNear(map, open, byKeys);
+        ASSERT_NE(cell, nullptr);
+        player.tap(map.territoriesLayer().localToContent(territory::placeOf(cell->coord())));
+        player.wait(200);
+        const StageContents seen = player.look();
+        const SeenObject* order = nullptr;
+        for (const SeenObject& image : seen.images) {
+            if (image.content.starts_with("res/ui/item_ops_") && image.content.ends_with("btn.png") &&
+                image.content != "res/ui/item_ops_bookmark_btn.png" &&
+                (!order || image.shown.y > order->shown.y))
+                order = &image;
+        }
+        ASSERT_NE(order, nullptr);
+        const auto centre = map.centre();
+        player.tap({order->shown.right() - 4, order->shown.centre().y});
+        player.wait(500);
+        EXPECT_EQ(map.centre(), centre) << "the tap went through to a key";
+        EXPECT_TRUE(player.sees(player.lang().phrase_next_step) || player.sees(player.lang().word_skip) ||
+                    player.sees(player.lang().phrase_tips_for_fortress))
+            << "the order took the tap";
+    }
 }
 
 TEST_F(TerritoryMap, APlayerKeepsAndDeletesABookmarkGoesHomeAndOpensTheStore) {

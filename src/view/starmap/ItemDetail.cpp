@@ -12,9 +12,11 @@
 #include "util/SystemInfo.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
+#include "view/kit/MapControls.h"
 #include "view/kit/Places.h"
 #include "view/starmap/BookmarkEditor.h"
 #include "view/starmap/CellState.h"
+#include "view/starmap/StarTopPanel.h"
 
 namespace vantrel {
 namespace {
@@ -24,7 +26,7 @@ constexpr double focusGrowth = 1.7;
 
 // In points, from the item's centre.
 constexpr Size cardSize{236, 200};
-constexpr double itemMargin = 12, closerBy = 40, edgeSlack = 50, topRoom = 34, bottomRoom = 48;
+constexpr double itemMargin = 12, closerBy = 40, edgeSlack = 50;
 constexpr double cardPad = 14;
 constexpr double titleY = -80, coordsY = -61, firstRowY = -38, rowPitch = 20, footY = 78;
 constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN);
@@ -206,12 +208,18 @@ void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
     double cardX = -gap - cardSize.width / 2, columnX = gap + columnWidth / 2;
     card_.setX(cardX);
     column.setX(columnX);
-    if (!touch)
-        return;
+    // The screen as the map's fixed keys and bars leave it: none of them covers a fact or an order.
+    const Rect screen = kit.game.systemInfo.actualArea();
+    const DetailRoom room = detailRoom(screen, screen.y + StarTopPanel::depth);
+    if (touch)
+        fitAtTouch(room.area, half, gap, columnWidth, columnHeight);
+    // Also where no touch placed it, near a corner the panel moves just clear of the keys there.
+    panel.moveBy(room.shiftFor(panel.bounds()));
+}
 
-    const Rect visible = kit.game.systemInfo.actualArea();
-    // The map's top panel and its bar of chat and switches cover the edges of the screen.
-    const Rect screen{visible.x, visible.y + topRoom, visible.width, visible.height - topRoom - bottomRoom};
+void ItemDetail::fitAtTouch(const Rect& screen, double half, double gap, double columnWidth,
+                            double columnHeight) {
+    double cardX = card_.x(), columnX = column.x();
     const Point centre = panel.position();
     const auto cardLeft = [&] { return centre.x + cardX - cardSize.width / 2; };
     const auto columnRight = [&] { return centre.x + columnX + columnWidth / 2; };

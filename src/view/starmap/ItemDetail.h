@@ -56,6 +56,10 @@ public:
     void finish(std::optional<Point> touch, bool columnBackground = true);
 
 private:
+    /// Beside the item where the card and the column fit within `screen`, from where the touch opened
+    /// the panel.
+    void fitAtTouch(const Rect& screen, double half, double gap, double columnWidth, double columnHeight);
+
     Group panel;
     Group card_;
     Group column;

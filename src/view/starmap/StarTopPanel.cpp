@@ -25,7 +25,7 @@ constexpr Slot slots[] = {
 };
 
 // The bar lies along the top, in the middle of the screen.
-constexpr Size panelSize{540, 32};
+constexpr Size panelSize{540, StarTopPanel::depth};
 constexpr TextStyle valueStyle = type::medium(14, COLOR_LIGHT_BLUE);
 constexpr double valueWidth = 66;
 constexpr Size storeCatcher{84, 32};

@@ -14,6 +14,8 @@ struct PlanetInfo;
 class StarTopPanel {
 public:
     static constexpr Millis refreshPeriod = 1000;
+    /// How far down from the screen's top edge the bar reaches.
+    static constexpr double depth = 32;
 
     /// How one value reads: its text and its colour.
     struct Figure {

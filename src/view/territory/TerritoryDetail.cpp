@@ -14,6 +14,7 @@
 #include "view/kit/BookmarkEditor.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
+#include "view/kit/MapControls.h"
 #include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
 #include "view/territory/Territory.h"
@@ -46,8 +47,6 @@ constexpr Color npcFriend{150, 255, 0};
 constexpr double menuHalfWidth = 76;
 // Keeping the detail on the screen.
 constexpr double nudge = 40, leftShift = 1.2, rightPlace = 182.4, lowest = 90, panelAbove = 51;
-// The chat strip and the corner buttons along the screen's foot.
-constexpr double footRoom = 48;
 // The list of fleets in sight.
 constexpr double troopsScale = 0.67;
 constexpr Millis troopsSlide = 400;
@@ -346,13 +345,13 @@ void TerritoryDetail::drawTroops(Territory& cell) {
 }
 
 void TerritoryDetail::keepOnScreen(Territory& cell) {
-    const Rect screen = map.sharedKit().game.systemInfo.actualArea();
+    // The screen as the map's fixed keys and bars leave it: none of them covers a fact or an order.
+    const DetailRoom room = detailRoom(map.sharedKit().game.systemInfo.actualArea(), map.topPanelFoot());
+    const Rect& screen = room.area;
     const Point at = cell.layer().localToContent({});
     const double panelWidth = infoSize.width;
     const double left = at.x + infoX - panelWidth / 2, right = at.x + menuX + menuHalfWidth;
     const double top = at.y + infoTop;
-    // The whole detail, with the guard block that stands above the facts.
-    const double highest = itemOpsMenuLayer.bounds().y;
     // The guard block adds to the facts' height, but not to their foot.
     const double bottom = std::max(info.bounds().bottom(), at.y + menuBottom);
     if (left < screen.x || right > screen.right()) {
@@ -367,15 +366,13 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
         // The list of fleets in sight stands at the screen's left. The whole detail moves clear of
         // it, so that the facts and the orders keep off the cell and its contest bar.
         itemOpsMenuLayer.moveBy({std::min(troopsRight - left, screen.right() - right), 0});
-    // Facts above the screen go below the cell. The top bar covers the screen's top edge, so the
-    // detail then goes down as far as the bar still hides any of it.
-    double down = top < screen.y ? 2 * panelAbove : 0;
-    if (const double ceiling = map.topPanelFoot(); highest + down < ceiling)
-        down = ceiling - highest;
-    if (down > 0)
-        itemOpsMenuLayer.moveBy({0, down});
-    else if (bottom > screen.bottom() - footRoom)
+    if (top < screen.y)
+        itemOpsMenuLayer.moveBy({0, 2 * panelAbove});
+    else if (bottom > screen.bottom())
         itemOpsMenuLayer.moveBy({0, lowest - (bottom - at.y)});
+    // Near a corner those steps can still leave a part under a key or a bar: the whole detail, with
+    // the guard block that stands above the facts, then moves just clear of them.
+    itemOpsMenuLayer.moveBy(room.shiftFor(itemOpsMenuLayer.bounds()));
 }
 
 void TerritoryDetail::editBookMark(SystemCoord cell) {
