@@ -263,8 +263,8 @@ TEST(TerritoryDetailPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
         map.removeItemDetail();
         const Rect screen = player.game().systemInfo.actualArea();
         const Rect open{screen.x + 60, screen.y + 50, screen.width - 160, screen.height - 160};
-        const Point byKeys{screen.right() - 110, screen.y + 190};
-        const Point targets[] = {byKeys,
+        const Point byKeys{screen.right() - 200, screen.y + 190};
+        const Point targets[] = {{screen.right() - 110, screen.y + 190},
                                  {screen.right() - 170, screen.y + 70},
                                  {screen.right() - 130, screen.bottom() - 110},
                                  {screen.x + 130, screen.bottom() - 110},
@@ -284,9 +284,23 @@ TEST(TerritoryDetailPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
             player.wait(200);
         }
 
-        const Territory* cell = filledCellNear(map, open, byKeys);
+        // As a player drags a cell up beside the bookmark and home keys: the column nearest to them
+        // whose orders still fit on the screen beside it.
+        const Territory* cell = nullptr;
+        for (const auto& [at, drawn] : map.drawnCells()) {
+            const double x = map.territoriesLayer().localToContent(territory::placeOf(at)).x;
+            const double best =
+                cell ? map.territoriesLayer().localToContent(territory::placeOf(cell->coord())).x : 0;
+            if (drawn->isFilledData() && x <= byKeys.x && (!cell || x > best))
+                cell = drawn.get();
+        }
         ASSERT_NE(cell, nullptr);
-        player.tap(map.territoriesLayer().localToContent(territory::placeOf(cell->coord())));
+        const SystemCoord chosen = cell->coord();
+        const double lift = map.territoriesLayer().localToContent(territory::placeOf(chosen)).y - byKeys.y;
+        player.drag(screen.centre(), screen.centre() - Point{0, lift});
+        player.wait(answerTime);
+        ASSERT_NE(map.findTargetTerritory(chosen.galaxy, chosen.system), nullptr);
+        player.tap(map.territoriesLayer().localToContent(territory::placeOf(chosen)));
         player.wait(200);
         const StageContents seen = player.look();
         const SeenObject* order = nullptr;
