@@ -99,7 +99,7 @@ testing::AssertionResult detailClearOfFixedKeys(Journey& player) {
             if (key.order > backdrop->order && isAmong(fixedKeys, key.content) &&
                 overlaps(part.shown, key.shown))
                 return testing::AssertionFailure()
-                       << part.content << " at " << part.shown.x << "," << part.shown.y << " lies under "
+                       << part.content << " at " << part.shown.x << "," << part.shown.y << " overlaps "
                        << key.content << " at " << key.shown.x << "," << key.shown.y;
         }
     }

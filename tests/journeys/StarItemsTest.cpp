@@ -6,6 +6,7 @@
 #include "model/data/UnitID.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IStarView.h"
+#include "util/SystemInfo.h"
 
 namespace vantrel {
 namespace {
@@ -74,6 +75,34 @@ TEST_F(StarItems, EveryKindOfObjectOpensItsPanel) {
         openItem(*this, c.at);
         EXPECT_TRUE(showsPart(c.shown)) << c.at.galaxy << ":" << c.at.system << ":" << c.at.planet;
         closeDetail(*this);
+    }
+}
+
+/// On every device an object dragged beside each of the map's keys and bars opens its detail clear of
+/// them all: a planet with a full column of orders, and an outpost with its guard block over the card.
+TEST(StarItemPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
+    constexpr Millis fillTime = 1200, panelTime = 600;
+    for (const DeviceShape shape : {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet}) {
+        Journey player(DriverOptions{.scenario = "frontier", .device = Device::profile(shape)});
+        openStarMap(player);
+        const Rect screen = player.game().systemInfo.actualArea();
+        const Point targets[] = {
+            {screen.right() - 110, screen.y + 190},        {screen.right() - 170, screen.y + 70},
+            {screen.right() - 130, screen.bottom() - 110}, {screen.x + 130, screen.bottom() - 110},
+            {screen.centre().x, screen.bottom() - 90},     {screen.x + 90, screen.y + 70}};
+        for (const GSP& at : {place::draven, place::unheld}) {
+            for (const Point target : targets) {
+                closeDetail(player);
+                const Point shift = target - itemPoint(player, at);
+                player.drag(screen.centre(), screen.centre() + shift);
+                player.wait(fillTime);
+                player.tap(itemPoint(player, at));
+                player.wait(panelTime);
+                EXPECT_TRUE(detailClearOfFixedKeys(player))
+                    << static_cast<int>(shape) << " " << at.galaxy << ":" << at.system << ":" << at.planet
+                    << " at " << target.x << "," << target.y;
+            }
+        }
     }
 }
 

@@ -264,12 +264,10 @@ TEST(TerritoryDetailPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
         const Rect screen = player.game().systemInfo.actualArea();
         const Rect open{screen.x + 60, screen.y + 50, screen.width - 160, screen.height - 160};
         const Point byKeys{screen.right() - 200, screen.y + 190};
-        const Point targets[] = {{screen.right() - 110, screen.y + 190},
-                                 {screen.right() - 170, screen.y + 70},
-                                 {screen.right() - 130, screen.bottom() - 110},
-                                 {screen.x + 130, screen.bottom() - 110},
-                                 {screen.centre().x, screen.bottom() - 90},
-                                 {screen.x + 90, screen.y + 70}};
+        const Point targets[] = {
+            {screen.right() - 110, screen.y + 190},        {screen.right() - 170, screen.y + 70},
+            {screen.right() - 130, screen.bottom() - 110}, {screen.x + 130, screen.bottom() - 110},
+            {screen.centre().x, screen.bottom() - 90},     {screen.x + 90, screen.y + 70}};
         for (const Point target : targets) {
             const Territory* cell = filledCellNear(map, open, target);
             ASSERT_NE(cell, nullptr);
