@@ -46,6 +46,8 @@ constexpr double myTerritoryAlpha = 1, allianceTerritoryAlpha = 0.9;
 constexpr Size nebulaMarkSize{16, 16};
 constexpr Size planetMarkSize{14, 14};
 constexpr TextStyle cornerStyle = type::light(13, COLOR_LIGHT_BLUE);
+/// Inside the lit corners that the map's frame draws, so that they cross no bracket.
+constexpr Point cornerInset{6, 3};
 
 constexpr const char* maskPicture = "res/ui/mask.png";
 /// Enough to be hit, too little to be seen.
@@ -146,7 +148,8 @@ void MiniMap::showMarks() {
     }
 
     const std::string maxX = std::to_string(options.maxX), maxY = std::to_string(options.maxY);
-    const double left = -universeSize.width / 2, top = -universeSize.height / 2;
+    const double left = -universeSize.width / 2 + cornerInset.x,
+                 top = -universeSize.height / 2 + cornerInset.y;
     const auto label = [&](const std::string& text, Point at, Anchor anchor) {
         miniMapImgLayer.addText(text, at, cornerStyle.anchored(anchor));
     };

@@ -34,6 +34,8 @@ constexpr Size titleIconSize{30, 30}, tournamentSize{26, 26}, debrisSize{26, 26}
 constexpr double moonShare = 0.5, shieldShare = 1.35, mineShare = 1.5, bigPirateShare = 1.4;
 constexpr Size resourceIconSize{24, 24};
 constexpr double arenaStateGrowth = 100, arenaNameInset = 14;
+constexpr Size namePlatePad{18, 3};
+constexpr double namePlateAlpha = 0.85;
 /// The bars stand above the outpost: every layout keeps that free, while a planet may sit right below.
 constexpr double barScale = 1.4, barPitch = 44, barGap = 26;
 
@@ -323,8 +325,20 @@ void SolarSystemItem::drawArena(const Group& marks, const ArenaRecord& arena) {
     }
     const Text line = addLine(labels, name, y, nameStyle.aligned(Align::centre), color);
     const double ownerY = y + line.height() / 2 + linePitch - lineHeight / 2;
+    std::vector<Text> lines{line};
     if (!arena.conqueror.empty())
-        addLine(labels, "[" + arena.conqueror + "]", ownerY, ownerStyle, color);
+        lines.push_back(addLine(labels, "[" + arena.conqueror + "]", ownerY, ownerStyle, color));
+    // Above the lines of every fleet bound for the fortress, each line of its name lies on a plate of
+    // its own, so that none of them runs across the letters.
+    if (overLines) {
+        for (const Text& shown : lines) {
+            const Image plate = labels.addImage(
+                "res/ui/desc_bg.png", shown.position(),
+                Size{shown.width() + 2 * namePlatePad.width, shown.height() + 2 * namePlatePad.height});
+            plate.setAlpha(namePlateAlpha);
+            plate.toBack();
+        }
+    }
 
     if (arena.end_ts - cells.kit.game.platform.clock.now() > 0)
         map.addSystemToRefresher(playerData.fortressPos.galaxy, playerData.fortressPos.system, arena.end_ts);

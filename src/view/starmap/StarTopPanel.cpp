@@ -14,20 +14,22 @@ namespace {
 
 struct Slot {
     int id;
-    /// From the middle of the bar, beside the resource's icon on it.
+    /// From the middle of the bar: where the number starts, a little right of the resource's icon
+    /// that the bar draws.
     double x;
 };
 
 /// From left to right.
 constexpr Slot slots[] = {
-    {UnitID::METAL, -184}, {UnitID::DEU, -83},         {UnitID::CRY, 14},
-    {UnitID::ENERGY, 114}, {UnitID::DARK_MATTER, 201},
+    {UnitID::METAL, -205}, {UnitID::DEU, -104},        {UnitID::CRY, -2},
+    {UnitID::ENERGY, 93},  {UnitID::DARK_MATTER, 181},
 };
 
 // The bar lies along the top, in the middle of the screen.
 constexpr Size panelSize{540, StarTopPanel::depth};
-constexpr TextStyle valueStyle = type::medium(14, COLOR_LIGHT_BLUE);
-constexpr double valueWidth = 66;
+constexpr TextStyle valueStyle = type::medium(14, COLOR_LIGHT_BLUE, anchor::left);
+/// Up to the end of the icon's well.
+constexpr double valueWidth = 58;
 constexpr Size storeCatcher{84, 32};
 constexpr Color warning = COLOR_ORANGE;
 constexpr Color gold = COLOR_YELLOW;
@@ -55,7 +57,7 @@ void StarTopPanel::show(const Group& layer) {
     const Rect screen = kit.game.systemInfo.actualArea();
     panel = layer.addGroup({screen.centre().x, screen.y + panelSize.height / 2});
     panel.swallowTouches();
-    const Image store = panel.addImage(picture::mask, {slots[4].x, 0}, storeCatcher);
+    const Image store = panel.addImage(picture::mask, {slots[4].x + valueWidth / 2, 0}, storeCatcher);
     store.setAlpha(catcherAlpha);
     store.onTouch([this](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::began)
