@@ -108,7 +108,7 @@ def top_bar(c):
     outline = ((-2, -2), (-2, 6), (14, h - 1.5), (w - 14, h - 1.5), (w + 2, 6), (w + 2, -2))
     drop_shadow(c, polygon(*outline), 2)
     glass(c, polygon(*outline), CYAN, .93, .9, .12)
-    for x, tint in ((28, CYAN), (118, RED), (208, STEEL)):
+    for x, tint in ((28, CYAN), (143, RED), (258, STEEL)):
         c.fill(polygon(*corners(x, h / 2 - 1, .2)), tint.mid, .9)
         c.stroke(polygon(*corners(x, h / 2 - 1, .2)), tint.light, .9)
     c.light(polyline((14, h - 1.5), (w - 14, h - 1.5)), CYAN, 1, .8)
@@ -133,7 +133,7 @@ PICTURES = [
     Picture("territory_battle_spark", 16, 16, spark()),
     Picture("space_item_info_bg_l", 236, 250, card(50, 38)),
     Picture("switch_mode_btn_star", 84, 84, switcher("galaxy"), PRESS_AND_DISABLE),
-    Picture("territory_top_panel_bg", 420, 32, top_bar()),
+    Picture("territory_top_panel_bg", 500, 32, top_bar()),
     Picture("territory_top_panel_add_dm", 30, 30, plate(AMBER, "plus"), PRESS),
 ]
 

@@ -155,7 +155,14 @@ TEST_F(StarMissions, ToTheNebulaAndTheFortressFlyThroughTheWizard) {
 TEST_F(StarItems, EveryLabelsShadowLiesJustUnderIt) {
     // Map labels are drawn twice, the dark copy a point lower and to the right; a copy left behind
     // where the label first stood reads as a doubled word ("Lv. 55").
-    const std::vector<SeenObject> texts = look().texts;
+    // Only what lies over the map's backdrop: the base's bar under the map may say the same.
+    const StageContents seen = look();
+    const auto backdrop =
+        std::ranges::find(seen.images, std::string("res/ui/starview_bg.png"), &SeenObject::content);
+    ASSERT_NE(backdrop, seen.images.end());
+    std::vector<SeenObject> texts;
+    std::ranges::copy_if(seen.texts, std::back_inserter(texts),
+                         [&](const SeenObject& text) { return text.order > backdrop->order; });
     std::size_t pairs = 0;
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {

@@ -346,7 +346,8 @@ void TerritoryDetail::drawTroops(Territory& cell) {
 
 void TerritoryDetail::keepOnScreen(Territory& cell) {
     // The screen as the map's fixed keys and bars leave it: none of them covers a fact or an order.
-    const DetailRoom room = detailRoom(map.sharedKit().game.systemInfo.actualArea(), map.topPanelFoot());
+    const Rect visible = map.sharedKit().game.systemInfo.actualArea();
+    const DetailRoom room = detailRoom(visible, map.topPanelFoot());
     const Rect& screen = room.area;
     const Point at = cell.layer().localToContent({});
     const double panelWidth = infoSize.width;
@@ -366,7 +367,9 @@ void TerritoryDetail::keepOnScreen(Territory& cell) {
         // The list of fleets in sight stands at the screen's left. The whole detail moves clear of
         // it, so that the facts and the orders keep off the cell and its contest bar.
         itemOpsMenuLayer.moveBy({std::min(troopsRight - left, screen.right() - right), 0});
-    if (top < screen.y)
+    // Facts above the screen go below the cell; facts under no more than the top bar move down only
+    // as far as the bar still covers any of the detail, in the last step.
+    if (top < visible.y)
         itemOpsMenuLayer.moveBy({0, 2 * panelAbove});
     else if (bottom > screen.bottom())
         itemOpsMenuLayer.moveBy({0, lowest - (bottom - at.y)});

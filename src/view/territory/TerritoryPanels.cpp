@@ -11,24 +11,25 @@ namespace vantrel {
 namespace {
 
 // The top bar: the legend of standings, then the dark matter and the way to the store.
-constexpr Size topPanelSize{420, 32};
+constexpr Size topPanelSize{500, 32};
 constexpr double topPanelLift = 2;
 struct LegendEntry {
     double x;
     Color color;
 };
-constexpr LegendEntry legend[] = {{-154, {189, 242, 255}}, {-64, {255, 190, 154}}, {26, {220, 220, 220}}};
+constexpr LegendEntry legend[] = {{-194, {189, 242, 255}}, {-79, {255, 190, 154}}, {36, {220, 220, 220}}};
 constexpr TextStyle legendStyle = type::medium(14);
-// Short of the next standing's icon, which the background draws.
-constexpr double legendWidth = 48;
-constexpr Point darkMatterIconAt{98, 0};
+// Short of the next standing's icon, which the background draws: room for the longest of them in
+// every language, so that none is shrunk.
+constexpr double legendWidth = 75;
+constexpr Point darkMatterIconAt{138, 0};
 constexpr Size darkMatterIconSize{24, 24};
-constexpr Point darkMatterAt{138, 0};
+constexpr Point darkMatterAt{178, 0};
 constexpr TextStyle darkMatterStyle = type::medium(14, COLOR_YELLOW);
 constexpr double darkMatterWidth = 54;
 constexpr int darkMatterDigits = 4;
 constexpr ButtonStyle storeButton{"res/ui/territory_top_panel_add_dm.png", {30, 30}};
-constexpr Point storeAt{190, 0};
+constexpr Point storeAt{230, 0};
 constexpr Size storeCatcher{90, 32};
 /// Enough to be hit, too little to be seen.
 constexpr double catcherAlpha = 0.01;
