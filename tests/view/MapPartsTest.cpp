@@ -5,6 +5,7 @@
 #include "support/FakeMapHost.h"
 #include "support/TestPlatform.h"
 #include "view/kit/Kit.h"
+#include "view/kit/MapControls.h"
 #include "view/starmap/GalaxyBookmarkView.h"
 #include "view/starmap/MiniMap.h"
 #include "view/starmap/NaviPath.h"
@@ -341,6 +342,36 @@ TEST_F(MapParts, TheBookmarkPanelListsTheServersBookmarksAndAsksBeforeADeletion)
     press(game.lang.word_ok);
     EXPECT_EQ(countRequests("page=bookmark"), 1);
     EXPECT_NE(requests.back().body.find("id=2"), std::string::npos);
+}
+
+TEST(DetailRoomTest, ADetailMovesTheShortestWayClearOfTheKeysAndStaysOnTheScreen) {
+    // A phone's screen under a bar 32 high: the area runs from 42 to 708 across and from 32 to 428
+    // down; the minimap takes the top right to 138 in and 122 down, the switch to the planet the
+    // bottom left to 92 in and 104 up.
+    const DetailRoom room = detailRoom({0, 0, 800, 480}, 32);
+    struct Case {
+        Rect detail;
+        Point shift;
+    };
+    for (const Case c : {Case{{200, 100, 300, 200}, {0, 0}},
+                         // Across the keys at the right edge and under the top bar; then under the
+                         // minimap, which it leaves to the left, the shorter way.
+                         {{500, 10, 300, 200}, {-138, 22}},
+                         // Under the minimap alone.
+                         {{400, 60, 280, 200}, {-18, 0}},
+                         // Also under the minimap, but only just below it is the shorter way.
+                         {{100, 110, 600, 200}, {0, 12}},
+                         // Below the chat strip, then on the switch to the planet, which it leaves to
+                         // the right.
+                         {{50, 300, 300, 150}, {42, -22}},
+                         // Just on the switch's top: it leaves upwards.
+                         {{60, 250, 200, 150}, {0, -24}},
+                         // Wider than the area: kept to its left, and so below the minimap.
+                         {{0, 100, 700, 200}, {42, 22}}}) {
+        const Point shift = room.shiftFor(c.detail);
+        EXPECT_NEAR(shift.x, c.shift.x, 1e-9) << c.detail.x << "," << c.detail.y;
+        EXPECT_NEAR(shift.y, c.shift.y, 1e-9) << c.detail.x << "," << c.detail.y;
+    }
 }
 
 } // namespace
