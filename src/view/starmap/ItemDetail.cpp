@@ -27,6 +27,8 @@ constexpr double focusGrowth = 1.7;
 // In points, from the item's centre.
 constexpr Size cardSize{236, 200};
 constexpr double itemMargin = 12, closerBy = 40, edgeSlack = 50;
+/// Below the top bar, which the panel does not quite touch.
+constexpr double barClearance = 2;
 constexpr double cardPad = 14;
 constexpr double titleY = -80, coordsY = -61, firstRowY = -38, rowPitch = 20, footY = 78;
 constexpr TextStyle titleStyle = type::medium(16, COLOR_LIGHT_CYAN);
@@ -210,7 +212,7 @@ void ItemDetail::finish(std::optional<Point> touch, bool columnBackground) {
     column.setX(columnX);
     // The screen as the map's fixed keys and bars leave it: none of them covers a fact or an order.
     const Rect screen = kit.game.systemInfo.actualArea();
-    const DetailRoom room = detailRoom(screen, screen.y + StarTopPanel::depth);
+    const DetailRoom room = detailRoom(screen, screen.y + StarTopPanel::depth + barClearance);
     if (touch)
         fitAtTouch(room.area, half, gap, columnWidth, columnHeight);
     // Also where no touch placed it, near a corner the panel moves just clear of the keys there.
