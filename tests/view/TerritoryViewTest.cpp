@@ -400,23 +400,31 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     EXPECT_TRUE(map.detail.isOpen());
 }
 
-TEST_F(TerritoryViewTest, TheDetailsTwoWordLabelsTakeABlankBetweenThemOutsideChinese) {
+TEST_F(TerritoryViewTest, TheRivalAndThePeaceAreNamedInEachLanguagesOwnWords) {
     const std::string contested = R"(,"occupy_start_ts":)" + std::to_string(now - 600) +
                                   R"(,"occupy_end_ts":)" + std::to_string(now + 600) +
                                   R"(,"compete_ally_id":9,"compete_ally_name":"Rivals","compete_relation":3)";
     queued = {
         territoriesAnswer({{{6, 200}, 30, 3, contested}, {{8, 200}, 30, 3, R"(,"peace_time_left":3600)"}})};
-    for (const auto& [code, blank] :
-         {std::pair{LangType::enUS, " "}, {LangType::zhTW, ""}, {LangType::zhCN, ""}}) {
-        SCOPED_TRACE(code);
-        game.langController.setUserLang(code);
-        const Lang& lang = game.lang;
+    struct Case {
+        std::string_view code, rival, peace;
+    };
+    for (const Case& expected : {
+             Case{LangType::enUS, "Rival Alliance", "Peace time left"},
+             {LangType::ruRU, "Альянс-соперник", "Мир продлится ещё"},
+             {LangType::deDE, "Rivalisierende Allianz", "Verbleibende Friedenszeit"},
+             {LangType::frFR, "Alliance rivale", "Temps de paix restant"},
+             {LangType::zhCN, "竞争联盟", "和平剩余时间"},
+             {LangType::zhTW, "競爭聯盟", "和平剩餘時間"},
+         }) {
+        SCOPED_TRACE(expected.code);
+        game.langController.setUserLang(expected.code);
         open();
         tapCell({6, 200});
-        EXPECT_TRUE(seesText(lang.word_competitor + blank + lang.word_alliance));
+        EXPECT_TRUE(seesText(expected.rival));
         map.detail.remove();
         tapCell({8, 200});
-        EXPECT_TRUE(seesText(lang.word_peace + blank + lang.phrase_left_time));
+        EXPECT_TRUE(seesText(expected.peace));
         map.reset();
     }
 }

@@ -152,7 +152,8 @@ std::string shortName(std::string_view name, std::size_t maxBytes) {
 }
 
 std::string ActivityLog::title() const {
-    return hasBriefPage ? screen.titleOf(lang.word_intelligence) : std::string();
+    return hasBriefPage ? screen.titleOf(lang.word_intelligence, lang.phrase_alliance_intel_title)
+                        : std::string();
 }
 
 void ActivityLog::draw() {

@@ -135,8 +135,9 @@ void AllianceHome::drawInfoPanel(Rect panel) {
     addLine(
         line(lang.word_members, std::to_string(alliance.members) +
                                     (bigMap ? "/ " + std::to_string(std::max(alliance.max_member, 1)) : "")));
-    std::string rank =
-        lang.word_alliance + " " + line(lang.word_rank, alliance.rank ? std::to_string(*alliance.rank) : "");
+    const std::string rankLabel =
+        kit.phrased(lang.word_alliance + " " + lang.word_rank, lang.phrase_alliance_rank);
+    std::string rank = line(rankLabel, alliance.rank ? std::to_string(*alliance.rank) : "");
     if (!bigMap)
         rank += "  " + line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.points));
     addLine(rank);

@@ -271,8 +271,8 @@ void AllianceView::afterDeleteMailSuccess() {
         log->afterDeleteMailSuccess();
 }
 
-std::string AllianceView::titleOf(std::string_view page) const {
-    return kit.joinedWords(titleTextValue_, page);
+std::string AllianceView::titleOf(std::string_view page, std::string_view phrase) const {
+    return kit.phrased(kit.joinedWords(titleTextValue_, page), phrase);
 }
 
 void AllianceView::reloadLang() {

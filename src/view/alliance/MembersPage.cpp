@@ -60,7 +60,7 @@ std::string lastOnline(const Lang& lang, const std::optional<std::int64_t>& days
 } // namespace
 
 std::string MembersPage::title() const {
-    return screen.titleOf(lang.word_members);
+    return screen.titleOf(lang.word_members, lang.phrase_alliance_members_title);
 }
 
 AnswerRedraw MembersPage::afterAnswer() {
