@@ -145,8 +145,9 @@ void TechTreeNode::showNodePopup() {
     const double textX = pictureAt.x + popupPicture.width / 2 + 18;
     const Text name =
         DisplayUtil::addFittedText(popupLayer, lang.unit(unitID_).name, {textX, 26}, popupNameStyle, 400);
-    popupLayer.addText(lang.word_level + " " + std::to_string(currentLv), {textX + name.width() + 14, 26},
-                       levelStyle);
+    const std::string level = std::to_string(currentLv);
+    popupLayer.addText(kit.phrased(lang.word_level + " " + level, lang.phrase_tech_level, level),
+                       {textX + name.width() + 14, 26}, levelStyle);
     kit.button(popupLayer, closeButton, {popupSize.width - 26, 24}, [this] {
         hideNodePopup();
         hideFocus();
@@ -166,8 +167,9 @@ void TechTreeNode::drawQueued(const Group& popup, const UnitRecord& unit) {
     const double textX = 16 + popupPicture.width + 18;
     const std::optional<QueuedOrder> order = kit.game.playerData.infoInItemBuildQueue(unitID_);
     ProgressBar::newProgressBar(popup, unit.left_time, unit.build_time, {textX, 62}, {420, 12});
-    popup.addText(lang.phrase_upgrading + " " + std::to_string(order ? order->amount : 0), {textX, 96},
-                  bodyStyle);
+    const std::string target = std::to_string(order ? order->amount : 0);
+    popup.addText(kit.phrased(lang.phrase_upgrading + " " + target, lang.phrase_upgrading_to, target),
+                  {textX, 96}, bodyStyle);
     popup.addImage("res/ui/timer_icon.png", {textX + 290, 96}, Size{24, 24});
     screen.timeText =
         popup.addText(kit.game.stringUtil.formatTime(unit.left_time), {textX + 308, 96}, bodyStyle);

@@ -183,7 +183,7 @@ void CrewView::drawOfficerFacts(const Group& panel, const CrewRecord& crew) {
     kit.button(panel, plusButton, {plusX, factsTop + factsGap}, [this, id = crew.crew_id] {
         game.screens.usingItemView->show(UsingItemContext::EXP_ITEM, id);
     });
-    addFittedText(panel, crewBonus(lang, crew), {factsX, y}, skillStyle, factsWidth);
+    addFittedText(panel, crewBonus(kit, crew), {factsX, y}, skillStyle, factsWidth);
 }
 
 } // namespace vantrel

@@ -7,6 +7,7 @@
 #include "model/data/Lang.h"
 #include "model/state/PlayerData.h"
 #include "view/kit/Captions.h"
+#include "view/kit/Kit.h"
 
 namespace vantrel {
 namespace {
@@ -68,8 +69,10 @@ std::string skillWord(const Lang& lang, const std::string& skill) {
     return word.empty() ? skill : word;
 }
 
-std::string crewBonus(const Lang& lang, const CrewRecord& crew) {
-    return unitName(lang, crew.skill_ship) + " " + skillWord(lang, crew.skill_type) + " +" +
+std::string crewBonus(const Kit& kit, const CrewRecord& crew) {
+    const Lang& lang = kit.game.lang;
+    const std::string ship = unitName(lang, crew.skill_ship);
+    return kit.phrased(ship + " ", lang.phrase_crew_bonus, ship) + skillWord(lang, crew.skill_type) + " +" +
            percent(crew.skill_val) + "%";
 }
 

@@ -8,6 +8,7 @@
 
 namespace vantrel {
 
+class Kit;
 struct Lang;
 struct PlayerData;
 
@@ -30,8 +31,8 @@ CrewRecord* crewWithId(std::map<int, CrewRecord>& crews, Id id);
 const CrewRecord* crewWithId(const std::map<int, CrewRecord>& crews, Id id);
 /// The skill's word, or the server's word itself where the language has none for it.
 std::string skillWord(const Lang& lang, const std::string& skill);
-/// "Cruiser Attack +3%"
-std::string crewBonus(const Lang& lang, const CrewRecord& crew);
+/// "Cruiser Attack +3%"; other languages set the ship's name apart from its skill in their own way.
+std::string crewBonus(const Kit& kit, const CrewRecord& crew);
 /// "SD: 5/10"
 std::string shardCount(const CrewRecord& crew);
 /// Enough shards to recruit or promote the crew.

@@ -255,7 +255,7 @@ void ManagePage::showCrewBonuses() {
     std::string text;
     for (const Id crewId : placement.placed()) {
         if (const CrewRecord* crew = crewWithId(playerData.crewFactory, crewId))
-            text += crewBonus(lang, *crew) + "\r\n";
+            text += crewBonus(kit, *crew) + "\r\n";
     }
     ship_pro_text.setText(text);
     bonusView.setContentExtent(ship_pro_text.height() + 8);

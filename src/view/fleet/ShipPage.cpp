@@ -159,10 +159,12 @@ void ShipPage::showFleetSize() {
     if (!options.MaxFleetSize)
         return;
     const Lang& lang = kit.game.lang;
-    setFittedText(fleetSizeText,
-                  shareText(lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  -" +
-                      std::to_string(options.moveCost) + " " + lang.phase_fleet_move,
-                  sizeStyle, sizeTextWidth);
+    const std::string cost = std::to_string(options.moveCost);
+    setFittedText(
+        fleetSizeText,
+        shareText(lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  " +
+            kit.phrased("-" + cost + " " + lang.phase_fleet_move, lang.phrase_fleet_move_cost, cost),
+        sizeStyle, sizeTextWidth);
     // Only a bookmark can pass the limit, and only the server refuses it.
     fleetSizeText.setColor(troopNum() > *options.MaxFleetSize ? COLOR_ORANGE : sizeStyle.color);
 }

@@ -67,10 +67,12 @@ void AchievementView::drawRow(const Group& row, const AchievementEntry& record) 
         row.addImage(badges[place - 1], origin + badgeAt, badgeSize);
     const std::string group =
         record.match_group_id.empty() ? lang.phrase_not_available : record.match_group_id;
-    DisplayUtil::addFittedText(row,
-                               lang.word_ranking + " " + std::to_string(place) + placeSuffix(place) + "  " +
-                                   lang.word_group + " " + group,
-                               origin + Point{lineX, firstLineY}, placeStyle, lineWidth);
+    const std::string ordinal = std::to_string(place) + placeSuffix(place);
+    DisplayUtil::addFittedText(
+        row,
+        kit.phrased(lang.word_ranking + " " + ordinal, lang.phrase_record_place, ordinal) + "  " +
+            kit.phrased(lang.word_group + " " + group, lang.phrase_record_group, group),
+        origin + Point{lineX, firstLineY}, placeStyle, lineWidth);
     const double points = parseNumber(record.match_points).value_or(0);
     DisplayUtil::addFittedText(row, lang.word_points + ": " + StringUtil::shortenNumber(points),
                                origin + Point{lineX, pointsY}, pointsStyle, lineWidth);

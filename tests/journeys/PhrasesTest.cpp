@@ -1,0 +1,108 @@
+#include <string>
+
+#include "journeys/AllianceSteps.h"
+#include "journeys/FleetSteps.h"
+#include "model/data/LangController.h"
+#include "model/data/UnitID.h"
+#include "model/screens/IAchievementView.h"
+#include "model/screens/ICrewView.h"
+#include "model/screens/IResearchView.h"
+#include "model/state/RankRecords.h"
+
+namespace vantrel {
+namespace {
+
+/// The labels that English sets word after word, as each language says them. A "#" stands for the
+/// number or name that the screen puts in.
+struct Phrases {
+    std::string_view code;
+    std::string_view membersTitle, intelTitle, notesTitle;
+    std::string_view allianceRank;
+    std::string_view kick, days;
+    std::string_view upgrading, level;
+    std::string_view crewBonus;
+    std::string_view moveCost;
+    std::string_view record;
+};
+
+constexpr Phrases phrases[] = {
+    {"en", "Alliance Members", "Alliance Intel", "Alliance Notes", "Alliance Rank",
+     "Remove this member from the alliance? #", "# days", "Upgrading to level #", "Level #",
+     "Cruiser Attack +#%", "-1 Moves", "Rank 2nd  Group 7"},
+    {"ru", "Участники альянса", "Разведка альянса", "Заметки альянса", "Рейтинг альянса",
+     "Исключить # из альянса?", "# дн.", "Улучшение до уровня #", "Уровень #", "Крейсер: Атака +#%",
+     "Ходы: -1", "Место: 2nd  Группа: 7"},
+    {"de", "Allianzmitglieder", "Allianzaufklärung", "Allianznotizen", "Allianzrang",
+     "# aus der Allianz entfernen?", "# Tg.", "Ausbau auf Stufe #", "Stufe #", "Kreuzer: Angriff +#%",
+     "Züge: -1", "Platz: 2nd  Gruppe: 7"},
+    {"fr", "Membres de l'alliance", "Renseignements de l'alliance", "Notes de l'alliance",
+     "Rang de l'alliance", "Exclure # de l'alliance ?", "# j", "Passage au niveau #", "Niveau #",
+     "Croiseur : Attaque +#%", "Actions : -1", "Rang : 2nd  Groupe : 7"},
+    {"cn", "联盟成员", "联盟情报", "联盟留言板", "联盟排名", "要将#移出联盟吗？", "#天", "正在升至#级", "#级",
+     "巡洋舰：攻击 +#%", "消耗行动力1", "排名：2nd  组别：7"},
+    {"tw", "聯盟成員", "聯盟情報", "聯盟留言板", "聯盟排名", "要將#移出聯盟嗎？", "#天", "正在升至#級", "#級",
+     "巡洋艦：攻擊 +#%", "消耗行動力1", "排名：2nd  組別：7"},
+};
+
+std::string with(std::string_view phrase, const std::string& value) {
+    std::string text(phrase);
+    if (const std::size_t at = text.find('#'); at != std::string::npos)
+        text.replace(at, 1, value);
+    return text;
+}
+
+TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
+    AllianceJourney leader("frontier");
+    const Lang& lang = leader.lang();
+    for (const Phrases& expected : phrases) {
+        SCOPED_TRACE(expected.code);
+        leader.game().langController.setUserLang(expected.code);
+
+        // The rank's number follows the label as every "label: value" line of the home does.
+        leader.openAlliance();
+        EXPECT_TRUE(leader.showsPart(expected.allianceRank));
+        leader.press(lang.word_intelligence);
+        EXPECT_TRUE(leader.shows(expected.intelTitle));
+        leader.pressImage(allianceUi::back);
+        leader.press(lang.word_alliance_notes);
+        EXPECT_TRUE(leader.shows(expected.notesTitle));
+        leader.pressImage(allianceUi::back);
+
+        leader.press(lang.word_members);
+        EXPECT_TRUE(leader.shows(expected.membersTitle));
+        EXPECT_TRUE(leader.shows(with(expected.days, "5")));
+        // The topmost of the buttons to expel is on the last row, the senator's.
+        leader.pressImage("res/ui/alliance_kick_btn.png");
+        EXPECT_TRUE(leader.shows(with(expected.kick, "Lyra")));
+        leader.press(lang.word_cancel);
+        leader.pressImage(allianceUi::back);
+
+        // The research under way opens its popup with the tree.
+        leader.press(lang.word_research);
+        const ResearchQueueEntry running = leader.playerData().alliance_researchQueue.at(0);
+        EXPECT_TRUE(leader.shows(with(expected.upgrading, std::to_string(running.level))));
+        EXPECT_TRUE(leader.shows(with(expected.level, std::to_string(running.level - 1))));
+        leader.press(lang.word_close);
+        leader.pressImage(allianceUi::close);
+
+        // Hammer strengthens cruisers' attack by 9% at the scenario's level.
+        leader.game().screens.crewView->show();
+        leader.pressImage("res/officer/622.png");
+        EXPECT_TRUE(leader.shows(with(expected.crewBonus, "9")));
+        leader.pressImage("res/ui/outpost_troops_close.png");
+        leader.press(lang.word_close);
+
+        openWizard(leader, {.mission = UnitID::mission::ATTACK, .galaxy = 5, .system = 195, .planet = 5});
+        // The ship page's fleet-size line ends with the moves that the mission costs.
+        leader.press(lang.word_select);
+        EXPECT_TRUE(leader.showsPart(expected.moveCost));
+        leader.game().screens.fleetView->destroy();
+
+        leader.game().screens.achievementView->show({{.match_group_id = "7", .match_rank_in_group = 2}});
+        EXPECT_TRUE(leader.shows(expected.record));
+        leader.pressImage(ui::closeButton);
+    }
+}
+
+} // namespace
+} // namespace vantrel
