@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "journeys/AllianceSteps.h"
+#include "model/data/LangController.h"
 #include "model/data/Units.h"
 #include "model/screens/IResearchView.h"
 #include "model/state/PlayerData.h"
+#include "util/LangType.h"
 #include "util/StringUtil.h"
 
 namespace vantrel {
@@ -103,6 +106,45 @@ TEST_F(Research, FollowsAnUnmetRequirementToItsNode) {
     press(lang().word_close);
     EXPECT_FALSE(game().screens.researchView->isShowing());
     EXPECT_TRUE(shows(lang().phrase_mail_all));
+}
+
+TEST_F(Research, EveryNodeSetsItsNameAtTheSameSizeInEveryLanguage) {
+    for (const std::string_view code : LangType::all) {
+        SCOPED_TRACE(code);
+        game().langController.setUserLang(code);
+        game().screens.researchView->show();
+        const StageContents seen = look();
+        const auto nodeUnder = [&](const SeenObject& text) -> const SeenObject* {
+            for (const SeenObject& image : seen.images) {
+                if (image.content == "res/ui/tech_tree_node_bg.png" &&
+                    image.bounds.contains(text.bounds.centre()))
+                    return &image;
+            }
+            return nullptr;
+        };
+        // A level, "3/10", is one line at the size that every name keeps, on one line or two.
+        double line = 0;
+        std::vector<std::pair<SeenObject, Rect>> names;
+        const auto isName = [&](const std::string& text) {
+            return std::ranges::any_of(game().units.exploreTech,
+                                       [&](const UnitEntry& entry) { return name(entry.id) == text; });
+        };
+        for (const SeenObject& text : seen.texts) {
+            const SeenObject* node = nodeUnder(text);
+            if (node && isName(text.content))
+                names.emplace_back(text, node->bounds);
+            else if (node && text.content.find('/') != std::string::npos)
+                line = text.bounds.height;
+        }
+        ASSERT_GT(line, 0);
+        ASSERT_GE(names.size(), 6u);
+        for (const auto& [name, node] : names) {
+            const double lines = std::round(name.bounds.height / line);
+            EXPECT_TRUE(lines == 1 || lines == 2) << name.content;
+            EXPECT_NEAR(name.bounds.height, lines * line, 0.5) << name.content;
+            EXPECT_LE(name.bounds.x + name.bounds.width, node.x + node.width) << name.content;
+        }
+    }
 }
 
 } // namespace

@@ -26,6 +26,10 @@ constexpr TextStyle nodeNameStyle = type::medium(15, COLOR_LIGHT_CYAN, anchor::l
 constexpr TextStyle nodeLevelStyle = type::light(15, {191, 242, 255}, anchor::left);
 /// The texts start a little right of the picture, whose frame reaches x -40.
 constexpr double nodeTextX = -33, nodeNameWidth = 127;
+constexpr double nodeNameY = -12, nodeLevelY = 14;
+/// A name too long for one line takes two above the level, at the size of every other node's name.
+constexpr Rect wrappedName{nodeTextX, -31, nodeNameWidth, 40};
+constexpr double wrappedLevelY = 21;
 constexpr double veilOpacity = 0.71;
 constexpr Color veilColor{4, 10, 22};
 constexpr Size barSize{190, 8};
@@ -56,6 +60,22 @@ constexpr CostLine costLines[] = {
     {UnitID::CRY, "res/ui/crystal_icon.png", &AllianceRes::crystal},
 };
 
+/// Whether a name breaks into lines between its words, after a blank or a hyphen, with no word wider
+/// than a node's line.
+bool wordsFit(const Group& face, std::string_view name) {
+    std::size_t start = 0;
+    while (start < name.size()) {
+        const std::size_t end = std::min(name.find_first_of(" -", start), name.size());
+        const Text word = face.addText(name.substr(start, end - start), {}, nodeNameStyle);
+        const double width = word.width();
+        word.remove();
+        if (width > nodeNameWidth)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 TechTreeNode::TechTreeNode(ResearchView& screen, Kit& kit, const Group& parent, const Group& popups, Point at,
@@ -84,9 +104,18 @@ void TechTreeNode::show() {
     key.setDraggableLayer(screen.tree);
     const Group& face = key.layer();
     face.addImage(imgSrc, {-nodeSize.width / 2 + 6 + nodePicture.width / 2, 0}, nodePicture);
-    DisplayUtil::addFittedText(face, kit.game.lang.unit(unitID_).name, {nodeTextX, -12}, nodeNameStyle,
-                               nodeNameWidth);
-    face.addText(std::to_string(currentLv) + "/" + std::to_string(maxLv), {nodeTextX, 14}, nodeLevelStyle);
+    const std::string& name = kit.game.lang.unit(unitID_).name;
+    const Text oneLine = face.addText(name, {nodeTextX, nodeNameY}, nodeNameStyle);
+    double levelY = nodeLevelY;
+    if (oneLine.width() > nodeNameWidth && (kit.writesChinese() || wordsFit(face, name))) {
+        oneLine.remove();
+        DisplayUtil::addParagraph(face, name, wrappedName, nodeNameStyle);
+        levelY = wrappedLevelY;
+    } else {
+        DisplayUtil::shortenText(oneLine, nodeNameWidth);
+    }
+    face.addText(std::to_string(currentLv) + "/" + std::to_string(maxLv), {nodeTextX, levelY},
+                 nodeLevelStyle);
     if (isRequireTech && currentLv == 0) {
         // Locked: a technology that has been researched once shows open whatever it lacks now.
         const Shape veil =
