@@ -6,6 +6,7 @@
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/screens/IAllianceView.h"
+#include "model/screens/IStarView.h"
 #include "model/screens/IStoreView.h"
 #include "model/state/PlayerData.h"
 #include "view/alliance/AllianceView.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int longList = 10'000, shortList = 100;
 /// Over the list on each of the screens.
 constexpr Point overList{470, 260};
+/// Over the star map's bookmark panel.
+constexpr Point overPanel{572, 280};
 constexpr Millis splashTime = 3500, settleTime = 500;
 
 /// A game at one of the screens with a long list: `fill` puts that many rows where the screen reads
@@ -39,11 +42,12 @@ struct ListScreen : Driver {
 
     /// A wheel step down the list, and the next one back up, each with its frame.
     void scrollStep() {
-        platform().stage.wheel(overList, (steps++ % 2) == 0 ? -1 : 1);
+        platform().stage.wheel(scrollAt, (steps++ % 2) == 0 ? -1 : 1);
         nextFrame(platform());
     }
 
     int steps = 0;
+    Point scrollAt = overList;
 };
 
 struct Members : ListScreen {
@@ -119,6 +123,27 @@ struct Inventory : ListScreen {
     Point tab;
 };
 
+struct ServerBookmarks : ListScreen {
+    ServerBookmarks() : ListScreen("frontier") {
+        tapImage("res/ui/galaxy_icon_actived.png");
+        wait(settleTime);
+        tapImage("res/ui/showbookmark_btn.png");
+        scrollAt = overPanel;
+    }
+
+    void fill(int rows) override {
+        std::vector<ServerBookmark> marks;
+        for (int i = 0; i < rows; ++i)
+            marks.push_back({.id = 80000 + i,
+                             .name = "Mark " + std::to_string(i),
+                             .g = 1 + i % 5,
+                             .s = 100 + i % 50,
+                             .type = i % 4});
+        game().playerData.bookmarkInfo = std::move(marks);
+    }
+    void open() override { game().screens.starView->refreshAfterEditGalaxyBookmark(); }
+};
+
 template <class Screen>
 void OpenAtTenThousandInHundreds(benchmark::State& state) {
     Screen many, few;
@@ -168,6 +193,9 @@ BENCHMARK(HeldAtTenThousandOverHundred<Board>)->Iterations(3);
 BENCHMARK(OpenAtTenThousandInHundreds<Inventory>)->Iterations(20);
 BENCHMARK(ScrollAtTenThousandInHundreds<Inventory>)->Iterations(200);
 BENCHMARK(HeldAtTenThousandOverHundred<Inventory>)->Iterations(3);
+BENCHMARK(OpenAtTenThousandInHundreds<ServerBookmarks>)->Iterations(20);
+BENCHMARK(ScrollAtTenThousandInHundreds<ServerBookmarks>)->Iterations(200);
+BENCHMARK(HeldAtTenThousandOverHundred<ServerBookmarks>)->Iterations(3);
 
 } // namespace
 } // namespace vantrel::bench

@@ -2,6 +2,7 @@
 
 #include "journeys/AllianceSteps.h"
 #include "model/net/User.h"
+#include "model/screens/IStarView.h"
 #include "model/screens/IStoreView.h"
 #include "view/alliance/AllianceView.h"
 #include "view/alliance/MessageBoard.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int fewRows = 40, manyRows = 3000;
 /// Over the list on each of the screens.
 constexpr Point overList{470, 260};
+/// Over the star map's bookmark panel, on a phone.
+constexpr Point panelList{572, 280};
 
 std::string numbered(std::string_view name, int index) {
     return std::string(name) + " " + std::to_string(index + 1);
@@ -20,7 +23,7 @@ std::string numbered(std::string_view name, int index) {
 /// Opens a list with a few rows and then with many, named as `nameOf` says: the stage holds as many
 /// nodes either way, and the wheel takes the list to its last row.
 void expectOnlyRowsNearTheWindow(Journey& player, const std::function<void(int rows)>& open,
-                                 const std::function<std::string(int index)>& nameOf) {
+                                 const std::function<std::string(int index)>& nameOf, Point over = overList) {
     open(fewRows);
     const std::size_t fewNodes = player.platform().stage.nodeCount();
     ASSERT_TRUE(player.shows(nameOf(0)));
@@ -28,10 +31,10 @@ void expectOnlyRowsNearTheWindow(Journey& player, const std::function<void(int r
     EXPECT_EQ(player.platform().stage.nodeCount(), fewNodes);
 
     // A step scrolls less than ten rows of any of these lists: this goes past the end.
-    player.wheel(overList, -manyRows * 10.0);
+    player.wheel(over, -manyRows * 10.0);
     EXPECT_TRUE(player.shows(nameOf(manyRows - 1)));
     EXPECT_FALSE(player.sees(nameOf(0)));
-    player.wheel(overList, manyRows * 10.0);
+    player.wheel(over, manyRows * 10.0);
     EXPECT_TRUE(player.shows(nameOf(0)));
 }
 
@@ -110,6 +113,25 @@ TEST(LongLists, TheStoresInventoryDrawsOnlyTheItemsInView) {
             player.press(player.lang().word_inventory);
         },
         nameOf);
+}
+
+TEST(LongLists, TheBookmarkPanelDrawsOnlyTheMarksInView) {
+    Journey player("frontier");
+    player.pressImage("res/ui/galaxy_icon_actived.png");
+    player.pressImage("res/ui/showbookmark_btn.png");
+    const auto nameOf = [](int index) { return numbered("Mark", index); };
+    // Deletable or not, so that both kinds of row are among those drawn.
+    expectOnlyRowsNearTheWindow(
+        player,
+        [&](int rows) {
+            std::vector<ServerBookmark>& marks = player.playerData().bookmarkInfo;
+            marks.clear();
+            for (int i = 0; i < rows; ++i)
+                marks.push_back(
+                    {.id = 80000 + i, .name = nameOf(i), .g = 1 + i % 5, .s = 100 + i % 50, .type = i % 4});
+            player.game().screens.starView->refreshAfterEditGalaxyBookmark();
+        },
+        nameOf, panelList);
 }
 
 } // namespace

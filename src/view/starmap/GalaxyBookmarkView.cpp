@@ -1,5 +1,9 @@
 #include "view/starmap/GalaxyBookmarkView.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include "model/data/Lang.h"
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
@@ -7,6 +11,7 @@
 #include "view/kit/Glass.h"
 #include "view/kit/Lattice.h"
 #include "view/kit/Places.h"
+#include "view/kit/RowTable.h"
 
 namespace vantrel {
 namespace {
@@ -58,23 +63,27 @@ void GalaxyBookmarkView::show(const Group& group, BookmarkJump jump) {
     addGlass(layer, "res/ui/star_bookmark_bg.png", {}, panelSize);
     DisplayUtil::addFittedText(layer, lang.word_galaxy_bookmark, titleAt, titleStyle, titleWidth);
 
-    const ScrollView list = layer.addScrollView(listArea, {.showBar = false});
-    // A mark of a place beyond the universe could lead nowhere.
+    // A mark of a place beyond the universe could lead nowhere. The rows are drawn as they come into
+    // view, from a copy: the panel shows the marks of the moment it opened.
     const Universe universe = Universe::of(playerData.planetInfo);
-    bool drawn = false;
-    for (const ServerBookmark& bookmark : playerData.bookmarkInfo) {
-        if (!universe.holds({bookmark.g, bookmark.s}))
-            continue;
-        drawRow(list, bookmark, jump);
-        drawn = true;
-    }
-    if (!drawn)
+    std::vector<ServerBookmark> shown;
+    std::ranges::copy_if(playerData.bookmarkInfo, std::back_inserter(shown), [&](const ServerBookmark& mark) {
+        return universe.holds({mark.g, mark.s});
+    });
+    if (shown.empty()) {
         DisplayUtil::addFittedText(layer, lang.phrase_no_bookmark, {}, emptyStyle, emptyWidth);
+        return;
+    }
+    const int rowCount = static_cast<int>(shown.size());
+    addRowTable(layer, listArea, {.scroll = {.showBar = false}, .rowCount = rowCount, .rowExtent = rowHeight},
+                [this, marks = std::make_shared<const std::vector<ServerBookmark>>(std::move(shown)),
+                 jump = std::move(jump)](const Group& row, int index, const TableView& list) {
+                    drawRow(row, list, (*marks)[static_cast<std::size_t>(index)], jump);
+                });
 }
 
-void GalaxyBookmarkView::drawRow(const ScrollView& list, const ServerBookmark& bookmark,
+void GalaxyBookmarkView::drawRow(const Group& row, const ScrollView& list, const ServerBookmark& bookmark,
                                  const BookmarkJump& jump) {
-    const Group row = list.addRow(rowHeight);
     kit.button(row, rowButton, rowAt,
                [this, jump, mark = bookmark] {
                    hide();

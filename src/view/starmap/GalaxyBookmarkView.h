@@ -17,7 +17,8 @@ public:
     void hide() override;
 
 private:
-    void drawRow(const ScrollView& list, const ServerBookmark& bookmark, const BookmarkJump& jump);
+    void drawRow(const Group& row, const ScrollView& list, const ServerBookmark& bookmark,
+                 const BookmarkJump& jump);
     void askToDelete(const ServerBookmark& bookmark);
 
     /// The x of the panel's middle, near the right edge of the screen.
