@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
@@ -372,6 +374,21 @@ TEST(DetailRoomTest, ADetailMovesTheShortestWayClearOfTheKeysAndStaysOnTheScreen
         EXPECT_NEAR(shift.x, c.shift.x, 1e-9) << c.detail.x << "," << c.detail.y;
         EXPECT_NEAR(shift.y, c.shift.y, 1e-9) << c.detail.x << "," << c.detail.y;
     }
+}
+
+TEST_F(MapParts, TheBookmarkPanelsNamesStandAtOneSizeInEveryLanguage) {
+    GalaxyBookmarkView panel{kit};
+    // A mark that cannot be deleted has the delete button's room for its name.
+    game.playerData.bookmarkInfo = {{.id = 1, .name = "Галактическая крепость", .g = 6, .s = 200, .type = 0},
+                                    {.id = 2, .name = "Forteresse galactique", .g = 6, .s = 200, .type = 0},
+                                    {.id = 3, .name = "Туманность", .g = 2, .s = 196, .p = 10, .type = 2},
+                                    {.id = 4, .name = "Galaxiefestung", .g = 3, .s = 197, .type = 3}};
+    panel.show(root.addGroup(), [](int, int, int) {});
+    std::map<std::string, double> heights;
+    for (const SeenObject& text : platform.stage.look().texts)
+        heights[text.content] = text.bounds.height;
+    for (const ServerBookmark& mark : game.playerData.bookmarkInfo)
+        EXPECT_DOUBLE_EQ(heights[mark.name], heights["Туманность"]) << mark.name;
 }
 
 } // namespace

@@ -39,7 +39,8 @@ constexpr Size labelSize{28, 28};
 constexpr Point nameAt{40, 14}, coordsAt{40, 33};
 constexpr TextStyle nameStyle = type::body(15, COLOR_LIGHT_CYAN, anchor::left);
 constexpr TextStyle coordsStyle = type::light(12, COLOR_LIGHT_BLUE, anchor::left);
-constexpr double nameWidth = 136;
+// A mark that cannot be deleted lends its name the delete button's place.
+constexpr double nameWidth = 196, nameWidthBesideDelete = 146;
 constexpr ButtonStyle deleteButton{"res/ui/mail_view_delete.png", {52, 30}};
 constexpr Point deleteAt{216, 23};
 
@@ -91,9 +92,11 @@ void GalaxyBookmarkView::drawRow(const Group& row, const ScrollView& list, const
                })
         .setDraggableLayer(list);
     row.addImage(labelPicture(bookmark.type), labelAt, labelSize);
-    DisplayUtil::addFittedText(row, bookmark.name, nameAt, nameStyle, nameWidth);
+    const bool mayDelete = bookmark.type != 0;
+    DisplayUtil::addFittedText(row, bookmark.name, nameAt, nameStyle,
+                               mayDelete ? nameWidthBesideDelete : nameWidth);
     row.addText(coordsText(bookmark.g, bookmark.s, bookmark.p), coordsAt, coordsStyle);
-    if (bookmark.type != 0)
+    if (mayDelete)
         kit.button(row, deleteButton, deleteAt, [this, mark = bookmark] { askToDelete(mark); })
             .setDraggableLayer(list);
 }
