@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "Bench.h"
@@ -6,6 +7,8 @@
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/screens/IAllianceView.h"
+#include "model/screens/ICrewView.h"
+#include "model/screens/IFlagshipView.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/IStoreView.h"
 #include "model/state/PlayerData.h"
@@ -144,6 +147,43 @@ struct ServerBookmarks : ListScreen {
     void open() override { game().screens.starView->refreshAfterEditGalaxyBookmark(); }
 };
 
+struct FlagshipCards : ListScreen {
+    FlagshipCards() : ListScreen("frontier"), model(game().playerData.flagships.factory) {
+        game().screens.flagshipView->show();
+    }
+
+    void fill(int rows) override {
+        std::vector<FlagshipRecord> ships;
+        for (int i = 0; i < rows; ++i) {
+            ships.push_back(model[static_cast<std::size_t>(i) % model.size()]);
+            ships.back().name = "Ship " + std::to_string(i);
+        }
+        game().playerData.flagships.factory = std::move(ships);
+    }
+    void open() override { game().screens.flagshipView->show(); }
+
+    std::vector<FlagshipRecord> model;
+};
+
+struct Crews : ListScreen {
+    Crews() : ListScreen("frontier"), model(game().playerData.crewFactory.begin()->second) {
+        game().screens.crewView->show();
+    }
+
+    void fill(int rows) override {
+        std::map<int, CrewRecord> crews;
+        for (int i = 0; i < rows; ++i) {
+            CrewRecord& crew = crews[5000 + i] = model;
+            crew.type_id = 5000 + i;
+            crew.own = i;
+        }
+        game().playerData.crewFactory = std::move(crews);
+    }
+    void open() override { game().screens.crewView->show(); }
+
+    CrewRecord model;
+};
+
 template <class Screen>
 void OpenAtTenThousandInHundreds(benchmark::State& state) {
     Screen many, few;
@@ -196,6 +236,12 @@ BENCHMARK(HeldAtTenThousandOverHundred<Inventory>)->Iterations(3);
 BENCHMARK(OpenAtTenThousandInHundreds<ServerBookmarks>)->Iterations(20);
 BENCHMARK(ScrollAtTenThousandInHundreds<ServerBookmarks>)->Iterations(200);
 BENCHMARK(HeldAtTenThousandOverHundred<ServerBookmarks>)->Iterations(3);
+BENCHMARK(OpenAtTenThousandInHundreds<FlagshipCards>)->Iterations(20);
+BENCHMARK(ScrollAtTenThousandInHundreds<FlagshipCards>)->Iterations(200);
+BENCHMARK(HeldAtTenThousandOverHundred<FlagshipCards>)->Iterations(3);
+BENCHMARK(OpenAtTenThousandInHundreds<Crews>)->Iterations(20);
+BENCHMARK(ScrollAtTenThousandInHundreds<Crews>)->Iterations(200);
+BENCHMARK(HeldAtTenThousandOverHundred<Crews>)->Iterations(3);
 
 } // namespace
 } // namespace vantrel::bench

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "journeys/AllianceSteps.h"
 #include "model/net/User.h"
+#include "model/screens/ICrewView.h"
+#include "model/screens/IFlagshipView.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/IStoreView.h"
 #include "view/alliance/AllianceView.h"
@@ -15,6 +19,11 @@ constexpr int fewRows = 40, manyRows = 3000;
 constexpr Point overList{470, 260};
 /// Over the star map's bookmark panel, on a phone.
 constexpr Point panelList{572, 280};
+/// From the recruit button to the middle of the strip of free crews beside it.
+constexpr double stripFromRecruit = 200;
+/// From a crew's shards up to its portrait, and the frame around the chosen one.
+constexpr double portraitAboveShards = -84;
+constexpr std::string_view focusFrame = "res/ui/officer_frame.png";
 
 std::string numbered(std::string_view name, int index) {
     return std::string(name) + " " + std::to_string(index + 1);
@@ -132,6 +141,85 @@ TEST(LongLists, TheBookmarkPanelDrawsOnlyTheMarksInView) {
             player.game().screens.starView->refreshAfterEditGalaxyBookmark();
         },
         nameOf, panelList);
+}
+
+TEST(LongLists, TheFlagshipCardsAndTheCrewsDrawOnlyThoseInView) {
+    Journey player("frontier");
+    const std::vector<FlagshipRecord> ships = player.playerData().flagships.factory;
+    ASSERT_FALSE(ships.empty());
+    player.press(player.lang().word_flagship);
+    const auto shipOf = [](int index) { return numbered("Ship", index); };
+    // Assembled or not, docked or not: every kind of card.
+    expectOnlyRowsNearTheWindow(
+        player,
+        [&](int rows) {
+            std::vector<FlagshipRecord>& factory = player.playerData().flagships.factory;
+            factory.clear();
+            for (int i = 0; i < rows; ++i) {
+                factory.push_back(ships[static_cast<std::size_t>(i) % ships.size()]);
+                factory.back().name = shipOf(i);
+            }
+            player.game().screens.flagshipView->show();
+        },
+        shipOf);
+    player.pressImage("res/ui/resource_building_close.png");
+
+    const CrewRecord crew = player.playerData().crewFactory.begin()->second;
+    player.press(player.lang().word_crews);
+    // A crew is told apart from the next by its shards.
+    const auto shardsOf = [](int index) { return "SD: " + std::to_string(index) + "/9999"; };
+    expectOnlyRowsNearTheWindow(
+        player,
+        [&](int rows) {
+            std::map<int, CrewRecord>& crews = player.playerData().crewFactory;
+            crews.clear();
+            for (int i = 0; i < rows; ++i) {
+                CrewRecord& added = crews[5000 + i] = crew;
+                added.type_id = 5000 + i;
+                added.own = i;
+                added.need = 9999;
+            }
+            player.game().screens.crewView->refresh();
+        },
+        shardsOf);
+    // The chosen crew's frame comes back with its cell.
+    {
+        const StageContents seen = player.look();
+        const auto shards = std::ranges::find(seen.texts, shardsOf(0), &SeenObject::content);
+        ASSERT_NE(shards, seen.texts.end());
+        player.tap(shards->shown.centre() + Point{0, portraitAboveShards});
+    }
+    player.pressImage("res/ui/outpost_troops_close.png");
+    ASSERT_TRUE(player.seesImage(focusFrame));
+    player.wheel(overList, -manyRows * 10.0);
+    EXPECT_FALSE(player.seesImage(focusFrame));
+    player.wheel(overList, manyRows * 10.0);
+    EXPECT_TRUE(player.seesImage(focusFrame));
+    player.pressImage("res/ui/resource_building_close.png");
+
+    // The free crews on a flagship's manage page, each told apart by its level.
+    player.playerData().flagships.factory = ships;
+    player.press(player.lang().word_flagship);
+    player.pressInRow("Vanguard", player.lang().word_manage);
+    const auto levelOf = [](int index) { return "Lv." + std::to_string(index + 1); };
+    const StageContents seen = player.look();
+    const auto recruit = std::ranges::find(seen.texts, player.lang().word_recruit, &SeenObject::content);
+    ASSERT_NE(recruit, seen.texts.end());
+    expectOnlyRowsNearTheWindow(
+        player,
+        [&](int rows) {
+            std::map<int, CrewRecord>& crews = player.playerData().crewFactory;
+            crews.clear();
+            for (int i = 0; i < rows; ++i) {
+                CrewRecord& added = crews[5000 + i] = crew;
+                added.type_id = 5000 + i;
+                added.crew_id = 90000 + i;
+                added.flagship = 0;
+                added.level = i + 1;
+            }
+            player.game().screens.flagshipView->refresh();
+        },
+        levelOf, recruit->shown.centre() + Point{stripFromRecruit, 0});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "view/flagship/CrewView.h"
 
+#include <memory>
+
 #include "model/data/Lang.h"
 #include "model/net/User.h"
 #include "model/screens/ILuckBoxView.h"
@@ -9,13 +11,14 @@
 #include "view/flagship/CrewLooks.h"
 #include "view/flagship/FlagshipRules.h"
 #include "view/kit/GlowText.h"
+#include "view/kit/RowTable.h"
 
 namespace vantrel {
 namespace {
 
 using DisplayUtil::addFittedText;
 
-constexpr int cellsPerRow = 5;
+constexpr std::size_t cellsPerRow = 5;
 constexpr double gridTop = 6, gridBottomGap = 54;
 constexpr double cellHeight = 170;
 constexpr Point frameAt{0, 66};
@@ -86,23 +89,36 @@ void CrewView::refresh() {
 void CrewView::drawList() {
     officerScrollView.remove();
     focusFrame.remove();
+    focusedType = 0;
     const Rect area{frame.body.x, frame.body.y + gridTop, frame.body.width,
                     frame.body.height - gridTop - gridBottomGap};
-    officerScrollView = layer.addScrollView(area);
-    const double cellWidth = area.width / cellsPerRow;
-    Group row;
-    int index = 0;
-    for (const auto& [type, crew] : playerData.crewFactory) {
-        if (index++ % cellsPerRow == 0)
-            row = officerScrollView.addRow(cellHeight);
-        drawCell(row.addGroup({cellWidth * ((index - 1) % cellsPerRow + 0.5), 0}), crew);
-    }
+    // The rows are drawn as they come into view, each crew from the game state of that moment: every
+    // answer that replaces the crews redraws the grid.
+    auto types = std::make_shared<std::vector<int>>();
+    for (const auto& [type, crew] : playerData.crewFactory)
+        types->push_back(type);
+    const int rowCount = static_cast<int>((types->size() + cellsPerRow - 1) / cellsPerRow);
+    const double cellWidth = area.width / static_cast<double>(cellsPerRow);
+    officerScrollView =
+        addRowTable(layer, area, {.rowCount = rowCount, .rowExtent = cellHeight},
+                    [this, types = std::shared_ptr<const std::vector<int>>(std::move(types)), cellWidth](
+                        const Group& row, int index, const TableView& list) {
+                        for (std::size_t column = 0; column < cellsPerRow; ++column) {
+                            const std::size_t cell = static_cast<std::size_t>(index) * cellsPerRow + column;
+                            if (cell >= types->size())
+                                return;
+                            const auto found = playerData.crewFactory.find((*types)[cell]);
+                            if (found != playerData.crewFactory.end())
+                                drawCell(row.addGroup({cellWidth * (static_cast<double>(column) + 0.5), 0}),
+                                         list, found->second);
+                        }
+                    });
 }
 
-void CrewView::drawCell(const Group& cell, const CrewRecord& crew) {
+void CrewView::drawCell(const Group& cell, const ScrollView& list, const CrewRecord& crew) {
     kit.pictureButton(cell, "res/ui/sd_bg.png", {.size = frameSize, .soundType = SoundName::switchTabSound},
                       frameAt, [this, cell, type = crew.type_id] { selectCrew(type, cell); })
-        .setDraggableLayer(officerScrollView);
+        .setDraggableLayer(list);
     const Image portrait =
         cell.addImage(crewPicture(game.platform.files, crew.type_id), frameAt, portraitSize);
     portrait.setGreyscale(crew.crew_id == 0);
@@ -114,15 +130,23 @@ void CrewView::drawCell(const Group& cell, const CrewRecord& crew) {
                   shardPlate.width - 12);
     if (hasShards(crew) && crew.level == 0 && atTutorialStep(playerData, crewTask, recruitCrew))
         kit.hintView.show(cell, HintKey::TUTORIAL_CREW_HINT, frameAt);
+    // The chosen cell keeps its frame when it scrolls out of view and back.
+    if (crew.type_id == focusedType)
+        frameCell(cell);
 }
 
 void CrewView::selectCrew(int type, const Group& cell) {
-    focusFrame.remove();
     current_type_id = type;
+    focusedType = type;
+    frameCell(cell);
+    showOfficerPanel(type);
+}
+
+void CrewView::frameCell(const Group& cell) {
+    focusFrame.remove();
     focusFrame = cell.addImage("res/ui/officer_frame.png", frameAt,
                                Size{frameSize.width * focusGrowth, frameSize.height * focusGrowth});
     growAndPulse(focusFrame, pulseTime);
-    showOfficerPanel(type);
 }
 
 void CrewView::showLuckButton() {

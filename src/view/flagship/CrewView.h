@@ -21,17 +21,20 @@ public:
 
 private:
     void drawList();
-    void drawCell(const Group& cell, const CrewRecord& crew);
+    void drawCell(const Group& cell, const ScrollView& list, const CrewRecord& crew);
     void selectCrew(int type, const Group& cell);
+    void frameCell(const Group& cell);
     void showLuckButton();
     void showOfficerPanel(int type);
     void drawOfficerFacts(const Group& panel, const CrewRecord& crew);
 
     Group layer;
     Panel frame;
-    ScrollView officerScrollView;
+    TableView officerScrollView;
     Group collectButton;
     Image focusFrame;
+    /// The crew whose cell has the frame; 0 once the grid is drawn anew.
+    int focusedType = 0;
     Group config_parent;
     /// The crew tapped last since the screen opened; 0 for none.
     int current_type_id = 0;

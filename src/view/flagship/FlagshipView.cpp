@@ -14,6 +14,7 @@
 #include "view/flagship/FlagshipRules.h"
 #include "view/flagship/SkillRow.h"
 #include "view/kit/GlowText.h"
+#include "view/kit/RowTable.h"
 
 namespace vantrel {
 namespace {
@@ -52,6 +53,12 @@ constexpr const char* classBackgrounds[] = {"res/ui/fs_bg.png", "res/ui/fs_bg_a.
 
 std::string_view cardBackground(int shipClass) {
     return shipClass == 2 || shipClass == 3 ? classBackgrounds[shipClass - 1] : classBackgrounds[0];
+}
+
+const FlagshipRecord* nth(const std::vector<FlagshipRecord>& ships, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < ships.size()
+               ? &ships[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 } // namespace
@@ -100,15 +107,24 @@ void FlagshipView::drawShipList(const Panel& panel) {
     const Rect area{std::min(panel.body.x, screen.x + listSide), panel.body.y + listTop,
                     std::max(panel.body.width, screen.width - 2 * listSide),
                     panel.body.height - listTop - listBottomGap};
-    const ScrollView list = layer.addScrollView(area, {.axis = Axis::horizontal, .padding = cardGap});
-    list.onTouch([this](const TouchEvent& touch) {
+    // The cards are drawn as they come into view. Each reads its record then: every answer that
+    // replaces the flagships redraws the screen.
+    const double cardTop = (area.height - cardHeight) / 2;
+    const int cardCount = static_cast<int>(playerData.flagships.factory.size());
+    shipScrollView =
+        addRowTable(layer, area,
+                    {.scroll = {.axis = Axis::horizontal, .padding = cardGap},
+                     .rowCount = cardCount,
+                     .rowExtent = cardWidth + cardGap},
+                    [this, cardTop](const Group& row, int index, const TableView& list) {
+                        if (const FlagshipRecord* ship = nth(playerData.flagships.factory, index))
+                            drawCard(row.addGroup({(cardWidth + cardGap) / 2, cardTop}), list, *ship);
+                    });
+    shipScrollView.onTouch([this](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::ended)
             kit.toolsView.destroyTooltip();
         return false;
     });
-    const double cardTop = (area.height - cardHeight) / 2;
-    for (const FlagshipRecord& ship : playerData.flagships.factory)
-        drawCard(list.addRow(cardWidth + cardGap).addGroup({(cardWidth + cardGap) / 2, cardTop}), list, ship);
 }
 
 void FlagshipView::drawCard(const Group& card, const ScrollView& list, const FlagshipRecord& ship) {

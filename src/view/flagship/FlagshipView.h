@@ -40,6 +40,7 @@ private:
     void infoButtonCallback();
 
     Group layer;
+    TableView shipScrollView;
     std::unique_ptr<ManagePage> page;
     /// The flagship whose manage page is open; 0 while the cards show.
     Id current_focus_shipID = 0;

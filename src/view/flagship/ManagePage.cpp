@@ -13,6 +13,7 @@
 #include "view/flagship/FlagshipRules.h"
 #include "view/flagship/SkillRow.h"
 #include "view/kit/Captions.h"
+#include "view/kit/RowTable.h"
 
 namespace vantrel {
 namespace {
@@ -187,19 +188,30 @@ void ManagePage::drawWaitingList() {
 }
 
 void ManagePage::drawFreeCrewList() {
-    freeCrewListView.remove();
-    freeCrewListView = waitingListGroup.addScrollView(stripArea, {.axis = Axis::horizontal});
-    const std::vector<CrewPlacement::FreeCrew>& crews = placement.freeCrews();
-    for (std::size_t index = 0; index < crews.size(); ++index) {
-        const CrewPlacement::FreeCrew& crew = crews[index];
-        const Group cell = freeCrewListView.addRow(stripCell).addGroup({stripCell / 2, stripArea.height / 2});
-        cell.addImage("res/ui/sd_bg.png", {}, stripFrame);
-        kit.pictureButton(cell, crewPicture(game.platform.files, crew.type_id),
-                          {.size = stripPortrait, .soundType = SoundName::switchTabSound}, {},
-                          [this, index] { freeIconCallback(index); })
-            .setDraggableLayer(freeCrewListView);
-        addLevelBadge(cell, {0, stripFrame.height / 2 - 4}, crew.level);
+    const int count = static_cast<int>(placement.freeCrews().size());
+    // Drawn again in place, so that the strip stays where the player scrolled it as crews come and go.
+    if (freeCrewListView) {
+        freeCrewListView.reload(count);
+        return;
     }
+    freeCrewListView = addRowTable(
+        waitingListGroup, stripArea,
+        {.scroll = {.axis = Axis::horizontal}, .rowCount = count, .rowExtent = stripCell},
+        [this](const Group& row, int index, const TableView& list) { drawFreeCrew(row, list, index); });
+}
+
+void ManagePage::drawFreeCrew(const Group& row, const ScrollView& list, int index) {
+    const std::vector<CrewPlacement::FreeCrew>& crews = placement.freeCrews();
+    if (static_cast<std::size_t>(index) >= crews.size())
+        return;
+    const CrewPlacement::FreeCrew& crew = crews[static_cast<std::size_t>(index)];
+    const Group cell = row.addGroup({stripCell / 2, stripArea.height / 2});
+    cell.addImage("res/ui/sd_bg.png", {}, stripFrame);
+    kit.pictureButton(cell, crewPicture(game.platform.files, crew.type_id),
+                      {.size = stripPortrait, .soundType = SoundName::switchTabSound}, {},
+                      [this, index = static_cast<std::size_t>(index)] { freeIconCallback(index); })
+        .setDraggableLayer(list);
+    addLevelBadge(cell, {0, stripFrame.height / 2 - 4}, crew.level);
 }
 
 void ManagePage::showTutorialArrow(Point at) {

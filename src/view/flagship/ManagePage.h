@@ -28,6 +28,7 @@ private:
     void drawUpgrade();
     void drawWaitingList();
     void drawFreeCrewList();
+    void drawFreeCrew(const Group& row, const ScrollView& list, int index);
     void showTutorialArrow(Point at);
 
     void slotCallBack(int slot);
@@ -54,7 +55,7 @@ private:
     Group shipDetailLayer;
     Group slotGroup;
     Group waitingListGroup;
-    ScrollView freeCrewListView;
+    TableView freeCrewListView;
     std::map<int, Group> crewIcons;
     Image focusFrame;
     Text fleetsize_text;
