@@ -144,17 +144,17 @@ TEST_F(Flagships, ASkillTellsItsBonusAndANewFlagshipIsAssembledDeployedAndLeadsA
         EXPECT_LE(bubble->shown.bottom(), name->shown.y) << "the bubble leaves the flagship's name in sight";
     }
 
+    // Each answer redraws the cards where the player had scrolled them.
     pressInRow("Tempest", lang().word_assemble);
     EXPECT_NE(ship(tempest).id, 0);
     EXPECT_EQ(ship(tempest).own, 4);
-    showTempest();
+    EXPECT_TRUE(shows("Tempest"));
     pressInRow("Tempest", lang().word_deploy);
     press(lang().word_cancel);
     EXPECT_EQ(ship(tempest).planet_id, 0);
     pressInRow("Tempest", lang().word_deploy);
     press(lang().word_ok);
     EXPECT_EQ(ship(tempest).planet_id, playerData().planetInfo.id);
-    showTempest();
     EXPECT_TRUE(shows(lang().phase_dock_on + " [1:13:5]"));
     pressImage("res/ui/resource_building_close.png");
 

@@ -85,7 +85,14 @@ void FlagshipView::refresh() {
         return;
     if (current_focus_shipID != 0)
         return manageShip(current_focus_shipID);
+    showInPlace();
+}
+
+void FlagshipView::showInPlace() {
+    // An answer redraws every card, and the player goes on where he was, by the card he acted on.
+    const double place = shipScrollView.offset();
     show();
+    shipScrollView.scrollTo(place);
 }
 
 void FlagshipView::reset() {
@@ -219,7 +226,7 @@ void FlagshipView::manageShip(Id id) {
 void FlagshipView::leaveManagePage() {
     page.reset();
     current_focus_shipID = 0;
-    show();
+    showInPlace();
 }
 
 void FlagshipView::infoButtonCallback() {

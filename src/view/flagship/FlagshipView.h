@@ -26,6 +26,8 @@ public:
     void destroy();
 
 private:
+    /// As `show`, with the cards scrolled as they were.
+    void showInPlace();
     void drawShipList(const Panel& panel);
     void drawCard(const Group& card, const ScrollView& list, const FlagshipRecord& ship);
     void drawStatus(const Group& card, const FlagshipRecord& ship);
