@@ -1,9 +1,11 @@
 #include "util/Json.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <map>
+#include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +17,7 @@ namespace {
 
 constexpr std::size_t maxDepth = 64;
 constexpr std::int64_t maxInt = 1'000'000'000;
-/// Objects with more keys than this get an index, which keeps parsing from going quadratic.
+/// Objects with more keys than this get an index, which keeps building them from going quadratic.
 constexpr std::size_t mostKeysToScan = 16;
 
 const Json none;
@@ -30,104 +32,409 @@ void writeString(std::string& out, std::string_view text) {
 
 } // namespace
 
-struct Json::Body {
-    std::optional<std::size_t> find(std::string_view key) const {
-        if (!index.empty()) {
-            const auto found = index.find(key);
-            return found == index.end() ? std::nullopt : std::optional(found->second);
+struct Json::Body {};
+
+struct Json::Text : Body {
+    std::string text;
+};
+
+/// Where the keys of a large object stand, found by their hash: a slot holds a key's position, so the
+/// keys themselves are kept once, in the table.
+class KeyIndex {
+public:
+    std::optional<std::size_t> find(const std::vector<std::string>& keys, std::string_view key) const {
+        if (slots.empty())
+            return {};
+        for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask()) {
+            if (slots[slot] == empty)
+                return {};
+            if (keys[slots[slot]] == key)
+                return slots[slot];
         }
+    }
+
+    /// Takes in the keys appended since the last call, none of which may be there already.
+    void extend(const std::vector<std::string>& keys) {
+        if (2 * keys.size() > slots.size()) {
+            slots.assign(std::bit_ceil(std::max<std::size_t>(4 * keys.size(), 64)), empty);
+            counted = 0;
+        }
+        for (; counted < keys.size(); ++counted)
+            slots[freeSlot(keys[counted])] = static_cast<std::uint32_t>(counted);
+    }
+
+    /// As `extend`, from nothing, for keys that may repeat: false when one does.
+    bool build(const std::vector<std::string>& keys) {
+        clear();
+        slots.assign(std::bit_ceil(std::max<std::size_t>(4 * keys.size(), 64)), empty);
+        for (; counted < keys.size(); ++counted) {
+            std::size_t slot = slotOf(keys[counted]);
+            for (; slots[slot] != empty; slot = (slot + 1) & mask())
+                if (keys[slots[slot]] == keys[counted])
+                    return false;
+            slots[slot] = static_cast<std::uint32_t>(counted);
+        }
+        return true;
+    }
+
+    void clear() {
+        slots.clear();
+        counted = 0;
+    }
+
+private:
+    static constexpr std::uint32_t empty = UINT32_MAX;
+
+    std::size_t mask() const { return slots.size() - 1; }
+    std::size_t slotOf(std::string_view key) const { return std::hash<std::string_view>()(key) & mask(); }
+    std::size_t freeSlot(std::string_view key) const {
+        std::size_t slot = slotOf(key);
+        while (slots[slot] != empty)
+            slot = (slot + 1) & mask();
+        return slot;
+    }
+
+    std::vector<std::uint32_t> slots;
+    std::size_t counted = 0;
+};
+
+struct Json::Table : Body {
+    std::optional<std::size_t> find(std::string_view key) const {
+        if (keys.size() > mostKeysToScan)
+            return index.find(keys, key);
         const auto found = std::find(keys.begin(), keys.end(), key);
         return found == keys.end() ? std::nullopt : std::optional<std::size_t>(found - keys.begin());
     }
 
+    /// Keeps the index in step with keys appended at the end.
     void extendIndex() {
         if (keys.size() > mostKeysToScan)
-            for (std::size_t i = index.size(); i < keys.size(); ++i)
-                index.emplace(keys[i], i);
+            index.extend(keys);
     }
 
-    std::string text;
+    void rebuildIndex() {
+        index.clear();
+        extendIndex();
+    }
+
     std::vector<Json> values;
     std::vector<std::string> keys;
-    std::map<std::string, std::size_t, std::less<>> index;
+    KeyIndex index;
 };
 
-/// Fills a value from the library's event parser, whose own tree would sort the keys.
-class Json::Builder final : public nlohmann::json_sax<nlohmann::json> {
+/// Reads a document straight into values, in one pass. Every text and table is sized to what it
+/// holds: the elements of a table wait on a stack shared by the whole document until the table ends.
+class Json::Reader {
 public:
-    Json result;
-
-    bool null() override { return add({}); }
-    bool boolean(bool value) override { return add(value); }
-    bool number_integer(number_integer_t value) override { return add(value); }
-    bool number_unsigned(number_unsigned_t value) override { return add(value); }
-    bool number_float(number_float_t value, const string_t&) override { return add(value); }
-    bool string(string_t& value) override { return add(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return begin(Json::object()); }
-    bool end_object() override { return end(); }
-    bool start_array(std::size_t) override { return begin(Json::array()); }
-    bool end_array() override { return end(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
-        return false;
+    explicit Reader(std::string_view text) : at(text.data()), end(text.data() + text.size()) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        if (text.starts_with(byteOrderMark))
+            at += byteOrderMark.size();
     }
 
-    bool key(string_t& name) override {
-        open.back().key = std::move(name);
-        return true;
+    std::optional<Json> document() {
+        Json result;
+        skipBlanks();
+        if (!value(result, 0))
+            return {};
+        skipBlanks();
+        return at == end ? std::optional(std::move(result)) : std::nullopt;
     }
 
 private:
-    struct Level {
-        Json table;
-        std::string key;
-    };
-
-    bool begin(Json table) {
-        open.push_back({std::move(table)});
-        return open.size() <= maxDepth;
+    void skipBlanks() {
+        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+            ++at;
     }
 
-    bool end() {
-        Json table = std::move(open.back().table);
-        open.pop_back();
-        return add(std::move(table));
+    bool value(Json& out, std::size_t depth) {
+        if (at == end)
+            return false;
+        switch (*at) {
+        case '{': return depth < maxDepth && object(out, depth + 1);
+        case '[': return depth < maxDepth && array(out, depth + 1);
+        case '"': return string(out.ownText().text);
+        case 't': return word("true") && (out = true, true);
+        case 'f': return word("false") && (out = false, true);
+        case 'n': return word("null") && (out = Json(), true);
+        default: return number(out);
+        }
     }
 
-    bool add(Json value) {
-        if (open.empty())
-            result = std::move(value);
-        else if (Level& level = open.back(); level.table.isObject())
-            level.table.set(level.key, std::move(value));
-        else
-            level.table.push(std::move(value));
+    bool word(std::string_view spelt) {
+        if (static_cast<std::size_t>(end - at) < spelt.size() || std::string_view(at, spelt.size()) != spelt)
+            return false;
+        at += spelt.size();
         return true;
     }
 
-    std::vector<Level> open;
+    bool array(Json& out, std::size_t depth) {
+        ++at;
+        const std::size_t first = elements.size();
+        skipBlanks();
+        if (at != end && *at == ']') {
+            ++at;
+        } else {
+            for (Next next = Next::element; next != Next::closed;) {
+                Json element;
+                skipBlanks();
+                if (!value(element, depth))
+                    return false;
+                elements.push_back(std::move(element));
+                if ((next = after(']')) == Next::broken)
+                    return false;
+            }
+        }
+        take(out.ownTable(Type::array).values, first);
+        return true;
+    }
+
+    bool object(Json& out, std::size_t depth) {
+        ++at;
+        const std::size_t first = elements.size(), firstKey = names.size();
+        skipBlanks();
+        if (at != end && *at == '}') {
+            ++at;
+        } else {
+            for (Next next = Next::element; next != Next::closed;) {
+                std::string key;
+                Json element;
+                skipBlanks();
+                if (at == end || *at != '"' || !string(key))
+                    return false;
+                skipBlanks();
+                if (at == end || *at != ':')
+                    return false;
+                ++at;
+                skipBlanks();
+                if (!value(element, depth))
+                    return false;
+                names.push_back(std::move(key));
+                elements.push_back(std::move(element));
+                if ((next = after('}')) == Next::broken)
+                    return false;
+            }
+        }
+        Table& table = out.ownTable(Type::object);
+        take(table.values, first);
+        table.keys.reserve(names.size() - firstKey);
+        std::move(names.begin() + static_cast<std::ptrdiff_t>(firstKey), names.end(),
+                  std::back_inserter(table.keys));
+        names.resize(firstKey);
+        if (!hasUniqueKeys(table))
+            keepLastOfEachKey(table);
+        return true;
+    }
+
+    enum class Next { element, closed, broken };
+
+    /// What follows an element of a table: a comma and another, or the table's closing mark.
+    Next after(char closing) {
+        skipBlanks();
+        if (at == end)
+            return Next::broken;
+        const char mark = *at++;
+        return mark == ',' ? Next::element : mark == closing ? Next::closed : Next::broken;
+    }
+
+    void take(std::vector<Json>& values, std::size_t first) {
+        values.reserve(elements.size() - first);
+        std::move(elements.begin() + static_cast<std::ptrdiff_t>(first), elements.end(),
+                  std::back_inserter(values));
+        elements.resize(first);
+    }
+
+    static bool hasUniqueKeys(Table& table) {
+        const std::vector<std::string>& keys = table.keys;
+        if (keys.size() > mostKeysToScan)
+            return table.index.build(keys);
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) !=
+                keys.begin() + static_cast<std::ptrdiff_t>(i))
+                return false;
+        return true;
+    }
+
+    /// A key that comes again keeps its first place and takes the last value, as `set` would.
+    static void keepLastOfEachKey(Table& table) {
+        Table unique;
+        for (std::size_t i = 0; i < table.keys.size(); ++i) {
+            if (const auto found = unique.find(table.keys[i])) {
+                unique.values[*found] = std::move(table.values[i]);
+            } else {
+                unique.keys.push_back(std::move(table.keys[i]));
+                unique.values.push_back(std::move(table.values[i]));
+                unique.extendIndex();
+            }
+        }
+        table.keys = std::move(unique.keys);
+        table.values = std::move(unique.values);
+        table.rebuildIndex();
+    }
+
+    bool string(std::string& out) {
+        ++at;
+        for (;;) {
+            const char* run = at;
+            bool wide = false;
+            while (at != end && *at != '"' && *at != '\\' && static_cast<unsigned char>(*at) >= 0x20) {
+                wide |= static_cast<unsigned char>(*at) >= 0x80;
+                ++at;
+            }
+            // A byte that belongs to no character becomes U+FFFD, as it would in the whole text: the
+            // run ends at a quote or a backslash, which no character continues across.
+            const std::string_view plain(run, static_cast<std::size_t>(at - run));
+            if (wide)
+                out += utf8::repaired(plain);
+            else
+                out += plain;
+            if (at == end || static_cast<unsigned char>(*at) < 0x20)
+                return false;
+            if (*at++ == '"')
+                return true;
+            if (!escape(out))
+                return false;
+        }
+    }
+
+    bool escape(std::string& out) {
+        if (at == end)
+            return false;
+        switch (const char code = *at++) {
+        case '"':
+        case '\\':
+        case '/': out += code; return true;
+        case 'b': out += '\b'; return true;
+        case 'f': out += '\f'; return true;
+        case 'n': out += '\n'; return true;
+        case 'r': out += '\r'; return true;
+        case 't': out += '\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        auto unit = hexUnit();
+        if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF))
+            return false;
+        char32_t character = *unit;
+        if (*unit >= 0xD800 && *unit <= 0xDBFF) {
+            if (!word("\\u"))
+                return false;
+            const auto low = hexUnit();
+            if (!low || *low < 0xDC00 || *low > 0xDFFF)
+                return false;
+            character = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+        }
+        appendUtf8(out, character);
+        return true;
+    }
+
+    std::optional<char32_t> hexUnit() {
+        if (end - at < 4)
+            return {};
+        std::uint32_t unit = 0;
+        const auto [stop, error] = std::from_chars(at, at + 4, unit, 16);
+        if (error != std::errc() || stop != at + 4)
+            return {};
+        at += 4;
+        return static_cast<char32_t>(unit);
+    }
+
+    static void appendUtf8(std::string& out, char32_t c) {
+        const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+        if (c < 0x80) {
+            byte(c);
+        } else if (c < 0x800) {
+            byte(0xC0 | c >> 6);
+            byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            byte(0xE0 | c >> 12);
+            byte(0x80 | (c >> 6 & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        } else {
+            byte(0xF0 | c >> 18);
+            byte(0x80 | (c >> 12 & 0x3F));
+            byte(0x80 | (c >> 6 & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        }
+    }
+
+    /// A number as JSON spells it: a sign only in front, no leading zeros, digits on both sides of
+    /// the point.
+    bool number(Json& out) {
+        const char* start = at;
+        const auto digits = [this] {
+            const char* first = at;
+            while (at != end && *at >= '0' && *at <= '9')
+                ++at;
+            return at - first;
+        };
+        if (at != end && *at == '-')
+            ++at;
+        const char* whole = at;
+        const auto wholeDigits = digits();
+        if (wholeDigits == 0 || (*whole == '0' && wholeDigits > 1))
+            return false;
+        bool integral = true;
+        if (at != end && *at == '.') {
+            ++at;
+            integral = false;
+            if (digits() == 0)
+                return false;
+        }
+        if (at != end && (*at == 'e' || *at == 'E')) {
+            ++at;
+            integral = false;
+            if (at != end && (*at == '+' || *at == '-'))
+                ++at;
+            if (digits() == 0)
+                return false;
+        }
+        constexpr std::ptrdiff_t exactDigits = 18;
+        if (integral && wholeDigits <= exactDigits) {
+            std::int64_t value = 0;
+            for (const char* digit = whole; digit != at; ++digit)
+                value = value * 10 + (*digit - '0');
+            out = static_cast<double>(whole == start ? value : -value);
+            return true;
+        }
+        double value = 0;
+        const auto [stop, error] = std::from_chars(start, at, value);
+        if (error == std::errc::result_out_of_range) {
+            // Too small to tell from 0 is 0; too large for a double is no number at all.
+            value = std::strtod(std::string(start, at).c_str(), nullptr);
+            if (!std::isfinite(value))
+                return false;
+        } else if (error != std::errc() || stop != at) {
+            return false;
+        }
+        out = value;
+        return true;
+    }
+
+    const char* at;
+    const char* end;
+    std::vector<Json> elements;
+    std::vector<std::string> names;
 };
 
 Json::Json(std::string value) {
-    ownBody(Type::string).text = std::move(value);
+    ownText().text = std::move(value);
 }
 
 Json Json::array() {
     Json made;
-    made.ownBody(Type::array);
+    made.ownTable(Type::array);
     return made;
 }
 
 Json Json::object() {
     Json made;
-    made.ownBody(Type::object);
+    made.ownTable(Type::object);
     return made;
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    Builder builder;
-    if (!nlohmann::json::sax_parse(utf8::repaired(text), &builder))
-        return {};
-    return std::move(builder.result);
+    return Reader(text).document();
 }
 
 std::string Json::dump() const {
@@ -136,10 +443,19 @@ std::string Json::dump() const {
     return out;
 }
 
+const Json::Text* Json::textBody() const {
+    return isString() ? static_cast<const Text*>(body.get()) : nullptr;
+}
+
+const Json::Table* Json::table() const {
+    return isTable() ? static_cast<const Table*>(body.get()) : nullptr;
+}
+
 std::optional<double> Json::number() const {
     if (isNumber())
         return inRange(numeric);
-    return isString() && body ? parseNumber(body->text) : std::nullopt;
+    const Text* own = textBody();
+    return own ? parseNumber(own->text) : std::nullopt;
 }
 
 std::optional<std::int64_t> Json::integer() const {
@@ -153,8 +469,8 @@ std::optional<int> Json::toInt() const {
 }
 
 std::optional<std::string> Json::text() const {
-    if (isString() && body)
-        return body->text;
+    if (const Text* own = textBody())
+        return own->text;
     return isNumber() ? std::optional(numberText(numeric)) : std::nullopt;
 }
 
@@ -169,8 +485,9 @@ const Json& Json::operator[](std::string_view key) const {
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
         return error == std::errc() && end == key.data() + key.size() ? at(index) : none;
     }
-    const auto index = isObject() && body ? body->find(key) : std::nullopt;
-    return index ? body->values[*index] : none;
+    const Table* own = isObject() ? table() : nullptr;
+    const auto index = own ? own->find(key) : std::nullopt;
+    return index ? own->values[*index] : none;
 }
 
 const Json& Json::at(std::int64_t index) const {
@@ -180,7 +497,8 @@ const Json& Json::at(std::int64_t index) const {
 }
 
 std::span<const Json> Json::values() const {
-    return body ? std::span<const Json>(body->values) : std::span<const Json>();
+    const Table* own = table();
+    return own ? std::span<const Json>(own->values) : std::span<const Json>();
 }
 
 Json::Members Json::members() const {
@@ -188,7 +506,7 @@ Json::Members Json::members() const {
 }
 
 Json& Json::set(std::string_view key, Json value) {
-    Body& own = ownBody(Type::object);
+    Table& own = ownTable(Type::object);
     if (const auto index = own.find(key)) {
         own.values[*index] = std::move(value);
     } else {
@@ -200,19 +518,19 @@ Json& Json::set(std::string_view key, Json value) {
 }
 
 Json& Json::push(Json value) {
-    ownBody(Type::array).values.push_back(std::move(value));
+    ownTable(Type::array).values.push_back(std::move(value));
     return *this;
 }
 
 void Json::erase(std::string_view key) {
-    const auto index = isObject() && body ? body->find(key) : std::nullopt;
+    const Table* held = isObject() ? table() : nullptr;
+    const auto index = held ? held->find(key) : std::nullopt;
     if (!index)
         return;
-    Body& own = ownBody(Type::object);
-    own.keys.erase(own.keys.begin() + *index);
-    own.values.erase(own.values.begin() + *index);
-    own.index.clear();
-    own.extendIndex();
+    Table& own = ownTable(Type::object);
+    own.keys.erase(own.keys.begin() + static_cast<std::ptrdiff_t>(*index));
+    own.values.erase(own.values.begin() + static_cast<std::ptrdiff_t>(*index));
+    own.rebuildIndex();
 }
 
 bool Json::operator==(const Json& other) const {
@@ -226,18 +544,28 @@ bool Json::operator==(const Json& other) const {
     return true;
 }
 
-Json::Body& Json::ownBody(Type wanted) {
-    if (type != wanted || !body)
-        body = std::make_shared<Body>();
+Json::Text& Json::ownText() {
+    if (type != Type::string || !body)
+        body = std::make_shared<Text>();
     else if (body.use_count() > 1)
-        body = std::make_shared<Body>(*body);
+        body = std::make_shared<Text>(*textBody());
+    type = Type::string;
+    numeric = 0;
+    return static_cast<Text&>(*body);
+}
+
+Json::Table& Json::ownTable(Type wanted) {
+    if (type != wanted || !body)
+        body = std::make_shared<Table>();
+    else if (body.use_count() > 1)
+        body = std::make_shared<Table>(*table());
     type = wanted;
     numeric = 0;
-    return *body;
+    return static_cast<Table&>(*body);
 }
 
 std::string Json::keyAt(std::size_t index) const {
-    return isObject() ? body->keys[index] : std::to_string(index);
+    return isObject() ? table()->keys[index] : std::to_string(index);
 }
 
 void Json::write(std::string& out) const {
@@ -250,14 +578,15 @@ void Json::write(std::string& out) const {
     case Type::object: break;
     }
     out += isArray() ? '[' : '{';
-    for (std::size_t i = 0; i < size(); ++i) {
+    const std::span<const Json> elements = values();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
         if (i > 0)
             out += ',';
         if (isObject()) {
-            writeString(out, body->keys[i]);
+            writeString(out, table()->keys[i]);
             out += ':';
         }
-        body->values[i].write(out);
+        elements[i].write(out);
     }
     out += isArray() ? ']' : '}';
 }

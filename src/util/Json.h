@@ -87,10 +87,17 @@ public:
 
 private:
     enum class Type : std::uint8_t { null, boolean, number, string, array, object };
+    /// What a text or a table keeps beside the value, shared by its copies until one of them changes.
     struct Body;
-    class Builder;
+    struct Text;
+    struct Table;
+    class Reader;
 
-    Body& ownBody(Type wanted);
+    const Text* textBody() const;
+    const Table* table() const;
+    /// The body to change, of its own from here on.
+    Text& ownText();
+    Table& ownTable(Type wanted);
     std::string keyAt(std::size_t index) const;
     void write(std::string& out) const;
 

@@ -56,6 +56,52 @@ TEST(Json, SurvivesBrokenAndHostileText) {
     EXPECT_TRUE(Json::parse(Json("\xc3").dump()));
 }
 
+TEST(Json, ReadsWhatTheGrammarAllowsAndNothingElse) {
+    const std::pair<std::string, std::string> read[] = {
+        {" \t\n[ ]\r ", "[]"},
+        {"\xEF\xBB\xBF{}", "{}"},
+        {"[0,-0,-12,2.5e3,1E-2,1e-400,123456789012345678901]", "[0,0,-12,2500,0.01,0,123456789012345683968]"},
+        {R"(["\u00e9\ud83d\ude00\/\b\f\t\"\\"])", "[\"é😀/\\b\\f\\t\\\"\\\\\"]"},
+        {R"({"a":1,"b":[true,false,null],"a":{"c":"d"}})", R"({"a":{"c":"d"},"b":[true,false,null]})"},
+    };
+    for (const auto& [text, dumped] : read) {
+        const auto json = Json::parse(text);
+        ASSERT_TRUE(json) << text;
+        EXPECT_EQ(json->dump(), dumped) << text;
+    }
+    for (const char* broken : {"[1,]",      R"({"a":1,})", "[1 2]",        R"({"a" 1})",
+                               "{1:2}",     "01",          "1.",           ".5",
+                               "-",         "+1",          "1e",           "0x1",
+                               "1e400",     "tru",         "nul",          "'a'",
+                               "[",         "{",           R"("abc)",      "\"a\nb\"",
+                               R"("\x")",   R"("\ud800")", R"("\udc00x")", R"("\ud800\u0041")",
+                               R"("\u12")", "[]]",         "\xEF\xBB"})
+        EXPECT_FALSE(Json::parse(broken)) << broken;
+    EXPECT_TRUE(Json::parse(std::string(64, '[') + std::string(64, ']')));
+    EXPECT_FALSE(Json::parse(std::string(65, '{') + std::string(65, '}')));
+}
+
+TEST(Json, FindsEveryKeyOfALargeObjectAndKeepsTheLastOfARepeatedOne) {
+    std::string text = "{";
+    for (int key = 0; key < 500; ++key)
+        text += "\"k" + std::to_string(key) + "\":" + std::to_string(key) + ",";
+    text += R"("k7":"again"})";
+    Json json = *Json::parse(text);
+    ASSERT_EQ(json.size(), 500u);
+    EXPECT_EQ(json["k7"].text(), "again");
+    EXPECT_EQ(json.values()[7].text(), "again");
+    for (int key : {0, 16, 17, 250, 499})
+        EXPECT_EQ(json["k" + std::to_string(key)].toInt(), key) << key;
+    EXPECT_TRUE(json["k500"].isNull());
+
+    json.erase("k3");
+    json.set("k600", 600);
+    EXPECT_EQ(json["k4"].toInt(), 4);
+    EXPECT_EQ(json["k600"].toInt(), 600);
+    EXPECT_TRUE(json["k3"].isNull());
+    EXPECT_EQ(json.size(), 500u);
+}
+
 TEST(Utf8, NeverLeavesHalfACharacter) {
     EXPECT_EQ(utf8::truncated("a世界", 6), "a世");
     EXPECT_EQ(utf8::truncated("世", 2), "");
