@@ -423,7 +423,11 @@ void FleetPath::showFleetIconNumber(SystemCoord system, const char* picture) {
 }
 
 void FleetPath::optimize() {
-    if (!scene.parent.exists() || !scene.game.accountCache.getTerritoryMark().fleets)
+    optimize(scene.game.accountCache.getTerritoryMark().fleets);
+}
+
+void FleetPath::optimize(bool fleetsMarked) {
+    if (!scene.parent.exists() || !fleetsMarked)
         return;
     const bool lines = optimizeLines();
     const bool icon = showFleetIcon();

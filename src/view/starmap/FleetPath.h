@@ -55,8 +55,11 @@ public:
 
     /// Works out the legs and draws those in view, and the icon.
     void show();
-    /// After the map moved: draws the legs that came into view and drops those that left it.
+    /// After the map moved: draws the legs that came into view and drops those that left it; nothing
+    /// while the map's fleet marks are off.
     void optimize();
+    /// As `optimize`, for each of many paths, with the marks read once for all of them.
+    void optimize(bool fleetsMarked);
     /// Whether the latest drawing put a leg or the icon on screen.
     bool isShowing() const { return showing; }
     /// Stops the icon. What is drawn goes with the scene's group.

@@ -8,6 +8,7 @@
 #include "model/screens/IStarView.h"
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
+#include "model/storage/AccountCache.h"
 #include "platform/Platform.h"
 #include "view/starmap/StarLattice.h"
 
@@ -106,8 +107,9 @@ void VisionPath::optimize() {
         stopVisionTimer();
         return;
     }
+    const bool fleetsMarked = game.accountCache.getTerritoryMark().fleets;
     for (const auto& path : paths_)
-        path->optimize();
+        path->optimize(fleetsMarked);
     reSetVisionTimer();
 }
 
