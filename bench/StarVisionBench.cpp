@@ -20,8 +20,15 @@ constexpr Point grip{560, 300};
 /// A finger's way across one galaxy step of the map and back, in a few moves.
 constexpr double galaxyStep = 360 / 1.7;
 constexpr int movesAcross = 4;
-/// Every fleet is under way for the whole run, so that each opening draws the same paths.
+/// Every fleet is in the same leg for the whole run, so that each opening draws the same paths.
 constexpr Seconds longFlight = 30 * 24 * 3600;
+
+constexpr Seconds hour = 3600;
+
+/// When a fleet set out, reached its target and is home again.
+struct Times {
+    Seconds start, arrival, back;
+};
 
 /// The vision answer of `fleets` movements of every kind and side, on courses of one to three legs
 /// between systems spread over the whole universe, as a busy server would send them.
@@ -35,6 +42,11 @@ std::string visionAnswer(int fleets, Seconds now, SystemCoord universe) {
     Json general = Json::object(), detail = Json::array();
     for (int i = 0; i < fleets; ++i) {
         const int id = 600'000 + i, mess = i % 5 == 4 ? 2 : i % 3 == 2 ? 1 : 0;
+        // Each in the middle of its leg: out, back, or staying at its target.
+        const Times leg = mess == 0 ? Times{now - hour, now + longFlight, now + 2 * longFlight}
+                          : mess == 1
+                              ? Times{now - longFlight - 2 * hour, now - 2 * hour, now + longFlight - hour}
+                              : Times{now - 2 * hour, now - hour, now + 2 * longFlight};
         Json path = Json::array();
         for (int point = 0; point <= 1 + i % 3; ++point) {
             const SystemCoord at = system(i * 7 + point * 13);
@@ -46,9 +58,9 @@ std::string visionAnswer(int fleets, Seconds now, SystemCoord universe) {
             .set("alliance", i % 4 == 0 ? "Starwardens" : "Ash Concord")
             .set("fleet_mission", i % 2 ? 1 : 3)
             .set("fleet_mess", mess)
-            .set("start_ts", now - (mess == 0 ? 3600 : longFlight + 3600))
-            .set("arrive_ts", now + (mess == 0 ? longFlight : -3600))
-            .set("back_ts", now + longFlight)
+            .set("start_ts", leg.start)
+            .set("arrive_ts", leg.arrival)
+            .set("back_ts", leg.back)
             .set("path", std::move(path))
             .set("start_planet", i % 8)
             .set("end_planet", i % 3 == 0 ? 0 : 1 + i % 7)
