@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "model/Game.h"
 #include "model/net/User.h"
 #include "model/net/User/Fields.h"
@@ -52,17 +54,21 @@ void User::loadVisionInfoResult(const Json& answer) {
 }
 
 void User::parseVisionInfo(const Json& block) {
-    std::map<Id, UnitCounts> troops;
+    // The ships of each movement, by its fleet: the last list given for a fleet counts.
+    std::unordered_map<Id, const Json*> troops;
     for (const Json& detail : block["detail"].values()) {
-        if (const auto fleet = detail["fleet_id"].integer())
-            take(detail["troops"], troops[*fleet]);
+        const auto fleet = detail["fleet_id"].integer();
+        if (fleet && detail["troops"].isTable())
+            troops[*fleet] = &detail["troops"];
     }
     game.playerData.visionInfo.clear();
+    game.playerData.visionInfo.reserve(block["general"].size());
     for (const Json& movement : block["general"].values()) {
         if (!movement["player"].present())
             continue;
         VisionEntry entry = visionEntry(movement);
-        entry.troops = troops[entry.fleet_id];
+        if (const auto ships = troops.find(entry.fleet_id); ships != troops.end())
+            take(*ships->second, entry.troops);
         addVision(std::move(entry));
     }
     redrawVisionPaths();
