@@ -133,8 +133,11 @@ bool FleetPath::isOwn() const {
 Point FleetPath::planetOffset(SystemCoord system, int position) const {
     if (!isStarMap())
         return {};
-    return SolarSystem::slotOffset(system.galaxy, system.system, position,
-                                   scene.game.playerData.fortressPos == system);
+    const auto [known, isNew] = scene.planetOffsets.try_emplace({system.galaxy, system.system, position});
+    if (isNew)
+        known->second = SolarSystem::slotOffset(system.galaxy, system.system, position,
+                                                scene.game.playerData.fortressPos == system);
+    return known->second;
 }
 
 void FleetPath::computeGeometry() {
@@ -317,6 +320,12 @@ bool FleetPath::showFleetIcon() {
     if (!place)
         return fleetIconLayer.exists();
     fleetIconLineIndex = place->index;
+    if (!isNeedToDisplayThisPart(place->index)) {
+        // Out of view the icon does not hop on: the next move of the window places it anew.
+        fleetIconLayer.remove();
+        fleetIconLayer = {};
+        return false;
+    }
 
     std::optional<Millis> toEnd;
     if (place->offset) {
@@ -330,11 +339,6 @@ bool FleetPath::showFleetIcon() {
                 showFleetIcon();
             });
         }
-    }
-    if (!isNeedToDisplayThisPart(place->index)) {
-        fleetIconLayer.remove();
-        fleetIconLayer = {};
-        return false;
     }
     if (!fleetIconLayer.exists())
         placeIcon(*place);

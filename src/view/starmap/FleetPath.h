@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct FleetPathScene {
     IMapHost& host;
     Group parent;
     std::map<std::pair<int, int>, Group> badges;
+    /// Where a planet lies in its system, by galaxy, system and position: working it out takes a digest.
+    std::map<std::tuple<int, int, int>, Point> planetOffsets;
 };
 
 /// One fleet seen by vision, on a big map: a row of arrows over a faint bar for each leg between two

@@ -30,7 +30,9 @@ void VisionPath::showPath() {
     pathLayer = layer.addGroup();
     visionEndTSRecorder.clear();
     paths_.clear();
-    scene = std::make_unique<FleetPathScene>(FleetPathScene{game, *host, pathLayer, {}});
+    paths_.reserve(entries.size());
+    visionEndTSRecorder.reserve(entries.size());
+    scene = std::make_unique<FleetPathScene>(FleetPathScene{game, *host, pathLayer, {}, {}});
     for (const VisionEntry& entry : entries) {
         if (entry.path.size() < 2 || !isInUniverse(entry, game.playerData.planetInfo))
             continue;
