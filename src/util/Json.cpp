@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ struct Json::Text : Body {
 /// keys themselves are kept once, in the table.
 class KeyIndex {
 public:
-    std::optional<std::size_t> find(const std::vector<std::string>& keys, std::string_view key) const {
+    std::optional<std::size_t> find(std::span<const std::string> keys, std::string_view key) const {
         if (slots.empty())
             return {};
         for (std::size_t slot = slotOf(key);; slot = (slot + 1) & mask()) {
@@ -54,7 +55,7 @@ public:
     }
 
     /// Takes in the keys appended since the last call, none of which may be there already.
-    void extend(const std::vector<std::string>& keys) {
+    void extend(std::span<const std::string> keys) {
         if (2 * keys.size() > slots.size()) {
             slots.assign(std::bit_ceil(std::max<std::size_t>(4 * keys.size(), 64)), empty);
             counted = 0;
@@ -64,7 +65,7 @@ public:
     }
 
     /// As `extend`, from nothing, for keys that may repeat: false when one does.
-    bool build(const std::vector<std::string>& keys) {
+    bool build(std::span<const std::string> keys) {
         clear();
         slots.assign(std::bit_ceil(std::max<std::size_t>(4 * keys.size(), 64)), empty);
         for (; counted < keys.size(); ++counted) {
@@ -98,7 +99,88 @@ private:
     std::size_t counted = 0;
 };
 
+/// Hands out the room laid behind a table's own block to the first of its lists that asks for no more,
+/// and the heap after that: a table read from a document takes one allocation.
+template <class T>
+class Spare {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    Spare() = default;
+    Spare(T* room, std::size_t size) : room(room), size(size) {}
+    template <class U>
+    Spare(const Spare<U>&) {}
+
+    T* allocate(std::size_t n) {
+        if (room && !lent && n <= size) {
+            lent = true;
+            return room;
+        }
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* block, std::size_t n) {
+        if (block == room)
+            lent = false;
+        else
+            std::allocator<T>().deallocate(block, n);
+    }
+    /// A copy lives apart from this table's room.
+    Spare select_on_container_copy_construction() const { return {}; }
+    bool operator==(const Spare& other) const { return room == other.room; }
+
+private:
+    T* room = nullptr;
+    std::size_t size = 0;
+    bool lent = false;
+};
+
+/// Allocates an object together with `extra` bytes behind it, and says where those begin.
+template <class T>
+struct Trailing {
+    using value_type = T;
+
+    Trailing(std::size_t extra, std::byte** room) : extra(extra), room(room) {}
+    template <class U>
+    Trailing(const Trailing<U>& other) : extra(other.extra), room(other.room) {}
+
+    T* allocate(std::size_t n) {
+        constexpr std::size_t align = alignof(std::max_align_t);
+        const std::size_t head = (n * sizeof(T) + align - 1) / align * align;
+        auto* block = static_cast<std::byte*>(::operator new(head + extra));
+        if (room)
+            *room = block + head;
+        return reinterpret_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t) { ::operator delete(block); }
+    template <class U>
+    bool operator==(const Trailing<U>&) const {
+        return true;
+    }
+
+    std::size_t extra;
+    std::byte** room;
+};
+
 struct Json::Table : Body {
+    Table() = default;
+    Table(const Table&) = default;
+    /// With room behind it for that many values and keys, which the reader fills.
+    /// The room is known once the block is allocated, which is before the table is made in it.
+    Table(std::byte* const* room, std::size_t valueCount, std::size_t keyCount)
+        : values(Spare<Json>(reinterpret_cast<Json*>(*room), valueCount)),
+          keys(Spare<std::string>(reinterpret_cast<std::string*>(*room + valueCount * sizeof(Json)),
+                                  keyCount)) {
+        values.reserve(valueCount);
+        keys.reserve(keyCount);
+    }
+
+    static std::size_t roomFor(std::size_t valueCount, std::size_t keyCount) {
+        static_assert(sizeof(Json) % alignof(std::string) == 0);
+        return valueCount * sizeof(Json) + keyCount * sizeof(std::string);
+    }
+
     std::optional<std::size_t> find(std::string_view key) const {
         if (keys.size() > mostKeysToScan)
             return index.find(keys, key);
@@ -117,8 +199,8 @@ struct Json::Table : Body {
         extendIndex();
     }
 
-    std::vector<Json> values;
-    std::vector<std::string> keys;
+    std::vector<Json, Spare<Json>> values;
+    std::vector<std::string, Spare<std::string>> keys;
     KeyIndex index;
 };
 
@@ -185,7 +267,7 @@ private:
                     return false;
             }
         }
-        take(out.ownTable(Type::array).values, first);
+        take(newTable(out, Type::array, elements.size() - first, 0).values, first);
         return true;
     }
 
@@ -215,15 +297,24 @@ private:
                     return false;
             }
         }
-        Table& table = out.ownTable(Type::object);
+        Table& table = newTable(out, Type::object, elements.size() - first, names.size() - firstKey);
         take(table.values, first);
-        table.keys.reserve(names.size() - firstKey);
         std::move(names.begin() + static_cast<std::ptrdiff_t>(firstKey), names.end(),
                   std::back_inserter(table.keys));
         names.resize(firstKey);
         if (!hasUniqueKeys(table))
             keepLastOfEachKey(table);
         return true;
+    }
+
+    /// A table with room for that many values and keys in its own block.
+    static Table& newTable(Json& out, Type type, std::size_t valueCount, std::size_t keyCount) {
+        std::byte* room = nullptr;
+        out.body = std::allocate_shared<Table>(Trailing<Table>(Table::roomFor(valueCount, keyCount), &room),
+                                               &room, valueCount, keyCount);
+        out.type = type;
+        out.numeric = 0;
+        return static_cast<Table&>(*out.body);
     }
 
     enum class Next { element, closed, broken };
@@ -237,15 +328,14 @@ private:
         return mark == ',' ? Next::element : mark == closing ? Next::closed : Next::broken;
     }
 
-    void take(std::vector<Json>& values, std::size_t first) {
-        values.reserve(elements.size() - first);
+    void take(std::vector<Json, Spare<Json>>& values, std::size_t first) {
         std::move(elements.begin() + static_cast<std::ptrdiff_t>(first), elements.end(),
                   std::back_inserter(values));
         elements.resize(first);
     }
 
     static bool hasUniqueKeys(Table& table) {
-        const std::vector<std::string>& keys = table.keys;
+        const auto& keys = table.keys;
         if (keys.size() > mostKeysToScan)
             return table.index.build(keys);
         for (std::size_t i = 1; i < keys.size(); ++i)
