@@ -133,11 +133,14 @@ bool FleetPath::isOwn() const {
 Point FleetPath::planetOffset(SystemCoord system, int position) const {
     if (!isStarMap())
         return {};
-    const auto [known, isNew] = scene.planetOffsets.try_emplace({system.galaxy, system.system, position});
+    if (scene.game.playerData.fortressPos == system)
+        return SolarSystem::slotOffset(system.galaxy, system.system, position, true);
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(system.galaxy)) << 32 |
+                              static_cast<std::uint32_t>(system.system);
+    const auto [known, isNew] = scene.layouts.try_emplace(key);
     if (isNew)
-        known->second = SolarSystem::slotOffset(system.galaxy, system.system, position,
-                                                scene.game.playerData.fortressPos == system);
-    return known->second;
+        known->second = SolarSystem::layoutOf(system.galaxy, system.system);
+    return SolarSystem::slotOffsetIn(known->second, position);
 }
 
 void FleetPath::computeGeometry() {

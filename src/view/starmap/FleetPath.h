@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct FleetPathScene {
     IMapHost& host;
     Group parent;
     std::map<std::pair<int, int>, Group> badges;
-    /// Where a planet lies in its system, by galaxy, system and position: working it out takes a digest.
-    std::map<std::tuple<int, int, int>, Point> planetOffsets;
+    /// Which of the layouts each system has, by galaxy and system: working it out takes a digest.
+    std::unordered_map<std::uint64_t, int> layouts;
 };
 
 /// One fleet seen by vision, on a big map: a row of arrows over a faint bar for each leg between two

@@ -318,16 +318,29 @@ int SolarSystem::layoutOf(int galaxy, int system) {
     return digest.empty() ? 1 : static_cast<unsigned char>(digest.back()) % 4 + 1;
 }
 
-Point SolarSystem::slotOffset(int galaxy, int system, int position, bool isFortressSystem) {
+namespace {
+
+Point offsetIn(const Layout& layout, int position) {
     if (position <= outpostPos || position > highestPos)
         return {};
     // The mine and the nebula's outpost are drawn at slots 9 and 10, but fleets and route lines
     // have always aimed one slot lower.
     const int slot = position >= minePos ? position - 1 : position;
-    const Layout& layout = isFortressSystem
-                               ? fortressCoordsSet
-                               : planetCoordsSet.at(static_cast<std::size_t>(layoutOf(galaxy, system) - 1));
     return layout.at(static_cast<std::size_t>(slot - 1));
+}
+
+} // namespace
+
+Point SolarSystem::slotOffset(int galaxy, int system, int position, bool isFortressSystem) {
+    if (isFortressSystem)
+        return offsetIn(fortressCoordsSet, position);
+    // The layout takes a digest, which a position without a slot does not need.
+    return position <= outpostPos || position > highestPos ? Point{}
+                                                           : slotOffsetIn(layoutOf(galaxy, system), position);
+}
+
+Point SolarSystem::slotOffsetIn(int layout, int position) {
+    return offsetIn(planetCoordsSet.at(static_cast<std::size_t>(layout - 1)), position);
 }
 
 Point SolarSystem::coordsToPos(int galaxy, int system, int position, double xGap, double yGap,

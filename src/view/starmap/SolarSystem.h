@@ -52,6 +52,8 @@ public:
     static Point slotOffset(int galaxy, int system, int position, bool isFortressSystem = false);
     /// Which of the four layouts of ordinary systems a system uses, from 1.
     static int layoutOf(int galaxy, int system);
+    /// As `slotOffset`, in a system of that layout that is not the fortress's.
+    static Point slotOffsetIn(int layout, int position);
 
 private:
     struct Parts;
