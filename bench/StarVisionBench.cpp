@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,20 +26,35 @@ constexpr int movesAcross = 4;
 constexpr Seconds longFlight = 30 * 24 * 3600;
 
 constexpr Seconds hour = 3600;
+/// How many systems on either side of home the fleets beyond the first hundred keep away from; the
+/// window and the drag reach less than two.
+constexpr int awayFromHome = 12;
 
 /// When a fleet set out, reached its target and is home again.
 struct Times {
     Seconds start, arrival, back;
 };
 
-/// The vision answer of `fleets` movements of every kind and side, on courses of one to three legs
-/// between systems spread over the whole universe, as a busy server would send them.
-std::string visionAnswer(int fleets, Seconds now, SystemCoord universe) {
-    const auto system = [&](int seed) {
-        SystemCoord at{1 + seed % universe.galaxy, 1 + (seed * 31) % universe.system};
+/// The vision answer of `fleets` movements of every kind and side, on courses of one to three legs. The
+/// first hundred fly around home, in the map's window or near it; the others between systems all over
+/// the universe but for the stretch around home, so that the window shows as much with ten thousand as
+/// with a hundred, and what the rest cost is the work done for fleets out of view.
+std::string visionAnswer(int fleets, Seconds now, SystemCoord home, SystemCoord universe) {
+    const auto inUniverse = [&](SystemCoord at) {
+        at.galaxy = std::clamp(at.galaxy, 1, universe.galaxy);
+        at.system = std::clamp(at.system, 1, universe.system);
         if ((at.galaxy + at.system) % 2 != 0)
-            at.system = at.system == universe.system ? at.system - 1 : at.system + 1;
+            at.system += at.system == universe.system ? -1 : 1;
         return at;
+    };
+    const auto system = [&](int i, int point) {
+        if (i < fewFleets)
+            return inUniverse({home.galaxy - 3 + (i + 2 * point) % 7, home.system - 2 + (i / 7 + point) % 5});
+        const int seed = i * 7 + point * 13;
+        SystemCoord at{1 + seed % universe.galaxy, 1 + (seed * 31) % universe.system};
+        if (std::abs(at.system - home.system) <= awayFromHome)
+            at.system += at.system < home.system ? -2 * awayFromHome : 2 * awayFromHome;
+        return inUniverse(at);
     };
     Json general = Json::object(), detail = Json::array();
     for (int i = 0; i < fleets; ++i) {
@@ -49,7 +66,7 @@ std::string visionAnswer(int fleets, Seconds now, SystemCoord universe) {
                               : Times{now - 2 * hour, now - hour, now + 2 * longFlight};
         Json path = Json::array();
         for (int point = 0; point <= 1 + i % 3; ++point) {
-            const SystemCoord at = system(i * 7 + point * 13);
+            const SystemCoord at = system(i, point);
             path.push(Json::array().push(at.galaxy).push(at.system));
         }
         Json entry;
@@ -93,9 +110,9 @@ struct SeenFleets {
     void fill(int fleets) {
         std::string& text = answers[fleets];
         if (text.empty()) {
-            const PlanetInfo& universe = player->game().playerData.planetInfo;
-            text = visionAnswer(fleets, player->platform().clock.now(),
-                                {universe.galaxy_max, universe.system_max});
+            const PlanetInfo& planet = player->game().playerData.planetInfo;
+            text = visionAnswer(fleets, player->platform().clock.now(), {planet.galaxy, planet.system},
+                                {planet.galaxy_max, planet.system_max});
         }
         *answer = &text;
     }
