@@ -9,7 +9,7 @@
 namespace vantrel::bench {
 namespace {
 
-constexpr SystemCoord home{4, 196};
+constexpr SystemCoord home{56, 196};
 constexpr double xGap = 720, yGap = 1200;
 /// A place of the map where no item takes the finger.
 constexpr Point grip{60, 300};

@@ -8,7 +8,7 @@
 namespace vantrel::bench {
 namespace {
 
-constexpr SystemCoord home{4, 196};
+constexpr SystemCoord home{56, 196};
 /// A place of the map where the drag begins; a cell hands a moving finger to the map.
 constexpr Point grip{60, 300};
 

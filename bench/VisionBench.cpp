@@ -11,7 +11,7 @@
 namespace vantrel::bench {
 namespace {
 
-constexpr SystemCoord home{4, 196};
+constexpr SystemCoord home{56, 196};
 /// Right of the side panels.
 constexpr Point grip{560, 300};
 constexpr int pathCount = 60;
@@ -64,8 +64,8 @@ void showFleets(Driver& player, std::optional<SystemCoord> around) {
     for (int i = 0; i < routeCount; ++i)
         data.routes.push_back({.id = 990 + i,
                                .mission = i % 2 ? 1 : 3,
-                               .start_pos = "4:196:3",
-                               .end_pos = "5:197:1",
+                               .start_pos = "56:196:3",
+                               .end_pos = "57:197:1",
                                .fromName = "Aurelia",
                                .targetName = "Corneth",
                                .reachtime = 600 + 60 * i});

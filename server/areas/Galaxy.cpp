@@ -79,7 +79,8 @@ std::string placeName(const Call& call, const Coords& at, bool moon) {
     if (const Planet* own = ownBodyAt(call.player, at, moon))
         return own->name;
     if (call.player.bigMap)
-        return frontier::isPlanetPosition(at) ? bodyName(at, moon) : call.text(frontier::placeText(at));
+        return frontier::isPlanetPosition(at) ? frontier::bodyName(at, moon)
+                                              : call.text(frontier::placeText(at));
     return at.position > planetCount ? call.text("place." + std::to_string(at.position)) : bodyName(at, moon);
 }
 

@@ -70,7 +70,7 @@ Object residentPlanetRecord(const Call& call, const Coords& at, const Resident& 
     const Standing standing = standingOf(call.player, resident);
     Object record = allianceFields(alliance);
     record.set("id", (at.galaxy * 1000 + at.system) * 10'000 + at.position)
-        .set("name", bodyName(at, false))
+        .set("name", frontier::bodyName(at, false))
         .set("username", resident.name)
         .set("user_name", resident.name)
         .set("userid", resident.id)

@@ -13,8 +13,8 @@ constexpr int crimsonTide = 8;
 constexpr int silentOrbit = 9;
 constexpr int freeTraders = 10;
 
-constexpr Time fortressFleetGap = 80;
-constexpr Time shortestFortressFlight = 3 * minute;
+constexpr Time shortestFortressFlight = beat;
+constexpr Time longestFortressFlight = 2 * beat;
 constexpr int fortressFleetIds = 900'000;
 constexpr int fortressStrength = 12;
 constexpr Stock firstDebrisField = {42'000, 18'500, 0};
@@ -45,14 +45,14 @@ struct Laid {
 
 // clang-format off
 constexpr Laid laidOut[] = {
-    // system      residents at 1 to 5        moons    debris   pirates     mine level  outpost             holder       level
-    {{4, 196, 0}, {103, 102, 0,   104, 0},   0b00001, 0b01000, {1, 3, 5},  901, 4, Outpost::own,        starwardens, 3},
-    {{5, 197, 0}, {0,   105, 0,   110, 101}, 0b11000, 0b10000, {2, 0, 7},  902, 3, Outpost::contested,  starwardens, 4},
-    {{3, 195, 0}, {108, 0,   112, 111, 0},   0b00000, 0b01000, {4, 6, 0},  903, 5, Outpost::abandoning, freeTraders, 2},
-    {{5, 195, 0}, {109, 106, 0,   109, 107}, 0b00001, 0b10000, {0, 8, 9},  921, 2, Outpost::peace,      silentOrbit, 5},
-    {{3, 197, 0}, {104, 111, 0,   101, 102}, 0b00001, 0b00000, {10, 0, 0}, 901, 6, Outpost::fort,       crimsonTide, 6},
-    {{4, 198, 0}, {0,   112, 0,   108, 0},   0b00000, 0b00000, {1, 2, 0},  902, 1, Outpost::unheld,     0,           1},
-    {{4, 194, 0}, {111, 104, 107, 0,   103}, 0b00010, 0b00000, {0, 5, 6},  903, 4, Outpost::held,       crimsonTide, 5},
+    // system       residents at 1 to 5        moons    debris   pirates     mine level  outpost             holder       level
+    {{56, 196, 0}, {103, 102, 0,   104, 0},   0b00001, 0b01000, {1, 3, 5},  901, 4, Outpost::own,        starwardens, 3},
+    {{57, 197, 0}, {0,   105, 0,   110, 101}, 0b11000, 0b10000, {2, 0, 7},  902, 3, Outpost::contested,  starwardens, 4},
+    {{55, 195, 0}, {108, 0,   112, 111, 0},   0b00000, 0b01000, {4, 6, 0},  903, 5, Outpost::abandoning, freeTraders, 2},
+    {{57, 195, 0}, {109, 106, 0,   109, 107}, 0b00001, 0b10000, {0, 8, 9},  921, 2, Outpost::peace,      silentOrbit, 5},
+    {{55, 197, 0}, {104, 111, 0,   101, 102}, 0b00001, 0b00000, {10, 0, 0}, 901, 6, Outpost::fort,       crimsonTide, 6},
+    {{56, 198, 0}, {0,   112, 0,   108, 0},   0b00000, 0b00000, {1, 2, 0},  902, 1, Outpost::unheld,     0,           1},
+    {{56, 194, 0}, {111, 104, 107, 0,   103}, 0b00010, 0b00000, {0, 5, 6},  903, 4, Outpost::held,       crimsonTide, 5},
 };
 // clang-format on
 
@@ -61,9 +61,11 @@ struct Nebula {
     int level;
 };
 
-constexpr Nebula nebulaList[] = {{{2, 196, 0}, 4}, {{8, 40, 0}, 2},  {{3, 77, 0}, 3},   {{10, 120, 0}, 5},
-                                 {{1, 233, 0}, 1}, {{7, 301, 0}, 6}, {{11, 351, 0}, 3}, {{5, 13, 0}, 2},
-                                 {{9, 189, 0}, 4}, {{12, 398, 0}, 6}};
+constexpr Nebula nebulaList[] = {{{54, 196, 0}, 4}, {{60, 40, 0}, 2},  {{55, 77, 0}, 3},  {{62, 120, 0}, 5},
+                                 {{53, 233, 0}, 1}, {{59, 301, 0}, 6}, {{63, 351, 0}, 3}, {{57, 13, 0}, 2},
+                                 {{61, 189, 0}, 4}, {{64, 398, 0}, 6}, {{3, 61, 0}, 3},   {{12, 290, 0}, 5},
+                                 {{9, 151, 0}, 2},  {{22, 98, 0}, 4},  {{30, 330, 0}, 1}, {{45, 143, 0}, 4},
+                                 {{48, 330, 0}, 6}, {{71, 143, 0}, 2}, {{78, 220, 0}, 5}};
 
 constexpr auto nebulaCoords = [] {
     std::array<Coords, std::size(nebulaList)> coords{};
@@ -72,7 +74,7 @@ constexpr auto nebulaCoords = [] {
     return coords;
 }();
 
-constexpr Coords laidBarrier = {6, 196, 0};
+constexpr Coords laidBarrier = {58, 196, 0};
 
 /// The questions asked about a place, each of which gets dice of its own.
 enum class Trait {
@@ -91,7 +93,8 @@ enum class Trait {
 };
 
 std::size_t pick(const Coords& at, Trait trait, std::size_t choices) {
-    const auto place = static_cast<std::uint64_t>((at.galaxy * 1000 + at.system) * 100 + at.position);
+    const auto place =
+        static_cast<std::uint64_t>(((at.galaxy - grownWest) * 1000 + at.system) * 100 + at.position);
     return scramble(place * 64 + 32 + static_cast<unsigned>(trait)) % choices;
 }
 
@@ -137,8 +140,8 @@ void laidTerritory(const Player& player, const Laid& laid, Territory& territory)
         territory.peaceUntil = roundStart(player, 20 * minute) + 20 * minute;
         break;
     case Outpost::abandoning: {
-        // Eight minutes of giving it up, then four in which nobody holds it.
-        const Time start = roundStart(player, 12 * minute);
+        // Eight minutes of giving it up, ending on a beat, then two in which nobody holds it.
+        const Time start = roundStart(player, 2 * beat);
         if (player.now < start + 8 * minute) {
             hold(holder, memberOf(holder, 1));
             territory.abandonedFrom = start;
@@ -147,20 +150,21 @@ void laidTerritory(const Player& player, const Laid& laid, Territory& territory)
         break;
     }
     case Outpost::contested: {
-        // The enemy occupies it for three minutes and holds it for two; then the player's alliance does.
-        const Time start = roundStart(player, 10 * minute);
+        // The enemy occupies it for three minutes and holds it until the next beat; then the player's
+        // alliance does.
+        const Time start = roundStart(player, 2 * beat);
         const Time into = player.now - start;
         const Alliance* own = allianceWithId(starwardens);
         const Alliance* enemy = allianceWithId(crimsonTide);
-        const bool enemyTurn = into < 5 * minute;
+        const bool enemyTurn = into < beat;
         const Alliance* taker = enemyTurn ? enemy : own;
         const Alliance* loser = enemyTurn ? own : enemy;
-        const Time occupationStart = start + (enemyTurn ? 0 : 5 * minute);
-        if (player.now < occupationStart + 3 * minute) {
+        const Time occupationStart = start + (enemyTurn ? 0 : beat);
+        if (player.now < occupationStart + occupationTime) {
             hold(loser, memberOf(loser, 2));
             territory.occupier = taker;
             territory.occupiedFrom = occupationStart;
-            territory.occupiedUntil = occupationStart + 3 * minute;
+            territory.occupiedUntil = occupationStart + occupationTime;
         } else {
             hold(taker, memberOf(taker, 2));
         }
@@ -445,20 +449,26 @@ std::vector<Emperor> pastEmperors(const Player& player) {
     return emperors;
 }
 
+Time nextBeat(const Player& player, Time at) {
+    const Time first = player.worldStart + beatPhase;
+    if (at <= first)
+        return first - (first - at) / beat * beat;
+    return first + (at - first + beat - 1) / beat * beat;
+}
+
 std::vector<FortressFleet> fortressFleets(const Player& player) {
     std::vector<FortressFleet> fleets;
     if (!fortressOf(player).atWar)
         return fleets;
-    // Three were already under way when the world began.
-    const Time first = player.worldStart - 3 * fortressFleetGap;
-    const Time latest = std::max<Time>(0, player.now - first) / fortressFleetGap;
-    const Time longest = shortestFortressFlight + 2 * minute;
-    for (Time n = std::max<Time>(0, latest - longest / fortressFleetGap); n <= latest; ++n) {
+    // One sets out on every beat, the first of them long before the world began.
+    const Time first = nextBeat(player, player.worldStart) - 3 * beat;
+    const Time latest = std::max<Time>(0, player.now - first) / beat;
+    for (Time n = std::max<Time>(0, latest - longestFortressFlight / beat); n <= latest; ++n) {
         const std::uint64_t dice = scramble(static_cast<std::uint64_t>(n) + 7919);
         FortressFleet fleet{.id = fortressFleetIds + static_cast<int>(n),
                             .owner = &residents()[dice % residents().size()],
-                            .start = first + n * fortressFleetGap};
-        fleet.arrival = fleet.start + shortestFortressFlight + static_cast<Time>(dice / 16 % (2 * minute));
+                            .start = first + n * beat};
+        fleet.arrival = fleet.start + shortestFortressFlight + static_cast<Time>(dice / 16 % 2) * beat;
         const int galaxy = 1 + static_cast<int>(dice / 4096 % galaxies);
         const int system = 1 + static_cast<int>(dice / 65536 % (systems / 2)) * 2 + (galaxy % 2 == 0 ? 1 : 0);
         fleet.from = {galaxy, system, 1 + static_cast<int>(dice / 256 % planets)};
@@ -472,51 +482,51 @@ namespace {
 
 constexpr int patrolIds = 700'000;
 
-/// A patrol's course and times: how long one way takes, how long it stays, and how far into its round
-/// it was when the world began.
+/// A patrol's course and times, in beats: how long one way takes, how long it stays, and on which beat
+/// of the world it first reached the end of its course, counted from the first beat.
 struct PatrolPlan {
     const char* owner;
     Mission mission;
     std::vector<Coords> course;
-    Time flight;
-    Time stay;
-    Time begunBy;
+    int flight;
+    int stay;
+    int firstArrival;
     bool dangerous;
 };
 
 const std::vector<PatrolPlan>& patrolPlans() {
     static const std::vector<PatrolPlan> plans = {
-        // An ally that arrives within the first minute and stays a while.
+        // An ally that arrives on the first beat and stays a while.
         {"Lyra",
          Mission::allianceDeploy,
-         {{2, 196, 2}, {3, 197, 0}, {5, 197, 0}, {6, 198, 4}},
-         150,
-         120,
-         100,
+         {{54, 196, 2}, {55, 197, 0}, {57, 197, 0}, {58, 198, 4}},
+         1,
+         2,
+         0,
          false},
         // A raider from the enemy alliance, on its way to the first planet.
-        {"Draven", Mission::attack, {{6, 194, 1}, {5, 195, 0}, {4, 196, home.position}}, 200, 0, 30, true},
+        {"Draven", Mission::attack, {{58, 194, 1}, {57, 195, 0}, {56, 196, home.position}}, 2, 0, 1, true},
         // Two fleets that stay at one system, one hostile and one of a partner in peace.
-        {"Zarya", Mission::deploy, {{8, 194, 2}, {6, 196, 0}, {5, 197, 0}}, 90, 240, 150, true},
-        {"Mirelle", Mission::deploy, {{2, 198, 3}, {3, 197, 0}, {5, 197, 0}}, 120, 300, 200, false},
+        {"Zarya", Mission::deploy, {{60, 194, 2}, {58, 196, 0}, {57, 197, 0}}, 1, 2, -1, true},
+        {"Mirelle", Mission::deploy, {{54, 198, 3}, {55, 197, 0}, {57, 197, 0}}, 1, 3, -1, false},
         // A trader without a side on its way home along a long course.
         {"Korvath",
          Mission::transport,
-         {{2, 192, 1},
-          {3, 193, 0},
-          {3, 195, 0},
-          {4, 196, 0},
-          {5, 197, 0},
-          {6, 198, 0},
-          {7, 199, 0},
-          {8, 200, 0},
-          {8, 202, 5}},
-         160,
-         60,
-         160 + 60 + 40,
+         {{54, 192, 1},
+          {55, 193, 0},
+          {55, 195, 0},
+          {56, 196, 0},
+          {57, 197, 0},
+          {58, 198, 0},
+          {59, 199, 0},
+          {60, 200, 0},
+          {60, 202, 5}},
+         2,
+         1,
+         -3,
          false},
         // A scout without a side that turns within one system.
-        {"Falke", Mission::spy, {{4, 196, 1}, {4, 196, 5}}, 70, 0, 20, false},
+        {"Falke", Mission::spy, {{56, 196, 1}, {56, 196, 5}}, 1, 0, 0, false},
     };
     return plans;
 }
@@ -529,20 +539,21 @@ std::vector<Patrol> patrols(const Player& player) {
         const PatrolPlan& plan = patrolPlans()[i];
         const Resident* owner = findIf(
             residents(), [&plan](const Resident& one) { return std::string_view(one.name) == plan.owner; });
-        const Time round = 2 * plan.flight + plan.stay;
-        const Time first = player.worldStart - plan.begunBy;
+        const Time flight = plan.flight * beat, stay = plan.stay * beat;
+        const Time round = 2 * flight + stay;
+        const Time first = nextBeat(player, player.worldStart) + plan.firstArrival * beat - flight;
         const Time start = first + std::max<Time>(0, player.now - first) / round * round;
         Patrol patrol{.id = patrolIds + static_cast<int>(i),
                       .owner = owner,
                       .mission = plan.mission,
                       .course = plan.course,
                       .start = start,
-                      .arrival = start + plan.flight,
+                      .arrival = start + flight,
                       .back = start + round,
                       .dangerous = plan.dangerous};
-        patrol.leg = player.now < patrol.arrival               ? Leg::outbound
-                     : player.now < patrol.arrival + plan.stay ? Leg::staying
-                                                               : Leg::returning;
+        patrol.leg = player.now < patrol.arrival          ? Leg::outbound
+                     : player.now < patrol.arrival + stay ? Leg::staying
+                                                          : Leg::returning;
         seen.push_back(std::move(patrol));
     }
     return seen;

@@ -17,7 +17,7 @@ namespace vantrel::server {
 /// fleets run in rounds of minutes from `Player::worldStart`, so that a player sees them change.
 namespace frontier {
 
-inline constexpr int galaxies = 12;
+inline constexpr int galaxies = 84;
 inline constexpr int systems = 400;
 inline constexpr int planets = 5;
 inline constexpr int firstPirate = 6;
@@ -25,13 +25,18 @@ inline constexpr int lastPirate = 8;
 inline constexpr int minePosition = 9;
 inline constexpr int outpostPosition = 0;
 inline constexpr int nebulaPosition = 10;
+/// The frontier grew westwards by so many galaxies once its first planets were settled. Its dice and the
+/// names of its planets count galaxies from its old western edge, so that every place east of that edge
+/// kept the looks it had.
+inline constexpr int grownWest = 52;
 
 /// The protocol's target types of an outpost and of a fort or the fortress.
 inline constexpr int outpostType = 4;
 inline constexpr int fortType = 5;
 
-inline constexpr Coords home = {4, 196, 3};
-inline constexpr Coords fortress = {6, 200, outpostPosition};
+/// Far enough from every edge that the territory map around it fills the widest screen and drags both ways.
+inline constexpr Coords home = {56, 196, 3};
+inline constexpr Coords fortress = {58, 200, outpostPosition};
 /// Systems nearer than this, in galaxies and systems together, lie in the fortress's area.
 inline constexpr int fortressRange = 4;
 /// Where the client sends an attack on the pirate that crosses the map.
@@ -42,6 +47,14 @@ inline constexpr int fieldsPerTerritoryLevel = 5;
 /// An expedition's chance of an item in a nebula, for each level of the nebula.
 inline constexpr int dropPercentPerLevel = 5;
 inline constexpr Time occupationTime = 3 * minute;
+/// The world's own fleets keep the time of the contested outpost: every leg of theirs lasts whole beats and
+/// ends on one, as each occupation there does, so that the maps learn of several arrivals at once and then
+/// stay still for minutes.
+inline constexpr Time beat = 5 * minute;
+/// The first beat comes when the first occupation of the contested outpost ends.
+inline constexpr Time beatPhase = occupationTime;
+/// The first beat at that moment or after it.
+Time nextBeat(const Player& player, Time at);
 
 /// Is a system of the lattice: the position does not count.
 bool isCell(const Coords& at);
@@ -56,6 +69,8 @@ std::span<const Coords> nebulae();
 bool isPlanetPosition(const Coords& at);
 
 const Resident* residentAt(const Player& player, const Coords& at);
+/// The name that a planet or moon of the frontier has until somebody renames it.
+std::string bodyName(const Coords& at, bool moon);
 /// A planet of that resident among the systems laid out by hand; else the first planet.
 Coords homeOf(const std::string& resident);
 bool residentHasMoon(const Coords& at);

@@ -255,7 +255,8 @@ Counts shipsOf(const Partner& partner) {
 }
 
 Planet& foundPlanet(Player& player, const Coords& at, bool moon) {
-    return player.planets.emplace_back(Planet{player.newId(), bodyName(at, moon), at, moon});
+    const std::string name = player.bigMap ? frontier::bodyName(at, moon) : bodyName(at, moon);
+    return player.planets.emplace_back(Planet{player.newId(), name, at, moon});
 }
 
 Outcome fightAtOnce(Player& player, Planet& planet, Battle& battle) {

@@ -30,12 +30,12 @@ constexpr Coords firstColony = {1, 13, 5};
 constexpr Coords secondColony = {2, 40, 2};
 
 // The star map's neighbours of the frontier player, whose home is `frontier::home`.
-constexpr Coords frontierColony = {5, 197, 1};
-constexpr Coords frontierFarColony = {9, 251, 2};
-constexpr Coords frontierAlly = {4, 196, 1};
-constexpr Coords frontierEnemy = {4, 196, 4};
-constexpr Coords frontierPirates = {4, 196, 8};
-constexpr Coords frontierRaider = {3, 197, 2};
+constexpr Coords frontierColony = {57, 197, 1};
+constexpr Coords frontierFarColony = {61, 251, 2};
+constexpr Coords frontierAlly = {56, 196, 1};
+constexpr Coords frontierEnemy = {56, 196, 4};
+constexpr Coords frontierPirates = {56, 196, 8};
+constexpr Coords frontierRaider = {55, 197, 2};
 
 struct Placed {
     int building;
@@ -284,13 +284,14 @@ void launchFrontierFleets(Player& player) {
     launch(player, Mission::allianceDeploy, frontierAlly, {{heavyFighter, 50}, {cruiser, 20}}, Leg::staying,
            10 * minute, 2 * minute)
         .stay = 15 * minute;
-    player.raids = {{frontierRaider, player.home().id, warfleet(4), player.now + 12 * minute}};
+    // It arrives on the beat of the world's other fleets (`frontier::beat`).
+    player.raids = {{frontierRaider, player.home().id, warfleet(4), player.now + 13 * minute}};
     player.invitations = {{player.newId(), 106, frontierEnemy, false}};
 }
 
 void fillFrontierMailbox(Player& player, const Texts& texts) {
     post(player, MailType::notice, "welcome");
-    postBattleReport(player, pastBattle(player, {4, 196, 6}, warfleet(3)));
+    postBattleReport(player, pastBattle(player, {56, 196, 6}, warfleet(3)));
     for (int n = 0; n < 4; ++n)
         postPastLetter(player, texts, n);
     postSpyReport(player, *holdingAt(player, frontierEnemy, false), fullSpyDepth);
@@ -318,8 +319,8 @@ void equipFrontier(Player& player, const Texts& texts) {
     const std::string& language = player.account.language;
     player.bookmarks = {
         {player.newId(), texts.get(language, "place.fortress"), frontier::fortress, 0},
-        {player.newId(), texts.get(language, "place.nebula"), {2, 196, frontier::nebulaPosition}, 2},
-        {player.newId(), texts.get(language, "place.fort"), {3, 197, 0}, 3}};
+        {player.newId(), texts.get(language, "place.nebula"), {54, 196, frontier::nebulaPosition}, 2},
+        {player.newId(), texts.get(language, "place.fort"), {55, 197, 0}, 3}};
 }
 
 } // namespace

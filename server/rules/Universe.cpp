@@ -107,6 +107,10 @@ std::string bodyName(const Coords& at, bool moon) {
            nameEndings[pick(at, Trait::ending, std::size(nameEndings))] + (moon ? " II" : "");
 }
 
+std::string frontier::bodyName(const Coords& at, bool moon) {
+    return server::bodyName({at.galaxy - grownWest, at.system, at.position}, moon);
+}
+
 std::optional<Holding> holdingAt(const Player& player, const Coords& at, bool moon) {
     if (player.bigMap && !frontier::isPlanetPosition(at))
         return moon ? std::nullopt : frontier::outlawHolding(player, at);

@@ -427,7 +427,7 @@ TEST(FlagshipsOnTheStarMap, AFlagshipThatLeadsAFleetIsNotOfferedToTheNext) {
     const auto bastionRecord = [&player] {
         return *std::ranges::find(player.playerData().flagships.factory, bastion, &FlagshipRecord::type_id);
     };
-    const MissionTarget neighbour{.mission = mission::ATTACK, .galaxy = 4, .system = 196, .planet = 4};
+    const MissionTarget neighbour{.mission = mission::ATTACK, .galaxy = 56, .system = 196, .planet = 4};
     openWizard(player, neighbour);
     player.press(player.lang().word_select);
     chooseShips(player, {{LIGHT_FIGHTER, 10}});

@@ -39,9 +39,9 @@ struct LeakJourney : Journey {
             for (int i = 0; i < times; ++i)
                 round(i);
             // Toasts fade, the robots set a timer now and then, and a map's vision timer outlives it
-            // until the next fleet seen ends its leg.
+            // until the next fleet seen ends its leg, on the frontier's next beat of five minutes.
             std::size_t fewestTimers = platform().timers.count();
-            for (int second = 0; second < 120; ++second) {
+            for (int second = 0; second < 5 * 60 + 10; ++second) {
                 wait(1000);
                 fewestTimers = std::min(fewestTimers, platform().timers.count());
             }
@@ -115,7 +115,8 @@ struct BigMapLeaks : testing::Test, LeakJourney {
     /// opens; and leaves it for the base, or every fourth time logs in again over it, after a jump or
     /// not. Twelve rounds hold every kind.
     void visit(IMapHost& map, const Action& open, int round) {
-        static constexpr int jumps[][3] = {{8, 300, -1}, {5, 197, 3}, {11, 51, -1}, {3, 195, 0}, {4, 196, 0}};
+        static constexpr int jumps[][3] = {
+            {60, 300, -1}, {57, 197, 3}, {63, 51, -1}, {55, 195, 0}, {56, 196, 0}};
         open();
         wait(200);
         ASSERT_TRUE(map.isShowing()) << "round " << round;

@@ -78,7 +78,7 @@ TEST(LongLists, TheAllianceMembersAndApplicationsDrawOnlyTheRowsInView) {
             list.clear();
             for (int i = 0; i < rows; ++i)
                 list.push_back(
-                    {.id = 9000 + i, .name = applicantOf(i), .coords = "[4:196:3]", .points = "120"});
+                    {.id = 9000 + i, .name = applicantOf(i), .coords = "[56:196:3]", .points = "120"});
             leader.view().refresh();
         },
         applicantOf);

@@ -92,7 +92,7 @@ TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
         leader.pressImage("res/ui/outpost_troops_close.png");
         leader.press(lang.word_close);
 
-        openWizard(leader, {.mission = UnitID::mission::ATTACK, .galaxy = 5, .system = 195, .planet = 5});
+        openWizard(leader, {.mission = UnitID::mission::ATTACK, .galaxy = 57, .system = 195, .planet = 5});
         // The ship page's fleet-size line ends with the moves that the mission costs.
         leader.press(lang.word_select);
         EXPECT_TRUE(leader.showsPart(expected.moveCost));

@@ -25,9 +25,13 @@ protected:
         for (const FleetRoute& route : playerData().routes)
             before.insert(route.id);
         openItem(*this, at);
-        // A fleet that has just arrived nearby has the map draw its systems anew, which closes the detail.
-        if (!sees(button))
+        // A fleet that has just arrived nearby has the map draw its systems anew, which closes the detail;
+        // or the crossing pirate flew over the place as it was tapped, and took the tap.
+        for (int retry = 0; retry < 3 && !sees(button); ++retry) {
+            closeDetail(*this);
+            wait(1000);
             openItem(*this, at);
+        }
         press(button);
         if (sees(lang().word_skip))
             press(lang().word_skip);
@@ -236,7 +240,7 @@ TEST_F(StarItems, TheFortressAsksForItsWarAndLaterForItsManagement) {
         [&](const HttpRequest& request, HttpResponse&) { asked.push_back(request.url); });
     const auto sent = [&](std::string_view mode) {
         return std::ranges::any_of(asked, [&](const std::string& url) {
-            return url.find("page=galaxy&" + std::string(mode) + "&galaxy=6&system=200") != url.npos;
+            return url.find("page=galaxy&" + std::string(mode) + "&galaxy=58&system=200") != url.npos;
         });
     };
     openItem(*this, place::fortress);

@@ -53,26 +53,27 @@ protected:
 };
 
 TEST_F(StarMap, OpensFromTheBaseMovesByDragsAndLeadsBack) {
-    EXPECT_EQ(map().centre(), (SystemCoord{4, 196}));
+    EXPECT_EQ(map().centre(), (SystemCoord{56, 196}));
     EXPECT_TRUE(sees("Aurelia")) << describe();
 
     // A drag within the window asks for nothing; one across it asks once for the new window.
     sent.clear();
     drag({300, 330}, {330, 310});
     EXPECT_EQ(countSent("mode=2"), 0);
-    EXPECT_EQ(map().centre(), (SystemCoord{4, 196}));
+    EXPECT_EQ(map().centre(), (SystemCoord{56, 196}));
 
     // Two galaxies and two systems on.
     drag({600, 400}, {600 - 720 / 1.7, 400 - 1200 / 1.7});
     wait(fillTime);
     EXPECT_EQ(countSent("mode=2"), 1);
-    EXPECT_EQ(map().centre(), (SystemCoord{6, 198}));
+    EXPECT_EQ(map().centre(), (SystemCoord{58, 198}));
 
     // Far beyond the universe's edge, the map stops at its last galaxy.
-    for (int flick = 0; flick < 4; ++flick)
+    const int lastGalaxy = playerData().planetInfo.galaxy_max;
+    for (int flick = 0; flick < lastGalaxy / 2; ++flick)
         drag({700, 300}, {100, 300});
     wait(fillTime);
-    EXPECT_EQ(map().centre()->galaxy, 12);
+    EXPECT_EQ(map().centre()->galaxy, lastGalaxy);
 
     pressImage("res/ui/switch_mode_btn_planet.png");
     EXPECT_FALSE(map().isShowing());
@@ -87,8 +88,9 @@ TEST_F(StarMap, TheMinimapMovesTheMapSearchesAndFindsTheFortress) {
     // The far bottom-right corner of the universe.
     tap(onLargeMap({250, 155}));
     wait(fillTime);
-    EXPECT_EQ(map().centre(), (SystemCoord{11, 393}));
-    EXPECT_TRUE(sees("11") && sees("393"));
+    const int nextToLast = playerData().planetInfo.galaxy_max - 1;
+    EXPECT_EQ(map().centre(), (SystemCoord{nextToLast, 393}));
+    EXPECT_TRUE(sees(std::to_string(nextToLast)) && sees("393"));
 
     tap(onLargeMap({-200, 206}));
     dial(9);

@@ -51,12 +51,12 @@ TEST_F(TerritoryMap, OpensOnTheStarMapsCentreWithItsDetailAndLeadsBack) {
     EXPECT_EQ(game().screens.operationBar->scene(), SceneName::TERRITORY_SCENE);
     EXPECT_EQ(countSent("mode=8"), 1);
     ASSERT_TRUE(map().detail.isOpen()) << describe();
-    EXPECT_EQ(map().detail.lastTimeSelectTerritory(), (SystemCoord{4, 196}));
+    EXPECT_EQ(map().detail.lastTimeSelectTerritory(), (SystemCoord{56, 196}));
     EXPECT_TRUE(sees(lang().word_deploy)) << describe();
     EXPECT_TRUE(sees("Starwardens"));
 
     // A far drag asks again; the way back leads to the star map on the window's centre.
-    tapCell({4, 196});
+    tapCell({56, 196});
     EXPECT_FALSE(map().detail.isOpen());
     drag({400, 400}, {400, 60});
     wait(answerTime);
@@ -78,7 +78,7 @@ TEST_F(TerritoryMap, OpensOnTheStarMapsCentreWithItsDetailAndLeadsBack) {
 }
 
 TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
-    tapCell({4, 196});
+    tapCell({56, 196});
     struct Case {
         SystemCoord at;
         std::string title;
@@ -86,11 +86,11 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
     };
     const Lang& l = lang();
     const Case cases[] = {
-        {{6, 200}, l.phrase_galaxy_fortress, {l.word_tips}},
-        {{2, 196}, l.phrase_nebula, {l.word_explore, l.word_tips}},
-        {{4, 194}, "Lv. 5 " + l.word_territory, {l.word_occupy, l.word_spy}},
-        {{3, 197}, "Lv. 6 " + l.word_territory, {l.word_attack, l.word_acs, l.word_spy}},
-        {{5, 197}, "Lv. 4 " + l.phrase_contested_territory, {l.word_spy}},
+        {{58, 200}, l.phrase_galaxy_fortress, {l.word_tips}},
+        {{54, 196}, l.phrase_nebula, {l.word_explore, l.word_tips}},
+        {{56, 194}, "Lv. 5 " + l.word_territory, {l.word_occupy, l.word_spy}},
+        {{55, 197}, "Lv. 6 " + l.word_territory, {l.word_attack, l.word_acs, l.word_spy}},
+        {{57, 197}, "Lv. 4 " + l.phrase_contested_territory, {l.word_spy}},
     };
     for (const Case& c : cases) {
         tapCell(c.at);
@@ -100,19 +100,19 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
             EXPECT_TRUE(sees(order)) << c.at.galaxy << ":" << c.at.system << " " << order;
         tapCell(c.at);
     }
-    tapCell({6, 200});
+    tapCell({58, 200});
     EXPECT_FALSE(sees(l.word_status)) << "the fortress's war is the star map's";
     press(l.word_tips);
     EXPECT_TRUE(sees(l.phrase_tips_for_fortress));
 }
 
 TEST_F(TerritoryMap, TheFortressWarIsFollowedFromTheStarMapCentredOnTheFortress) {
-    tapCell({4, 196});
-    tapCell({6, 200});
+    tapCell({56, 196});
+    tapCell({58, 200});
     ASSERT_TRUE(map().detail.isOpen());
     pressImage("res/ui/switch_mode_btn_star.png");
     wait(answerTime);
-    ASSERT_EQ(game().screens.starView->centre(), (SystemCoord{6, 200}));
+    ASSERT_EQ(game().screens.starView->centre(), (SystemCoord{58, 200}));
     openItem(*this, place::fortress);
     press(lang().word_status);
     wait(answerTime);
@@ -128,10 +128,10 @@ TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
         UnitCounts ships;
         int mission;
     };
-    const Case cases[] = {{{4, 194}, lang().word_occupy, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
-                          {{3, 197}, lang().word_attack, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
-                          {{3, 197}, lang().word_spy, {{SPY_PROBE, 1}}, mission::SPY}};
-    tapCell({4, 196});
+    const Case cases[] = {{{56, 194}, lang().word_occupy, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
+                          {{55, 197}, lang().word_attack, {{LIGHT_FIGHTER, 20}}, mission::ATTACK},
+                          {{55, 197}, lang().word_spy, {{SPY_PROBE, 1}}, mission::SPY}};
+    tapCell({56, 196});
     for (const Case& c : cases) {
         std::vector<Id> before;
         for (const FleetRoute& route : playerData().routes)
@@ -158,8 +158,8 @@ TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
 }
 
 TEST_F(TerritoryMap, AContestedCellsFactsStandClearOfItsFleetsInSight) {
-    tapCell({4, 196});
-    tapCell({5, 197});
+    tapCell({56, 196});
+    tapCell({57, 197});
     wait(500);
     const StageContents seen = look();
     const auto image = [&](std::string_view path) {
@@ -172,8 +172,8 @@ TEST_F(TerritoryMap, AContestedCellsFactsStandClearOfItsFleetsInSight) {
 }
 
 TEST_F(TerritoryMap, AFleetInSightOpensItsDetailOnlyWhenItsRowIsTapped) {
-    tapCell({4, 196});
-    tapCell({5, 197});
+    tapCell({56, 196});
+    tapCell({57, 197});
     wait(500);
     const auto fleetDetailShown = [&] {
         const StageContents seen = look();
@@ -209,7 +209,7 @@ TEST_F(TabletTerritoryMap, TheFortressGuideStartsBelowItsCloseButton) {
     openStarMap(*this);
     pressImage("res/ui/switch_mode_btn_territory.png");
     wait(answerTime);
-    game().screens.territoryView->jumpToCoords(6, 200, 0);
+    game().screens.territoryView->jumpToCoords(58, 200, 0);
     wait(answerTime);
     press(lang().word_tips);
     const StageContents seen = look();
@@ -221,16 +221,15 @@ TEST_F(TabletTerritoryMap, TheFortressGuideStartsBelowItsCloseButton) {
     EXPECT_GT(heading->shown.y, close->shown.bottom());
 }
 
-/// The frontier's twelve galaxies are narrower than a long screen too, whose middle lies left of the
-/// first galaxy: the map still calls itself centred on the cell it opened on, not on galaxy 0.
+/// The long screen's middle lies where the map opened: the map calls itself centred on that cell.
 TEST(LongTerritoryMap, TheMinimapNamesTheCellTheMapOpenedOn) {
     Journey player(DriverOptions{.scenario = "frontier", .device = Device::profile(DeviceShape::longPhone)});
     openStarMap(player);
     player.pressImage("res/ui/switch_mode_btn_territory.png");
     player.wait(answerTime);
     const auto& map = dynamic_cast<TerritoryView&>(*player.game().screens.territoryView);
-    EXPECT_EQ(map.centre(), (SystemCoord{4, 196}));
-    EXPECT_TRUE(player.sees("4")) << "the minimap's galaxy";
+    EXPECT_EQ(map.centre(), (SystemCoord{56, 196}));
+    EXPECT_TRUE(player.sees("56")) << "the minimap's galaxy";
     EXPECT_FALSE(player.sees("0"));
 }
 
@@ -325,23 +324,23 @@ TEST_F(TerritoryMap, APlayerKeepsAndDeletesABookmarkGoesHomeAndOpensTheStore) {
     press(lang().word_ok);
     wait(answerTime);
     pressImage("res/ui/showbookmark_btn.png");
-    EXPECT_TRUE(shows("[4:196:0]"));
+    EXPECT_TRUE(shows("[56:196:0]"));
     // Its row is the last of the list, so its delete button is the topmost.
     pressImage("res/ui/mail_view_delete.png");
     press(lang().word_ok);
     wait(answerTime);
-    EXPECT_FALSE(sees("[4:196:0]")) << describe();
-    EXPECT_TRUE(sees("[3:197:0]")) << "the list is drawn again with the others";
+    EXPECT_FALSE(sees("[56:196:0]")) << describe();
+    EXPECT_TRUE(sees("[55:197:0]")) << "the list is drawn again with the others";
     pressImage("res/ui/showbookmark_btn.png");
-    EXPECT_FALSE(sees("[3:197:0]"));
+    EXPECT_FALSE(sees("[55:197:0]"));
 
-    tapCell({4, 196});
+    tapCell({56, 196});
     drag({400, 400}, {400, 60});
     wait(answerTime);
-    ASSERT_NE(map().centre(), (SystemCoord{4, 196}));
+    ASSERT_NE(map().centre(), (SystemCoord{56, 196}));
     pressImage("res/ui/backhome_btn.png");
     wait(answerTime);
-    EXPECT_EQ(map().centre(), (SystemCoord{4, 196})) << "the planet lies at 4:196";
+    EXPECT_EQ(map().centre(), (SystemCoord{56, 196})) << "the planet lies at 56:196";
 
     pressImage("res/ui/territory_top_panel_add_dm.png");
     wait(answerTime);

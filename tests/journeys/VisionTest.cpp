@@ -116,7 +116,7 @@ TEST_F(Vision, FleetsMoveAlongTheirPathsAndTheirIconAndPathOpenTheirDetail) {
     ASSERT_NE(raider, playerData().visionInfo.end());
     const FleetPath& path = pathOf(raider->fleet_id);
     ASSERT_TRUE(path.isPartDrawn(1));
-    tap(onLeg(path, 1, 0.3));
+    tap(onLeg(path, 1, 0.5));
     wait(slideTime);
     EXPECT_TRUE(sees("Draven")) << describe();
     EXPECT_FALSE(seesImage("res/ui/vision_fleet_back_btn.png"));
@@ -171,7 +171,12 @@ TEST_F(Vision, WhenALegEndsTheVisionIsAskedAgainAndTheMapDrawsTheEndsAnew) {
     const Id lyra = ally->fleet_id;
     const int visionAsked = countSent("module=4096"), systemsAsked = countSent("mode=2");
 
-    wait(60'000);
+    // The frontier's fleets fly legs of minutes, so the map keeps still until the first of them ends.
+    const Seconds arrival = ally->directionEndTS;
+    ASSERT_GE(arrival - platform().clock.now(), 60) << "a leg of minutes";
+    wait((arrival - platform().clock.now() - 5) * 1000);
+    EXPECT_EQ(countSent("module=4096"), visionAsked) << "nothing ended before it";
+    wait(10'000);
     EXPECT_GT(countSent("module=4096"), visionAsked);
     EXPECT_GT(countSent("mode=2"), systemsAsked) << "the ends of the paths are drawn again";
     const auto arrived = std::ranges::find_if(
@@ -184,7 +189,7 @@ TEST_F(Vision, WhenALegEndsTheVisionIsAskedAgainAndTheMapDrawsTheEndsAnew) {
 
 TEST_F(Vision, AFleetSentFromTheMapGetsItsPathAndItsRowAtOnce) {
     const std::size_t routes = playerData().routes.size();
-    openWizard(*this, {.mission = UnitID::mission::ATTACK, .galaxy = 4, .system = 196, .planet = 6});
+    openWizard(*this, {.mission = UnitID::mission::ATTACK, .galaxy = 56, .system = 196, .planet = 6});
     press(lang().word_skip);
     chooseShips(*this, {{UnitID::LIGHT_FIGHTER, 10}});
     press(lang().phrase_next_step);
@@ -195,7 +200,7 @@ TEST_F(Vision, AFleetSentFromTheMapGetsItsPathAndItsRowAtOnce) {
     // The answer carried the course, so the path is drawn before the server is asked again.
     const FleetPath& path = pathOf(sent.id);
     EXPECT_EQ(path.entry().player, playerData().current_user_name);
-    EXPECT_EQ(path.entry().path.back(), (SystemCoord{4, 196}));
+    EXPECT_EQ(path.entry().path.back(), (SystemCoord{56, 196}));
     EXPECT_EQ(path.entry().end_planet, 6);
     EXPECT_TRUE(path.iconLayer().exists());
     pressImage("res/ui/fleet_tip_icon.png");

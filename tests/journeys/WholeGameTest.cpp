@@ -152,7 +152,7 @@ struct WholeGame : Journey, testing::Test {
     /// A pirate base of the home system, raided by a fleet that Bastion leads; its report tells who won.
     void raidAPirateBase() {
         tapPictureBeside("res/ui/solar_system/pirate_1.png", "Pirate Base Lv.1");
-        EXPECT_TRUE(showsPart("[4:196:6]"));
+        EXPECT_TRUE(showsPart("[56:196:6]"));
         press(lang().word_attack);
         ledByBastion({{CRUISER, 20}});
         press(lang().phrase_next_step);
@@ -162,7 +162,7 @@ struct WholeGame : Journey, testing::Test {
         wait(raidTime);
 
         pressImage(ui::mailButton);
-        EXPECT_TRUE(shows("Subject: Attack on [4:196:6]"));
+        EXPECT_TRUE(shows("Subject: Attack on [56:196:6]"));
         openMail(0);
         wait(panelTime);
         EXPECT_TRUE(shows("Winner : Nova1001"));
@@ -178,23 +178,23 @@ struct WholeGame : Journey, testing::Test {
         tap(openSpace);
         wait(panelTime);
         toggleBookmarks();
-        EXPECT_TRUE(shows("[4:196:2]"));
+        EXPECT_TRUE(shows("[56:196:2]"));
         toggleBookmarks();
 
         // The territory map opens on the star map's centre, with its detail.
         pressImage("res/ui/switch_mode_btn_territory.png");
         wait(mapTime);
         EXPECT_EQ(game().screens.operationBar->scene(), SceneName::TERRITORY_SCENE);
-        EXPECT_TRUE(showsPart("[4:196]"));
+        EXPECT_TRUE(showsPart("[56:196]"));
         EXPECT_TRUE(shows("Starwardens"));
         keepAsBookmark();
         // With the detail closed, the way back leads to the same place on the star map.
         pressImage("res/ui/territory_home_point.png");
-        EXPECT_FALSE(showsPart("[4:196]"));
+        EXPECT_FALSE(showsPart("[56:196]"));
         pressImage("res/ui/switch_mode_btn_star.png");
         wait(mapTime);
         EXPECT_TRUE(game().screens.starView->isShowing());
-        EXPECT_EQ(game().screens.starView->centre(), (SystemCoord{4, 196}));
+        EXPECT_EQ(game().screens.starView->centre(), (SystemCoord{56, 196}));
         EXPECT_TRUE(shows("[SW]Nova1001"));
     }
 
@@ -298,8 +298,8 @@ struct WholeGame : Journey, testing::Test {
 
         openStarMap();
         toggleBookmarks();
-        EXPECT_TRUE(shows("[4:196:2]"));
-        EXPECT_TRUE(shows("[4:196:0]"));
+        EXPECT_TRUE(shows("[56:196:2]"));
+        EXPECT_TRUE(shows("[56:196:0]"));
     }
 };
 
@@ -309,7 +309,7 @@ TEST_F(WholeGame, FromTheBaseThroughTheMapsTheAllianceAndTheRankingsAndBackAfter
 
     openStarMap();
     ASSERT_TRUE(game().screens.starView->isShowing());
-    EXPECT_EQ(game().screens.starView->centre(), (SystemCoord{4, 196}));
+    EXPECT_EQ(game().screens.starView->centre(), (SystemCoord{56, 196}));
     EXPECT_TRUE(shows("[SW]Nova1001"));
     ASSERT_NO_FATAL_FAILURE(fightTheCorsair());
     raidAPirateBase();

@@ -15,7 +15,7 @@ using Answer = Client::Answer;
 constexpr int outpostType = 4;
 constexpr int fortType = 5;
 
-/// A leader of the alliance on the star map, whose home is 4:196:3.
+/// A leader of the alliance on the star map, whose home is 56:196:3.
 struct ServerFrontier : testing::Test, Client {
     ServerFrontier() : Client(Scenario::frontier) {}
 
@@ -31,11 +31,11 @@ struct ServerFrontier : testing::Test, Client {
         }
         return nullptr;
     }
-    Answer fortress() { return system(6, 200)["planets"]["300"]; }
+    Answer fortress() { return system(58, 200)["planets"]["300"]; }
     /// Who holds the fortress's cell, as the territory map is told.
     Answer fortressCellHolder() {
         const Answer cells =
-            page("galaxy&mode=8&galaxyLeft=6&galaxyRight=6&systemLeft=200&systemRight=200")["result"];
+            page("galaxy&mode=8&galaxyLeft=58&galaxyRight=58&systemLeft=200&systemRight=200")["result"];
         return cells["territories"].empty() ? Answer() : cells["territories"][0]["owner_ally_name"];
     }
 
@@ -65,11 +65,11 @@ TEST_F(ServerFrontier, ThePlanetRefreshChoosesTheStarMapAndDescribesItsWorld) {
     const Answer building = refresh["buildInfo"]["result"];
     EXPECT_EQ(building["bigMapMode"], true);
     EXPECT_EQ(building["flagshipMode"], true);
-    EXPECT_EQ(building["arenaPos"], (Answer{{"galaxy", 6}, {"system", 200}}));
+    EXPECT_EQ(building["arenaPos"], (Answer{{"galaxy", 58}, {"system", 200}}));
     EXPECT_EQ(building["arenaRange"], 4);
-    EXPECT_NE(std::ranges::find(building["pass"], Answer{2, 196}), building["pass"].end());
+    EXPECT_NE(std::ranges::find(building["pass"], Answer{54, 196}), building["pass"].end());
     const Answer planet = building["PlanetInfo"];
-    EXPECT_EQ(planet["galaxy_max"], 12);
+    EXPECT_EQ(planet["galaxy_max"], 84);
     EXPECT_EQ(planet["system_max"], 400);
     EXPECT_EQ(planet["planet_max"], 5);
     EXPECT_EQ(planet["system_level"], 3);
@@ -78,7 +78,7 @@ TEST_F(ServerFrontier, ThePlanetRefreshChoosesTheStarMapAndDescribesItsWorld) {
     EXPECT_EQ(slots.size(), 5u + 2);
     EXPECT_LT(slots["5"]["temp_max"], slots["1"]["temp_max"]);
     EXPECT_EQ(refresh["allianceInfo"]["result"]["info"]["iamowner"], "1");
-    EXPECT_EQ(refresh["territoryInfo"]["mine"], (Answer{{4, 196}}));
+    EXPECT_EQ(refresh["territoryInfo"]["mine"], (Answer{{56, 196}}));
     EXPECT_FALSE(refresh["territoryInfo"]["allies"].empty());
     EXPECT_EQ(refresh["bookmarkInfo"]["max_num"], 20);
     EXPECT_FALSE(refresh["visionInfo"]["general"].empty());
@@ -93,12 +93,12 @@ TEST_F(ServerFrontier, ThePlanetRefreshChoosesTheStarMapAndDescribesItsWorld) {
 }
 
 TEST_F(ServerFrontier, TheSystemsRequestAnswersTheWindowAroundItsCentre) {
-    const Answer answer = systems(4, 196);
+    const Answer answer = systems(56, 196);
     std::vector<std::pair<int, int>> cells;
     for (const Answer& record : answer["result"])
         cells.emplace_back(record["galaxy"], record["system"]);
-    const std::vector<std::pair<int, int>> window = {{4, 196}, {5, 197}, {3, 195}, {5, 195}, {3, 197},
-                                                     {2, 196}, {6, 196}, {4, 198}, {4, 194}};
+    const std::vector<std::pair<int, int>> window = {{56, 196}, {57, 197}, {55, 195}, {57, 195}, {55, 197},
+                                                     {54, 196}, {58, 196}, {56, 198}, {56, 194}};
     EXPECT_EQ(cells, window);
     EXPECT_EQ(answer["pirate"]["level"], 3);
     EXPECT_EQ(answer["pirate"]["dropItemlist"][0]["img"], "speedup_small.png");
@@ -110,11 +110,11 @@ TEST_F(ServerFrontier, TheSystemsRequestAnswersTheWindowAroundItsCentre) {
         std::size_t cells;
     } edges[] = {{1, 1, 4},
                  {0, 0, 1},
-                 {13, 197, 3},
+                 {85, 197, 3},
                  {5, 401, 3},
-                 {13, 401, 1},
+                 {85, 401, 1},
                  {2, 3, 0},
-                 {15, 197, 0},
+                 {87, 197, 0},
                  {2147483647, 2147483647, 0},
                  {-2147483647 - 1, 196, 0}};
     for (const auto& [galaxy, system, count] : edges) {
@@ -122,7 +122,7 @@ TEST_F(ServerFrontier, TheSystemsRequestAnswersTheWindowAroundItsCentre) {
         ASSERT_EQ(answer["status"], "ok") << galaxy << ":" << system << " " << answer;
         EXPECT_EQ(answer["result"].size(), count) << galaxy << ":" << system;
         for (const Answer& record : answer["result"]) {
-            EXPECT_TRUE(record["galaxy"] >= 1 && record["galaxy"] <= 12 && record["system"] >= 1 &&
+            EXPECT_TRUE(record["galaxy"] >= 1 && record["galaxy"] <= 84 && record["system"] >= 1 &&
                         record["system"] <= 400)
                 << record;
         }
@@ -135,14 +135,15 @@ TEST_F(ServerFrontier, TheTerritoriesOfAWindowShowEveryKindOfHolderAndPlace) {
                     "&galaxyRight=" + std::to_string(right) + "&systemLeft=" + std::to_string(top) +
                     "&systemRight=" + std::to_string(bottom));
     };
-    const Answer answer = window(-10, 40, 191, 201);
+    const Answer answer = window(30, 90, 191, 201);
     ASSERT_EQ(answer["status"], "ok") << answer;
     std::set<int> holders, relations;
     std::map<std::pair<int, int>, Answer> cells;
     for (const Answer& record : answer["result"]["territories"]) {
         const int galaxy = record["galaxy"], system = record["system"];
         EXPECT_EQ((galaxy + system) % 2, 0);
-        EXPECT_TRUE(galaxy >= 1 && galaxy <= 12 && system >= 191 && system <= 201) << galaxy << ":" << system;
+        EXPECT_TRUE(galaxy >= 30 && galaxy <= 84 && system >= 191 && system <= 201)
+            << galaxy << ":" << system;
         if (record["owner_ally_id"] != 0)
             holders.insert(record["owner_ally_id"].get<int>());
         relations.insert(record["owner_relation"].get<int>());
@@ -152,18 +153,18 @@ TEST_F(ServerFrontier, TheTerritoriesOfAWindowShowEveryKindOfHolderAndPlace) {
     EXPECT_EQ(relations, (std::set<int>{0, 1, 2, 3}));
     EXPECT_NE(answer["result"]["alliance_id"], 0);
     const auto at = [&](int galaxy, int system) { return cells[std::pair(galaxy, system)]; };
-    EXPECT_EQ(at(6, 200)["outpost_type"], fortType);
-    EXPECT_TRUE(at(5, 197).contains("occupy_start_ts"));
-    EXPECT_TRUE(at(5, 197).contains("compete_ally_id"));
-    EXPECT_GT(at(3, 195)["abandon_time_left"], 0);
-    EXPECT_EQ(at(4, 196)["res_type"], 901);
-    EXPECT_TRUE(cells.contains(std::pair(2, 196))) << "the nebula";
+    EXPECT_EQ(at(58, 200)["outpost_type"], fortType);
+    EXPECT_TRUE(at(57, 197).contains("occupy_start_ts"));
+    EXPECT_TRUE(at(57, 197).contains("compete_ally_id"));
+    EXPECT_GT(at(55, 195)["abandon_time_left"], 0);
+    EXPECT_EQ(at(56, 196)["res_type"], 901);
+    EXPECT_TRUE(cells.contains(std::pair(54, 196))) << "the nebula";
 
-    EXPECT_EQ(window(1, 12, 1, 300)["status"], "error") << "no window is that large";
+    EXPECT_EQ(window(1, 84, 1, 300)["status"], "error") << "no window is that large";
     EXPECT_EQ(window(9, 3, 1, 5)["status"], "error");
     // A window beyond the edge holds no cells of the edge.
     for (const auto& [left, right, top, bottom] :
-         {std::array{13, 40, 191, 201}, {1, 12, 401, 420}, {2147483647, 2147483647, -2147483647 - 1, 0}}) {
+         {std::array{85, 120, 191, 201}, {1, 84, 401, 420}, {2147483647, 2147483647, -2147483647 - 1, 0}}) {
         const Answer beyond = window(left, right, top, bottom);
         ASSERT_EQ(beyond["status"], "ok") << beyond;
         EXPECT_TRUE(beyond["result"]["territories"].empty()) << left << " " << top;
@@ -179,40 +180,40 @@ TEST_F(ServerFrontier, TheSystemsAroundHomeHoldOneOfEachKind) {
     };
     const Case cases[] = {
         // The home system: the player's own outpost and planet, an ally, an enemy with debris, a beginner.
-        {4, 196, "/owner", me},
-        {4, 196, "/owner_relation", 1},
-        {4, 196, "/outpost_type", outpostType},
-        {4, 196, "/planets/3/user_name", me},
-        {4, 196, "/planets/3/has_moon", 1},
-        {4, 196, "/planets/1/in_ally", true},
-        {4, 196, "/planets/4/ally_relation", 1},
-        {4, 196, "/planets/4/in_ally", false},
-        {4, 196, "/planets/4/has_derbis", 1},
-        {4, 196, "/planets/2/class/0", "noob"},
-        {4, 196, "/npcs/6/level", 1},
-        {4, 196, "/npcs/8/level", 5},
-        {4, 196, "/mines/9/res_type", 901},
+        {56, 196, "/owner", me},
+        {56, 196, "/owner_relation", 1},
+        {56, 196, "/outpost_type", outpostType},
+        {56, 196, "/planets/3/user_name", me},
+        {56, 196, "/planets/3/has_moon", 1},
+        {56, 196, "/planets/1/in_ally", true},
+        {56, 196, "/planets/4/ally_relation", 1},
+        {56, 196, "/planets/4/in_ally", false},
+        {56, 196, "/planets/4/has_derbis", 1},
+        {56, 196, "/planets/2/class/0", "noob"},
+        {56, 196, "/npcs/6/level", 1},
+        {56, 196, "/npcs/8/level", 5},
+        {56, 196, "/mines/9/res_type", 901},
         // An outpost that the enemy is taking from the alliance, a second own planet, a peace partner.
-        {5, 197, "/owner_relation", 1},
-        {5, 197, "/compete_relation", 3},
-        {5, 197, "/planets/1/name", "Forge"},
-        {5, 197, "/planets/2/ally_relation", 2},
-        {5, 197, "/planets/5/has_moon", 1},
-        {5, 197, "/mines/9/res_type", 902},
+        {57, 197, "/owner_relation", 1},
+        {57, 197, "/compete_relation", 3},
+        {57, 197, "/planets/1/name", "Forge"},
+        {57, 197, "/planets/2/ally_relation", 2},
+        {57, 197, "/planets/5/has_moon", 1},
+        {57, 197, "/mines/9/res_type", 902},
         // One that its holder gives up, one at peace, an enemy fort.
-        {3, 195, "/owner_ally_name", "Free Traders"},
-        {3, 195, "/owner_relation", 0},
-        {3, 195, "/mines/9/res_type", 903},
-        {5, 195, "/owner_relation", 2},
-        {5, 195, "/mines/9/res_type", 921},
-        {3, 197, "/outpost_type", fortType},
-        {3, 197, "/owner_relation", 3},
-        {3, 197, "/npc_num", 6},
+        {55, 195, "/owner_ally_name", "Free Traders"},
+        {55, 195, "/owner_relation", 0},
+        {55, 195, "/mines/9/res_type", 903},
+        {57, 195, "/owner_relation", 2},
+        {57, 195, "/mines/9/res_type", 921},
+        {55, 197, "/outpost_type", fortType},
+        {55, 197, "/owner_relation", 3},
+        {55, 197, "/npc_num", 6},
         // A nebula, a barrier, a free outpost, an enemy's.
-        {2, 196, "/level", 4},
-        {6, 196, "/barrier", true},
-        {4, 198, "/owner_ally_id", 0},
-        {4, 194, "/owner_relation", 3},
+        {54, 196, "/level", 4},
+        {58, 196, "/barrier", true},
+        {56, 198, "/owner_ally_id", 0},
+        {56, 194, "/owner_relation", 3},
     };
     for (const Case& check : cases) {
         const Answer record = system(check.galaxy, check.system);
@@ -221,14 +222,14 @@ TEST_F(ServerFrontier, TheSystemsAroundHomeHoldOneOfEachKind) {
             << check.galaxy << ":" << check.system << check.field << " is " << record.value(field, Answer());
     }
 
-    const Answer home = system(4, 196);
+    const Answer home = system(56, 196);
     EXPECT_FALSE(home["planets"].contains("5")) << "a free position has no record";
     EXPECT_EQ(home["planets"]["3"]["id"], block("buildInfo")["PlanetInfo"]["id"]);
-    EXPECT_GT(system(3, 195)["abandon_end_ts"].get<Time>(), now);
-    EXPECT_GT(system(5, 195)["peace_time_left"].get<Time>(), 0);
-    EXPECT_GT(system(3, 197)["hp"].get<double>(), 0);
-    EXPECT_FALSE(system(2, 196).contains("planets")) << "a nebula holds only its outpost";
-    EXPECT_EQ(system(6, 196).size(), 3u) << "nothing is known behind a barrier";
+    EXPECT_GT(system(55, 195)["abandon_end_ts"].get<Time>(), now);
+    EXPECT_GT(system(57, 195)["peace_time_left"].get<Time>(), 0);
+    EXPECT_GT(system(55, 197)["hp"].get<double>(), 0);
+    EXPECT_FALSE(system(54, 196).contains("planets")) << "a nebula holds only its outpost";
+    EXPECT_EQ(system(58, 196).size(), 3u) << "nothing is known behind a barrier";
 }
 
 TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
@@ -239,7 +240,7 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
     EXPECT_EQ(arena["detail"]["titles"].size(), 9u);
     EXPECT_EQ(arena["detail"]["titles"][0]["user_name"], "Draven");
     EXPECT_FALSE(arena["detail"]["emperors"].empty());
-    const Answer war = page("galaxy&mode=4&galaxy=6&system=200")["result"];
+    const Answer war = page("galaxy&mode=4&galaxy=58&system=200")["result"];
     EXPECT_EQ(war["state"], 1);
     EXPECT_EQ(war["war_detail"]["war_alliances"].size(), 2u);
     // The switches are the numbers 0 and 1, as the client reads them.
@@ -248,7 +249,7 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
         EXPECT_EQ(side["is_my_alliance"], own ? 1 : 0) << side["name"];
         EXPECT_EQ(side["state"], own ? 0 : 1) << side["name"];
     }
-    EXPECT_EQ(page("galaxy&mode=5&galaxy=6&system=200")["status"], "error") << "the enemy holds its titles";
+    EXPECT_EQ(page("galaxy&mode=5&galaxy=58&system=200")["status"], "error") << "the enemy holds its titles";
 
     wait(arena["end_ts"].get<Time>() - now);
     arena = fortress();
@@ -256,11 +257,11 @@ TEST_F(ServerFrontier, TheFortressWagesWarThenMakesPeaceUnderItsWinner) {
     EXPECT_EQ(arena["conqueror"], "Starwardens");
     EXPECT_EQ(fortressCellHolder(), "Starwardens");
     EXPECT_EQ(arena["detail"]["titles"][0]["user_name"], guest["user"]);
-    EXPECT_EQ(page("galaxy&mode=4&galaxy=6&system=200")["result"],
+    EXPECT_EQ(page("galaxy&mode=4&galaxy=58&system=200")["result"],
               (Answer{{"state", 0}, {"end_ts", arena["end_ts"]}}));
-    const Answer titles = page("galaxy&mode=5&galaxy=6&system=200")["result"];
+    const Answer titles = page("galaxy&mode=5&galaxy=58&system=200")["result"];
     EXPECT_EQ(titles["titles"], arena["detail"]["titles"]);
-    EXPECT_EQ(system(4, 196)["planets"]["3"]["title_info"]["title_id"], "101");
+    EXPECT_EQ(system(56, 196)["planets"]["3"]["title_info"]["title_id"], "101");
 
     wait(arena["end_ts"].get<Time>() - now);
     EXPECT_EQ(fortress()["state"], 1);
@@ -328,7 +329,7 @@ TEST_F(ServerFrontier, OtherFleetsArriveAtTheFortressAndNewOnesSetOut) {
     wait(5 * minute);
     EXPECT_NE(fleets().back()["fleet_id"], later.back()["fleet_id"]) << "others have set out";
 
-    const Answer mine = send(1, {6, 200, 0}, fortType, "ship206=20")["result"];
+    const Answer mine = send(1, {58, 200, 0}, fortType, "ship206=20")["result"];
     const Answer listed = fleets();
     const auto own =
         std::ranges::find(listed, mine["id"], [](const Answer& fleet) { return fleet["fleet_id"]; });
@@ -337,51 +338,51 @@ TEST_F(ServerFrontier, OtherFleetsArriveAtTheFortressAndNewOnesSetOut) {
 }
 
 TEST_F(ServerFrontier, TheContestedAndTheAbandoningOutpostChangeWithinMinutes) {
-    Answer contested = system(5, 197);
+    Answer contested = system(57, 197);
     EXPECT_EQ(contested["compete_relation"], 3);
     wait(contested["occupy_end_ts"].get<Time>() - now);
-    contested = system(5, 197);
+    contested = system(57, 197);
     EXPECT_FALSE(contested.contains("occupy_start_ts"));
     EXPECT_EQ(contested["owner_relation"], 3) << "the enemy has taken it";
     wait(2 * minute);
-    contested = system(5, 197);
+    contested = system(57, 197);
     EXPECT_EQ(contested["compete_relation"], 1) << "the alliance strikes back";
     EXPECT_GT(contested["occupy_end_ts"].get<Time>(), now);
 
-    Answer abandoning = system(3, 195);
+    Answer abandoning = system(55, 195);
     wait(abandoning["abandon_end_ts"].get<Time>() - now);
-    abandoning = system(3, 195);
+    abandoning = system(55, 195);
     EXPECT_EQ(abandoning["owner_ally_id"], 0);
     EXPECT_EQ(abandoning["abandon_time_left"], 0);
     EXPECT_FALSE(abandoning.contains("abandon_end_ts"));
 }
 
 TEST_F(ServerFrontier, AnAbandonedOutpostIsFreeAndCanBeOccupiedAgain) {
-    EXPECT_EQ(page("abandonSystem&galaxy=4&system=194")["err_msg"],
+    EXPECT_EQ(page("abandonSystem&galaxy=56&system=194")["err_msg"],
               "Your alliance does not hold this territory.");
-    const Answer abandoned = page("abandonSystem&galaxy=4&system=196");
+    const Answer abandoned = page("abandonSystem&galaxy=56&system=196");
     ASSERT_EQ(abandoned["status"], "ok") << abandoned;
-    EXPECT_EQ(abandoned["result"], (Answer{{"galaxy", 4}, {"system", 196}}));
-    Answer home = system(4, 196);
+    EXPECT_EQ(abandoned["result"], (Answer{{"galaxy", 56}, {"system", 196}}));
+    Answer home = system(56, 196);
     EXPECT_EQ(home["abandon_time_left"], 3 * minute);
     EXPECT_EQ(home["abandon_start_ts"], now);
-    EXPECT_EQ(page("abandonSystem&galaxy=4&system=196")["status"], "error");
+    EXPECT_EQ(page("abandonSystem&galaxy=56&system=196")["status"], "error");
 
     restart();
     logInAgain();
     wait(3 * minute);
-    home = system(4, 196);
+    home = system(56, 196);
     EXPECT_EQ(home["owner_ally_id"], 0);
     EXPECT_EQ(home["owner_relation"], 0);
-    EXPECT_EQ(page("abandonSystem&galaxy=4&system=196")["status"], "error");
+    EXPECT_EQ(page("abandonSystem&galaxy=56&system=196")["status"], "error");
 
-    sendAndWait(1, {4, 196, 0}, outpostType, "ship206=150&ship207=60");
-    home = system(4, 196);
+    sendAndWait(1, {56, 196, 0}, outpostType, "ship206=150&ship207=60");
+    home = system(56, 196);
     EXPECT_EQ(home["compete_relation"], 1);
     EXPECT_EQ(home["owner_ally_id"], 0);
     EXPECT_EQ(home["owner_ally_name"], "Starwardens") << "the occupier, as nobody holds it";
     wait(home["occupy_end_ts"].get<Time>() - now);
-    home = system(4, 196);
+    home = system(56, 196);
     EXPECT_EQ(home["owner_relation"], 1);
     EXPECT_EQ(home["owner"], guest["user"]);
 }
@@ -392,19 +393,19 @@ TEST_F(ServerFrontier, BookmarksAreKeptUsedAndDeletedAcrossARestart) {
     std::string fixedId;
     for (const auto& [key, bookmark] : kept.items()) {
         if (bookmark[3] == 0) {
-            EXPECT_EQ(bookmark, (Answer{6, 200, 0, 0, "Galaxy Fortress"}));
+            EXPECT_EQ(bookmark, (Answer{58, 200, 0, 0, "Galaxy Fortress"}));
             fixedId = key;
         }
     }
 
-    const Answer added = page("bookmark&cmd=1&name=Rally+point&galaxy=5&system=197&planet=9&type=2");
+    const Answer added = page("bookmark&cmd=1&name=Rally+point&galaxy=57&system=197&planet=9&type=2");
     ASSERT_EQ(added["status"], "ok") << added;
     EXPECT_EQ(added["result"]["max_num"], 20);
     kept = added["result"]["bookmarks"];
     std::string id;
     for (const auto& [key, bookmark] : kept.items()) {
         if (bookmark[4] == "Rally point") {
-            EXPECT_EQ(bookmark, (Answer{5, 197, 9, 2, "Rally point"}));
+            EXPECT_EQ(bookmark, (Answer{57, 197, 9, 2, "Rally point"}));
             id = key;
         }
     }
@@ -419,12 +420,12 @@ TEST_F(ServerFrontier, BookmarksAreKeptUsedAndDeletedAcrossARestart) {
     EXPECT_FALSE(deleted["result"]["bookmarks"].contains(id));
     EXPECT_EQ(page("bookmark&cmd=0&id=" + id)["status"], "error");
 
-    for (const char* refused : {"cmd=1&name=+&galaxy=5&system=197&planet=0&type=1",
-                                "cmd=1&name=x&galaxy=5&system=198&planet=0&type=1",
-                                "cmd=1&name=x&galaxy=5&system=197&planet=11&type=1",
-                                "cmd=1&name=x&galaxy=5&system=197&planet=0&type=4",
-                                "cmd=1&name=x%00&galaxy=5&system=197&planet=0&type=1",
-                                "cmd=1&name=%E2%80%AEx&galaxy=5&system=197&planet=0&type=1", "cmd=2"})
+    for (const char* refused : {"cmd=1&name=+&galaxy=57&system=197&planet=0&type=1",
+                                "cmd=1&name=x&galaxy=57&system=198&planet=0&type=1",
+                                "cmd=1&name=x&galaxy=57&system=197&planet=11&type=1",
+                                "cmd=1&name=x&galaxy=57&system=197&planet=0&type=4",
+                                "cmd=1&name=x%00&galaxy=57&system=197&planet=0&type=1",
+                                "cmd=1&name=%E2%80%AEx&galaxy=57&system=197&planet=0&type=1", "cmd=2"})
         EXPECT_EQ(page(std::string("bookmark&") + refused)["status"], "error") << refused;
     for (int n = 3; n < 20; ++n)
         ASSERT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "ok");
@@ -440,24 +441,24 @@ TEST_F(ServerFrontier, MissionsFromTheMapReachOutpostsTheFortressAndPirates) {
         int refusal; ///< 0 for none.
     };
     const Case cases[] = {
-        {1, {4, 198, 0}, outpostType, "ship206=10", 0},    // occupy a free outpost
-        {1, {3, 197, 0}, fortType, "ship206=10", 0},       // attack an enemy fort
-        {1, {6, 200, 0}, fortType, "ship206=10", 0},       // attack the fortress at war
-        {1, {4, 196, 7}, 1, "ship206=10", 0},              // a pirate base
-        {1, {299, 299, 8}, 1, "ship206=10&targlv=3", 0},   // the crossing pirate
-        {1, {299, 299, 8}, 1, "ship206=10&targlv=4", 201}, // one that has moved on
-        {1, {4, 196, 0}, outpostType, "ship206=10", 213},  // the alliance's own outpost
-        {1, {5, 195, 0}, outpostType, "ship206=10", 213},  // a peace partner's
-        {1, {4, 198, 0}, 1, "ship206=10", 204},            // an outpost is no planet
-        {1, {4, 198, 3}, outpostType, "ship206=10", 204},  // nor is a planet an outpost
-        {6, {4, 196, 0}, outpostType, "ship210=1", 0},     // spy on the own outpost
-        {5, {4, 196, 0}, outpostType, "ship206=10", 0},    // deploy to it
-        {5, {4, 194, 0}, outpostType, "ship206=10", 218},  // but not to an enemy's
-        {18, {4, 198, 0}, outpostType, "ship203=1", 0},    // a fort on a free outpost
-        {18, {4, 194, 0}, outpostType, "ship203=1", 204},  // but not on an enemy's
-        {15, {2, 196, 10}, outpostType, "ship202=1", 0},   // explore a nebula
-        {15, {4, 196, 10}, outpostType, "ship202=1", 204}, // where there is none
-        {7, {4, 196, 5}, 1, "ship208=1", 0},               // colonise a free position
+        {1, {56, 198, 0}, outpostType, "ship206=10", 0},    // occupy a free outpost
+        {1, {55, 197, 0}, fortType, "ship206=10", 0},       // attack an enemy fort
+        {1, {58, 200, 0}, fortType, "ship206=10", 0},       // attack the fortress at war
+        {1, {56, 196, 7}, 1, "ship206=10", 0},              // a pirate base
+        {1, {299, 299, 8}, 1, "ship206=10&targlv=3", 0},    // the crossing pirate
+        {1, {299, 299, 8}, 1, "ship206=10&targlv=4", 201},  // one that has moved on
+        {1, {56, 196, 0}, outpostType, "ship206=10", 213},  // the alliance's own outpost
+        {1, {57, 195, 0}, outpostType, "ship206=10", 213},  // a peace partner's
+        {1, {56, 198, 0}, 1, "ship206=10", 204},            // an outpost is no planet
+        {1, {56, 198, 3}, outpostType, "ship206=10", 204},  // nor is a planet an outpost
+        {6, {56, 196, 0}, outpostType, "ship210=1", 0},     // spy on the own outpost
+        {5, {56, 196, 0}, outpostType, "ship206=10", 0},    // deploy to it
+        {5, {56, 194, 0}, outpostType, "ship206=10", 218},  // but not to an enemy's
+        {18, {56, 198, 0}, outpostType, "ship203=1", 0},    // a fort on a free outpost
+        {18, {56, 194, 0}, outpostType, "ship203=1", 204},  // but not on an enemy's
+        {15, {54, 196, 10}, outpostType, "ship202=1", 0},   // explore a nebula
+        {15, {56, 196, 10}, outpostType, "ship202=1", 204}, // where there is none
+        {7, {56, 196, 5}, 1, "ship208=1", 0},               // colonise a free position
     };
     for (const Case& mission : cases) {
         const Answer sent = send(mission.mission, mission.to, mission.type, mission.ships);
@@ -474,27 +475,27 @@ TEST_F(ServerFrontier, MissionsFromTheMapReachOutpostsTheFortressAndPirates) {
 }
 
 TEST_F(ServerFrontier, MissionsToOutpostsActWhenTheyArrive) {
-    const Answer sent = send(18, {4, 198, 0}, outpostType, "ship203=1");
+    const Answer sent = send(18, {56, 198, 0}, outpostType, "ship203=1");
     const Answer course = sent["result"];
-    EXPECT_EQ(course["path"], (Answer{{4, 196}, {4, 198}}));
+    EXPECT_EQ(course["path"], (Answer{{56, 196}, {56, 198}}));
     EXPECT_EQ(course["start_ts"], now);
     EXPECT_EQ(course["arrive_ts"], now + course["reachtime"].get<Time>());
     EXPECT_EQ(course["fleet_mess"], 0);
     wait(course["backtime"]);
-    Answer built = system(4, 198);
+    Answer built = system(56, 198);
     EXPECT_EQ(built["outpost_type"], fortType);
     EXPECT_EQ(built["owner_relation"], 1);
 
-    const Answer beaten = send(1, {4, 194, 0}, outpostType, "ship206=150&ship207=60");
+    const Answer beaten = send(1, {56, 194, 0}, outpostType, "ship206=150&ship207=60");
     wait(beaten["result"]["reachtime"]);
-    EXPECT_EQ(system(4, 194)["compete_relation"], 1);
-    EXPECT_EQ(system(4, 194)["owner_relation"], 3) << "the enemy holds it until the occupation ends";
+    EXPECT_EQ(system(56, 194)["compete_relation"], 1);
+    EXPECT_EQ(system(56, 194)["owner_relation"], 3) << "the enemy holds it until the occupation ends";
 
-    const Answer rank = page("galaxy&mode=3&galaxy=4&system=196&planet=3")["result"];
+    const Answer rank = page("galaxy&mode=3&galaxy=56&system=196&planet=3")["result"];
     EXPECT_GT(rank["player_rank"].get<int>(), 0);
-    EXPECT_EQ(page("galaxy&mode=3&galaxy=4&system=196&planet=5")["status"], "error");
+    EXPECT_EQ(page("galaxy&mode=3&galaxy=56&system=196&planet=5")["status"], "error");
     EXPECT_EQ(page("galaxy&mode=9&level=7")["pirate"]["level"], 7);
-    EXPECT_EQ(systems(4, 196)["pirate"]["danger"], 1);
+    EXPECT_EQ(systems(56, 196)["pirate"]["danger"], 1);
     EXPECT_EQ(page("galaxy&mode=9&level=11")["status"], "error");
 }
 
@@ -541,7 +542,7 @@ TEST_F(ServerFrontier, TheCrossingPirateIsFoughtAtOnceAndTheRoundsComeBack) {
         EXPECT_NE(refused.value("err_msg", "").find(refusal.message), std::string::npos) << refused;
         wait(2 * 60);
     }
-    EXPECT_EQ(page("sandbox&cmd=battle&mission=1&galaxy=4&system=196&planet=7&type=1&targlv=3&ship206=1")
+    EXPECT_EQ(page("sandbox&cmd=battle&mission=1&galaxy=56&system=196&planet=7&type=1&targlv=3&ship206=1")
                   ["err_code"],
               204);
 
@@ -571,7 +572,7 @@ bool inItsLeg(const Answer& entry, Time now) {
 }
 
 TEST_F(ServerFrontier, TheVisionShowsEveryFleetInTheLegItIsIn) {
-    send(1, {6, 200, 0}, fortType, "ship206=20");
+    send(1, {58, 200, 0}, fortType, "ship206=20");
     for (const Time step : {Time{0}, 3 * minute, 4 * minute}) {
         wait(step);
         const Answer vision = page("buildings&module=4096")["result"]["visionInfo"];
@@ -595,7 +596,7 @@ TEST_F(ServerFrontier, TheVisionShowsEveryFleetInTheLegItIsIn) {
         EXPECT_EQ(own, std::ssize(fleets())) << "at " << step;
         EXPECT_EQ(vision["general"].size(), vision["detail"].size());
         EXPECT_GE(longCourses, 3) << "at " << step;
-        EXPECT_LE(firstLegEnd - now, 2 * minute) << "a leg ends soon, at " << step;
+        EXPECT_LE(firstLegEnd - now, 5 * minute) << "a leg ends within minutes, at " << step;
         if (step == 0) {
             EXPECT_EQ(dangerous, 3) << "the raid on the home planet and two patrols";
             EXPECT_GE(staying, 4)

@@ -39,14 +39,14 @@ std::string joined(const List& list, Name name) {
 /// What the player has set up, in the alliance and on the star map on the server, and on this device.
 constexpr const char* setUp =
     "slogan Held fast | marks Galaxy Fortress, Nebula, Fort, Kept | schema activity | "
-    "shown 1011 | minimap 0 | arrows 0 | channel -2 | systems Home 4:196, "
-    "Drift 5:197 | fleets Raiders | blocked Pest";
+    "shown 1011 | minimap 0 | arrows 0 | channel -2 | systems Home 56:196, "
+    "Drift 57:197 | fleets Raiders | blocked Pest";
 
 /// A guest, whose password exists nowhere but in the data folder, and who leads an alliance.
 struct NothingLost : testing::Test, TempFolder, Journey {
     NothingLost() : Journey(playingIn(*this)) {
         User& user = game().user;
-        user.newGalaxyBookmark({.name = "Kept", .galaxy = 4, .system = 198, .type = 2});
+        user.newGalaxyBookmark({.name = "Kept", .galaxy = 56, .system = 198, .type = 2});
         user.upgradeSlogan("Held fast");
         wait(100);
         AccountCache& cache = game().accountCache;
@@ -55,8 +55,8 @@ struct NothingLost : testing::Test, TempFolder, Journey {
         cache.setMinimapSectorStatus(false);
         cache.setTutorialHintStatus(false);
         cache.setLastChatChannelID(-2);
-        cache.addGalaxyBookmark("Home", AccountCache::Coords{4, 196});
-        cache.addGalaxyBookmark("Drift", AccountCache::Coords{5, 197});
+        cache.addGalaxyBookmark("Home", AccountCache::Coords{56, 196});
+        cache.addGalaxyBookmark("Drift", AccountCache::Coords{57, 197});
         cache.addFleetBookmark("Raiders", {{UnitID::CRUISER, 5}});
         cache.addChatBlockList(8, "Pest");
         EXPECT_EQ(saved(), setUp);
@@ -183,7 +183,8 @@ TEST_F(NothingLost, WhenTheServerDiesInTheMiddleOfAWrite) {
         {"a login", [](std::size_t now) { return now / 10; }, [this](std::size_t) { relaunch(); }},
         {"a login", [](std::size_t now) { return now * 9 / 10; }, [this](std::size_t) { relaunch(); }},
         {"a bookmark", [](std::size_t now) { return now + 40; }, change([](User& user) {
-             user.newGalaxyBookmark({.name = "The far side of the fortress war", .galaxy = 4, .system = 194});
+             user.newGalaxyBookmark(
+                 {.name = "The far side of the fortress war", .galaxy = 56, .system = 194});
          })},
         {"a slogan", [](std::size_t now) { return now + 40; },
          change([](User& user) { user.upgradeSlogan(std::string(120, 'S')); })},
@@ -223,7 +224,7 @@ TEST_F(NothingLost, WhatAFillingDiskCannotTakeIsRefusedAndTheRestKept) {
     std::optional<FileSizeLimit> limit(std::in_place, 100, diskIsFull);
     const std::function<void(User&)> requests[] = {
         [](User& user) {
-            user.newGalaxyBookmark({.name = "The far side of the fortress war", .galaxy = 4, .system = 194});
+            user.newGalaxyBookmark({.name = "The far side of the fortress war", .galaxy = 56, .system = 194});
         },
         [](User& user) { user.upgradeSlogan(std::string(120, 'S')); },
     };
@@ -241,10 +242,10 @@ TEST_F(NothingLost, WhatAFillingDiskCannotTakeIsRefusedAndTheRestKept) {
         [&] { return cache.setTutorialHintStatus(true); },
         [&] { return cache.setLastChatChannelID(0); },
         [&] {
-            return cache.addGalaxyBookmark("Far", AccountCache::Coords{9, 251});
+            return cache.addGalaxyBookmark("Far", AccountCache::Coords{61, 251});
         },
         [&] {
-            return cache.deleteGalaxyBookmark(AccountCache::Coords{4, 196});
+            return cache.deleteGalaxyBookmark(AccountCache::Coords{56, 196});
         },
         [&] {
             return cache.addFleetBookmark("Miners", {{UnitID::CRUISER, 1}});

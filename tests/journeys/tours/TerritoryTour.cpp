@@ -47,17 +47,17 @@ const TourLeg territories("territories", "frontier", [](Tour& tour) {
     tour.see("bookmark");
     tour.pressImage("res/ui/bookmark_close.png");
 
-    closeCell(tour, {4, 196});
+    closeCell(tour, {56, 196});
     tour.see("window");
-    for (const auto& [at, name] : {std::pair{SystemCoord{2, 196}, "nebula"},
-                                   {{3, 197}, "enemy-fort"},
-                                   {{5, 197}, "contested"},
-                                   {{4, 194}, "free"}}) {
+    for (const auto& [at, name] : {std::pair{SystemCoord{54, 196}, "nebula"},
+                                   {{55, 197}, "enemy-fort"},
+                                   {{57, 197}, "contested"},
+                                   {{56, 194}, "free"}}) {
         openCell(tour, at);
         tour.see(name);
         closeCell(tour, at);
     }
-    openCell(tour, {4, 194});
+    openCell(tour, {56, 194});
     tour.press(lang.word_occupy);
     if (tour.sees(lang.word_skip))
         tour.press(lang.word_skip);
@@ -65,7 +65,7 @@ const TourLeg territories("territories", "frontier", [](Tour& tour) {
     // Back to the choice of a flagship, and out.
     tour.press(lang.word_back);
     tour.pressImage("res/ui/starview_top_close.png");
-    closeCell(tour, {4, 194});
+    closeCell(tour, {56, 194});
 
     const Rect screen = tour.platform().device.visibleArea();
     tour.tap({screen.right() - 70, screen.y + 46});
@@ -73,7 +73,7 @@ const TourLeg territories("territories", "frontier", [](Tour& tour) {
     tour.see("minimap");
     tour.tap({screen.x + 8, screen.y + 8});
     // The fortress lies under the bottom bar on some screens: the map goes there, and its detail opens.
-    tour.game().screens.territoryView->jumpToCoords(6, 200, 0);
+    tour.game().screens.territoryView->jumpToCoords(58, 200, 0);
     tour.wait(answerTime);
     tour.see("fortress");
     tour.press(lang.word_tips);
