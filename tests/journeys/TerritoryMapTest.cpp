@@ -188,6 +188,19 @@ TEST_F(TerritoryMap, AFleetInSightOpensItsDetailOnlyWhenItsRowIsTapped) {
     EXPECT_TRUE(fleetDetailShown()) << describe();
 }
 
+TEST_F(TerritoryMap, ADetailAmongThePatrolsStaysOpenLongEnoughToRead) {
+    // Two patrols stay at the contested outpost beside home, and others fly past it.
+    const SystemCoord home{playerData().planetInfo.galaxy, playerData().planetInfo.system};
+    tapCell(home);
+    tapCell({home.galaxy + 1, home.system + 1});
+    ASSERT_TRUE(map().detail.isOpen()) << describe();
+    const int visionAsked = countSent("module=4096"), cellsAsked = countSent("mode=8");
+    wait(90'000);
+    EXPECT_TRUE(map().detail.isOpen()) << "no leg ended to redraw the cells";
+    EXPECT_EQ(countSent("module=4096"), visionAsked);
+    EXPECT_EQ(countSent("mode=8"), cellsAsked);
+}
+
 TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
     press(lang().word_abandon_territory);
     press(lang().word_ok);
@@ -315,6 +328,48 @@ TEST(TerritoryDetailPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
         EXPECT_TRUE(player.sees(player.lang().phrase_next_step) || player.sees(player.lang().word_skip) ||
                     player.sees(player.lang().phrase_tips_for_fortress))
             << "the order took the tap";
+    }
+}
+
+/// The frontier reaches far enough beyond home on every side that the map fills the widest screen.
+TEST(WideTerritoryMap, FillsEveryScreenAtHomeAndDragsBothWays) {
+    for (const DeviceShape shape : {DeviceShape::phone, DeviceShape::longPhone, DeviceShape::tablet}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        Journey player(DriverOptions{.scenario = "frontier", .device = Device::profile(shape)});
+        openStarMap(player);
+        player.pressImage("res/ui/switch_mode_btn_territory.png");
+        player.wait(answerTime);
+        const auto& map = dynamic_cast<TerritoryView&>(*player.game().screens.territoryView);
+        const PlanetInfo& planet = player.playerData().planetInfo;
+        const SystemCoord home{planet.galaxy, planet.system};
+        ASSERT_EQ(map.centre(), home);
+
+        const Rect screen = player.platform().device.visibleArea();
+        const Point homeAt = map.territoriesLayer().localToContent(territory::placeOf(home));
+        EXPECT_NEAR(homeAt.x, screen.centre().x, territory::xGap / 2) << "home stands in the middle";
+        double left = screen.right(), right = screen.x;
+        for (const SeenObject& cell : player.look().images) {
+            if (cell.content == "res/ui/gray_hex.png") {
+                left = std::min(left, cell.bounds.x);
+                right = std::max(right, cell.bounds.right());
+            }
+        }
+        EXPECT_LE(left, screen.x) << "cells reach the left edge";
+        EXPECT_GE(right, screen.right()) << "and the right";
+
+        // The home cell's detail, open since the map opened, closes at a tap on the cell.
+        player.tap(homeAt);
+        player.wait(200);
+        ASSERT_FALSE(map.detail.isOpen());
+        const double y = screen.centre().y;
+        player.drag({screen.centre().x - 200, y}, {screen.centre().x + 200, y});
+        player.wait(answerTime);
+        ASSERT_TRUE(map.centre());
+        EXPECT_EQ(map.centre()->galaxy, home.galaxy - 10) << "the finger drew the west in";
+        for (int drag = 0; drag < 2; ++drag)
+            player.drag({screen.centre().x + 200, y}, {screen.centre().x - 200, y});
+        player.wait(answerTime);
+        EXPECT_EQ(map.centre()->galaxy, home.galaxy + 10) << "and the east";
     }
 }
 

@@ -606,6 +606,30 @@ TEST_F(ServerFrontier, TheVisionShowsEveryFleetInTheLegItIsIn) {
     }
 }
 
+TEST_F(ServerFrontier, TheWorldsFleetsFlyLegsOfMinutesThatEndTogetherOnItsBeat) {
+    // The first occupation of the contested outpost ends 3 minutes into the world, and one every 5 minutes
+    // after: every other player's fleet ends its legs then, so that the maps are redrawn seldom.
+    const Time worldStart = now, firstBeat = worldStart + 3 * minute, beat = 5 * minute;
+    std::set<Time> ends;
+    for (int sample = 0; sample < 40; ++sample) {
+        const Answer vision = page("buildings&module=4096")["result"]["visionInfo"];
+        for (const auto& [key, entry] : vision["general"].items()) {
+            if (entry["player"] == guest["user"])
+                continue;
+            const Time start = entry["start_ts"], arrival = entry["arrive_ts"], back = entry["back_ts"];
+            const Time returnStart = back - (arrival - start);
+            const int leg = entry["fleet_mess"];
+            const Time legStart = leg == 0 ? start : leg == 1 ? returnStart : arrival;
+            const Time legEnd = leg == 0 ? arrival : leg == 1 ? back : returnStart;
+            EXPECT_GE(legEnd - legStart, 3 * minute) << entry;
+            EXPECT_EQ((legEnd - firstBeat) % beat, 0) << entry;
+            ends.insert(legEnd);
+        }
+        wait(47);
+    }
+    EXPECT_GE(ends.size(), 7u) << "the beats of half an hour and more";
+}
+
 TEST_F(ServerFrontier, TheRouteListAnswersWithTheFleetsAndShips) {
     const Answer routes = page("buildings&module=12");
     ASSERT_EQ(routes["status"], "ok");
