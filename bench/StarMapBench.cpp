@@ -61,15 +61,15 @@ void StarMapJumpInBlits(benchmark::State& state) {
     compare(state, jump, fullScreenBlit(), 33);
 }
 
-/// What 200 route lines across the whole map add to a drag, over the same drag in a game without them.
-/// Each game keeps its own clock: what the map does on every other frame, as its planets turning, falls
-/// on both alike, as it would not if one game's frames took turns with and without the lines.
+/// What 200 route lines across a dozen galaxies about home add to a drag, over the same drag in a game
+/// without them. Each game keeps its own clock: what the map does on every other frame, as its planets
+/// turning, falls on both alike, as it would not if one game's frames took turns with and without the lines.
 void StarMapRouteLinesInBlits(benchmark::State& state) {
     Driver player({.scenario = "frontier", .device = largeScreen()});
     Driver other({.scenario = "frontier", .device = largeScreen()});
     for (Driver* each : {&player, &other})
         openStarMap(*each);
-    addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
+    addRoutes(player, 200, {home.galaxy - 3, home.system - 3}, {home.galaxy + 8, home.system + 3}, 6);
     compareAdded(state, dragFrames(player, grip), dragFrames(other, grip), fullScreenBlit(), 2);
 }
 
@@ -80,7 +80,7 @@ void StarMapRouteLinesAtRestInBlits(benchmark::State& state) {
     Driver other({.scenario = "frontier", .device = largeScreen()});
     for (Driver* each : {&player, &other})
         openStarMap(*each);
-    addRoutes(player, 200, {1, home.system - 3}, {12, home.system + 3}, 6);
+    addRoutes(player, 200, {home.galaxy - 3, home.system - 3}, {home.galaxy + 8, home.system + 3}, 6);
     compareAdded(
         state, [&] { nextFrame(player.platform()); }, [&] { nextFrame(other.platform()); }, fullScreenBlit(),
         2);
