@@ -10,6 +10,7 @@
 #include "model/services/Analytics.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -112,7 +113,7 @@ double TaskView::drawTodo(const Group& list, Point at, const std::string& text, 
 
 void TaskView::drawRewards(const UnitCounts& rewards) {
     layer.addImage("res/ui/require_resource_panel_bg.png", rewardsArea);
-    layer.addText(lang.word_rewards + ":", rewardsHeadingAt, headingStyle.sized(15));
+    layer.addText(withColon(lang, lang.word_rewards), rewardsHeadingAt, headingStyle.sized(15));
     Point resources{rewardsHeadingAt.x, firstRewardRowY}, others{rewardsHeadingAt.x, secondRewardRowY};
     for (const auto& [id, amount] : rewards) {
         Point& at = isResource(id) ? resources : others;
@@ -193,7 +194,7 @@ void TaskView::drawDailyList() {
 void TaskView::drawDailyDetail(const DailyTaskInfo& daily) {
     const int id = current_daily_task_id;
     drawTitle(game.units.DAILY_MISSION_NAMES(id));
-    layer.addText(lang.word_todo + ":", {left, headingY}, headingStyle);
+    layer.addText(withColon(lang, lang.word_todo), {left, headingY}, headingStyle);
     drawTodo(layer, todoArea.origin(),
              fillIn(game.units.DAILY_MISSION_TODOS(id), daily.todo) + std::to_string(daily.progress) + "/" +
                  std::to_string(daily.todo),

@@ -160,7 +160,7 @@ void ShipPage::showFleetSize() {
         return;
     const Lang& lang = kit.game.lang;
     setFittedText(fleetSizeText,
-                  shareText(lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  -" +
+                  shareText(lang, lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  -" +
                       std::to_string(options.moveCost) + " " + lang.phase_fleet_move,
                   sizeStyle, sizeTextWidth);
     // Only a bookmark can pass the limit, and only the server refuses it.
