@@ -122,7 +122,7 @@ void TaskView::drawRewards(const UnitCounts& rewards) {
             layer.addImage(icon, at, rewardIconSize, anchor::left);
             at.x += rewardIconSize.width + 4;
         } else if (id > MAX_TECH_ID && id < MAX_SHIPS_ID) {
-            text = lang.unit(id).name + ": +" + text;
+            text = labelled(lang, lang.unit(id).name, "+" + text);
         } else {
             continue;
         }
@@ -147,8 +147,9 @@ void TaskView::drawTodos(const TaskInfo& task) {
         y += drawTodo(list, {0, y}, std::to_string(++number) + ". " + todo.desc,
                       todo.status == TaskTodo::done);
     }
-    layer.addText(lang.word_todo + ": (" + std::to_string(done) + "/" + std::to_string(number) + ")",
-                  {left, headingY}, headingStyle);
+    layer.addText(
+        labelled(lang, lang.word_todo, "(" + std::to_string(done) + "/" + std::to_string(number) + ")"),
+        {left, headingY}, headingStyle);
     drawHintSwitch(task.id);
     drawRewards(task.rewards);
 

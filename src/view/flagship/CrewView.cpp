@@ -170,7 +170,7 @@ void CrewView::drawOfficerFacts(const Group& panel, const CrewRecord& crew) {
     } facts[] = {
         {shareText(lang, lang.word_level, crew.level, crew.max_level), factsWidth},
         {shareText(lang, lang.word_exp, crew.xp, crew.max_xp), factsWidth - plusRoom},
-        {lang.phase_fleetsize + ": +" + std::to_string(crew.fleet_size), factsWidth},
+        {labelled(lang, lang.phase_fleetsize, "+" + std::to_string(crew.fleet_size)), factsWidth},
     };
     double y = factsTop;
     for (const auto& fact : facts) {
