@@ -52,7 +52,7 @@ TEST(AllianceFrame, AnAnswerRedrawsTheMembersOnTheirTabAndTheStorageAlone) {
     EXPECT_TRUE(leader.shows(lang.word_alliance + " " + lang.word_members));
 
     leader.pressImage(allianceUi::back);
-    leader.press(lang.word_storage);
+    leader.press(lang.word_storehouse);
     leader.answerFromOutside();
     EXPECT_TRUE(leader.shows(lang.phrase_alliance_resource));
     EXPECT_TRUE(leader.shows(lang.phrase_alliance_resource_logs));

@@ -53,7 +53,7 @@ TEST_F(Leader, ACreditBarThatNeedsNothingMoreIsFull) {
 TEST_F(Leader, ClaimsTheStorageIntoTheMainPlanetOnceADay) {
     const double metal = playerData().planetInfo.metal;
     const double share = playerData().allianceRes.value().claim_metal;
-    press(lang().word_storage);
+    press(lang().word_storehouse);
     press(lang().word_claim);
     EXPECT_EQ(sent("claimDailyRes").size(), 1u);
     EXPECT_GE(playerData().planetInfo.metal, metal + share);

@@ -19,7 +19,7 @@ constexpr std::string_view cancelButton = "res/ui/red_cancel.png";
 struct Research : testing::Test, AllianceJourney {
     Research() : AllianceJourney("frontier") {
         openAlliance();
-        press(lang().word_research);
+        press(lang().word_research_noun);
     }
 
     const std::string& name(int id) { return lang().unit(id).name; }

@@ -57,7 +57,7 @@ struct Flagships : testing::Test, Journey {
         return testing::AssertionFailure() << lastSave;
     }
 
-    void openFlagships() { press(lang().word_flagship); }
+    void openFlagships() { press(lang().word_flagship_short); }
     /// Scrolls the cards to the fourth, Tempest.
     void showTempest() {
         drag({600, 250}, {100, 250});

@@ -150,7 +150,7 @@ TEST_F(Hud, ButtonsOpenTheirScreens) {
     };
     playerData().big_map_mode = true;
     expectOpened(screens.starView, lang().word_galaxy);
-    expectOpened(screens.flagshipView, lang().word_flagship);
+    expectOpened(screens.flagshipView, lang().word_flagship_short);
     expectOpened(screens.crewView, lang().word_crews);
     expectOpened(screens.allianceView, lang().word_alliance);
     expectOpened(screens.rankView, lang().word_rank);

@@ -80,7 +80,7 @@ struct WholeGame : Journey, testing::Test {
 
     void openSettings() { press(lang().word_settings); }
     void manageBastion() {
-        press(lang().word_flagship);
+        press(lang().word_flagship_short);
         pressInRow("Bastion", lang().word_manage);
     }
     void leaveFlagships() {

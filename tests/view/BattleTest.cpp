@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "model/data/LangController.h"
 #include "support/BattleRounds.h"
 #include "support/TestPlatform.h"
 #include "util/DevUtil.h"
+#include "util/LangType.h"
 #include "view/battle/WarScene.h"
 
 namespace vantrel {
@@ -187,6 +189,31 @@ TEST_F(WarSceneTest, ADefendersToysAreMirroredAndHitsShowWhetherUnitsAreLost) {
     ship->updateInfo({.roundLostUnitNumber = 1});
     volleyAt(*ship);
     EXPECT_THAT(images(), Contains("res/ui/ship_explode.png"));
+}
+
+TEST_F(WarSceneTest, TheResultSpeaksEachLanguagesOwnPhrases) {
+    struct Case {
+        std::string_view code;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {LangType::enUS, {"WINNER : NOVA", "Nova losses", "Black Corsair losses", "Loot:", "Debris:"}},
+        {LangType::ruRU,
+         {"Победитель: NOVA", "Потери: Nova", "Потери: Black Corsair", "Добыча:", "Обломки:"}},
+        {LangType::deDE,
+         {"SIEGER: NOVA", "Verluste von Nova", "Verluste von Black Corsair", "Beute:", "Trümmer:"}},
+        {LangType::frFR,
+         {"VAINQUEUR : NOVA", "Pertes de Nova", "Pertes de Black Corsair", "Butin :", "Débris :"}},
+        {LangType::zhCN, {"胜者：NOVA", "Nova的损失", "Black Corsair的损失", "掠夺：", "残骸："}},
+        {LangType::zhTW, {"勝者：NOVA", "Nova的損失", "Black Corsair的損失", "掠奪：", "殘骸："}},
+    };
+    for (const Case& c : cases) {
+        game.langController.setUserLang(c.code);
+        start({}, {.attackerName = "Nova", .defenderName = "Black Corsair", .result = "a"});
+        platform.advance(500);
+        EXPECT_THAT(texts(), IsSupersetOf(c.texts)) << c.code;
+        scene.destroy();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/TestPlatform.h"
 #include "util/LangType.h"
 #include "view/kit/AdjustBar.h"
+#include "view/kit/Captions.h"
 #include "view/kit/DisplayUtil.h"
 #include "view/kit/Kit.h"
 #include "view/kit/ProgressBar.h"
@@ -419,6 +420,31 @@ TEST_F(KitTest, ClosingAllScreensNeedsNothingOfAScreen) {
     EXPECT_TRUE(screen.wasReset);
     EXPECT_EQ(platform.stage.nodeCount(), nodes);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(KitTest, ALabelTakesTheColonOfItsLanguage) {
+    struct Case {
+        std::string_view code;
+        const char* withValue;
+        const char* heading;
+        const char* spaced; ///< where the English sets the colon between blanks
+    };
+    const Case cases[] = {
+        {LangType::enUS, "Rank: 5", "Rank:", "Rank : 5"}, {LangType::ruRU, "Место: 5", "Место:", "Место: 5"},
+        {LangType::deDE, "Rang: 5", "Rang:", "Rang: 5"},  {LangType::frFR, "Rang : 5", "Rang :", "Rang : 5"},
+        {LangType::zhCN, "名次：5", "名次：", "名次：5"}, {LangType::zhTW, "名次：5", "名次：", "名次：5"},
+    };
+    for (const Case& c : cases) {
+        game.langController.setUserLang(c.code);
+        EXPECT_EQ(labelled(lang, lang.word_inrank_rank, "5"), c.withValue) << c.code;
+        EXPECT_EQ(withColon(lang, lang.word_inrank_rank), c.heading) << c.code;
+        EXPECT_EQ(spacedLabelled(lang, lang.word_inrank_rank, "5"), c.spaced) << c.code;
+        // A value set apart by blanks of its own keeps them only after a colon that is followed by one.
+        const std::string apart = labelled(lang, lang.word_inrank_rank, "  5");
+        EXPECT_EQ(apart, lang.word_colon.ends_with(' ') ? std::string(c.heading) + "   5" : c.withValue)
+            << c.code;
+        EXPECT_EQ(shareText(lang, lang.word_inrank_rank, 2, 5), labelled(lang, lang.word_inrank_rank, "2/5"));
+    }
 }
 
 } // namespace

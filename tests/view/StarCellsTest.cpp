@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "model/data/Lang.h"
+#include "model/data/LangController.h"
 #include "model/data/UnitID.h"
 #include "model/data/Units.h"
 #include "model/net/NetHandler.h"
@@ -15,6 +16,8 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "support/TestPlatform.h"
+#include "util/LangType.h"
+#include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Kit.h"
 #include "view/starmap/DetailRules.h"
@@ -963,6 +966,41 @@ TEST_F(StarCellsTest, ARefreshedOutpostOpensAgainOnceItsSystemIsIn) {
     cells.removeItemDetail();
     cells.openRequestedOutpost();
     EXPECT_FALSE(shows("Lv. 2 " + lang.word_territory));
+}
+
+TEST_F(StarCellsTest, WarPeaceAndTheGuardsReturnReadAsEachLanguageSaysThem) {
+    struct Case {
+        std::string_view code;
+        const char* peace;
+        const char* war;
+        const char* guardsBackIn; ///< followed at once by the time
+    };
+    const Case cases[] = {
+        {LangType::enUS, "Peace time left", "War time left", "Back in "},
+        {LangType::ruRU, "Мир продлится ещё", "Война продлится ещё", "Через "},
+        {LangType::deDE, "Frieden endet in", "Krieg endet in", "Zurück in "},
+        {LangType::frFR, "Fin de la paix dans", "Fin de la guerre dans", "Retour dans "},
+        {LangType::zhCN, "和平剩余时间", "战争剩余时间", "刷新："},
+        {LangType::zhTW, "和平剩餘時間", "戰爭剩餘時間", "重生："},
+    };
+    for (const Case& c : cases) {
+        game.langController.setUserLang(c.code);
+        SolarSystemRecord held = outpost(OwnerRelation::enemy);
+        held.peace_time_left = 3600;
+        held.npc_num = 4;
+        held.npc_refresh_ts = platform.clock.now() + 400;
+        open(*cellFor(held).outpost());
+        EXPECT_TRUE(shows(c.peace)) << c.code;
+        const Seconds left = *held.npc_refresh_ts - platform.clock.now();
+        EXPECT_TRUE(shows(c.guardsBackIn + game.stringUtil.formatTime(left))) << c.code;
+        cells.removeItemDetail();
+
+        SolarSystemRecord fortress = system(9, 9);
+        fortress.arena = ArenaRecord{.name = "Citadel", .state = 1, .end_ts = platform.clock.now() + 90};
+        open(*cellFor(fortress).items().front());
+        EXPECT_TRUE(shows(c.war)) << c.code;
+        cells.removeItemDetail();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/screens/IFleetRouteView.h"
 #include "model/state/PlayerData.h"
 #include "view/alliance/AllianceLayout.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Missions.h"
 #include "view/kit/Places.h"
 
@@ -71,7 +72,8 @@ void AllianceDepotView::fillContent() {
     drawDeploys(tabview.view(2), list);
     if (playerData.big_map_mode)
         DisplayUtil::addFittedText(
-            layer, "ACS " + lang.word_slots + ": [ " + std::to_string(playerData.total_slots) + " ]",
+            layer,
+            labelled(lang, "ACS " + lang.word_slots, "[ " + std::to_string(playerData.total_slots) + " ]"),
             {layout.body.centre().x, layout.footY() + 14}, slotsStyle, 300);
     if (targetTabIndex != 1)
         tabview.makeTabActive(targetTabIndex);

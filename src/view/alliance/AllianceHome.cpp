@@ -15,6 +15,7 @@
 #include "view/alliance/AllianceView.h"
 #include "view/alliance/MembersPage.h"
 #include "view/alliance/StoragePage.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -56,11 +57,6 @@ double functionRowY(const AllianceLayout& layout) {
     return layout.body.bottom() - functionRise;
 }
 
-/// A home line "Label:value".
-std::string line(const std::string& label, const std::string& value) {
-    return label + ": " + value;
-}
-
 } // namespace
 
 void AllianceHome::draw() {
@@ -91,7 +87,7 @@ void AllianceHome::drawCommands(Rect panel) {
     kit.button(page, style, {x + commandGap, y}, lang.phrase_mail_all, [this] {
         const std::string name = playerData.alliance_info ? playerData.alliance_info->name : std::string();
         game.screens.mailView->composeMail(
-            {.toName = lang.phrase_everyone_in + " " + name, .isAllyMail = true});
+            {.toName = fillIn(lang.phrase_everyone_in_named, name), .isAllyMail = true});
     });
     kit.button(page, style, {x + 2 * commandGap, y}, isOwner ? lang.word_dismiss : lang.word_quit,
                [this] { dismissOrQuit(); });
@@ -131,31 +127,32 @@ void AllianceHome::drawInfoPanel(Rect panel) {
     };
     if (bigMap)
         lineY = drawLevel(content, alliance, area.width, lineY);
-    addLine(line(lang.word_owner, alliance.owner));
-    addLine(
-        line(lang.word_members, std::to_string(alliance.members) +
-                                    (bigMap ? "/ " + std::to_string(std::max(alliance.max_member, 1)) : "")));
+    addLine(labelled(lang, lang.word_owner, alliance.owner));
+    addLine(labelled(lang, lang.word_members,
+                     std::to_string(alliance.members) +
+                         (bigMap ? "/ " + std::to_string(std::max(alliance.max_member, 1)) : "")));
     const std::string rankLabel =
         kit.phrased(lang.word_alliance + " " + lang.word_rank, lang.phrase_alliance_rank);
-    std::string rank = line(rankLabel, alliance.rank ? std::to_string(*alliance.rank) : "");
+    std::string rank = labelled(lang, rankLabel, alliance.rank ? std::to_string(*alliance.rank) : "");
     if (!bigMap)
-        rank += "  " + line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.points));
+        rank +=
+            "  " + labelled(lang, lang.word_points, StringUtil::alliancePointNumberStyle(alliance.points));
     addLine(rank);
     const Text slogan =
-        DisplayUtil::addParagraph(content, line(lang.word_slogan, alliance.slogan.value_or("")),
+        DisplayUtil::addParagraph(content, labelled(lang, lang.word_slogan, alliance.slogan.value_or("")),
                                   {0, lineY - lineGap / 2 + 4, area.width, 1000}, paragraphStyle);
     info.setContentExtent(lineY - lineGap / 2 + 8 + slogan.neededHeight());
 }
 
 double AllianceHome::drawLevel(const Group& content, const AllianceRecord& alliance, double width,
                                double lineY) {
-    DisplayUtil::addOneLine(content, line(lang.word_level, std::to_string(alliance.level)), {0, lineY},
-                            lineStyle, width / 2);
+    DisplayUtil::addOneLine(content, labelled(lang, lang.word_level, std::to_string(alliance.level)),
+                            {0, lineY}, lineStyle, width / 2);
     const std::string credit =
-        alliance.is_max_level
-            ? lang.phrase_max_level
-            : line(lang.word_points, StringUtil::alliancePointNumberStyle(alliance.credit) + "/" +
-                                         StringUtil::alliancePointNumberStyle(alliance.upgrade_need));
+        alliance.is_max_level ? lang.phrase_max_level
+                              : labelled(lang, lang.word_points,
+                                         StringUtil::alliancePointNumberStyle(alliance.credit) + "/" +
+                                             StringUtil::alliancePointNumberStyle(alliance.upgrade_need));
     DisplayUtil::addOneLine(content, credit, {width, lineY}, creditStyle, width / 2);
     lineY += 18;
     // Credit towards the next level. The last level, or one that needs nothing more, shows a full bar.
@@ -175,7 +172,7 @@ void AllianceHome::drawInternalMessage(Rect panel) {
     const double top = panel.y + 56;
     const Rect frame{panel.x, top, panel.width, panel.bottom() - top};
     page.addImage(alliancePicture::panel, frame);
-    DisplayUtil::addFittedText(page, lang.phrase_internal_message + ": ",
+    DisplayUtil::addFittedText(page, labelled(lang, lang.phrase_internal_message, ""),
                                {frame.x + panelMargin, frame.y + 22}, messageTitleStyle,
                                frame.width - 2 * panelMargin);
     const Rect area{frame.x + panelMargin, frame.y + 40, frame.width - 2 * panelMargin, frame.height - 52};
@@ -201,8 +198,8 @@ void AllianceHome::drawFunctions() {
         Action action;
     };
     const Function functions[] = {
-        {"storage", lang.word_storage, bigMap, false, [this] { screen.open<StoragePage>(); }},
-        {"research", lang.word_research, bigMap, false, [this] { game.screens.researchView->show(); }},
+        {"storage", lang.word_storehouse, bigMap, false, [this] { screen.open<StoragePage>(); }},
+        {"research", lang.word_research_noun, bigMap, false, [this] { game.screens.researchView->show(); }},
         {"depot", lang.phrase_acs_title, bigMap, playerData.acsInvitation >= 1,
          [this] { game.screens.allianceDepotView->show(1); }},
         {"log", lang.word_intelligence, intelligence, playerData.allyNewLog >= 1,

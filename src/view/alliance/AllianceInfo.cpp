@@ -5,6 +5,7 @@
 #include "model/state/PlayerData.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -59,9 +60,10 @@ void AllianceInfo::draw() {
     const std::string title = alliance.tag.empty() ? alliance.name : "[" + alliance.tag + "]" + alliance.name;
     DisplayUtil::addOneLine(page, title, {panel.centre().x, y}, nameStyle, panel.width - 40);
 
-    const std::string details = lang.word_owner + ": " + alliance.owner + "\n" + lang.word_members + ": " +
-                                alliance.members + "\n" + lang.word_rank + ": " + alliance.rank + "\n\n" +
-                                lang.word_slogan + ": \n" + alliance.slogan;
+    const std::string details = labelled(lang, lang.word_owner, alliance.owner) + "\n" +
+                                labelled(lang, lang.word_members, alliance.members) + "\n" +
+                                labelled(lang, lang.word_inrank_rank, alliance.rank) + "\n\n" +
+                                labelled(lang, lang.word_slogan, "\n" + alliance.slogan);
     const double top = y + 26;
     DisplayUtil::addParagraph(
         page, details,

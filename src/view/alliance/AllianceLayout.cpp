@@ -1,6 +1,7 @@
 #include "view/alliance/AllianceLayout.h"
 
 #include "model/data/Lang.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -44,9 +45,8 @@ void drawPageButtons(Kit& kit, const Group& layer, Point centre, std::function<v
 }
 
 void drawPageLine(const Group& layer, const Lang& lang, Point centre, int current, int total) {
-    DisplayUtil::addFittedText(layer,
-                               lang.word_page + ": " + std::to_string(current) + "/" + std::to_string(total),
-                               centre, pageStyle, pageWidth);
+    DisplayUtil::addFittedText(layer, shareText(lang, lang.word_page, current, total), centre, pageStyle,
+                               pageWidth);
 }
 
 void drawListPanel(const Group& layer, Rect list) {

@@ -8,6 +8,7 @@
 #include "util/LangType.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -31,8 +32,8 @@ constexpr std::string_view approveSrc = "res/ui/alliance_apply_approve.png";
 constexpr std::string_view denySrc = "res/ui/alliance_apply_deny.png";
 
 constexpr Column relationColumns[] = {
-    {&Lang::word_alliance, 80, 110}, {&Lang::word_owner, 210, 110},  {&Lang::word_points, 340, 110},
-    {&Lang::word_rank, 440, 52},     {&Lang::word_members, 530, 80},
+    {&Lang::word_alliance, 80, 110},    {&Lang::word_owner, 210, 110},  {&Lang::word_points, 340, 110},
+    {&Lang::word_inrank_rank, 440, 52}, {&Lang::word_members, 530, 80},
 };
 /// The search panel, within the page's list area.
 constexpr double panelMargin = 6;
@@ -58,7 +59,7 @@ void DiplomacyPage::draw() {
 
     const double y = layout.body.y + headTop + 18;
     double x = layout.body.x + 24;
-    const Text label = page.addText(lang.word_diplomacy + ":", {x, y}, headerStyle);
+    const Text label = page.addText(withColon(lang, lang.word_diplomacy), {x, y}, headerStyle);
     x += label.size().width + 24;
     page.addImage(peaceIcon, {x, y}, relationIcon);
     amityNumText = page.addText("", {x + 22, y}, countStyle);

@@ -5,6 +5,7 @@
 #include "model/state/PlayerData.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -52,7 +53,8 @@ void EditPanels::showEditNamePanel() {
     const Group frame = drawFrame(kit, panel, lang.phrase_change_alliance_name);
     const double priceY = -frameSize.height / 2 + 78;
     DisplayUtil::addFittedText(
-        frame, lang.word_comsume + ":  " + std::to_string(kit.game.playerData.allianceNameCost) + " x ",
+        frame,
+        labelled(lang, lang.word_price, " " + std::to_string(kit.game.playerData.allianceNameCost) + " x "),
         {20, priceY}, priceStyle, 300);
     frame.addImage("res/ui/darkmatter_icon.png", {20 + darkMatterIcon.width / 2 + 2, priceY}, darkMatterIcon);
     errorLine = DisplayUtil::addFittedText(frame, "", {0, priceY + 34}, errorStyle, frameSize.width - 60);
@@ -106,8 +108,9 @@ void EditPanels::chooseText(bool slogan) {
         alliance ? (slogan ? alliance->slogan : alliance->ally_text).value_or("") : std::string();
     // Below the rule under the title.
     const double top = -frameSize.height / 2 + 76;
-    DisplayUtil::addFittedText(frame, (slogan ? lang.phrase_edit_slogan : lang.phrase_edit_internalmsg) + ":",
-                               {-frameSize.width / 2 + 30, top}, labelStyle, 300);
+    DisplayUtil::addFittedText(
+        frame, withColon(lang, slogan ? lang.phrase_edit_slogan : lang.phrase_edit_internalmsg),
+        {-frameSize.width / 2 + 30, top}, labelStyle, 300);
     // Low enough that the keys, raised while it is typed into, stay clear of it.
     const Rect box{-frameSize.width / 2 + 30, top + 16, frameSize.width - 60, 80};
     frame.addImage("res/ui/infoview_bg2.png", box);

@@ -10,6 +10,7 @@
 #include "util/StringUtil.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -33,10 +34,6 @@ constexpr std::string_view editSrc = "res/ui/edit_alliance_note.png";
 constexpr ButtonStyle detailButton{.size = {56, 36}};
 /// Where the text of a note in full wraps.
 constexpr double detailTextWidth = 718;
-
-std::string labelled(const std::string& label, const std::string& value) {
-    return label + ": " + value;
-}
 
 } // namespace
 
@@ -103,9 +100,10 @@ void MessageBoard::drawRow(const Group& row, const ScrollView& list, const Board
            [this, note, isOwn, mayDelete] { screen.open<BoardNoteDetail>(note, isOwn, mayDelete); })
         .setDraggableLayer(list);
     row.addImage(noteIconSrc, {iconX, y}, noteIcon);
-    DisplayUtil::addOneLine(row, labelled(lang.word_subject, note.subject), {textX, y - 11}, subjectStyle,
+    DisplayUtil::addOneLine(row, labelled(lang, lang.word_subject, note.subject), {textX, y - 11},
+                            subjectStyle, lineWidth);
+    DisplayUtil::addOneLine(row, labelled(lang, lang.word_from, note.name), {textX, y + 12}, lineStyle,
                             lineWidth);
-    DisplayUtil::addOneLine(row, labelled(lang.word_from, note.name), {textX, y + 12}, lineStyle, lineWidth);
     DisplayUtil::addFittedText(row, note.time, {timeX, y}, timeStyle, 150);
     if (mayDelete)
         kit.pictureButton(row, deleteSrc, ButtonStyle{.size = rowButton}, {deleteX, y},
@@ -129,9 +127,9 @@ void BoardNoteDetail::draw() {
     const std::string text = StringUtil::formatHtmlString(note.text);
     const double headY = area.y + 30;
     page.addImage(noteIconSrc, {area.x + iconX, headY}, noteIcon);
-    DisplayUtil::addOneLine(page, labelled(lang.word_subject, subject), {area.x + textX, headY - 11},
+    DisplayUtil::addOneLine(page, labelled(lang, lang.word_subject, subject), {area.x + textX, headY - 11},
                             subjectStyle, lineWidth);
-    DisplayUtil::addOneLine(page, labelled(lang.word_from, note.name), {area.x + textX, headY + 12},
+    DisplayUtil::addOneLine(page, labelled(lang, lang.word_from, note.name), {area.x + textX, headY + 12},
                             lineStyle, lineWidth - 100);
     DisplayUtil::addFittedText(page, note.time, {area.x + timeX - 80, headY + 12}, timeStyle, 150);
 

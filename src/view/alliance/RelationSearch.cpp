@@ -28,7 +28,7 @@ constexpr std::string_view infoSrc = "res/ui/info_small_icon.png";
 constexpr Column columns[] = {
     {&Lang::word_alliance, 110, 160},
     {&Lang::word_owner, 280, 140},
-    {&Lang::word_rank, 400, 52},
+    {&Lang::word_inrank_rank, 400, 52},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "util/StringUtil.h"
 #include "view/alliance/AllianceLayout.h"
 #include "view/alliance/AllianceView.h"
+#include "view/kit/Captions.h"
 #include "view/kit/ResourceIcons.h"
 
 namespace vantrel {
@@ -98,8 +99,8 @@ void StoragePage::drawClaimRow(const AllianceRes& storage) {
     const double y = layout.footY();
     const Rect row{layout.body.x + 14, y - claimRowHeight / 2, layout.body.width - 28, claimRowHeight};
     page.addImage(alliancePicture::panel, row);
-    const Text heading =
-        DisplayUtil::addFittedText(page, lang.word_claim + ":", {row.x + 18, y}, claimTitleStyle, 110);
+    const Text heading = DisplayUtil::addFittedText(page, withColon(lang, lang.word_claim), {row.x + 18, y},
+                                                    claimTitleStyle, 110);
     double x = row.x + 40 + heading.width();
     double total = 0;
     double amountsEnd = x;

@@ -11,6 +11,7 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "view/alliance/ResearchView.h"
+#include "view/kit/Captions.h"
 #include "view/kit/ProgressBar.h"
 
 namespace vantrel {
@@ -222,7 +223,7 @@ bool TechTreeNode::drawOffer(const Group& popup, const UnitRecord* unit) {
     const bool lacks = checkRequireTech();
     const double lowY = 100;
     if (lacks) {
-        const Text label = popup.addText(lang.word_requirement + ": ", {textX, lowY}, bodyStyle);
+        const Text label = popup.addText(labelled(lang, lang.word_requirement, ""), {textX, lowY}, bodyStyle);
         double jumpX = textX + label.width() + jumpButton.size.width / 2 + 4;
         std::size_t shown = 0;
         for (const RequireEntry& need : unit->require_list) {

@@ -10,6 +10,7 @@
 #include "model/services/Analytics.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -112,7 +113,7 @@ double TaskView::drawTodo(const Group& list, Point at, const std::string& text, 
 
 void TaskView::drawRewards(const UnitCounts& rewards) {
     layer.addImage("res/ui/require_resource_panel_bg.png", rewardsArea);
-    layer.addText(lang.word_rewards + ":", rewardsHeadingAt, headingStyle.sized(15));
+    layer.addText(withColon(lang, lang.word_rewards), rewardsHeadingAt, headingStyle.sized(15));
     Point resources{rewardsHeadingAt.x, firstRewardRowY}, others{rewardsHeadingAt.x, secondRewardRowY};
     for (const auto& [id, amount] : rewards) {
         Point& at = isResource(id) ? resources : others;
@@ -121,7 +122,7 @@ void TaskView::drawRewards(const UnitCounts& rewards) {
             layer.addImage(icon, at, rewardIconSize, anchor::left);
             at.x += rewardIconSize.width + 4;
         } else if (id > MAX_TECH_ID && id < MAX_SHIPS_ID) {
-            text = lang.unit(id).name + ": +" + text;
+            text = labelled(lang, lang.unit(id).name, "+" + text);
         } else {
             continue;
         }
@@ -146,8 +147,9 @@ void TaskView::drawTodos(const TaskInfo& task) {
         y += drawTodo(list, {0, y}, std::to_string(++number) + ". " + todo.desc,
                       todo.status == TaskTodo::done);
     }
-    layer.addText(lang.word_todo + ": (" + std::to_string(done) + "/" + std::to_string(number) + ")",
-                  {left, headingY}, headingStyle);
+    layer.addText(
+        labelled(lang, lang.word_todo, "(" + std::to_string(done) + "/" + std::to_string(number) + ")"),
+        {left, headingY}, headingStyle);
     drawHintSwitch(task.id);
     drawRewards(task.rewards);
 
@@ -193,7 +195,7 @@ void TaskView::drawDailyList() {
 void TaskView::drawDailyDetail(const DailyTaskInfo& daily) {
     const int id = current_daily_task_id;
     drawTitle(game.units.DAILY_MISSION_NAMES(id));
-    layer.addText(lang.word_todo + ":", {left, headingY}, headingStyle);
+    layer.addText(withColon(lang, lang.word_todo), {left, headingY}, headingStyle);
     drawTodo(layer, todoArea.origin(),
              fillIn(game.units.DAILY_MISSION_TODOS(id), daily.todo) + std::to_string(daily.progress) + "/" +
                  std::to_string(daily.todo),

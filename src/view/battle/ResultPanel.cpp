@@ -77,7 +77,8 @@ constexpr Point okPlace{678, 394};
 std::string titleOf(const Lang& lang, const WarSceneData& data) {
     std::string title = lang.phrase_battle_draw;
     if (data.result == "a" || data.result == "r")
-        title = lang.word_winner + " : " + (data.result == "a" ? data.attackerName : data.defenderName);
+        title = spacedLabelled(lang, lang.word_winner,
+                               data.result == "a" ? data.attackerName : data.defenderName);
     for (char& letter : title)
         if (letter >= 'a' && letter <= 'z')
             letter = static_cast<char>(letter - 'a' + 'A');
@@ -103,8 +104,8 @@ void drawLossRow(const Game& game, const Group& row, BattleSide side, int unitId
 void drawLosses(const Game& game, const Group& panel, BattleSide side, const std::string& player,
                 const ShipLosses& losses) {
     const Rect column = columns[side];
-    addFittedText(panel, player + " " + game.lang.word_lost, {column.centre().x, captionY}, captionText[side],
-                  column.width);
+    addFittedText(panel, fillIn(game.lang.phrase_losses_of, player), {column.centre().x, captionY},
+                  captionText[side], column.width);
     panel.addRect(column, columnFill);
     for (const double y : {column.y - 1, column.bottom()})
         panel.addRect({column.x, y, column.width, 1}, columnEdge[side]);
@@ -131,8 +132,10 @@ void drawAmounts(const Group& panel, Point at, std::span<const std::optional<dou
 }
 
 void drawSpoils(const Lang& lang, const Group& panel, const WarSceneData& data) {
-    const Text loot = addFittedText(panel, lang.word_steal + ":", lootPlace, labelText, labelWidth);
-    const Text debris = addFittedText(panel, lang.word_debris + ":", debrisPlace, labelText, labelWidth);
+    const Text loot =
+        addFittedText(panel, withColon(lang, lang.word_steal), lootPlace, labelText, labelWidth);
+    const Text debris =
+        addFittedText(panel, withColon(lang, lang.word_debris), debrisPlace, labelText, labelWidth);
     const Point indent{std::max(loot.width(), debris.width()) + amountGap, 0};
     drawAmounts(panel, lootPlace + indent, data.steal);
     drawAmounts(panel, debrisPlace + indent, data.debris);

@@ -6,6 +6,7 @@
 #include "model/state/PlayerData.h"
 #include "util/Utf8.h"
 #include "view/chat/ChatView.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -124,7 +125,7 @@ void ChatView::deleteBlockPlayer(const ChatBlockEntry& entry) {
 }
 
 void ChatView::askAboutPlayer(const std::string& question, const std::string& name, Action onYes) {
-    kit.noticeView.ask(question + " " + lang.word_player + ": " + name, std::move(onYes));
+    kit.noticeView.ask(question + " " + labelled(lang, lang.word_player, name), std::move(onYes));
 }
 
 bool ChatView::blockListChanged(const SaveResult& result) {

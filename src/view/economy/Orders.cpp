@@ -10,6 +10,7 @@
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
 #include "util/MathUtil.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel::orders {
 namespace {
@@ -35,11 +36,11 @@ Seconds totalTime(const UnitRecord& unit) {
 std::string describe(const Lang& lang, const UnitRecord& unit, const QueuedOrder& order) {
     const bool waiting = order.position > 1;
     if (!isResearch(unit))
-        return (waiting ? lang.word_in_waiting : lang.word_in_building) + ": " +
-               std::to_string(unitsLeft(unit));
+        return labelled(lang, waiting ? lang.word_in_waiting : lang.word_in_building,
+                        std::to_string(unitsLeft(unit)));
     const std::string level = std::to_string(order.amount);
-    return waiting ? lang.word_in_waiting + ": " + lang.word_level + " " + level
-                   : lang.phrase_next_level + ": " + level;
+    return waiting ? labelled(lang, lang.word_in_waiting, lang.word_level + " " + level)
+                   : labelled(lang, lang.phrase_next_level, level);
 }
 
 void askInstantPrice(Game& game, int id) {

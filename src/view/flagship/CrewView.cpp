@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "view/flagship/CrewLooks.h"
 #include "view/flagship/FlagshipRules.h"
+#include "view/kit/Captions.h"
 #include "view/kit/GlowText.h"
 #include "view/kit/RowTable.h"
 
@@ -57,10 +58,6 @@ constexpr double plusX = 276, plusRoom = 50;
 
 Color shardColor(const CrewRecord& crew) {
     return hasShards(crew) ? COLOR_GREEN : COLOR_WHITE;
-}
-
-std::string fraction(const std::string& label, std::int64_t part, std::int64_t whole) {
-    return label + ": " + std::to_string(part) + "/" + std::to_string(whole);
 }
 
 } // namespace
@@ -195,9 +192,9 @@ void CrewView::drawOfficerFacts(const Group& panel, const CrewRecord& crew) {
         std::string text;
         double room;
     } facts[] = {
-        {fraction(lang.word_level, crew.level, crew.max_level), factsWidth},
-        {fraction(lang.word_exp, crew.xp, crew.max_xp), factsWidth - plusRoom},
-        {lang.phase_fleetsize + ": +" + std::to_string(crew.fleet_size), factsWidth},
+        {shareText(lang, lang.word_level, crew.level, crew.max_level), factsWidth},
+        {shareText(lang, lang.word_exp, crew.xp, crew.max_xp), factsWidth - plusRoom},
+        {labelled(lang, lang.phase_fleetsize, "+" + std::to_string(crew.fleet_size)), factsWidth},
     };
     double y = factsTop;
     for (const auto& fact : facts) {

@@ -259,7 +259,7 @@ void ManagePage::focusOn(int slot) {
 void ManagePage::showFleetSize() {
     DisplayUtil::setFittedText(
         fleetsize_text,
-        lang.phase_fleetsize + ": +" + std::to_string(placement.crewFleetSize() + ownFleetSize),
+        labelled(lang, lang.phase_fleetsize, "+" + std::to_string(placement.crewFleetSize() + ownFleetSize)),
         fleetSizeStyle, infoWidth);
 }
 

@@ -1,6 +1,7 @@
 #include "view/flagship/SkillRow.h"
 
 #include "model/data/Lang.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -20,9 +21,10 @@ void drawSkillButtons(Kit& kit, const Group& group, Point at, const std::map<int
                       const Group& tooltipLayer, double tooltipFoot) {
     const Lang& lang = kit.game.lang;
     for (const auto& [number, skill] : prop) {
-        const std::string text = skill.desc + " \r\n" + lang.word_current + ": +" +
-                                 skill.current.value_or("0") + "%\r\n" + lang.word_upgraded + ": +" +
-                                 skill.next.value_or("0") + "%";
+        const std::string text = skill.desc + " \r\n" +
+                                 labelled(lang, lang.word_current, "+" + skill.current.value_or("0") + "%") +
+                                 "\r\n" +
+                                 labelled(lang, lang.word_upgraded, "+" + skill.next.value_or("0") + "%");
         const Button button = kit.button(group, skillButton, at, skillLetter(number), {});
         button.onRelease([&kit, group, button, tooltipLayer, text, tooltipFoot] {
             group.toFront();

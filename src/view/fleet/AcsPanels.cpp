@@ -134,8 +134,9 @@ void FleetRouteView::showACSStatus(const AcsStatus& status, bool isCreator, std:
 
 void FleetRouteView::drawSlotLine(const Group& panel, const AcsStatus& status) {
     const Point at{contentCentre.x, kit.contentView.listArea().y + slotLineHeight / 2 + 4};
-    const Text line = addFittedText(panel, shareText(lang.word_slots, status.used_slots, status.total_slots),
-                                    at, slotStyle, slotTextWidth);
+    const Text line =
+        addFittedText(panel, shareText(lang, lang.word_slots, status.used_slots, status.total_slots), at,
+                      slotStyle, slotTextWidth);
     if (playerData.big_map_mode)
         return;
     kit.button(panel, buySlotButton, at + Point{line.width() / 2 + buySlotButton.size.width - 4, 0},

@@ -6,6 +6,7 @@
 #include "model/data/Units.h"
 #include "view/fleet/ShipPage.h"
 #include "view/kit/Bookmarks.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -97,9 +98,9 @@ void FleetBookmarkPanel::onBookmarkRowClick(const FleetBookmark& bookmark) {
         ships.adjustFleet(std::min(number, *available), id);
     }
     if (!lacking.empty()) {
-        kit.noticeView.show(lang.word_warning + ": " + lang.phrase_lacking_ships,
+        kit.noticeView.show(labelled(lang, lang.word_warning, lang.phrase_lacking_ships),
                             "\"" + bookmark.dscp + "\" " + lang.sentence_not_fully_active + ".\n" +
-                                lang.word_lacking + ":\n" + lacking);
+                                withColon(lang, lang.word_lacking) + "\n" + lacking);
     }
 }
 

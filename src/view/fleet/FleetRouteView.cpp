@@ -7,6 +7,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Places.h"
 #include "view/kit/ShipList.h"
@@ -197,10 +198,10 @@ void FleetRouteView::showAvailableFleetSlot() {
     const int total =
         (computers ? computers->level / 2 : 0) + 1 + (playerData.hasBuff(fleetSlotBuff) ? buffSlots : 0);
     fleetSlotLayer.clear();
-    const Text line =
-        fleetSlotLayer.addText(lang.word_fleets + ": [ " + std::to_string(playerData.routes.size()) + "/" +
-                                   std::to_string(total) + " ] ",
-                               {slotIconSize.width / 2, 0}, slotStyle);
+    const Text line = fleetSlotLayer.addText(
+        labelled(lang, lang.word_fleets,
+                 "[ " + std::to_string(playerData.routes.size()) + "/" + std::to_string(total) + " ] "),
+        {slotIconSize.width / 2, 0}, slotStyle);
     fleetSlotLayer.addImage("res/ui/fleet_slot_icon.png", {-line.width() / 2 - 6, 0}, slotIconSize);
 }
 

@@ -148,9 +148,10 @@ void ShipPage::drawFleetSizeLine(const Panel& panel) {
     kit.button(page, infoButton, at + infoOffset, [this, at] {
         const Lang& lang = kit.game.lang;
         const PlanetInfo& planet = kit.game.playerData.planetInfo;
-        const std::string sources = lang.unit(UnitID::SHIPYARD).name + ": +" +
-                                    std::to_string(planet.shipyard_fleetsize) + "\r\n" + lang.word_flagship +
-                                    ": +" + std::to_string(planet.fs_fleetsize);
+        const std::string sources =
+            labelled(lang, lang.unit(UnitID::SHIPYARD).name,
+                     "+" + std::to_string(planet.shipyard_fleetsize)) +
+            "\r\n" + labelled(lang, lang.word_flagship, "+" + std::to_string(planet.fs_fleetsize));
         kit.toolsView.ShowTooltip(page, at + tooltipOffset, sources, {}, TooltipStyle::large);
     });
 }
@@ -162,7 +163,7 @@ void ShipPage::showFleetSize() {
     const std::string cost = std::to_string(options.moveCost);
     setFittedText(
         fleetSizeText,
-        shareText(lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  " +
+        shareText(lang, lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  " +
             kit.phrased("-" + cost + " " + lang.phase_fleet_move, lang.phrase_fleet_move_cost, cost),
         sizeStyle, sizeTextWidth);
     // Only a bookmark can pass the limit, and only the server refuses it.

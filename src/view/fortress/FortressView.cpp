@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "view/fortress/FortressLayout.h"
 #include "view/fortress/WarTable.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -72,12 +73,12 @@ void FortressView::showUnchangeablePart() {
 void FortressView::showChangeablePart(const FortressWarInfo& info) {
     const Seconds left = std::min(info.end_ts - game.platform.clock.now(), longestWait);
     const double y = body.y + headDrop;
-    const Text status =
-        DisplayUtil::addFittedText(layer, lang.word_status + ": ", {body.x + halfGap, y}, headStyle, 120);
+    const Text status = DisplayUtil::addFittedText(layer, labelled(lang, lang.word_status, ""),
+                                                   {body.x + halfGap, y}, headStyle, 120);
     DisplayUtil::addFittedText(layer, lang.phrase_at_war, {status.bounds().right(), y}, headValueStyle, 200);
     const Rect right = rightHalf(body);
-    const Text remaining = DisplayUtil::addFittedText(layer, lang.phrase_time_remaining_fortress + ": ",
-                                                      {right.x, y}, headStyle, 230);
+    const Text remaining = DisplayUtil::addFittedText(
+        layer, labelled(lang, lang.phrase_time_remaining_fortress, ""), {right.x, y}, headStyle, 230);
     kit.countDowns.show(layer, left, {remaining.bounds().right(), y + 9}, FORTRESS_WAR_STYLE);
 
     closeFortressViewTimer.cancel();

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "view/fortress/FortressLayout.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Dialog.h"
 
 namespace vantrel {
@@ -67,15 +68,15 @@ void TitlesPage::show(const Group& parent, const FortressManageInfo& info) {
 
 void TitlesPage::drawHead(const FortressManageInfo& info) {
     const double y = body.y + headDrop;
-    const Text status =
-        DisplayUtil::addFittedText(layer, lang.word_status + ": ", {body.x + halfGap, y}, headStyle, 120);
+    const Text status = DisplayUtil::addFittedText(layer, labelled(lang, lang.word_status, ""),
+                                                   {body.x + halfGap, y}, headStyle, 120);
     const bool atWar = info.state == 1;
     DisplayUtil::addFittedText(layer, atWar ? lang.phrase_at_war : lang.word_occupied,
                                {status.bounds().right(), y},
                                headStyle.colored(atWar ? COLOR_ORANGE : COLOR_GREEN), 96);
     const double rightX = body.centre().x + halfGap / 2;
-    const Text remaining = DisplayUtil::addFittedText(layer, lang.phrase_time_remaining_fortress + ": ",
-                                                      {rightX, y}, headStyle, 160);
+    const Text remaining = DisplayUtil::addFittedText(
+        layer, labelled(lang, lang.phrase_time_remaining_fortress, ""), {rightX, y}, headStyle, 160);
     const Seconds left = info.end_ts - game.platform.clock.now();
     kit.countDowns.show(layer, std::clamp<Seconds>(left, 0, longestWait), {remaining.bounds().right(), y + 9},
                         FORTRESS_MANAGE_STYLE);

@@ -6,6 +6,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/galaxy/MapFrame.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 
 namespace vantrel {
@@ -72,8 +73,8 @@ void GalaxyView::showSpace() {
 
 void GalaxyView::addBottomRow() {
     const Group row = background.addGroup({contentCentre.x, systemInfo.actualArea().bottom() - rowRise});
-    touches.legend = DisplayUtil::addFittedText(row, lang.word_green + ": " + lang.word_recommend, legendAt,
-                                                legendStyle, legendWidth);
+    touches.legend = DisplayUtil::addFittedText(row, labelled(lang, lang.word_green, lang.word_recommend),
+                                                legendAt, legendStyle, legendWidth);
     touches.legend.setVisible(false);
 
     galaxyNumber = addCoordinateBar(row, "res/ui/galaxy_bar.png", lang.word_galaxy, -1);

@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
 #include "view/galaxy/MapFrame.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Missions.h"
 
@@ -94,7 +95,7 @@ const IconHint* hintFor(const ActionIcon& icon, const Target& target) {
 
 std::string titleOf(const Lang& lang, const Target& target) {
     if (target.istaken == Occupant::player)
-        return lang.word_player + ": " + target.record.username.value_or("");
+        return labelled(lang, lang.word_player, target.record.username.value_or(""));
     return target.istaken == Occupant::nebula ? lang.phrase_nebula : target.record.name;
 }
 
@@ -182,9 +183,9 @@ void TargetDialog::addFacts(const Group& panel, double width, const Target& targ
         return DisplayUtil::addFittedText(facts, text, {0, facts.childCount() * factPitch},
                                           factStyle.colored(color), factWidth);
     };
-    addLine(lang.word_coords + ": " + record.position);
+    addLine(labelled(lang, lang.word_coords, record.position));
     if (record.join_ally)
-        addLine(lang.word_alliance + ": " + record.ally_name.value_or(""));
+        addLine(labelled(lang, lang.word_alliance, record.ally_name.value_or("")));
     if (showsCoolDown(target)) {
         time_left_label = addLine("", signalRed);
         updateCoolDown();

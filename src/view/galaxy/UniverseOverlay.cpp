@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/galaxy/MapFrame.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -108,8 +109,8 @@ void UniverseOverlay::drawGalaxy(PageLayer& layer, UniversePages::Page page, dou
             firstCell + Point{index % galaxy_grid_num * cell.width, index / galaxy_grid_num * cell.height});
         entry.addImage(pictureOf(system, layer.page), {}, pictureSize);
         entry.addImage("res/ui/desc_bg.png", captionAt, captionPlate);
-        DisplayUtil::addFittedText(entry, lang.word_coords + ":" + systemText(system, ":"), captionAt,
-                                   captionStyle, captionPlate.width - 30);
+        DisplayUtil::addFittedText(entry, withColon(lang, lang.word_coords) + systemText(system, ":"),
+                                   captionAt, captionStyle, captionPlate.width - 30);
         MapTouches().listen(entry, [this, system](const TouchEvent& event) {
             follow(event);
             if (event.phase == TouchPhase::ended && !swipe.moved)

@@ -6,6 +6,7 @@
 #include "model/net/User.h"
 #include "model/state/GalaxyRecords.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
@@ -118,7 +119,7 @@ Group editBookmark(Kit& kit, const Group& over, const BookmarkPlace& target, con
 
     // Each value starts just after its own label.
     const auto addLabel = [&](const std::string& text, double y) {
-        const Text label = layer.addText(text + ": ", at + Point{labelX, y}, labelStyle);
+        const Text label = layer.addText(labelled(lang, text, ""), at + Point{labelX, y}, labelStyle);
         return labelX + label.width() + valueGap;
     };
     const double x = editor->nameX = addLabel(lang.word_name, nameY);

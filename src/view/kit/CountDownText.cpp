@@ -6,6 +6,7 @@
 #include "model/data/Lang.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/kit/DisplayUtil.h"
 #include "view/kit/Styles.h"
 
@@ -82,7 +83,7 @@ void CountDowns::render(const CountDownText& label) const {
     const TimeForm form = look.form == Form::hours ? TimeForm::hours : TimeForm::words;
     const std::string time = look.form == Form::shortest ? StringUtil::formatShortTime(label.leftTime)
                                                          : game.stringUtil.formatTime(label.leftTime, form);
-    const std::string caption = look.caption ? game.lang.*look.caption + ": " : "";
+    const std::string caption = look.caption ? labelled(game.lang, game.lang.*look.caption, "") : "";
     DisplayUtil::setFittedText(label.timeText, caption + time, look.text, label.maxWidth);
 }
 

@@ -8,6 +8,7 @@
 #include "model/screens/IUsingItemView.h"
 #include "model/state/PlayerData.h"
 #include "util/MathUtil.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Places.h"
 #include "view/kit/StoreItemType.h"
@@ -110,8 +111,9 @@ void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes) {
     }
     kit.noticeView.ask(
         fillIn(lang.sentence_left_times_to_move_planet_specified_coords, MathUtil::getNumIntPart(held)) +
-            " " + lang.sentence_planet_preserved + ". \n" + lang.phrase_target_planet + ": " +
-            coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet),
+            " " + lang.sentence_planet_preserved + ". \n" +
+            labelled(lang, lang.phrase_target_planet,
+                     coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet)),
         std::move(onYes));
 }
 

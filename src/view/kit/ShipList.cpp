@@ -3,6 +3,7 @@
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/state/PlayerData.h"
+#include "view/kit/Captions.h"
 #include "view/kit/DisplayUtil.h"
 #include "view/kit/Styles.h"
 
@@ -30,8 +31,8 @@ ScrollView addShipList(const Game& game, const Group& parent, Rect area, const U
         if (const std::string picture = game.playerData.getShipImgSrc(id); !picture.empty())
             row.tryImage(picture, shipAt, shipSize);
         DisplayUtil::addFittedText(row, game.lang.unit(id).name, nameAt, nameStyle, nameWidth);
-        DisplayUtil::addFittedText(row, game.lang.word_num + ": " + std::to_string(count), countAt,
-                                   countStyle.colored(countColor), countWidth);
+        DisplayUtil::addFittedText(row, labelled(game.lang, game.lang.word_num, std::to_string(count)),
+                                   countAt, countStyle.colored(countColor), countWidth);
     }
     return list;
 }

@@ -6,6 +6,7 @@
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "util/Json.h"
+#include "view/kit/Captions.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/ResourceIcons.h"
 #include "view/mail/ShipBuffOverlay.h"
@@ -82,8 +83,8 @@ public:
         drawName(report.attacker, attackerSide);
         drawName(report.defender, defenderSide);
         page.addText("V . S .", {0, nameY}, versusStyle);
-        DisplayUtil::addOneLine(page, lang.word_winner + " : " + winner(), {0, winnerY}, winnerStyle,
-                                winnerWidth);
+        DisplayUtil::addOneLine(page, spacedLabelled(lang, lang.word_winner, winner()), {0, winnerY},
+                                winnerStyle, winnerWidth);
 
         const bool attackerHasShip = isOwn && drawFlagship(report.ship_buff_info.att, attackerSide);
         const bool defenderHasShip = isOwn && drawFlagship(report.ship_buff_info.def, defenderSide);
@@ -146,11 +147,13 @@ private:
     void drawResult() const {
         const double scoreY = resultTop + scoreLineHeight / 2;
         if (report.battle_points)
-            drawLine({-cardX, scoreY}, lang.phrase_tournament_points + ":", figure(report.battle_points));
+            drawLine({-cardX, scoreY}, withColon(lang, lang.phrase_tournament_points),
+                     figure(report.battle_points));
         if (report.honor) {
             const bool gained = *report.honor >= 0;
             drawLine({report.battle_points ? cardX : -cardX, scoreY},
-                     lang.word_honor + " " + (gained ? lang.word_gain : lang.word_loss) + ": ",
+                     labelled(lang,
+                              kit.joinedWords(lang.word_honor, gained ? lang.word_gain : lang.word_loss), ""),
                      figure(report.honor))
                 .setColor(gained ? goodColor : badColor);
         }
@@ -174,7 +177,7 @@ private:
         const Point toEdge{cardMargin - cardWidth / 2, 0};
         page.addImage("res/ui/infoview_bg2.png", top, Size{cardWidth, cardHeight}, anchor::top);
         Point at = top + Point{0, (cardHeight - 3 * cardLine) / 2};
-        DisplayUtil::addFittedText(page, title + ":", at + toEdge, headingStyle, labelWidth);
+        DisplayUtil::addFittedText(page, withColon(lang, title), at + toEdge, headingStyle, labelWidth);
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             at.y += cardLine;
             page.addImage(resourceIcon::square[i], at + toEdge, resourceIconSize, anchor::left);
@@ -188,8 +191,8 @@ private:
         const int extraRows = std::max(count - 1, 0) / itemsPerRow;
         page.addImage("res/ui/infoview_bg2.png", card.origin(),
                       Size{card.width, card.height + extraRows * itemStep}, anchor::topLeft);
-        DisplayUtil::addFittedText(page, lang.phase_get_items + ":", {card.x + cardMargin, card.centre().y},
-                                   headingStyle, itemLabelWidth);
+        DisplayUtil::addFittedText(page, withColon(lang, lang.phase_get_items),
+                                   {card.x + cardMargin, card.centre().y}, headingStyle, itemLabelWidth);
         for (int i = 0; i < count; ++i) {
             const Point first{firstItemX, card.centre().y - itemCountY / 3};
             drawItem(items[i], first + Point{i % itemsPerRow, i / itemsPerRow} * itemStep);

@@ -4,6 +4,7 @@
 #include "model/net/User.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -80,7 +81,7 @@ void Composer::remove() {
 
 void Composer::drawSubjectField() {
     const Lang& lang = kit.game.lang;
-    DisplayUtil::addFittedText(form, lang.word_subject + ":", {left, subjectY}, labelStyle,
+    DisplayUtil::addFittedText(form, withColon(lang, lang.word_subject), {left, subjectY}, labelStyle,
                                subjectLabelWidth);
     form.addImage("res/ui/mail_subject_bg.png", subjectArea);
     mailSubjectInput = kit.textField(form, inside(subjectArea, 2),
@@ -92,8 +93,8 @@ void Composer::drawSubjectField() {
 
 void Composer::drawReportedLine() {
     DisplayUtil::addParagraph(form, options.badText, reportedArea, reportedStyle);
-    DisplayUtil::addFittedText(form, kit.game.lang.phrase_additional_words + ":", {left, commentY},
-                               labelStyle, width);
+    DisplayUtil::addFittedText(form, withColon(kit.game.lang, kit.game.lang.phrase_additional_words),
+                               {left, commentY}, labelStyle, width);
 }
 
 void Composer::drawBodyBox() {

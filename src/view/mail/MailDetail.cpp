@@ -5,6 +5,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -144,7 +145,7 @@ void MailDetail::answer() {
     if (actions.reply)
         actions.reply({.toName = mail.from,
                        .toId = mail.sender.value_or(0),
-                       .subject = kit.game.lang.word_re + ": " + mail.subject});
+                       .subject = labelled(kit.game.lang, kit.game.lang.word_re, mail.subject)});
 }
 
 void MailDetail::translate(const Text& body) {

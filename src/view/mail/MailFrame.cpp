@@ -4,6 +4,7 @@
 #include "model/data/UnitID.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Places.h"
 
 namespace vantrel {
@@ -50,9 +51,9 @@ MailFrame::MailFrame(Kit& kit, const Group& parent, Action onBack) : layer(kit.l
 void MailFrame::showHead(const Lang& lang, std::string_view subject, std::string_view from,
                          std::string_view time) const {
     layer.addImage("res/ui/read_mail.png", Point{iconX, headY});
-    DisplayUtil::addOneLine(layer, lang.word_subject + ": " + StringUtil::formatHtmlString(subject),
+    DisplayUtil::addOneLine(layer, labelled(lang, lang.word_subject, StringUtil::formatHtmlString(subject)),
                             {headX, headY - headLineGap}, subjectStyle, subjectWidth);
-    DisplayUtil::addOneLine(layer, lang.word_from + ": " + std::string(from), {headX, headY + headLineGap},
+    DisplayUtil::addOneLine(layer, labelled(lang, lang.word_from, from), {headX, headY + headLineGap},
                             fromStyle, fromWidth);
     DisplayUtil::addOneLine(layer, time, {headRight, headY - headLineGap}, timeStyle, timeWidth);
 }
@@ -60,7 +61,7 @@ void MailFrame::showHead(const Lang& lang, std::string_view subject, std::string
 void MailFrame::showPlace(const Lang& lang, const std::string& label, const std::string& coords,
                           int bodyType) const {
     const std::string place = coords.empty() ? "" : coords + " " + targetWord(lang, bodyType);
-    DisplayUtil::addOneLine(layer, label + ": " + place, {headRight, headY + headLineGap}, placeStyle,
+    DisplayUtil::addOneLine(layer, labelled(lang, label, place), {headRight, headY + headLineGap}, placeStyle,
                             placeWidth);
 }
 

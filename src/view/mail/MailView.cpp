@@ -4,6 +4,7 @@
 #include "model/net/User.h"
 #include "model/screens/IWarScene.h"
 #include "model/state/PlayerData.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 
@@ -126,7 +127,7 @@ void MailView::composeMail(const ComposeMailOptions& options) {
     else if (options.badGuyName)
         composer.open(parent, lang.phrase_report_player + " ", options);
     else if (options.toName)
-        composer.open(parent, lang.word_to + ": " + *options.toName, options);
+        composer.open(parent, labelled(lang, lang.word_to, *options.toName), options);
 }
 
 } // namespace vantrel

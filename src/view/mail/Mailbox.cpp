@@ -131,9 +131,10 @@ void Mailbox::drawRow(const Group& row, const MailRecord& mail) {
     const RowLook& look = mail.unread ? unreadRow : readRow;
     row.addImage(look.background, rowArea);
     row.addImage(look.icon, rowIconAt, rowIconSize);
-    DisplayUtil::addOneLine(row, lang.word_subject + ": " + StringUtil::formatHtmlString(mail.subject),
+    DisplayUtil::addOneLine(row,
+                            labelled(lang, lang.word_subject, StringUtil::formatHtmlString(mail.subject)),
                             subjectAt, look.subject, rowTextWidth);
-    DisplayUtil::addOneLine(row, lang.word_from + ": " + mail.from, fromAt,
+    DisplayUtil::addOneLine(row, labelled(lang, lang.word_from, mail.from), fromAt,
                             type::body(detailSize, look.details, anchor::left), rowTextWidth);
     DisplayUtil::addOneLine(row, mail.time, timeAt, type::body(detailSize, look.details, anchor::right),
                             timeWidth);
@@ -167,7 +168,7 @@ void Mailbox::showUnreadIcon() {
 }
 
 void Mailbox::refreshPageNum(int tab) {
-    const std::string line = shareText(lang.word_page, currentTabPageRecord[tab - 1], pageCount(tab));
+    const std::string line = shareText(lang, lang.word_page, currentTabPageRecord[tab - 1], pageCount(tab));
     DisplayUtil::setFittedText(pageLine, line, pageStyle, pageLineWidth);
 }
 

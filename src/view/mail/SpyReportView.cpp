@@ -84,7 +84,7 @@ void drawPanel(const MailFrame& frame, int column, const std::string& title, Ent
 void drawResources(const Lang& lang, const SpyReport& report, const MailFrame& frame) {
     Point at{resourceX, frame.footY};
     const auto advance = [&at](const Node& drawn) { at.x += drawn.width() + resourceGap; };
-    advance(DisplayUtil::addFittedText(frame.layer, lang.word_resources + ": ", at,
+    advance(DisplayUtil::addFittedText(frame.layer, labelled(lang, lang.word_resources, ""), at,
                                        resourceStyle.colored(COLOR_LIGHT_BLUE), resourceLabelWidth));
     for (const ResourceIcon& icon : resourceIcons) {
         const auto amount = report.resource.find(icon.id);

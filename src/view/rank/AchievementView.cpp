@@ -6,6 +6,7 @@
 #include "model/state/RankRecords.h"
 #include "util/Json.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -74,7 +75,7 @@ void AchievementView::drawRow(const Group& row, const AchievementEntry& record) 
             kit.phrased(lang.word_group + " " + group, lang.phrase_record_group, group),
         origin + Point{lineX, firstLineY}, placeStyle, lineWidth);
     const double points = parseNumber(record.match_points).value_or(0);
-    DisplayUtil::addFittedText(row, lang.word_points + ": " + StringUtil::shortenNumber(points),
+    DisplayUtil::addFittedText(row, labelled(lang, lang.word_points, StringUtil::shortenNumber(points)),
                                origin + Point{lineX, pointsY}, pointsStyle, lineWidth);
     DisplayUtil::addFittedText(row, stringUtil.formatDate(record.TS, DateForm::dateOnly),
                                origin + Point{lineX, dateY}, dateStyle, lineWidth);

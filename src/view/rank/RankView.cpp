@@ -7,6 +7,7 @@
 #include "model/net/User.h"
 #include "model/screens/IMailView.h"
 #include "model/state/PlayerData.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 
 namespace vantrel {
@@ -88,10 +89,6 @@ std::array<Column, 3> headColumns(int tabIndex) {
 
 Picture rowPicture(bool own) {
     return own ? "res/ui/rank_view_highlight_row_bg2.png" : "res/ui/rank_view_normal_row_bg2.png";
-}
-
-std::string line(const std::string& label, const std::string& value) {
-    return label + ": " + value;
 }
 
 std::string shownName(const AllianceRank& entry) {
@@ -312,10 +309,11 @@ void RankView::openPopup(const std::string& heading, const std::vector<std::stri
 }
 
 void RankView::showPlayerPopup(const PlayerRank& entry) {
-    openPopup(line(lang.word_player, entry.name),
-              {line(lang.word_rank, entry.rank), line(lang.word_inrank_win_lost_draw, entry.battle_log),
-               line(lang.word_points, entry.points),
-               line(lang.word_alliance, entry.allyname.value_or(lang.phrase_no_alliance))});
+    openPopup(labelled(lang, lang.word_player, entry.name),
+              {labelled(lang, lang.word_inrank_rank, entry.rank),
+               labelled(lang, lang.word_inrank_win_lost_draw, entry.battle_log),
+               labelled(lang, lang.word_points, entry.points),
+               labelled(lang, lang.word_alliance, entry.allyname.value_or(lang.phrase_no_alliance))});
     kit.button(popup, mailButton, contentCentre + Point{mailX, headingY}, [this, entry] {
         game.screens.mailView->composeMail({.toName = entry.name, .toId = entry.id});
     });
@@ -332,9 +330,10 @@ void RankView::showPlayerPopup(const PlayerRank& entry) {
 }
 
 void RankView::showAlliancePopup(const AllianceRank& entry) {
-    openPopup(line(lang.word_alliance, shownName(entry)),
-              {line(lang.word_rank, entry.rank), line(lang.word_members, std::to_string(entry.members)),
-               line(lang.word_owner, entry.owner), line(lang.word_points, entry.points)});
+    openPopup(labelled(lang, lang.word_alliance, shownName(entry)),
+              {labelled(lang, lang.word_inrank_rank, entry.rank),
+               labelled(lang, lang.word_members, std::to_string(entry.members)),
+               labelled(lang, lang.word_owner, entry.owner), labelled(lang, lang.word_points, entry.points)});
     kit.button(popup, popupButton, contentCentre + Point{0, buttonsY}, lang.phrase_apple_this_alliance,
                [this, id = entry.id] { user.sendAllyApply(id); });
 }

@@ -187,7 +187,7 @@ void fillFortressDetail(ItemDetail& detail, const ArenaRecord& arena) {
 
     detail.addNote(lang.phrase_conqueror_alliance);
     detail.addNote(arena.conqueror.empty() ? "N/A" : arena.conqueror, COLOR_WHITE);
-    detail.addNote((atWar ? lang.word_war : lang.word_peace) + " " + lang.word_remain,
+    detail.addNote(atWar ? lang.phrase_war_time_left : lang.phrase_peace_time_left,
                    atWar ? COLOR_RED : COLOR_GREEN);
     if (const Seconds left = arena.end_ts - kit.game.platform.clock.now(); left >= 0)
         detail.addCountDown(left);

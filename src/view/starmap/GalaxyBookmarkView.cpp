@@ -8,6 +8,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Lattice.h"
 #include "view/kit/Places.h"
@@ -102,9 +103,9 @@ void GalaxyBookmarkView::drawRow(const Group& row, const ScrollView& list, const
 }
 
 void GalaxyBookmarkView::askToDelete(const ServerBookmark& bookmark) {
-    const std::string question = lang.sentence_sure_remove_bookmark + "\n\n" + "Name: " + bookmark.name +
-                                 "\n\n" + lang.word_coords + ": " +
-                                 coordsText(bookmark.g, bookmark.s, bookmark.p);
+    const std::string question =
+        lang.sentence_sure_remove_bookmark + "\n\n" + "Name: " + bookmark.name + "\n\n" +
+        labelled(lang, lang.word_coords, coordsText(bookmark.g, bookmark.s, bookmark.p));
     playerData.showNotice(lang.word_notice, question, NoticeStyle::STYLE_YESNO,
                           [this, id = bookmark.id] { user.deleteGalaxyBookmark(id); });
 }

@@ -136,8 +136,7 @@ struct NpcClock {
         const Seconds left = refresh - kit.game.platform.clock.now();
         if (left < 0)
             return drawNpcBlock(kit, block, system);
-        DisplayUtil::setFittedText(time,
-                                   kit.game.lang.word_refresh + " " + kit.game.stringUtil.formatTime(left),
+        DisplayUtil::setFittedText(time, kit.game.lang.word_refresh + kit.game.stringUtil.formatTime(left),
                                    npcStyle, npcWidth);
         time.after(1000, *this);
     }
@@ -254,7 +253,7 @@ void fillOutpostDetail(ItemDetail& detail, const SolarSystemRecord& system) {
         const Text name =
             detail.addNote(system.owner_ally_name, relationColor(system.owner_relation, COLOR_WHITE));
         if (system.peace_time_left > 0) {
-            detail.addNote(lang.word_peace + " " + lang.phrase_left_time, COLOR_GREEN);
+            detail.addNote(lang.phrase_peace_time_left, COLOR_GREEN);
             detail.addCountDown(system.peace_time_left);
         }
         if (system.abandon_time_left > 0) {

@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "util/Guards.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
@@ -108,8 +109,8 @@ void PirateFleet::showPirateInfoDetail() {
         pirateInfoLayer.addText("[Danger]", dangerAt, dangerStyle.colored(COLOR_RED));
     else if (pirate.danger == 2)
         pirateInfoLayer.addText("[Weak]", dangerAt, dangerStyle.colored(COLOR_GREEN));
-    DisplayUtil::addFittedText(pirateInfoLayer, kit.game.lang.phase_possible_drop + ":", dropTitleAt,
-                               dropTitleStyle, dropTitleWidth);
+    DisplayUtil::addFittedText(pirateInfoLayer, withColon(kit.game.lang, kit.game.lang.phase_possible_drop),
+                               dropTitleAt, dropTitleStyle, dropTitleWidth);
     drawDrops(dropsY);
 
     kit.button(pirateInfoLayer, searchButton, {searchX, buttonsY}, [this] { showLevelPicker(); });

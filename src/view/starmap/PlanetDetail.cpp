@@ -8,6 +8,7 @@
 #include "model/screens/IStarView.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Missions.h"
 #include "view/starmap/DetailRules.h"
@@ -70,7 +71,7 @@ void fillTakenCard(ItemDetail& detail, const SystemPlanetRecord& planet) {
         detail.addRow(lang.word_debris,
                       StringUtil::shortenNumber(debris.metal + debris.crystal, debrisDigits));
     } else {
-        rank = detail.addRow(lang.word_inrank_rank + ": ");
+        rank = detail.addRow(labelled(lang, lang.word_inrank_rank, ""));
     }
 
     const bool mine = isOwnPlanet(playerData, planet);

@@ -4,6 +4,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Dialog.h"
 #include "view/kit/Glass.h"
 
@@ -92,8 +93,9 @@ void showRenameDialog(Kit& kit, const Group& parent) {
     });
 
     const int cost = game.playerData.changeNameTime > 0 ? renameCost : 0;
-    const Text price = layer.addText(game.lang.word_comsume + ":  " + std::to_string(cost) + " X ", costAt,
-                                     type::medium(22, COLOR_LIGHT_CYAN, anchor::left));
+    const Text price =
+        layer.addText(labelled(game.lang, game.lang.word_price, " " + std::to_string(cost) + " X "), costAt,
+                      type::medium(22, COLOR_LIGHT_CYAN, anchor::left));
     layer.addImage("res/ui/darkmatter_icon.png", costAt + Point{price.width() + 5, 0}, Size{40, 40},
                    anchor::left);
 }

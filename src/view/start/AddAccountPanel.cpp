@@ -8,6 +8,7 @@
 #include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
+#include "view/kit/Captions.h"
 #include "view/start/StartLayout.h"
 
 namespace vantrel {
@@ -39,8 +40,10 @@ void AddAccountPanel::show(const Group& dialog, Action onBack) {
         DisplayUtil::addFittedText(layer, texts.phrase_input_exist_account, titleAt, titleStyle, titleWidth);
 
     DisplayUtil::addFittedText(layer, "Email:", {labelX, emailY}, labelStyle, labelWidth);
-    DisplayUtil::addFittedText(layer, texts.word_password + ":", {labelX, passwordY}, labelStyle, labelWidth);
-    DisplayUtil::addFittedText(layer, texts.word_server + ":", {labelX, serverY}, labelStyle, labelWidth);
+    DisplayUtil::addFittedText(layer, withColon(texts, texts.word_password), {labelX, passwordY}, labelStyle,
+                               labelWidth);
+    DisplayUtil::addFittedText(layer, withColon(texts, texts.word_server), {labelX, serverY}, labelStyle,
+                               labelWidth);
 
     email_input =
         kit.textField(layer, Rect::around({fieldX, emailY}, fieldSize),

@@ -11,6 +11,7 @@
 #include "model/storage/Setting.h"
 #include "platform/Platform.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Dialog.h"
 #include "view/start/AccountDialogs.h"
 #include "view/start/PageDialog.h"
@@ -124,8 +125,8 @@ void SettingView::drawSwitch(Switch which, const std::string& label) {
 void SettingView::drawAccount() {
     const auto drawRow = [this](int row, const std::string& label, const std::string& value, double width) {
         content.addImage("res/ui/settingview_userinfo_panel.png", rowAt(row), accountRowSize);
-        DisplayUtil::addFittedText(content, label + " : " + value, rowAt(row) + rowTextOffset, accountStyle,
-                                   width);
+        DisplayUtil::addFittedText(content, spacedLabelled(lang, label, value), rowAt(row) + rowTextOffset,
+                                   accountStyle, width);
     };
     drawRow(3, lang.word_player, playerData.current_user_name, playerTextWidth);
     drawRow(4, lang.word_server, playerData.current_server_name, rowTextWidth);
@@ -161,7 +162,7 @@ void SettingView::drawSideButtons() {
     content.addImage("res/ui/settingview_decorate2.png", emblemAt, emblemSize);
 
     const Point logout = logoutAt - Point{0, systemInfo.offsetY};
-    DisplayUtil::addFittedText(content, lang.word_version + ": " + std::string(g_client_display_version),
+    DisplayUtil::addFittedText(content, labelled(lang, lang.word_version, g_client_display_version),
                                logout + versionOffset, type::light(16, COLOR_LIGHT_CYAN),
                                sideButton.size.width);
     const TextStyle label = sideButton.label.sized(kit.sizeFor(sideButton.label.size, 18));

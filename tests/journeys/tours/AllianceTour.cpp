@@ -29,7 +29,7 @@ const TourLeg allianceLeader("allianceLeader", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.see("home");
-    tour.press(lang.word_storage);
+    tour.press(lang.word_storehouse);
     tour.see("storage");
     tour.press(lang.word_claim);
     tour.wait(toastTime);
@@ -109,7 +109,7 @@ const TourLeg allianceResearch("allianceResearch", "frontier", [](Tour& tour) {
     const Lang& lang = tour.lang();
     tour.game().screens.allianceView->show();
     tour.wait(500);
-    tour.press(lang.word_research);
+    tour.press(lang.word_research_noun);
     tour.see("tree");
     tour.pressImage("res/ui/red_cancel.png");
     tour.see("cancel-question");

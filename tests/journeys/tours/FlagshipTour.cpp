@@ -7,7 +7,7 @@ const TourLeg flagships("flagships", "veteran", [](Tour& tour) {
     const Lang& lang = tour.lang();
     // The names are the server's, in the player's language; the first type is docked at home.
     const std::string docked = required(tour.playerData().flagships.factory.data()).name;
-    tour.press(lang.word_flagship);
+    tour.press(lang.word_flagship_short);
     tour.see("cards");
     tour.pressImage("res/ui/resource_building_info.png");
     tour.see("about");

@@ -72,7 +72,7 @@ void FootBar::addButtons(bool flagshipMode) {
         style.labelOffset.x += item.labelShift;
         kit.pictureButton(foot_bar, item.picture, style, {*x, foot_btnY},
                           [this, index = item.index] { hud.clickFootBar(index); })
-            .setLabel(flagshipMode && item.index == SHIP_IDX ? lang.word_flagship : lang.*item.label);
+            .setLabel(flagshipMode && item.index == SHIP_IDX ? lang.word_flagship_short : lang.*item.label);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "view/base/hud/HudParts.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -114,7 +115,8 @@ Group GameEventDialog::drawBanner(const Group& slot, const GameEvent& event) con
 
     addCaption(banner, event.title, titleAt, titleStyle);
     addCaption(banner,
-               game.lang.phrase_time_remaining + ": " + game.stringUtil.formatGameEventTime(event.left_time),
+               labelled(game.lang, game.lang.phrase_time_remaining,
+                        game.stringUtil.formatGameEventTime(event.left_time)),
                timeAt, timeStyle);
     return banner;
 }

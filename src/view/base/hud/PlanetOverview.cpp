@@ -14,6 +14,7 @@
 #include "util/SystemInfo.h"
 #include "util/Utf8.h"
 #include "view/base/hud/HudParts.h"
+#include "view/kit/Captions.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/Kit.h"
 
@@ -106,14 +107,14 @@ void addStory(const Group& row, std::string_view story) {
 }
 
 std::string usesLeft(const Lang& lang, std::int64_t times) {
-    return lang.phrase_remain_times + ": " + std::to_string(times);
+    return labelled(lang, lang.phrase_remain_times, std::to_string(times));
 }
 
 std::string describe(const Game& game, const StoreItem& item) {
     const Lang& lang = game.lang;
     const std::string time =
         item.left_time ? game.stringUtil.formatTime(*item.left_time) : lang.word_permanent;
-    return item.dscp + "\n\n " + lang.phrase_remain_time + ": " + time +
+    return item.dscp + "\n\n " + labelled(lang, lang.phrase_remain_time, time) +
            (item.available_times ? "\n " + usesLeft(lang, *item.available_times) : "");
 }
 
@@ -201,7 +202,7 @@ void PlanetOverview::drawBuilding(const Group& row, const ResourceBuilding& buil
         return;
     }
     drawEnergy(
-        row, building.makesEnergy ? lang.phrase_energy_produce : lang.word_comsume + ':',
+        row, building.makesEnergy ? lang.phrase_energy_produce : withColon(lang, lang.word_comsume),
         isSatellite ? getSolarSatalliteEnergyNum(player) : wholeEnergy(*player.getBuildInfo(building.id)));
     if (!building.resourceIcon.empty())
         drawOutput(row, building);

@@ -10,6 +10,7 @@
 #include "util/StringUtil.h"
 #include "view/economy/Orders.h"
 #include "view/economy/building/BuildingLayout.h"
+#include "view/kit/Captions.h"
 #include "view/kit/DisplayUtil.h"
 #include "view/kit/ResourceIcons.h"
 
@@ -43,14 +44,14 @@ FigureRow redIf(bool alarming, FigureRow row) {
 
 FigureRow growingLimit(const Lang& lang, std::string present, const std::string& next) {
     return {.caption = std::move(present),
-            .value = lang.phrase_next_level + ": " + next,
+            .value = labelled(lang, lang.phrase_next_level, next),
             .valueColor = nextLevelColor,
             .backing = limitBacking};
 }
 
 FigureRow missiles(const Lang& lang, const std::string& kind, std::int64_t held, std::int64_t max) {
-    return {.caption = kind + " " + lang.word_num + ": " + std::to_string(held),
-            .value = lang.word_max + ": " + std::to_string(max),
+    return {.caption = labelled(lang, kind + " " + lang.word_num, std::to_string(held)),
+            .value = labelled(lang, lang.word_max, std::to_string(max)),
             .backing = limitBacking};
 }
 
@@ -71,7 +72,7 @@ FigureRow storageFill(const Lang& lang, const PlanetInfo& planet, int storageId)
 
 FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {
     return growingLimit(lang,
-                        lang.phrase_fleet_moves + ": " + std::to_string(planet.moves) +
+                        labelled(lang, lang.phrase_fleet_moves, std::to_string(planet.moves)) +
                             "\r\n (Max: " + std::to_string(planet.max_moves) + ")",
                         StringUtil::buildingViewBuffNumStyle(planet.next_moves));
 }
@@ -79,7 +80,7 @@ FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {
 std::vector<FigureRow> nextCapacity(const Lang& lang, std::optional<double> capacity) {
     if (!capacity)
         return {};
-    return {{lang.phrase_next_level + " " + lang.word_storage + ": ", numberText(*capacity)}};
+    return {{labelled(lang, lang.phrase_next_level + " " + lang.word_storage, ""), numberText(*capacity)}};
 }
 
 } // namespace
@@ -119,7 +120,8 @@ std::vector<FigureRow> upgradeFigures(const Game& game, const BuildingRecord& bu
     case DETECT_RADAR:
         return {rate(lang, lang.phrase_energy_consume, info.current, energyIcon),
                 rate(lang, lang.sentence_next_level_consume, info.next, energyIcon)};
-    case SOLAR_PLANT: return {rate(lang, lang.phrase_next_level_energy_output + ": ", info.next, energyIcon)};
+    case SOLAR_PLANT:
+        return {rate(lang, labelled(lang, lang.phrase_next_level_energy_output, ""), info.next, energyIcon)};
     case METAL_STORAGE: return nextCapacity(lang, planet.metal_next_max);
     case CRYSTAL_STORAGE: return nextCapacity(lang, planet.crystal_next_max);
     case DEUTERIUM_STORAGE: return nextCapacity(lang, planet.deuterium_next_max);
@@ -127,7 +129,8 @@ std::vector<FigureRow> upgradeFigures(const Game& game, const BuildingRecord& bu
         if (!game.playerData.flagship_mode)
             return {};
         return {growingLimit(
-            lang, lang.phase_battle_fleet + ": " + std::to_string(building.buff.fleet_size.value_or(0)),
+            lang,
+            labelled(lang, lang.phase_battle_fleet, std::to_string(building.buff.fleet_size.value_or(0))),
             std::to_string(building.buff.next_fleet_size.value_or(0)))};
     default: return {};
     }

@@ -9,6 +9,7 @@
 #include "util/SystemInfo.h"
 #include "view/economy/building/BuildingFigures.h"
 #include "view/economy/building/BuildingLayout.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -151,8 +152,9 @@ void BuildingView::drawPortrait(const BuildingRecord& building) {
 
     const Point levelAt = place({portraitX, levelY - lift});
     changeableLayer.addImage("res/ui/desc_bg.png", levelAt, levelPlate);
-    DisplayUtil::addFittedText(changeableLayer, lang.word_level + ": " + std::to_string(building.level),
-                               levelAt, levelStyle, levelWidth);
+    DisplayUtil::addFittedText(changeableLayer,
+                               labelled(lang, lang.word_level, std::to_string(building.level)), levelAt,
+                               levelStyle, levelWidth);
 }
 
 void BuildingView::drawDescription(bool roomy) {

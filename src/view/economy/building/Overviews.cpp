@@ -3,6 +3,7 @@
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "model/state/PlayerData.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -56,9 +57,10 @@ void showShipOverview(Kit& kit, const Group& parent) {
     for (const UnitList* units : {&game.units.civilShip, &game.units.battleShip, &game.units.defenseUnit}) {
         for (const UnitEntry& entry : *units) {
             if (const UnitRecord* unit = game.playerData.getItemInfo(entry.id); unit && unit->available > 0)
-                DisplayUtil::addFittedText(addRow(game, list, entry.id),
-                                           game.lang.word_num + ": " + std::to_string(unit->available),
-                                           countAt, countStyle, countWidth);
+                DisplayUtil::addFittedText(
+                    addRow(game, list, entry.id),
+                    labelled(game.lang, game.lang.word_num, std::to_string(unit->available)), countAt,
+                    countStyle, countWidth);
         }
     }
     if (list.content().childCount() == 0)

@@ -13,6 +13,7 @@
 #include "view/economy/building/BuildingFigures.h"
 #include "view/economy/building/BuildingLayout.h"
 #include "view/economy/building/BuildingView.h"
+#include "view/kit/Captions.h"
 #include "view/kit/ProgressBar.h"
 #include "view/kit/ResourceIcons.h"
 #include "view/kit/TutorialProgress.h"
@@ -138,7 +139,7 @@ bool BuildingView::drawRequirement(const BuildingRecord& building) {
         return false;
     const Point at = place({textLeft, upperLineY});
     const Text caption =
-        DisplayUtil::addFittedText(changeableLayer, lang.word_requirement + ": ", at,
+        DisplayUtil::addFittedText(changeableLayer, labelled(lang, lang.word_requirement, ""), at,
                                    type::bold(17, COLOR_LIGHT_CYAN, anchor::left), captionWidth);
     kit.button(changeableLayer, requirementButton,
                at + Point{caption.width() + captionGap + requirementButton.size.width / 2, 0},

@@ -77,7 +77,7 @@ void InfoView::addTechNode(const ScrollView& list, const RequireEntry& needed, i
     node.addImage(unit->imageSrc, pictureAt, pictureSize);
     DisplayUtil::addFittedText(node, unit->name, nameAt, nameStyle, textWidth);
     const Text level =
-        DisplayUtil::addFittedText(node, shareText(lang.word_level, needed.own, needed.count), levelAt,
+        DisplayUtil::addFittedText(node, shareText(lang, lang.word_level, needed.own, needed.count), levelAt,
                                    needed.isOpen() ? levelStyle.colored(COLOR_RED) : levelStyle, textWidth);
     // In the node's own free corner, at the level that is still lacking.
     if (needed.isOpen() && TutorialProgress(playerData).task() == TutorialProgress::expeditionTask)

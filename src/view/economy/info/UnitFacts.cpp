@@ -6,6 +6,7 @@
 #include "model/data/Lang.h"
 #include "model/data/Units.h"
 #include "model/state/PlayerData.h"
+#include "view/kit/Captions.h"
 #include "view/kit/DisplayUtil.h"
 #include "view/kit/Styles.h"
 
@@ -41,7 +42,7 @@ std::vector<Fact> rapidFire(const Lang& lang, const ShipInfo::RapidFireInfo& inf
     std::vector<Fact> facts;
     const auto add = [&](const std::vector<ShipInfo::Shots>& list, const std::string& word, Color color) {
         for (const ShipInfo::Shots& shots : list)
-            facts.push_back({word + " " + lang.unit(shots.id).name + ": " + shots.count, color});
+            facts.push_back({labelled(lang, word + " " + lang.unit(shots.id).name, shots.count), color});
     };
     add(info.from, lang.word_rapidfire_from, threatColor);
     add(info.to, lang.word_rapidfire_against, COLOR_GREEN);
@@ -57,7 +58,7 @@ std::vector<Fact> properties(const Lang& lang, const ShipInfo::Figures& figures)
     std::vector<Fact> facts;
     for (const auto& [label, value] : entries)
         if (!value.empty())
-            facts.push_back({label + ": " + value});
+            facts.push_back({labelled(lang, label, value)});
     return facts;
 }
 

@@ -107,7 +107,8 @@ void LuckBoxView::drawCard(Box box) {
             .show(group, card.timeLeft, statusAt, CountDownStyle::STORE_ITEM_STYLE, {.maxWidth = statusWidth})
             .setAnchor(anchor::centre);
     } else {
-        DisplayUtil::addFittedText(group, shareText(lang.phase_free_today, card.freeLeft, card.freePerDay),
+        DisplayUtil::addFittedText(group,
+                                   shareText(lang, lang.phase_free_today, card.freeLeft, card.freePerDay),
                                    statusAt, freeStyle, statusWidth);
     }
 

@@ -7,6 +7,7 @@
 #include "model/state/PlayerData.h"
 #include "util/LangType.h"
 #include "view/economy/items/ItemRules.h"
+#include "view/kit/Captions.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -109,8 +110,8 @@ void UsingItemView::drawTexts(const Group& row, const StoreItem& item) {
 
     const Point at{ItemList::textX, lines.detail};
     if (dealFor(item) == Deal::use) {
-        DisplayUtil::addFittedText(row, lang.word_own + ": " + std::to_string(item.num), at, ownedStyle,
-                                   textWidth);
+        DisplayUtil::addFittedText(row, labelled(lang, lang.word_own, std::to_string(item.num)), at,
+                                   ownedStyle, textWidth);
         return;
     }
     row.addImage(darkMatterIcon, at, priceIconSize, anchor::left);

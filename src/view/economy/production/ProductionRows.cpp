@@ -9,6 +9,7 @@
 #include "view/economy/Orders.h"
 #include "view/economy/production/ProductionHints.h"
 #include "view/economy/production/ProductionView.h"
+#include "view/kit/Captions.h"
 #include "view/kit/ItemPicture.h"
 #include "view/kit/ProgressBar.h"
 #include "view/kit/ResourceIcons.h"
@@ -78,8 +79,8 @@ void ProductionView::drawRow(const Row& drawn, const UnitRecord& unit) {
 
     const bool isLab = buildingID_ == RESEARCH_LAB;
     const bool atMax = isLab && unit.level >= unit.maxLevel;
-    const std::string status = isLab ? lang.word_level + ": " + std::to_string(unit.level)
-                                     : lang.word_num + ": " + std::to_string(unit.available);
+    const std::string status = isLab ? labelled(lang, lang.word_level, std::to_string(unit.level))
+                                     : labelled(lang, lang.word_num, std::to_string(unit.available));
     DisplayUtil::addFittedText(row.group, atMax ? "Max " + status : status, statusAt,
                                atMax ? statusStyle.colored(COLOR_RED) : statusStyle, statusWidth);
 

@@ -77,7 +77,7 @@ void RepairShipView::showTop(double y) {
 void RepairShipView::showBottom(const RepairPage& page, double y) {
     const int current = std::max(page.current_page, 1);
     const int last = std::max(page.max_page, 1);
-    DisplayUtil::addFittedText(layer, shareText(lang.word_page, current, last), {pageX, y}, pageStyle,
+    DisplayUtil::addFittedText(layer, shareText(lang, lang.word_page, current, last), {pageX, y}, pageStyle,
                                pageWidth);
     const auto addPageButton = [&](const char* picture, int step, bool enabled) {
         kit.pictureButton(layer, picture, pageButton, {pageX + step * pageButtonGap, y},
@@ -105,8 +105,8 @@ void RepairShipView::showListview(const std::vector<RepairGroup>& list) {
 }
 
 void RepairShipView::showSlots() {
-    DisplayUtil::setFittedText(slotText, shareText(lang.word_slots, currentSlotNum, maxSlotNum), slotStyle,
-                               slotWidth);
+    DisplayUtil::setFittedText(slotText, shareText(lang, lang.word_slots, currentSlotNum, maxSlotNum),
+                               slotStyle, slotWidth);
 }
 
 void RepairShipView::repairBtnCallback(const RepairGroup& group) {

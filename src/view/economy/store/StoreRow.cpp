@@ -4,6 +4,7 @@
 #include "util/LangType.h"
 #include "view/economy/items/ItemRules.h"
 #include "view/economy/items/ItemWidgets.h"
+#include "view/kit/Captions.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -66,8 +67,8 @@ void drawPrice(const Group& tag, const StoreItem& item) {
 } // namespace
 
 OwnedCount::OwnedCount(const Kit& kit, const Group& row)
-    : ownDscpText(DisplayUtil::addFittedText(row, kit.game.lang.word_own + ":", ownedAt, ownedLabel,
-                                             ownedLabelWidth)),
+    : ownDscpText(DisplayUtil::addFittedText(row, withColon(kit.game.lang, kit.game.lang.word_own), ownedAt,
+                                             ownedLabel, ownedLabelWidth)),
       ownNumValueText(row.addText("", ownedAt, ownedFigure)) {}
 
 void OwnedCount::set(const std::string& count) const {

@@ -5,6 +5,7 @@
 #include "model/state/PlayerData.h"
 #include "util/LangType.h"
 #include "util/SystemInfo.h"
+#include "view/kit/Captions.h"
 #include "view/kit/TutorialProgress.h"
 
 namespace vantrel {
@@ -198,7 +199,8 @@ void StoreView::drawCategories(Tab tab, const Group& page, StoreCategory current
 
 void StoreView::drawDarkMatter(Tab tab, const Group& page) {
     const Point foot{columnX, body.bottom()};
-    DisplayUtil::addFittedText(page, lang.word_own + ":", foot + ownLabelOffset, ownLabel, categoryWidth);
+    DisplayUtil::addFittedText(page, withColon(lang, lang.word_own), foot + ownLabelOffset, ownLabel,
+                               categoryWidth);
     dmNum[tab] = DarkMatterCount(game, page, foot + darkMatterOffset);
 }
 
