@@ -9,6 +9,7 @@
 #include "model/screens/ICountDownText.h"
 #include "model/screens/IGalaxyView.h"
 #include "model/screens/INoticeView.h"
+#include "model/screens/INumberPad.h"
 #include "model/screens/IRepairShipView.h"
 #include "model/screens/IStartView.h"
 #include "model/services/Analytics.h"
@@ -35,10 +36,12 @@ App::App(Platform& platform) : platform(platform), game_(platform) {
     platform.onSuspend = [this] { onSuspend(); };
     platform.onResume = [this] { onResume(); };
     platform.onBackKey = [this] { onBackKey(); };
+    platform.onKey = [this](Key key) { onKey(key); };
 }
 
 App::~App() {
     platform.onSuspend = platform.onResume = platform.onBackKey = nullptr;
+    platform.onKey = nullptr;
 }
 
 void App::start() {
@@ -134,6 +137,11 @@ void App::onBackKey() {
     const Lang& lang = game_.langController.speaking();
     screens.noticeView->show(lang.word_notice, lang.sentence_sure_quit_app, NoticeStyle::STYLE_YESNO,
                              [this] { platform.quit(); });
+}
+
+void App::onKey(Key key) {
+    if (hasEntered)
+        game_.screens.numberPad->pressKey(key);
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Game.h"
+#include "platform/Keys.h"
 #include "platform/Scene.h"
 
 namespace vantrel {
@@ -8,8 +9,8 @@ namespace vantrel {
 class Json;
 
 /// The game from its start to its end: the splash, the first server list, the automatic login, and
-/// what happens on suspend, resume and the back key. The window, the driver and the tests each make
-/// one on a platform that outlives it.
+/// what happens on suspend, resume, the back key and the keys of a desk's keyboard. The window, the driver
+/// and the tests each make one on a platform that outlives it.
 class App {
 public:
     /// Makes every service and screen, and shows nothing yet.
@@ -31,6 +32,7 @@ private:
     void onSuspend();
     void onResume();
     void onBackKey();
+    void onKey(Key key);
 
     Platform& platform;
     Game game_;

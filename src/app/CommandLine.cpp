@@ -24,11 +24,16 @@ constexpr const char* usage = R"(  --device phone|long|tablet    800x480, 1040x4
 )";
 constexpr const char* scenarioUsage =
     "  --scenario newcomer|veteran|frontier  what the local server starts with\n"
-    "  --clock-ahead SECONDS         how far the device's clock is ahead of the server's\n";
+    "  --clock-ahead SECONDS         how far the device's clock is ahead of the server's\n"
+    "  --keyboard screen|none        whether typing raises a keyboard on the screen, as on a phone;\n"
+    "                                none, as in a desktop window\n"
+    "  --keychain none|open|locked   the desktop keychain that keeps the key of the saved passwords;\n"
+    "                                a locked one answers after the command unlock-keychain\n";
 /// A year either way is more than any phone's clock is off by.
 constexpr double mostClockOffset = 365.0 * 24 * 3600;
 
 struct Choices {
+    std::string keyboard = "screen";
     std::string shape = "phone";
     std::string system = "android";
     std::string language;
@@ -62,6 +67,10 @@ std::string readFlag(CommandLine& line, Choices& choices, const std::string& fla
     }
     if (flag == "--scenario" && line.takesScenario)
         return choose(line.scenario, flag, value, {"newcomer", "veteran", "frontier"});
+    if (flag == "--keyboard" && line.takesScenario)
+        return choose(choices.keyboard, flag, value, {"screen", "none"});
+    if (flag == "--keychain" && line.takesScenario)
+        return choose(line.keychain, flag, value, {"none", "open", "locked"});
     if (flag == "--clock-ahead" && line.takesScenario) {
         const std::optional<double> seconds = parseNumber(value);
         if (seconds && std::abs(*seconds) <= mostClockOffset && *seconds == std::trunc(*seconds)) {
@@ -95,6 +104,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments, bool t
         Device::profile(shape, choices.system == "ios" ? OperatingSystem::ios : OperatingSystem::android,
                         choices.language, choices.scale);
     line.device.isSimulator = dev;
+    line.device.hasScreenKeyboard = choices.keyboard == "screen";
     return line;
 }
 

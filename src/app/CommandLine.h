@@ -21,6 +21,8 @@ struct CommandLine {
     /// How far the device's clock is ahead of the local server's; below 0, behind. Only the driver takes
     /// it, which runs that server on a clock of its own.
     Seconds clockAhead = 0;
+    /// Only the driver takes it: "none", "open" or "locked", the desktop keychain it stands for.
+    std::string keychain = "none";
     bool takesScenario = false;
     bool wantsHelp = false;
     /// One line on what is wrong, or "".

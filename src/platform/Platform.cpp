@@ -64,6 +64,12 @@ void Platform::pressBackKey() {
     stage.collect();
 }
 
+void Platform::pressKey(Key key) {
+    if (onKey && !suspended)
+        onKey(key);
+    stage.collect();
+}
+
 void Platform::step() {
     notifier.fireDue();
     if (suspended)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/Emitter.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/Keys.h"
 #include "platform/MissingAssets.h"
 #include "platform/Notifier.h"
 #include "platform/Random.h"
@@ -66,6 +68,7 @@ public:
     Action onSuspend;
     Action onResume;
     Action onBackKey;
+    std::function<void(Key)> onKey;
 
     /// Hands an address to the system's browser or store.
     void openUrl(const std::string& url);
@@ -79,6 +82,7 @@ public:
     void resume();
     bool isSuspended() const { return suspended; }
     void pressBackKey();
+    void pressKey(Key key);
 
     /// One pass of the event loop: due timers, then animations, then answers.
     void step();

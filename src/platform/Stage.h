@@ -52,6 +52,8 @@ public:
 
     /// Takes the keyboard focus from any field, which hears "ended" before this returns.
     void clearKeyboardFocus();
+    /// True while a field takes what is typed, the keys of the game's own controls among it.
+    bool hasKeyboardFocus() const;
     /// While off, further fingers are ignored. On at the start.
     void setMultiTouch(bool enabled);
     bool isMultiTouch() const;

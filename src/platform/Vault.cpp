@@ -73,6 +73,7 @@ public:
             switch (job->error()) {
             case QKeychain::NoError: return done(Answer::found, job->binaryData().toStdString());
             case QKeychain::EntryNotFound: return done(Answer::absent, {});
+            case QKeychain::AccessDeniedByUser: return done(Answer::locked, {});
             default: return done(Answer::refused, {});
             }
         });
@@ -109,6 +110,8 @@ struct Vault::KeychainState {
     std::optional<std::string> key;
     Millis askedAt = 0;
     bool isPatient = true;
+    /// It answered that it stays locked.
+    bool saidLocked = false;
     /// A seal asked for a key, so one is made where the keychain has none.
     bool wantsKey = false;
 
@@ -123,6 +126,7 @@ struct Vault::KeychainState {
                 state->key = std::move(key);
             else if (answer == Keychain::Answer::absent)
                 state->stage = Stage::absent;
+            state->saidLocked = answer == Keychain::Answer::locked;
             if (state->stage == Stage::absent && state->wantsKey)
                 write(state);
         });
@@ -145,10 +149,9 @@ struct Vault::KeychainState {
         askedAt = clock.ticks();
     }
 
-    bool isWaiting() const {
-        return (stage == Stage::reading || stage == Stage::writing) && isPatient &&
-               clock.ticks() - askedAt < keychainPatience;
-    }
+    bool isAsking() const { return stage == Stage::reading || stage == Stage::writing; }
+
+    bool isWaiting() const { return isAsking() && isPatient && clock.ticks() - askedAt < keychainPatience; }
 };
 
 Vault::Vault(const std::string& dataRoot)
@@ -201,6 +204,14 @@ bool Vault::isSealed(std::string_view value) {
 
 bool Vault::isWaiting() const {
     return keychain && keychain->isWaiting();
+}
+
+bool Vault::isAsking() const {
+    return keychain && keychain->isAsking();
+}
+
+bool Vault::isLocked() const {
+    return keychain && (keychain->isAsking() || keychain->saidLocked);
 }
 
 void Vault::stopWaiting() {

@@ -14,7 +14,8 @@ namespace vantrel {
 /// locked one first asks the user for a password. Nothing waits for it.
 class Keychain {
 public:
-    enum class Answer { found, absent, refused };
+    /// `locked`: it holds its entries but stays locked, as when its user did not type its password.
+    enum class Answer { found, absent, locked, refused };
     using OnRead = std::function<void(Answer, std::string key)>;
     using OnWrite = std::function<void(bool isStored)>;
 
@@ -51,6 +52,12 @@ public:
 
     /// True while the keychain has been asked and may still answer in time.
     bool isWaiting() const;
+    /// True while the keychain has been asked and has not answered yet, however long that takes:
+    /// a locked one shows its own prompt for its password meanwhile.
+    bool isAsking() const;
+    /// True when what the keychain holds cannot be had for now: it is still asking, or it answered
+    /// that it stays locked. Nothing is lost then, and a later start asks it again.
+    bool isLocked() const;
     /// From now on the keychain is not waited for, as when it let its time pass.
     void stopWaiting();
 

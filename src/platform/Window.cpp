@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -174,7 +175,25 @@ private:
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
             escape();
-        return key->key() == Qt::Key_Escape;
+        if (key->key() == Qt::Key_Escape)
+            return true;
+        // What is typed into a field stays the field's.
+        const std::optional<Key> control = controlKey(*key);
+        if (!control || stage.natives.focused())
+            return false;
+        platform.pressKey(*control);
+        return true;
+    }
+
+    /// The digits of both rows, Backspace and both Enters. Enter once per stroke, as a tap is.
+    static std::optional<Key> controlKey(const QKeyEvent& key) {
+        if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9)
+            return digitKey(key.key() - Qt::Key_0);
+        if (key.key() == Qt::Key_Backspace)
+            return Key::backspace;
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !key.isAutoRepeat())
+            return Key::enter;
+        return std::nullopt;
     }
 
     /// A phone's keyboard takes the back key for itself, to end the typing. So does this one.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/Journey.h"
+#include "model/data/LangController.h"
 #include "model/net/User.h"
 #include "model/services/Music.h"
 #include "model/storage/Setting.h"
@@ -227,6 +228,30 @@ TEST_F(Accounts, TheDialogsReportTheFirstCheckThatFails) {
         {"abc", ""}};
     for (const auto& [name, message] : names)
         EXPECT_EQ(checkNicknameValidity(texts, name), message);
+}
+
+/// At a desk whose keychain keeps the key of the saved password, and is locked when the game starts
+/// again: its own prompt asks for its password, for as long as its user takes.
+TEST(AccountsAtADesk, ALockedKeychainKeepsTheAccountAndTheLoginGoesOnWhenItOpens) {
+    Journey player(DriverOptions{.scenario = "veteran", .keychain = DriverOptions::Keychain::open});
+    ASSERT_EQ(player.game().user.log_status, 1);
+    const std::string name = player.playerData().current_user_name;
+    player.wait(1000);
+    player.lockKeychain();
+    player.relaunch();
+    player.wait(4000);
+    const Lang& last = player.game().langController.LastTimeLang();
+    EXPECT_TRUE(player.shows(last.sentence_saved_login_keychain_locked));
+    EXPECT_FALSE(player.sees(last.sentence_saved_login_locked));
+    player.wait(60'000);
+    EXPECT_EQ(player.game().user.log_status, 0);
+
+    player.unlockKeychain();
+    player.wait(1000);
+    EXPECT_EQ(player.game().user.log_status, 1);
+    EXPECT_EQ(player.playerData().current_user_name, name);
+    EXPECT_FALSE(player.sees(last.sentence_saved_login_keychain_locked));
+    EXPECT_FALSE(player.sees(last.phrase_new_game));
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "journeys/AllianceSteps.h"
@@ -63,6 +66,33 @@ TEST_F(Edits, SendsOnlyAChangedSloganOrMessage) {
     press(lang().word_ok);
     ASSERT_EQ(sent("edit=ally&t=2").size(), 1u);
     EXPECT_TRUE(shows("Fleets home by dusk"));
+}
+
+// On a tablet the keys rise with the keyboard; in a desktop window none rises, and a click on OK
+// where it stood before the typing began is a click on OK.
+TEST(AllianceEdits, TheMessageBoxsKeysMakeWayOnlyForAKeyboardThatRises) {
+    for (const bool rises : {true, false}) {
+        SCOPED_TRACE(rises ? "a tablet" : "a desktop window");
+        Device device = Device::profile(DeviceShape::tablet);
+        device.hasScreenKeyboard = rises;
+        AllianceJourney player("frontier", device);
+        player.openAlliance();
+        player.press(player.lang().phrase_edit_info);
+        player.press(player.lang().phrase_edit_internalmsg);
+        const auto okAt = [&player] {
+            const std::vector<SeenObject> texts = player.look().texts;
+            const auto ok =
+                std::ranges::find(texts | std::views::reverse, player.lang().word_ok, &SeenObject::content);
+            return ok == texts.rend() ? Point{} : ok->shown.centre();
+        };
+        const Point before = okAt();
+        player.fill(0, "Fleets home by dusk");
+        EXPECT_EQ(okAt().y < before.y - 50, rises);
+        EXPECT_EQ(okAt().y == before.y, !rises);
+        player.tap(rises ? okAt() : before);
+        player.wait(500);
+        EXPECT_EQ(player.sent("edit=ally&t=2").size(), 1u);
+    }
 }
 
 TEST_F(Edits, AnAnswerRedrawsUnderAnOpenPanelAndLeavesWhatIsTyped) {

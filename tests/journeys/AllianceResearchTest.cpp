@@ -68,6 +68,36 @@ TEST_F(Research, CancelsOnlyOnYesAndResearchesAtOnce) {
     EXPECT_TRUE(shows(lang().phrase_upgrading + " " + std::to_string(level + 1)));
 }
 
+TEST_F(Research, StartingOneKeepsTheTreeWhereThePlayerScrolledIt) {
+    pressImage(cancelButton);
+    press(lang().word_ok);
+    ASSERT_TRUE(playerData().alliance_researchQueue.empty());
+    const auto xOf = [this](const std::string& text) {
+        const std::vector<SeenObject> texts = look().texts;
+        const auto found = std::ranges::find(texts, text, &SeenObject::content);
+        return found == texts.end() ? -1.0 : found->bounds.centre().x;
+    };
+    const auto offered = [](const UnitRecord& record) {
+        return record.enable && record.couldBuild && record.level < record.maxLevel;
+    };
+    const UnitRecord* first = find(offered);
+    ASSERT_TRUE(first);
+    const double startX = xOf(name(first->type_id));
+    drag({600, 150}, {300, 150});
+    wait(1000);
+    const UnitRecord* chosen = find(offered);
+    ASSERT_TRUE(chosen);
+    const std::string chosenName = name(chosen->type_id);
+    const double scrolledX = xOf(chosenName);
+    ASSERT_NE(xOf(name(first->type_id)), startX) << "the tree did not scroll";
+
+    press(chosenName);
+    press(lang().word_research);
+    ASSERT_EQ(sent("cmd=insert").size(), 1u);
+    EXPECT_TRUE(showsPart(lang().phrase_upgrading));
+    EXPECT_EQ(xOf(chosenName), scrolledX);
+}
+
 TEST_F(Research, ATapOnThePopupOnlyClosesIt) {
     ASSERT_FALSE(playerData().alliance_researchQueue.empty());
     const int level = playerData().alliance_researchQueue.front().level;

@@ -5,8 +5,8 @@
 
 namespace vantrel {
 
-AllianceJourney::AllianceJourney(std::string scenario, DeviceShape shape)
-    : Journey(DriverOptions{.scenario = std::move(scenario), .device = Device::profile(shape)}) {
+AllianceJourney::AllianceJourney(std::string scenario, Device device)
+    : Journey(DriverOptions{.scenario = std::move(scenario), .device = std::move(device)}) {
     platform().http.setFilter([this](const HttpRequest& request, HttpResponse& response) {
         requests.push_back(request.url + " " + request.body);
         if (!spoiling.empty() && request.url.find(spoiling) != std::string::npos)

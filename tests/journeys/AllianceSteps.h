@@ -20,7 +20,7 @@ inline constexpr std::string_view back = ui::backButton;
 /// A player at the alliance screen, whose requests are noted and whose answers may be spoiled.
 class AllianceJourney : public Journey {
 public:
-    explicit AllianceJourney(std::string scenario, DeviceShape shape = DeviceShape::phone);
+    explicit AllianceJourney(std::string scenario, Device device = Device::profile(DeviceShape::phone));
     ~AllianceJourney();
 
     IAllianceView& view();

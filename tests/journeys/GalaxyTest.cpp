@@ -82,6 +82,24 @@ TEST_F(Galaxy, StepsPagesAndSearches) {
     EXPECT_TRUE(shows("System [8:99]"));
 }
 
+TEST_F(Galaxy, TheKeyboardsDigitsBackspaceAndEnterWorkTheNumberPad) {
+    const auto keys = [this](std::initializer_list<Key> pressed) {
+        for (const Key k : pressed)
+            EXPECT_TRUE(key(k));
+    };
+    const auto shown = shownSystem();
+    keys({Key::digit4, Key::enter});
+    EXPECT_EQ(shownSystem(), shown) << "no pad is open: the keys do nothing";
+
+    pressImage("res/ui/radar.png");
+    tap({280, 20});
+    keys({Key::digit3, Key::digit7, Key::backspace, Key::enter});
+    tap({420, 20});
+    keys({Key::digit4, Key::digit2, Key::digit9, Key::backspace, Key::enter});
+    press(lang().word_search);
+    EXPECT_TRUE(shows("System [3:42]"));
+}
+
 TEST_F(Galaxy, PagesRoundAUniverseOfTwoPages) {
     playerData().planetInfo.galaxy_max = 1;
     playerData().planetInfo.system_max = 5;

@@ -78,31 +78,73 @@ TEST_F(StorageTest, APasswordSealedElsewhereIsKeptAndNeverSent) {
     EXPECT_EQ(notices.lastText(), game.lang.sentence_saved_login_locked);
 }
 
-TEST(SettingsInTheKeychain, ALoginWaitsForTheKeychainAWhileAndThenGoesOn) {
+/// Settings whose password is sealed under the keychain's key alone, as a desktop with one keeps them.
+std::string sealedInKeychain(const TestKeychain& keychain) {
+    TestGame before({}, keychain.copy());
+    before.game.setting.saveLoginInfo("ann", "hush", "s1-world", true);
+    keychain.answer();
+    keychain.answer();
+    before.platform.advance(5000);
+    return before.game.fileUtil.read(Setting::SETTINGS_DATA).value();
+}
+
+TEST(SettingsInTheKeychain, ALoginWaitsForALockedKeychainAndGoesOnWhenItOpens) {
     const TestKeychain keychain;
-    std::string sealed;
-    {
-        TestGame before({}, keychain.copy());
-        before.game.setting.saveLoginInfo("ann", "hush", "s1-world", true);
-        keychain.answer();
-        keychain.answer();
-        before.platform.advance(5000);
-        sealed = before.game.fileUtil.read(Setting::SETTINGS_DATA).value();
-        ASSERT_THAT(sealed, HasSubstr("sealed:")) << "written under the keychain's key";
-    }
-    for (const bool answers : {true, false}) {
+    const std::string sealed = sealedInKeychain(keychain);
+    ASSERT_THAT(sealed, HasSubstr("sealed:")) << "written under the keychain's key";
+    // The keychain answers while the login still waits in silence, or only once it has been told
+    // to be locked, after its user took a minute to type its password.
+    for (const bool answersSoon : {true, false}) {
+        SCOPED_TRACE(answersSoon ? "soon" : "late");
         TestGame later({}, keychain.copy());
+        const Lang& lang = later.game.lang;
         later.game.fileUtil.write(Setting::SETTINGS_DATA, sealed);
         later.game.playerData.useAccount(*later.game.setting.load().accounts.begin());
         later.game.user.login();
         EXPECT_TRUE(later.requests.empty());
         EXPECT_TRUE(later.tools.isWaiting);
-        if (answers)
-            keychain.answer();
-        later.platform.advance(3000);
-        EXPECT_EQ(later.countRequests("&password=hush&"), answers ? 1 : 0);
-        EXPECT_EQ(later.notices.lastText() == later.game.lang.sentence_saved_login_locked, !answers);
+        if (!answersSoon) {
+            later.platform.advance(3000);
+            EXPECT_TRUE(later.requests.empty());
+            EXPECT_TRUE(later.notices.shows(lang.sentence_saved_login_keychain_locked));
+            EXPECT_FALSE(later.tools.isWaiting) << "the start screen stays open to the player";
+            later.platform.advance(60'000);
+            EXPECT_EQ(later.notices.shown.size(), 1u) << "told once";
+        }
+        keychain.answer();
+        later.platform.advance(answersSoon ? 3000 : 200);
+        EXPECT_EQ(later.countRequests("&password=hush&"), 1);
+        EXPECT_FALSE(later.notices.shows(lang.sentence_saved_login_keychain_locked));
+        for (const Notice& notice : later.notices.shown)
+            EXPECT_NE(notice.text, lang.sentence_saved_login_locked);
+        later.platform.advance(60'000);
+        EXPECT_EQ(later.countRequests("&password=hush&"), 1);
     }
+}
+
+TEST(SettingsInTheKeychain, AKeychainLeftLockedKeepsTheAccountForALaterStart) {
+    const TestKeychain keychain;
+    const std::string sealed = sealedInKeychain(keychain);
+    std::string kept;
+    {
+        TestGame locked({}, keychain.copy());
+        locked.game.fileUtil.write(Setting::SETTINGS_DATA, sealed);
+        locked.game.playerData.useAccount(*locked.game.setting.load().accounts.begin());
+        locked.game.user.login();
+        keychain.stayLocked();
+        locked.platform.advance(1000);
+        EXPECT_TRUE(locked.requests.empty());
+        EXPECT_EQ(locked.notices.lastText(), locked.game.lang.sentence_saved_login_keychain_locked);
+        locked.game.setting.save();
+        kept = locked.game.fileUtil.read(Setting::SETTINGS_DATA).value();
+    }
+    TestGame unlocked({}, keychain.copy());
+    unlocked.game.fileUtil.write(Setting::SETTINGS_DATA, kept);
+    unlocked.game.playerData.useAccount(*unlocked.game.setting.load().accounts.begin());
+    unlocked.game.user.login();
+    keychain.answer();
+    unlocked.platform.advance(1000);
+    EXPECT_EQ(unlocked.countRequests("&password=hush&"), 1);
 }
 
 TEST_F(StorageTest, EachAccountHasItsOwnRecord) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Game.h"
@@ -14,9 +15,16 @@ namespace vantrel {
 /// Stands in for the notice, and keeps what it was asked to show.
 struct RecordedNotices : INoticeView {
     std::vector<Notice> shown;
+    /// Shown, and neither closed nor confirmed yet.
+    bool isOpen = false;
 
     using INoticeView::show;
-    void show(const Notice& notice) override { shown.push_back(notice); }
+    void show(const Notice& notice) override {
+        shown.push_back(notice);
+        isOpen = true;
+    }
+    void close() override { isOpen = false; }
+    bool shows(std::string_view text) const override { return isOpen && lastText() == text; }
 
     std::string lastText() const { return shown.empty() ? "" : shown.back().text; }
     /// Presses OK on the latest notice.

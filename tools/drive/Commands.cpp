@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,7 +26,7 @@ struct Arguments {
 
 struct Command {
     std::string_view name;
-    /// As the usage shows them. TEXT, PATH and FILE take the rest of the line; all others are numbers.
+    /// As the usage shows them. TEXT, PATH, FILE and KEY take the rest of the line; all others are numbers.
     std::string_view parameters;
     void (*run)(Driver&, const Arguments&, Json& answer);
 };
@@ -75,7 +76,21 @@ void pinch(Driver& driver, const Arguments& given, Json&) {
 }
 
 constexpr const char* noFocus = "no field has the focus";
+
+/// "0" to "9", "backspace" or "enter".
+void key(Driver& driver, const Arguments& given, Json&) {
+    std::optional<Key> named;
+    if (given.text.size() == 1 && given.text[0] >= '0' && given.text[0] <= '9')
+        named = digitKey(given.text[0] - '0');
+    else if (given.text == "backspace")
+        named = Key::backspace;
+    else if (given.text == "enter")
+        named = Key::enter;
+    require(named.has_value(), "usage: key 0-9|backspace|enter");
+    require(driver.key(*named), "a field has the focus: type into it");
+}
 constexpr const char* noServer = "the server is not the driver's own";
+constexpr const char* noKeychain = "the driver has no keychain: start it with --keychain open or locked";
 
 constexpr Command commands[] = {
     {"wait", "MS", wait},
@@ -94,6 +109,7 @@ constexpr Command commands[] = {
     {"type", "TEXT", [](Driver& d, const Arguments& a, Json&) { require(d.type(a.text), noFocus); }},
     {"submit", "", [](Driver& d, const Arguments&, Json&) { require(d.submit(), noFocus); }},
     {"back", "", [](Driver& d, const Arguments&, Json&) { d.back(); }},
+    {"key", "KEY", key},
     {"suspend", "", [](Driver& d, const Arguments&, Json&) { d.suspend(); }},
     {"resume", "", [](Driver& d, const Arguments&, Json&) { d.resume(); }},
     {"shot", "FILE",
@@ -102,6 +118,9 @@ constexpr Command commands[] = {
     {"restart", "", [](Driver& d, const Arguments&, Json&) { d.restart(); }},
     {"kill-server", "", [](Driver& d, const Arguments&, Json&) { require(d.killServer(), noServer); }},
     {"start-server", "", [](Driver& d, const Arguments&, Json&) { require(d.startServer(), noServer); }},
+    {"lock-keychain", "", [](Driver& d, const Arguments&, Json&) { require(d.lockKeychain(), noKeychain); }},
+    {"unlock-keychain", "",
+     [](Driver& d, const Arguments&, Json&) { require(d.unlockKeychain(), noKeychain); }},
 };
 
 std::vector<std::string> wordsOf(std::string_view text) {
@@ -115,7 +134,8 @@ std::vector<std::string> wordsOf(std::string_view text) {
 Arguments parse(const Command& command, std::string_view rest) {
     Arguments arguments{std::string(rest), {}};
     const std::string usage = "usage: " + std::string(command.name) + " " + std::string(command.parameters);
-    if (command.parameters == "TEXT" || command.parameters == "PATH" || command.parameters == "FILE") {
+    if (command.parameters == "TEXT" || command.parameters == "PATH" || command.parameters == "FILE" ||
+        command.parameters == "KEY") {
         require(command.parameters == "TEXT" || !rest.empty(), usage);
         return arguments;
     }

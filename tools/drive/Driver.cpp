@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/App.h"
+#include "drive/DeskKeychain.h"
 #include "drive/LocalServer.h"
 
 namespace vantrel {
@@ -63,6 +64,8 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
     } else if (config.get(keySetting).empty()) {
         throw std::runtime_error(std::string(keySetting) + " is not set");
     }
+    if (options.keychain != DriverOptions::Keychain::none)
+        keychain = std::make_unique<DeskKeychain>(options.keychain == DriverOptions::Keychain::locked);
     launch((server ? server->now() : Clock().now()) + options.clockAhead);
 }
 
@@ -78,8 +81,11 @@ Seconds Driver::serverTime() const {
 void Driver::launch(Seconds now) {
     app.reset();
     platform_.reset();
-    platform_ = std::make_unique<Platform>(PlatformOptions{
-        .config = options.config, .device = options.device, .realWebPages = options.realWebPages});
+    platform_ =
+        std::make_unique<Platform>(PlatformOptions{.config = options.config,
+                                                   .device = options.device,
+                                                   .realWebPages = options.realWebPages,
+                                                   .keychain = keychain ? keychain->connect() : nullptr});
     platform_->clock.freeze(now);
     if (server)
         platform_->http.setBeforeSend([this] { server->setClock(serverTime()); });
@@ -173,6 +179,28 @@ bool Driver::submit() {
 void Driver::back() {
     platform_->pressBackKey();
     settle();
+}
+
+bool Driver::unlockKeychain() {
+    if (!keychain)
+        return false;
+    keychain->unlock();
+    settle();
+    return true;
+}
+
+bool Driver::lockKeychain() {
+    if (keychain)
+        keychain->lock();
+    return keychain != nullptr;
+}
+
+bool Driver::key(Key key) {
+    if (platform_->stage.hasKeyboardFocus())
+        return false;
+    platform_->pressKey(key);
+    settle();
+    return true;
 }
 
 void Driver::suspend() {

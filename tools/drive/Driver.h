@@ -11,6 +11,7 @@
 namespace vantrel {
 
 class App;
+class DeskKeychain;
 class Game;
 class LocalServer;
 
@@ -29,6 +30,9 @@ struct DriverOptions {
     Seconds clockAhead = 0;
     /// Runs before each start of the game: the place to plant files or to filter answers.
     std::function<void(Platform&)> prepare;
+    /// Where the key of the saved secrets is kept: without a keychain in key files, as on a desktop
+    /// that has none; otherwise in one that stays the same across restarts and may start locked.
+    enum class Keychain { none, open, locked } keychain = Keychain::none;
 };
 
 /// The whole game without a window, on a clock that moves only by `wait`. Every action lets the
@@ -56,6 +60,8 @@ public:
     bool type(const std::string& text);
     bool submit();
     void back();
+    /// A key of a desk's keyboard; false when a field has the focus, which would take it as typing.
+    bool key(Key key);
     void suspend();
     void resume();
 
@@ -73,6 +79,10 @@ public:
     /// Both are false when the driver has no server of its own.
     bool killServer();
     bool startServer();
+    /// As a desktop's user does who types the keychain's password. False without a keychain.
+    bool unlockKeychain();
+    /// From now on the keychain answers nothing until unlocked. False without a keychain.
+    bool lockKeychain();
 
 private:
     struct FreshFolder;
@@ -87,6 +97,7 @@ private:
     DriverOptions options;
     std::unique_ptr<FreshFolder> freshFolder;
     std::unique_ptr<LocalServer> server;
+    std::unique_ptr<DeskKeychain> keychain;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<App> app;
 };

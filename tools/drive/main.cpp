@@ -17,7 +17,10 @@ int main(int argc, char** argv) try {
                    .device = flags.device,
                    .config = Config::load(),
                    .realWebPages = true,
-                   .clockAhead = flags.clockAhead});
+                   .clockAhead = flags.clockAhead,
+                   .keychain = flags.keychain == "locked" ? DriverOptions::Keychain::locked
+                               : flags.keychain == "open" ? DriverOptions::Keychain::open
+                                                          : DriverOptions::Keychain::none});
     for (std::string line; std::getline(std::cin, line);)
         std::cout << runCommand(driver, line).dump() << std::endl;
 } catch (const std::runtime_error& fault) {

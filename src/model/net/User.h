@@ -263,6 +263,8 @@ private:
     void loadServerListResponse(const Json& answer);
     void checkUserResponse(const Json& answer);
     void loginResponse(const Json& answer);
+    /// For a login whose saved secret the keychain has not opened. `hasToldOfLock`: the player knows.
+    void awaitKeychain(bool hasToldOfLock);
     void loadDMResponse(const Json& answer);
     void editPlanetNameResponse(const Json& answer);
     void registerResponse(const Json& answer, const std::string& password);
@@ -399,6 +401,8 @@ private:
     Id worldChannel = 0;
     /// Runs while a login waits for the keychain to open its saved password.
     Timer loginRetry;
+    /// The player has been told that the keychain is locked, and the login waits for it to open.
+    bool isAwaitingKeychain = false;
     /// The account that the last login made could not be saved, and the player has not heard yet.
     bool mustWarnOfUnsavedAccount = false;
 };

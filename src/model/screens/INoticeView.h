@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/screens/Notice.h"
 
@@ -21,6 +22,8 @@ public:
     /// Without calling the callback.
     virtual void close() {}
     virtual bool isShowing() const { return false; }
+    /// True while the open notice says this.
+    virtual bool shows(std::string_view /*text*/) const { return false; }
 };
 
 } // namespace vantrel

@@ -25,6 +25,7 @@
 #include "model/screens/IMiniMap.h"
 #include "model/screens/INaviPath.h"
 #include "model/screens/INoticeView.h"
+#include "model/screens/INumberPad.h"
 #include "model/screens/IOperationBar.h"
 #include "model/screens/IOperationView.h"
 #include "model/screens/IPlanetView.h"

@@ -29,6 +29,7 @@ class IMainView;
 class IMiniMap;
 class INaviPath;
 class INoticeView;
+class INumberPad;
 class IOperationBar;
 class IOperationView;
 class IPlanetView;
@@ -59,6 +60,7 @@ struct Screens {
     ScreenSlot<IToolsView> toolsView;
     ScreenSlot<IAutoFitKeyboard> autoFitKeyboard;
     ScreenSlot<IAutoHideInputArea> autoHideInputArea;
+    ScreenSlot<INumberPad> numberPad;
     ScreenSlot<ICountDownText> countDownText;
     ScreenSlot<IHintView> hintView;
 

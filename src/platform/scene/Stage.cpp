@@ -39,6 +39,10 @@ void Stage::clearKeyboardFocus() {
     core_->natives.setFocus(nullptr);
 }
 
+bool Stage::hasKeyboardFocus() const {
+    return core_->natives.focused() != nullptr;
+}
+
 bool Stage::isMultiTouch() const {
     return core_->touches.multiTouch;
 }

@@ -100,7 +100,8 @@ void CreateAlliance::drawStep2() {
 }
 
 void CreateAlliance::onSloganInput(InputPhase phase) {
-    if (phase == InputPhase::began && !sloganCancel) {
+    // A key that puts the keyboard away, where there is one to put away.
+    if (phase == InputPhase::began && kit.autoFitKeyboard.rises() && !sloganCancel) {
         const AllianceLayout layout(screen.body());
         const Point create = layout.rightFoot();
         sloganCancel = kit.button(page, button::dialog, {create.x - cancelGap, create.y}, lang.word_cancel,

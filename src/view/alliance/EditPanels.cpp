@@ -22,7 +22,7 @@ constexpr Size darkMatterIcon{30, 30};
 constexpr ButtonStyle choiceButton = button::wide.sized({220, 44}).labelled(type::medium(17));
 /// How far the screen rises while the name, or a text box, is typed into.
 constexpr double nameLift = -90, boxLift = -135;
-/// How far the two buttons rise while a text box is typed into.
+/// How far the two buttons rise while a text box is typed into, where a keyboard rises with it.
 constexpr double buttonRise = 55;
 
 /// The panel's frame over a dimmed screen; the frame's centre is the layer's origin.
@@ -125,7 +125,7 @@ void EditPanels::onBoxInput(InputPhase phase) {
     bool& editing = sloganInput ? isEditingNewSlogan : isEditingNewInternalMsg;
     // The keys rise above the keyboard and stay there: a tap on one of them ends the typing as it
     // begins, and keys that dropped back at that moment would move out from under the finger.
-    if (phase == InputPhase::began && !std::exchange(editing, true)) {
+    if (phase == InputPhase::began && kit.autoFitKeyboard.rises() && !std::exchange(editing, true)) {
         editOkBtn.layer().moveBy({0, -buttonRise});
         editCancelBtn.layer().moveBy({0, -buttonRise});
     }

@@ -39,7 +39,9 @@ ResearchView::ResearchView(Kit& kit) : Screen(kit) {}
 ResearchView::~ResearchView() = default;
 
 void ResearchView::show() {
-    // Every answer builds the tree from its start: the selection and the scroll go with the old one.
+    // Every answer builds the tree anew and the selection goes with the old one, but the tree stays
+    // where the player scrolled it: a research started far along it would otherwise jump back.
+    const double scrolled = layer ? tree.offset() : 0;
     destroy();
     if (!parent)
         return;
@@ -72,6 +74,7 @@ void ResearchView::show() {
         right = std::max(right, entry.nodePos->x + TechTreeNode::nodeSize.width / 2);
     }
     tree.setContentExtent(right + treeEndSpace);
+    tree.scrollTo(scrolled);
 }
 
 void ResearchView::selectNode(int techId) {

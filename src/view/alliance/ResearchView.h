@@ -13,7 +13,7 @@ class TechTreeNode;
 /// The alliance's technologies as a tree that scrolls sideways. A node shows a technology's level;
 /// a tap opens its popup with the cost against the alliance's stock, the unmet requirements or the
 /// time, and the key that researches it, or the progress and the cancel key of one under way. Every
-/// alliance answer builds the tree anew from its start.
+/// alliance answer builds the tree anew, scrolled as the player left it.
 class ResearchView final : public Screen, public IResearchView {
 public:
     explicit ResearchView(Kit& kit);

@@ -43,7 +43,8 @@ constexpr Size listInset{10, 3};
 
 constexpr double inputRise = 31, inputHeight = 45, inputGap = 6;
 constexpr double keyboardLift = -289;
-constexpr TextStyle inputStyle = type::body(28, COLOR_LIGHT_BLUE);
+/// In the type of the lines above it, so that neither what is typed nor the placeholder outweighs them.
+constexpr TextStyle inputStyle = type::body(20, COLOR_LIGHT_BLUE);
 constexpr ButtonStyle switchButton{"res/ui/switch_channel.png", {116, 45}, type::light(18, COLOR_LIGHT_CYAN)};
 
 constexpr Size channelRow{150, 38};

@@ -1,6 +1,9 @@
 #include "view/kit/Calculator.h"
 
+#include <utility>
+
 #include "model/data/Lang.h"
+#include "model/services/Music.h"
 #include "util/StringUtil.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
@@ -25,6 +28,7 @@ constexpr Point keyAt(int place) {
 
 void Calculator::show(NumberCallback callback) {
     close();
+    onOk = std::move(callback);
     layer = kit.modalLayer(kit.baseLayer);
     addGlass(layer, picture::dialogFrame, contentCentre, frameSize);
     kit.button(layer, button::smallClose, closeAt, [this] { close(); });
@@ -37,10 +41,27 @@ void Calculator::show(NumberCallback callback) {
                    [this, digit] { enter(input_num * 10 + digit); });
     }
     kit.button(layer, key, keyAt(10), "del", [this] { enter(input_num / 10); });
-    kit.button(layer, okKey, keyAt(11), kit.game.lang.word_ok, [this, callback = std::move(callback)] {
-        close();
-        callback(input_num);
-    });
+    kit.button(layer, okKey, keyAt(11), kit.game.lang.word_ok, [this] { confirm(); });
+}
+
+void Calculator::pressKey(Key pressed) {
+    if (!layer)
+        return;
+    kit.game.music.playSound(pressed == Key::enter ? okKey.soundType : key.soundType);
+    if (const std::optional<int> digit = digitOf(pressed))
+        enter(input_num * 10 + *digit);
+    else if (pressed == Key::backspace)
+        enter(input_num / 10);
+    else
+        confirm();
+}
+
+void Calculator::confirm() {
+    // The callback may open another pad, which takes the place of this one's.
+    const NumberCallback done = std::exchange(onOk, nullptr);
+    close();
+    if (done)
+        done(input_num);
 }
 
 void Calculator::enter(std::int64_t number) {

@@ -17,7 +17,7 @@ constexpr Color coverColor{2, 6, 13};
 void AutoFitKeyboard::beginInput(const TextField& field, double offsetY) {
     if (game.systemInfo.isNormalAndroidPhone || watch.isRunning() || !field)
         return;
-    if (game.platform.device.hasScreenKeyboard)
+    if (rises())
         baseLayer.setY(offsetY + (game.systemInfo.device == "iPad" ? extraIpadLift : 0));
     const Rect screen = game.systemInfo.actualArea();
     cover = game.platform.stage.root().addRect(
@@ -35,6 +35,10 @@ bool AutoFitKeyboard::endInput() {
     const bool wasLifted = dropScreen();
     game.platform.stage.clearKeyboardFocus();
     return wasLifted;
+}
+
+bool AutoFitKeyboard::rises() const {
+    return game.platform.device.hasScreenKeyboard;
 }
 
 bool AutoFitKeyboard::dropScreen() {

@@ -21,6 +21,9 @@ public:
     /// Without an on-screen keyboard the lift is by 0, so that the back key still ends the input first.
     void beginInput(const TextField& field, double offsetY);
     bool endInput() override;
+    /// True where typing brings up a keyboard on the screen; in a desktop window it covers nothing,
+    /// and nothing need make way for it.
+    bool rises() const;
     /// Undoes the lift and leaves the focus alone, which may be on its way to the next field.
     bool dropScreen();
 

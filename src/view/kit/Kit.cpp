@@ -48,6 +48,7 @@ Kit::Kit(Game& game)
       countDowns(game) {
     game.screens.autoFitKeyboard.attach(autoFitKeyboard);
     game.screens.autoHideInputArea.attach(autoHideInputArea);
+    game.screens.numberPad.attach(calculator);
     game.screens.noticeView.attach(noticeView);
     game.screens.toolsView.attach(toolsView);
     game.screens.hintView.attach(hintView);

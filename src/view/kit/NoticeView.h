@@ -20,6 +20,7 @@ public:
     void ask(std::string text, Action onYes);
     void close() override;
     bool isShowing() const override { return background.exists(); }
+    bool shows(std::string_view text) const override { return isShowing() && notice.text == text; }
     /// Raises an open notice above what was opened after it.
     void toFront() const { background.toFront(); }
 

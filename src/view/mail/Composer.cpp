@@ -120,8 +120,10 @@ void Composer::onSubjectInput(InputPhase phase) {
 }
 
 void Composer::onBodyInput(InputPhase phase) {
-    if (phase == InputPhase::began && !editDoneBtn) {
+    if (phase == InputPhase::began)
         mailBodyInput.setTextColor(typedColor);
+    // The box makes room for a key that puts the keyboard away, where there is one to put away.
+    if (phase == InputPhase::began && kit.autoFitKeyboard.rises() && !editDoneBtn) {
         bodyGroup.setX(bodyShift);
         editDoneBtn = kit.button(form, doneButton, doneAt, kit.game.lang.word_done,
                                  [this] { kit.autoFitKeyboard.endInput(); });

@@ -7,6 +7,7 @@
 #include "model/data/LangController.h"
 #include "model/net/NetHandler.h"
 #include "model/net/User.h"
+#include "model/screens/INoticeView.h"
 #include "model/screens/ISettingView.h"
 #include "model/screens/IStartView.h"
 #include "model/screens/IStoreView.h"
@@ -172,6 +173,8 @@ void User::checkUserResponse(const Json& answer) {
 }
 
 void User::login() {
+    // Another account may be chosen while the keychain is waited for.
+    loginRetry.cancel();
     PlayerData& data = game.playerData;
     game.netHandler.url = data.GET_URL_BY_NAME(data.current_server_name).value_or("");
     if (game.netHandler.url.empty())
@@ -181,18 +184,39 @@ void User::login() {
         if (Vault::isSealed(*secret))
             *secret = vault.open(*secret).value_or(*secret);
     }
+    const Lang& last = game.langController.LastTimeLang();
+    const bool wasAwaitingKeychain = std::exchange(isAwaitingKeychain, false);
+    if (Vault::isSealed(data.current_password) || Vault::isSealed(data.current_fb_token))
+        return awaitKeychain(wasAwaitingKeychain);
+    // The keychain has opened: what it said while it was locked is over.
+    if (wasAwaitingKeychain && game.screens.noticeView->shows(last.sentence_saved_login_keychain_locked))
+        game.screens.noticeView->close();
     data.showWaitingCursor();
-    if (Vault::isSealed(data.current_password) || Vault::isSealed(data.current_fb_token)) {
-        // The keychain may still be asking the desktop's user for its password.
-        if (vault.isWaiting()) {
-            loginRetry = game.platform.timers.after(keychainPoll, [this] { login(); });
-            return;
-        }
-        const Lang& last = game.langController.LastTimeLang();
-        data.hideWaitingCursor();
-        return data.showNotice(last.word_sorry, last.sentence_saved_login_locked);
-    }
     game.netHandler.request(loginEndpoint(game), {}, [this](const Json& answer) { loginResponse(answer); });
+}
+
+void User::awaitKeychain(bool hasToldOfLock) {
+    PlayerData& data = game.playerData;
+    const Vault& vault = game.platform.vault;
+    const Lang& last = game.langController.LastTimeLang();
+    // At first the keychain may only be slow; past that it is locked and asks its user for its
+    // password in a prompt of its own, for as long as that takes. The start screen stays open to the
+    // player meanwhile, and the login goes on once the keychain answers.
+    if (vault.isAsking()) {
+        if (vault.isWaiting()) {
+            data.showWaitingCursor();
+        } else if (!hasToldOfLock) {
+            data.hideWaitingCursor();
+            data.showNotice(last.word_notice, last.sentence_saved_login_keychain_locked);
+        }
+        isAwaitingKeychain = !vault.isWaiting() || hasToldOfLock;
+        loginRetry = game.platform.timers.after(keychainPoll, [this] { login(); });
+        return;
+    }
+    data.hideWaitingCursor();
+    if (vault.isLocked())
+        return data.showNotice(last.word_notice, last.sentence_saved_login_keychain_locked);
+    data.showNotice(last.word_sorry, last.sentence_saved_login_locked);
 }
 
 void User::loginResponse(const Json& answer) {
