@@ -78,7 +78,7 @@ TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
         leader.pressImage(allianceUi::back);
 
         // The research under way opens its popup with the tree.
-        leader.press(lang.word_research);
+        leader.press(lang.word_research_noun);
         const ResearchQueueEntry running = leader.playerData().alliance_researchQueue.at(0);
         EXPECT_TRUE(leader.shows(with(expected.upgrading, std::to_string(running.level))));
         EXPECT_TRUE(leader.shows(with(expected.level, std::to_string(running.level - 1))));

@@ -412,8 +412,8 @@ TEST_F(TerritoryViewTest, TheRivalAndThePeaceAreNamedInEachLanguagesOwnWords) {
     for (const Case& expected : {
              Case{LangType::enUS, "Rival Alliance", "Peace time left"},
              {LangType::ruRU, "Альянс-соперник", "Мир продлится ещё"},
-             {LangType::deDE, "Rivalisierende Allianz", "Verbleibende Friedenszeit"},
-             {LangType::frFR, "Alliance rivale", "Temps de paix restant"},
+             {LangType::deDE, "Rivalisierende Allianz", "Frieden endet in"},
+             {LangType::frFR, "Alliance rivale", "Fin de la paix dans"},
              {LangType::zhCN, "竞争联盟", "和平剩余时间"},
              {LangType::zhTW, "競爭聯盟", "和平剩餘時間"},
          }) {
