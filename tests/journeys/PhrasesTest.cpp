@@ -29,7 +29,7 @@ constexpr Phrases phrases[] = {
     {"en", "Alliance Members", "Alliance Intel", "Alliance Notes", "Alliance Rank",
      "Remove this member from the alliance? #", "# days", "Upgrading to level #", "Level #",
      "Cruiser Attack +#%", "-1 Moves", "Rank 2nd  Group 7"},
-    {"ru", "Участники альянса", "Разведка альянса", "Заметки альянса", "Рейтинг альянса",
+    {"ru", "Участники альянса", "Разведка альянса", "Заметки альянса", "Место альянса",
      "Исключить # из альянса?", "# дн.", "Улучшение до уровня #", "Уровень #", "Крейсер: Атака +#%",
      "Ходы: -1", "Место: 2nd  Группа: 7"},
     {"de", "Allianzmitglieder", "Allianzaufklärung", "Allianznotizen", "Allianzrang",

@@ -39,7 +39,7 @@ std::string describe(const Lang& lang, const UnitRecord& unit, const QueuedOrder
         return labelled(lang, waiting ? lang.word_in_waiting : lang.word_in_building,
                         std::to_string(unitsLeft(unit)));
     const std::string level = std::to_string(order.amount);
-    return waiting ? labelled(lang, lang.word_in_waiting, lang.word_level + " " + level)
+    return waiting ? labelled(lang, lang.word_in_waiting, fillIn(lang.phrase_tech_level, level))
                    : labelled(lang, lang.phrase_next_level, level);
 }
 

@@ -35,7 +35,8 @@ std::vector<Entry> buffEntries(const Lang& lang, const std::vector<FlagshipBuffE
         for (const auto& [unit, buff] : flagship.troops) {
             const auto add = [&, name = unitName(lang, unit)](const std::string& word, auto fraction) {
                 if (fraction)
-                    entries.push_back({.text = name + " " + word, .value = percentText(*fraction)});
+                    entries.push_back({.text = fillIn(lang.phrase_crew_bonus, name) + word,
+                                       .value = percentText(*fraction)});
             };
             add(lang.word_attack, buff.attack);
             add(lang.word_shield, buff.shield);
