@@ -39,7 +39,7 @@ struct Board : testing::Test, AllianceJourney {
 };
 
 TEST_F(Board, WritesEditsAndDeletesNotesOverTwoPages) {
-    EXPECT_TRUE(shows(screen().titleOf(lang().word_alliance_notes, lang().phrase_alliance_notes_title)));
+    EXPECT_TRUE(shows(lang().phrase_alliance_notes_title));
     EXPECT_TRUE(shows(lang().word_page + ": 1/1"));
     // Others' notes: the leader may delete them, and edit none.
     const std::size_t others = count(deleteButton);

@@ -152,8 +152,7 @@ std::string shortName(std::string_view name, std::size_t maxBytes) {
 }
 
 std::string ActivityLog::title() const {
-    return hasBriefPage ? screen.titleOf(lang.word_intelligence, lang.phrase_alliance_intel_title)
-                        : std::string();
+    return hasBriefPage ? lang.phrase_alliance_intel_title : std::string();
 }
 
 void ActivityLog::draw() {

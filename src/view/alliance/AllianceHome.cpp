@@ -131,8 +131,7 @@ void AllianceHome::drawInfoPanel(Rect panel) {
     addLine(labelled(lang, lang.word_members,
                      std::to_string(alliance.members) +
                          (bigMap ? "/ " + std::to_string(std::max(alliance.max_member, 1)) : "")));
-    const std::string rankLabel =
-        kit.phrased(lang.word_alliance + " " + lang.word_rank, lang.phrase_alliance_rank);
+    const std::string rankLabel = lang.phrase_alliance_rank;
     std::string rank = labelled(lang, rankLabel, alliance.rank ? std::to_string(*alliance.rank) : "");
     if (!bigMap)
         rank +=

@@ -271,10 +271,6 @@ void AllianceView::afterDeleteMailSuccess() {
         log->afterDeleteMailSuccess();
 }
 
-std::string AllianceView::titleOf(std::string_view page, std::string_view phrase) const {
-    return kit.phrased(kit.joinedWords(titleTextValue_, page), phrase);
-}
-
 void AllianceView::reloadLang() {
     titleTextValue_ = lang.word_alliance;
     refreshHead();

@@ -91,9 +91,6 @@ public:
     const Group& layer() const { return layer_; }
     /// Where the pages lie: the bottom panel's area, taller on a tablet.
     Rect body() const { return body_; }
-    /// The screen's title with a page's name after it; a language other than English says it with its own
-    /// `phrase` for that page.
-    std::string titleOf(std::string_view page, std::string_view phrase) const;
     /// The picture set beside a button or tab with news waiting.
     static constexpr std::string_view newMemberIconSrc = "res/ui/new_mail_icon.png";
 

@@ -49,19 +49,19 @@ constexpr Column applicationColumns[] = {
     {&Lang::word_points, 500, 120},
 };
 
-std::string lastOnline(const Kit& kit, const Lang& lang, const std::optional<std::int64_t>& days) {
+std::string lastOnline(const Lang& lang, const std::optional<std::int64_t>& days) {
     if (!days)
         return lang.word_not_applicable;
     if (*days == 0)
         return lang.word_today;
     const std::string count = std::to_string(*days);
-    return kit.phrased(count + " " + lang.word_days, lang.phrase_member_days, count);
+    return fillIn(lang.phrase_member_days, count);
 }
 
 } // namespace
 
 std::string MembersPage::title() const {
-    return screen.titleOf(lang.word_members, lang.phrase_alliance_members_title);
+    return lang.phrase_alliance_members_title;
 }
 
 AnswerRedraw MembersPage::afterAnswer() {
@@ -113,8 +113,8 @@ void MembersPage::drawMember(const Group& row, const ScrollView& list, double wi
         DisplayUtil::addOneLine(row, member.name, {markX + nameAfterMark, y},
                                 cellStyle.anchored(anchor::left), name.width - markSize.width);
     }
-    DisplayUtil::addFittedText(row, lastOnline(kit, lang, member.last_online), {memberColumns[2].x, y},
-                               cellStyle, memberColumns[2].width);
+    DisplayUtil::addFittedText(row, lastOnline(lang, member.last_online), {memberColumns[2].x, y}, cellStyle,
+                               memberColumns[2].width);
     DisplayUtil::addFittedText(row, member.points, {memberColumns[3].x, y}, cellStyle,
                                memberColumns[3].width);
     if (!isOwn)
@@ -131,8 +131,7 @@ void MembersPage::drawMemberButtons(const Group& row, const ScrollView& list, co
     };
     const auto kick = [&](double x) {
         add(kickBtnSrc, x, [this, id, name] {
-            confirm(lang.sentence_sure_kick, lang.sentence_sure_kick_name, name,
-                    [this, id] { user.kickPlayer(id); });
+            confirm(lang.sentence_sure_kick_name, name, [this, id] { user.kickPlayer(id); });
         });
     };
     const auto mail = [&](double x) {
@@ -144,17 +143,15 @@ void MembersPage::drawMemberButtons(const Group& row, const ScrollView& list, co
     if (role == AllianceRole::owner) {
         if (member.role == AllianceRole::senator) {
             add(transferBtnSrc, first, [this, id, name] {
-                confirm(lang.sentence_sure_modify_owner, lang.sentence_sure_modify_owner_name, name,
+                confirm(lang.sentence_sure_modify_owner_name, name,
                         [this, id] { user.transferAlliance(id); });
             });
             add(demoteBtnSrc, first + buttonGap, [this, id, name] {
-                confirm(lang.sentence_sure_demote_to_normal, lang.sentence_sure_demote_name, name,
-                        [this, id] { user.demoteMemeber(id); });
+                confirm(lang.sentence_sure_demote_name, name, [this, id] { user.demoteMemeber(id); });
             });
         } else {
             add(promotionBtnSrc, first, [this, id, name] {
-                confirm(lang.sentence_sure_promote_to_senator, lang.sentence_sure_promote_name, name,
-                        [this, id] { user.promoteMemeber(id); });
+                confirm(lang.sentence_sure_promote_name, name, [this, id] { user.promoteMemeber(id); });
             });
             add(demoteBtnSrc, first + buttonGap, {}).setEnabled(false);
         }
@@ -201,15 +198,14 @@ void MembersPage::drawApplication(const Group& row, const ScrollView& list, doub
         .setDraggableLayer(list);
     kit.pictureButton(row, denyButtonSrc, ButtonStyle{.size = rowButton}, {lastButtonX, y},
                       [this, id, name = request.name] {
-                          confirm(lang.sentence_sure_reject, lang.sentence_sure_reject_name, name,
+                          confirm(lang.sentence_sure_reject_name, name,
                                   [this, id] { user.handleAllyRequest(false, id); });
                       })
         .setDraggableLayer(list);
 }
 
-void MembersPage::confirm(const std::string& sentence, const std::string& phrase, const std::string& name,
-                          std::function<void()> request) {
-    kit.noticeView.ask(kit.phrased(sentence + " " + name, phrase, name), std::move(request));
+void MembersPage::confirm(const std::string& phrase, const std::string& name, std::function<void()> request) {
+    kit.noticeView.ask(fillIn(phrase, name), std::move(request));
 }
 
 } // namespace vantrel

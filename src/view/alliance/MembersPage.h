@@ -26,11 +26,9 @@ private:
     void drawApplication(const Group& row, const ScrollView& list, double width,
                          const AllianceRequest& request);
     void drawMemberButtons(const Group& row, const ScrollView& list, const AllianceMember& member);
-    /// Sends `request` with the member's id once the player has said yes to the question about `name`:
-    /// in English the sentence with the name after it, elsewhere the language's `phrase` with the name in
-    /// place.
-    void confirm(const std::string& sentence, const std::string& phrase, const std::string& name,
-                 std::function<void()> request);
+    /// Sends `request` with the member's id once the player has said yes to the question about `name`,
+    /// the language's `phrase` with the name in place.
+    void confirm(const std::string& phrase, const std::string& name, std::function<void()> request);
 
     int tabIndex;
     TabView tabview;

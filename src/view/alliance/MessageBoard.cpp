@@ -43,7 +43,7 @@ void confirmNoteDeletion(Kit& kit, Id noteId) {
 }
 
 std::string MessageBoard::title() const {
-    return screen.titleOf(lang.word_alliance_notes, lang.phrase_alliance_notes_title);
+    return lang.phrase_alliance_notes_title;
 }
 
 void MessageBoard::draw() {
@@ -116,7 +116,7 @@ void MessageBoard::refreshCurrentMsgBoardPage() {
 }
 
 std::string BoardNoteDetail::title() const {
-    return screen.titleOf(lang.word_alliance_notes, lang.phrase_alliance_notes_title);
+    return lang.phrase_alliance_notes_title;
 }
 
 void BoardNoteDetail::draw() {

@@ -176,8 +176,7 @@ void TechTreeNode::showNodePopup() {
     const Text name =
         DisplayUtil::addFittedText(popupLayer, lang.unit(unitID_).name, {textX, 26}, popupNameStyle, 400);
     const std::string level = std::to_string(currentLv);
-    popupLayer.addText(kit.phrased(lang.word_level + " " + level, lang.phrase_tech_level, level),
-                       {textX + name.width() + 14, 26}, levelStyle);
+    popupLayer.addText(fillIn(lang.phrase_tech_level, level), {textX + name.width() + 14, 26}, levelStyle);
     kit.button(popupLayer, closeButton, {popupSize.width - 26, 24}, [this] {
         hideNodePopup();
         hideFocus();
@@ -198,8 +197,7 @@ void TechTreeNode::drawQueued(const Group& popup, const UnitRecord& unit) {
     const std::optional<QueuedOrder> order = kit.game.playerData.infoInItemBuildQueue(unitID_);
     ProgressBar::newProgressBar(popup, unit.left_time, unit.build_time, {textX, 62}, {420, 12});
     const std::string target = std::to_string(order ? order->amount : 0);
-    popup.addText(kit.phrased(lang.phrase_upgrading + " " + target, lang.phrase_upgrading_to, target),
-                  {textX, 96}, bodyStyle);
+    popup.addText(fillIn(lang.phrase_upgrading_to, target), {textX, 96}, bodyStyle);
     popup.addImage("res/ui/timer_icon.png", {textX + 290, 96}, Size{24, 24});
     screen.timeText =
         popup.addText(kit.game.stringUtil.formatTime(unit.left_time), {textX + 308, 96}, bodyStyle);

@@ -161,11 +161,10 @@ void ShipPage::showFleetSize() {
         return;
     const Lang& lang = kit.game.lang;
     const std::string cost = std::to_string(options.moveCost);
-    setFittedText(
-        fleetSizeText,
-        shareText(lang, lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  " +
-            kit.phrased("-" + cost + " " + lang.phase_fleet_move, lang.phrase_fleet_move_cost, cost),
-        sizeStyle, sizeTextWidth);
+    setFittedText(fleetSizeText,
+                  shareText(lang, lang.phase_fleetsize, troopNum(), *options.MaxFleetSize) + "  " +
+                      fillIn(lang.phrase_fleet_move_cost, cost),
+                  sizeStyle, sizeTextWidth);
     // Only a bookmark can pass the limit, and only the server refuses it.
     fleetSizeText.setColor(troopNum() > *options.MaxFleetSize ? COLOR_ORANGE : sizeStyle.color);
 }

@@ -193,12 +193,6 @@ std::string Kit::joinedWords(std::string_view first, std::string_view second) co
     return std::string(first) + (writesChinese() ? "" : " ") + std::string(second);
 }
 
-std::string Kit::phrased(std::string_view composed, std::string_view phrase, std::string_view value) const {
-    // Before the first login the language is English, though no code has been chosen yet.
-    const bool english = languageIs(LangType::enUS) || languageIs("");
-    return english ? std::string(composed) : fillIn(phrase, value);
-}
-
 void Kit::closeAllScreens() {
     autoFitKeyboard.endInput();
     noticeView.close();

@@ -123,10 +123,6 @@ public:
     bool writesChinese() const;
     /// Two words that make one label, with a blank between them where the language takes one.
     std::string joinedWords(std::string_view first, std::string_view second) const;
-    /// A label that English sets word after word, as `composed` gives it. Every other language words
-    /// it as a whole with its own `phrase`, which holds "*d" where `value` goes when the label has one.
-    std::string phrased(std::string_view composed, std::string_view phrase,
-                        std::string_view value = {}) const;
 
     /// Ends everything that belonged to a login. Every screen's layer goes, and with it its dialogs,
     /// fields, pages, animations and timers, and the way back to it; then every `Screen` is told to `reset`.

@@ -70,9 +70,7 @@ void AchievementView::drawRow(const Group& row, const AchievementEntry& record) 
         record.match_group_id.empty() ? lang.phrase_not_available : record.match_group_id;
     const std::string ordinal = std::to_string(place) + placeSuffix(place);
     DisplayUtil::addFittedText(
-        row,
-        kit.phrased(lang.word_ranking + " " + ordinal, lang.phrase_record_place, ordinal) + "  " +
-            kit.phrased(lang.word_group + " " + group, lang.phrase_record_group, group),
+        row, fillIn(lang.phrase_record_place, ordinal) + "  " + fillIn(lang.phrase_record_group, group),
         origin + Point{lineX, firstLineY}, placeStyle, lineWidth);
     const double points = parseNumber(record.match_points).value_or(0);
     DisplayUtil::addFittedText(row, labelled(lang, lang.word_points, StringUtil::shortenNumber(points)),

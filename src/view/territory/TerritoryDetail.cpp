@@ -178,9 +178,8 @@ void TerritoryDetail::drawInfo(Territory& cell) {
     } else if (contested) {
         occupiedBy(true);
         y += rowPitch / 2;
-        DisplayUtil::addFittedText(
-            info, kit.phrased(lang.word_competitor + " " + lang.word_alliance, lang.phrase_rival_alliance),
-            {rowLeft, y}, labelStyle, infoSize.width - 20);
+        DisplayUtil::addFittedText(info, lang.phrase_rival_alliance, {rowLeft, y}, labelStyle,
+                                   infoSize.width - 20);
         y += rowPitch;
         const Color rival = record.compete_relation == OwnerRelation::own      ? COLOR_CYAN
                             : record.compete_relation == OwnerRelation::allied ? COLOR_LIGHT_BLUE
@@ -194,8 +193,7 @@ void TerritoryDetail::drawInfo(Territory& cell) {
         info.addText("abandoning...", {rowLeft, y}, labelStyle.colored(COLOR_RED));
     } else if (record.peace_time_left > 0) {
         occupiedBy(true);
-        info.addText(kit.phrased(lang.word_peace + " " + lang.phrase_left_time, lang.phrase_peace_time_left),
-                     {rowLeft, y}, labelStyle.colored(COLOR_GREEN));
+        info.addText(lang.phrase_peace_time_left, {rowLeft, y}, labelStyle.colored(COLOR_GREEN));
         y += rowPitch;
         kit.countDowns.show(info, record.peace_time_left, {rowLeft, y},
                             CountDownStyle::FORTRESS_GALAXY_STYLE);
