@@ -155,20 +155,26 @@ void StillSceneInBlits(benchmark::State& state) {
         state, [&] { still.nextFrame(0); }, fullScreenBlit(), 0.05);
 }
 
-/// A map of 2,000 objects that reaches to 240,000 is dragged along behind the crowd.
+/// A map of 2,000 objects that reaches to 240,000 is dragged along behind the crowd. Both sides draw the
+/// one stage, so that they share its nodes, its frame and where the heap put them; the reference hides
+/// the map, which a stage never visits.
 void OffScreenMapAgainstNone(benchmark::State& state) {
-    StageCrowd withMap, without;
-    const Group map = withMap.root.addGroup();
+    StageCrowd stage;
+    const Group map = stage.root.addGroup();
     const std::vector<Actor> actors = crowd();
     for (int i = 0; i < 2000; ++i)
         addActor(map, actors[i % actors.size()])
             .setPosition({(i % 50 - 24.5) * 4800, (i / 50 - 19.5) * 6000});
     const auto dragged = [&] {
+        map.setVisible(true);
         map.setX(map.x() == 0 ? 5 : 0);
-        withMap.nextFrame();
+        stage.nextFrame();
     };
-    compare(
-        state, dragged, [&] { without.nextFrame(); }, 1.1);
+    const auto none = [&] {
+        map.setVisible(false);
+        stage.nextFrame();
+    };
+    compare(state, dragged, none, 1.1);
 }
 
 BENCHMARK(CrowdAgainstGraphicsView)->Iterations(60);
