@@ -9,6 +9,7 @@
 #include "areas/Pages.h"
 #include "areas/Reports.h"
 #include "rules/Alliances.h"
+#include "rules/Frontier.h"
 #include "wire/Crypto.h"
 
 namespace vantrel::server {
@@ -50,9 +51,11 @@ Server::Server(Settings given)
         if (!entry.full && !state.contains(entry.folder))
             state[entry.folder] = newRealm(texts);
     }
-    // Older files knew of membership alone, in the alliance that the residents' table names first.
+    // Older files knew of membership alone, in the alliance that the residents' table names first, and
+    // of a narrower frontier.
     for (auto& [folder, realm] : state) {
         for (Player& player : realm.players) {
+            frontier::catchUpWithGrowth(player);
             if (player.inAlliance && player.alliance.id == 0 && player.leadsAlliance)
                 alliance::leadStarwardens(player);
             else if (player.inAlliance && player.alliance.id == 0)

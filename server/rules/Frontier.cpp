@@ -232,6 +232,54 @@ const Alliance* warWinner(int round) {
     return allianceWithId(round % 2 == 0 ? starwardens : crimsonTide);
 }
 
+namespace {
+
+void moveWest(Coords& at) {
+    if (at != roamingPirate)
+        at.galaxy += grownWest;
+}
+
+void moveWest(Mail& mail) {
+    moveWest(mail.battle.attacker.at);
+    moveWest(mail.battle.defender.at);
+    moveWest(mail.spied.side.at);
+}
+
+template <class Value>
+void moveWest(std::map<Coords, Value>& keyed) {
+    std::map<Coords, Value> moved;
+    for (auto& [at, value] : keyed) {
+        Coords to = at;
+        moveWest(to);
+        moved.emplace(to, std::move(value));
+    }
+    keyed = std::move(moved);
+}
+
+} // namespace
+
+void catchUpWithGrowth(Player& player) {
+    const Coords before{home.galaxy - grownWest, home.system, home.position};
+    if (!player.bigMap || player.planets.empty() || player.home().at != before)
+        return;
+    for (Planet& planet : player.planets)
+        moveWest(planet.at);
+    for (Fleet& fleet : player.fleets)
+        moveWest(fleet.target);
+    for (Raid& raid : player.raids)
+        moveWest(raid.from);
+    for (Invitation& invitation : player.invitations)
+        moveWest(invitation.target);
+    for (Bookmark& bookmark : player.bookmarks)
+        moveWest(bookmark.at);
+    for (Mail& mail : player.mail)
+        moveWest(mail);
+    for (SharedReport& report : player.alliance.reports)
+        moveWest(report.mail);
+    moveWest(player.sites);
+    moveWest(player.claims);
+}
+
 bool isCell(const Coords& at) {
     return at.galaxy >= 1 && at.galaxy <= galaxies && at.system >= 1 && at.system <= systems &&
            at.galaxy % 2 == at.system % 2;

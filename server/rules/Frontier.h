@@ -30,6 +30,11 @@ inline constexpr int nebulaPosition = 10;
 /// kept the looks it had.
 inline constexpr int grownWest = 52;
 
+/// A player settled before the frontier grew keeps the places of then, with home at 4:196: moves every
+/// place that the player's records name by the growth, so that home stands where the map now expects it.
+/// Leaves a player settled since as it is.
+void catchUpWithGrowth(Player& player);
+
 /// The protocol's target types of an outpost and of a fort or the fortress.
 inline constexpr int outpostType = 4;
 inline constexpr int fortType = 5;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -430,6 +431,39 @@ TEST_F(ServerFrontier, BookmarksAreKeptUsedAndDeletedAcrossARestart) {
     for (int n = 3; n < 20; ++n)
         ASSERT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "ok");
     EXPECT_EQ(page("bookmark&cmd=1&name=b&galaxy=1&system=1&planet=0&type=1")["status"], "error");
+}
+
+TEST_F(ServerFrontier, APlayerSettledBeforeTheFrontierGrewWestMovesWithIt) {
+    const Answer before = page("buildings")["result"];
+    ASSERT_FALSE(before["fleetInfo"]["FlyingFleetList"].empty());
+    // The file as the narrower frontier wrote it, home at 4:196.
+    server.reset();
+    const std::string path = folder.path() + "/state.json";
+    Answer state = Answer::parse(std::ifstream(path));
+    const auto moveBack = [](Answer& at) {
+        if (at["galaxy"] != 299)
+            at["galaxy"] = at["galaxy"].get<int>() - 52;
+    };
+    for (auto& [realm, stored] : state.items()) {
+        for (Answer& player : stored["players"]) {
+            for (Answer& planet : player["planets"])
+                moveBack(planet["at"]);
+            for (Answer& fleet : player["fleets"])
+                moveBack(fleet["target"]);
+            for (Answer& bookmark : player["bookmarks"])
+                moveBack(bookmark["at"]);
+        }
+    }
+    std::ofstream(path) << state.dump();
+
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        logInAgain();
+        const Answer after = page("buildings")["result"];
+        EXPECT_EQ(after["territoryInfo"]["mine"], (Answer{{56, 196}})) << "start " << start;
+        EXPECT_EQ(after["bookmarkInfo"], before["bookmarkInfo"]);
+        EXPECT_EQ(after["fleetInfo"]["FlyingFleetList"], before["fleetInfo"]["FlyingFleetList"]);
+    }
 }
 
 TEST_F(ServerFrontier, MissionsFromTheMapReachOutpostsTheFortressAndPirates) {
