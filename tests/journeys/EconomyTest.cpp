@@ -293,7 +293,8 @@ TEST_F(Economy, JumpsThroughARequirementTreeAndComesBack) {
     EXPECT_TRUE(shows(lang().sentence_meet_requirement));
     press(lang().word_ok);
     press("Level: 0/1");
-    EXPECT_TRUE(shows(lang().sentence_build_first + " " + name(MOON_BASE))) << "it has no record on a planet";
+    EXPECT_TRUE(shows(fillIn(lang().sentence_build_first_named, name(MOON_BASE))))
+        << "it has no record on a planet";
     press(lang().word_ok);
 
     press("Level: 6/12");

@@ -539,7 +539,7 @@ protected:
     void create() {
         openRoutes(*this);
         pressImage("res/ui/inactive_acs_btn_icon.png");
-        confirm(lang().sentence_gonna_create_acs);
+        confirm(fillIn(lang().sentence_create_acs_on, ""));
     }
 };
 

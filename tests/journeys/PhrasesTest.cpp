@@ -6,6 +6,7 @@
 #include "model/data/UnitID.h"
 #include "model/screens/IAchievementView.h"
 #include "model/screens/ICrewView.h"
+#include "model/screens/IInfoView.h"
 #include "model/screens/IResearchView.h"
 #include "model/state/RankRecords.h"
 
@@ -23,25 +24,30 @@ struct Phrases {
     std::string_view crewBonus;
     std::string_view moveCost;
     std::string_view record;
+    std::string_view rapidFire;
+    std::string_view nextCapacity;
 };
 
 constexpr Phrases phrases[] = {
     {"en", "Alliance Members", "Alliance Intel", "Alliance Notes", "Alliance Rank",
      "Remove this member from the alliance? #", "# days", "Upgrading to level #", "Level #",
-     "Cruiser Attack +#%", "-1 Moves", "Rank 2nd  Group 7"},
+     "Cruiser Attack +#%", "-1 Moves", "Rank 2nd  Group 7",
+     "Against Light Fighter: ", "Next level Storage: "},
     {"ru", "Участники альянса", "Разведка альянса", "Заметки альянса", "Место альянса",
-     "Исключить # из альянса?", "# дн.", "Улучшение до уровня #", "Уровень #", "Крейсер: Атака +#%",
-     "Ходы: -1", "Место: 2nd  Группа: 7"},
+     "Исключить # из альянса?", "# дн.", "Улучшение до уровня #", "Уровень #", "Атака крейсеров +#%",
+     "Ходы: -1", "Место: 2nd  Группа: 7", "Цель — Истребитель: ", "Ёмкость на след. уровне: "},
     {"de", "Allianzmitglieder", "Allianzaufklärung", "Allianznotizen", "Allianzrang",
-     "# aus der Allianz entfernen?", "# Tg.", "Ausbau auf Stufe #", "Stufe #", "Kreuzer: Angriff +#%",
-     "Züge: -1", "Platz: 2nd  Gruppe: 7"},
+     "# aus der Allianz entfernen?", "# Tg.", "Ausbau auf Stufe #", "Stufe #", "Angriff der Kreuzer +#%",
+     "Züge: -1", "Platz: 2nd  Gruppe: 7", "Gegen Leichter Jäger: ", "Kapazität nächste Stufe: "},
+    // French sets a no-break space before a colon or a question mark.
     {"fr", "Membres de l'alliance", "Renseignements de l'alliance", "Notes de l'alliance",
-     "Rang de l'alliance", "Exclure # de l'alliance ?", "# j", "Passage au niveau #", "Niveau #",
-     "Croiseur : Attaque +#%", "Actions : -1", "Rang : 2nd  Groupe : 7"},
+     "Rang de l'alliance", "Exclure # de l'alliance\u00a0?", "# j", "Passage au niveau #", "Niveau #",
+     "Attaque des croiseurs +#%", "Actions\u00a0: -1", "Rang\u00a0: 2nd  Groupe\u00a0: 7",
+     "Contre Chasseur léger\u00a0: ", "Capacité au niveau suivant\u00a0: "},
     {"cn", "联盟成员", "联盟情报", "联盟留言板", "联盟排名", "要将#移出联盟吗？", "#天", "正在升至#级", "#级",
-     "巡洋舰：攻击 +#%", "消耗行动力1", "排名：2nd  组别：7"},
+     "巡洋舰攻击 +#%", "消耗行动力1", "排名：2nd  组别：7", "克制轻型战机：", "下一级容量："},
     {"tw", "聯盟成員", "聯盟情報", "聯盟留言板", "聯盟排名", "要將#移出聯盟嗎？", "#天", "正在升至#級", "#級",
-     "巡洋艦：攻擊 +#%", "消耗行動力1", "排名：2nd  組別：7"},
+     "巡洋艦攻擊 +#%", "消耗行動力1", "排名：2nd  組別：7", "剋制輕型戰機：", "下一級容量："},
 };
 
 std::string with(std::string_view phrase, const std::string& value) {
@@ -101,6 +107,13 @@ TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
         leader.game().screens.achievementView->show({{.match_group_id = "7", .match_rank_in_group = 2}});
         EXPECT_TRUE(leader.shows(expected.record));
         leader.pressImage(ui::closeButton);
+
+        leader.game().screens.infoView->showUnit(UnitID::CRUISER);
+        EXPECT_TRUE(leader.showsPart(expected.rapidFire));
+        leader.pressImage(ui::backButton);
+        leader.openBuilding(UnitID::METAL_STORAGE);
+        EXPECT_TRUE(leader.showsPart(expected.nextCapacity));
+        leader.press(lang.word_close);
     }
 }
 

@@ -203,7 +203,8 @@ TEST_F(WarSceneTest, TheResultSpeaksEachLanguagesOwnPhrases) {
         {LangType::deDE,
          {"SIEGER: NOVA", "Verluste von Nova", "Verluste von Black Corsair", "Beute:", "Trümmer:"}},
         {LangType::frFR,
-         {"VAINQUEUR : NOVA", "Pertes de Nova", "Pertes de Black Corsair", "Butin :", "Débris :"}},
+         {"VAINQUEUR\u00a0: NOVA", "Pertes de Nova", "Pertes de Black Corsair",
+          "Butin\u00a0:", "Débris\u00a0:"}},
         {LangType::zhCN, {"胜者：NOVA", "Nova的损失", "Black Corsair的损失", "掠夺：", "残骸："}},
         {LangType::zhTW, {"勝者：NOVA", "Nova的損失", "Black Corsair的損失", "掠奪：", "殘骸："}},
     };

@@ -430,9 +430,12 @@ TEST_F(KitTest, ALabelTakesTheColonOfItsLanguage) {
         const char* spaced; ///< where the English sets the colon between blanks
     };
     const Case cases[] = {
-        {LangType::enUS, "Rank: 5", "Rank:", "Rank : 5"}, {LangType::ruRU, "Место: 5", "Место:", "Место: 5"},
-        {LangType::deDE, "Rang: 5", "Rang:", "Rang: 5"},  {LangType::frFR, "Rang : 5", "Rang :", "Rang : 5"},
-        {LangType::zhCN, "名次：5", "名次：", "名次：5"}, {LangType::zhTW, "名次：5", "名次：", "名次：5"},
+        {LangType::enUS, "Rank: 5", "Rank:", "Rank : 5"},
+        {LangType::ruRU, "Место: 5", "Место:", "Место: 5"},
+        {LangType::deDE, "Rang: 5", "Rang:", "Rang: 5"},
+        {LangType::frFR, "Rang\u00a0: 5", "Rang\u00a0:", "Rang\u00a0: 5"},
+        {LangType::zhCN, "名次：5", "名次：", "名次：5"},
+        {LangType::zhTW, "名次：5", "名次：", "名次：5"},
     };
     for (const Case& c : cases) {
         game.langController.setUserLang(c.code);

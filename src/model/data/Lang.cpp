@@ -94,4 +94,8 @@ std::string fillIn(std::string_view text, std::int64_t value) {
     return fillIn(text, std::to_string(value));
 }
 
+std::string fillIn(std::string_view text, std::string_view value, std::string_view word) {
+    return fillIn(StringUtil::replaceAll(text, "*w", word), value);
+}
+
 } // namespace vantrel

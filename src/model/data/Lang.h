@@ -44,5 +44,8 @@ private:
 /// The text with the value in place of every "*d".
 std::string fillIn(std::string_view text, std::string_view value);
 std::string fillIn(std::string_view text, std::int64_t value);
+/// For a phrase of two places, whose order the language chooses: the value in place of every "*d" and
+/// the word in place of every "*w".
+std::string fillIn(std::string_view text, std::string_view value, std::string_view word);
 
 } // namespace vantrel

@@ -71,8 +71,7 @@ std::string skillWord(const Lang& lang, const std::string& skill) {
 
 std::string crewBonus(const Kit& kit, const CrewRecord& crew) {
     const Lang& lang = kit.game.lang;
-    const std::string ship = unitName(lang, crew.skill_ship);
-    return fillIn(lang.phrase_crew_bonus, ship) + skillWord(lang, crew.skill_type) + " +" +
+    return shipSkill(lang, crew.skill_ship, skillWord(lang, crew.skill_type)) + " +" +
            percent(crew.skill_val) + "%";
 }
 

@@ -95,10 +95,9 @@ void FleetRouteView::acsBtnCallback(Id routeId) {
         return user.getAcsInfoAsCreator(routeId);
     if (route->acsID.value_or(0) != 0)
         return user.getAcsInfoAsNormalPlayer(routeId);
-    kit.noticeView.show(
-        lang.phrase_create_acs,
-        lang.sentence_gonna_create_acs + " " + route->targetName + " [" + route->end_pos + "]",
-        NoticeStyle::STYLE_YESNO, [this, routeId] { user.createACS(routeId); });
+    kit.noticeView.show(lang.phrase_create_acs,
+                        fillIn(lang.sentence_create_acs_on, route->targetName + " [" + route->end_pos + "]"),
+                        NoticeStyle::STYLE_YESNO, [this, routeId] { user.createACS(routeId); });
 }
 
 void FleetRouteView::reopenAcsPage() {

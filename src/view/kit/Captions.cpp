@@ -40,4 +40,9 @@ std::string unitName(const Lang& lang, int unitId) {
     return name.empty() ? std::to_string(unitId) : name;
 }
 
+std::string shipSkill(const Lang& lang, int shipId, std::string_view skill) {
+    const std::string form = lang.text("word_skill_ship_" + std::to_string(shipId));
+    return fillIn(lang.phrase_ship_skill, form.empty() ? unitName(lang, shipId) : form, skill);
+}
+
 } // namespace vantrel

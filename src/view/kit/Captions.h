@@ -23,5 +23,8 @@ std::string shareText(const Lang& lang, std::string_view label, std::int64_t par
 
 /// A unit that this client does not know goes by its id.
 std::string unitName(const Lang& lang, int unitId);
+/// A skill of one kind of ship as one phrase: "Cruiser Attack", "Атака крейсеров", "巡洋舰攻击". A ship
+/// without a form of its own for the phrase goes by its name.
+std::string shipSkill(const Lang& lang, int shipId, std::string_view skill);
 
 } // namespace vantrel

@@ -33,10 +33,9 @@ std::vector<Entry> buffEntries(const Lang& lang, const std::vector<FlagshipBuffE
     for (const FlagshipBuffEntry& flagship : flagships) {
         entries.push_back({Entry::Kind::heading, flagship.name});
         for (const auto& [unit, buff] : flagship.troops) {
-            const auto add = [&, name = unitName(lang, unit)](const std::string& word, auto fraction) {
+            const auto add = [&](const std::string& word, auto fraction) {
                 if (fraction)
-                    entries.push_back({.text = fillIn(lang.phrase_crew_bonus, name) + word,
-                                       .value = percentText(*fraction)});
+                    entries.push_back({.text = shipSkill(lang, unit, word), .value = percentText(*fraction)});
             };
             add(lang.word_attack, buff.attack);
             add(lang.word_shield, buff.shield);

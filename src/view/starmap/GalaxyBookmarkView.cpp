@@ -104,7 +104,7 @@ void GalaxyBookmarkView::drawRow(const Group& row, const ScrollView& list, const
 
 void GalaxyBookmarkView::askToDelete(const ServerBookmark& bookmark) {
     const std::string question =
-        lang.sentence_sure_remove_bookmark + "\n\n" + "Name: " + bookmark.name + "\n\n" +
+        lang.sentence_sure_remove_bookmark + "\n\n" + labelled(lang, lang.word_name, bookmark.name) + "\n\n" +
         labelled(lang, lang.word_coords, coordsText(bookmark.g, bookmark.s, bookmark.p));
     playerData.showNotice(lang.word_notice, question, NoticeStyle::STYLE_YESNO,
                           [this, id = bookmark.id] { user.deleteGalaxyBookmark(id); });

@@ -49,8 +49,8 @@ FigureRow growingLimit(const Lang& lang, std::string present, const std::string&
             .backing = limitBacking};
 }
 
-FigureRow missiles(const Lang& lang, const std::string& kind, std::int64_t held, std::int64_t max) {
-    return {.caption = labelled(lang, kind + " " + lang.word_num, std::to_string(held)),
+FigureRow missiles(const Lang& lang, const std::string& count, std::int64_t held, std::int64_t max) {
+    return {.caption = labelled(lang, count, std::to_string(held)),
             .value = labelled(lang, lang.word_max, std::to_string(max)),
             .backing = limitBacking};
 }
@@ -80,7 +80,7 @@ FigureRow fleetMoves(const Lang& lang, const PlanetInfo& planet) {
 std::vector<FigureRow> nextCapacity(const Lang& lang, std::optional<double> capacity) {
     if (!capacity)
         return {};
-    return {{labelled(lang, lang.phrase_next_level + " " + lang.word_storage, ""), numberText(*capacity)}};
+    return {{labelled(lang, lang.phrase_next_level_storage, ""), numberText(*capacity)}};
 }
 
 } // namespace
@@ -112,8 +112,8 @@ std::vector<FigureRow> upgradeFigures(const Game& game, const BuildingRecord& bu
         return {rate(lang, lang.phrase_deuterium_consume, info.resources.deuterium, deuteriumIcon),
                 rate(lang, lang.sentence_next_level_consume, info.next_deuterium, deuteriumIcon)};
     case MISSILE_SILO:
-        return {missiles(lang, lang.word_missile, info.missile, info.missile_max),
-                missiles(lang, lang.word_interceptor, info.interceptor, info.interceptor_max)};
+        return {missiles(lang, lang.phrase_missile_count, info.missile, info.missile_max),
+                missiles(lang, lang.phrase_interceptor_count, info.interceptor, info.interceptor_max)};
     case METAL_MINE:
     case CRYSTAL_MINE:
     case DEUTERIUM_MINE:

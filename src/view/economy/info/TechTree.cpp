@@ -91,7 +91,7 @@ void InfoView::onClickTechNode(const RequireEntry& needed) {
     if (!needed.isOpen())
         return kit.noticeView.tell(lang.sentence_meet_requirement);
     if (!isBuilt(playerData, producer))
-        return kit.noticeView.tell(lang.sentence_build_first + " " + lang.unit(producer).name);
+        return kit.noticeView.tell(fillIn(lang.sentence_build_first_named, lang.unit(producer).name));
     if (!isBuilding && playerData.planetInfo.planet_type != PLANET_TYPE)
         return kit.noticeView.tell(lang.sentence_update_tech_on_main_planet);
 

@@ -40,12 +40,12 @@ struct Fact {
 
 std::vector<Fact> rapidFire(const Lang& lang, const ShipInfo::RapidFireInfo& info) {
     std::vector<Fact> facts;
-    const auto add = [&](const std::vector<ShipInfo::Shots>& list, const std::string& word, Color color) {
+    const auto add = [&](const std::vector<ShipInfo::Shots>& list, const std::string& phrase, Color color) {
         for (const ShipInfo::Shots& shots : list)
-            facts.push_back({labelled(lang, word + " " + lang.unit(shots.id).name, shots.count), color});
+            facts.push_back({labelled(lang, fillIn(phrase, lang.unit(shots.id).name), shots.count), color});
     };
-    add(info.from, lang.word_rapidfire_from, threatColor);
-    add(info.to, lang.word_rapidfire_against, COLOR_GREEN);
+    add(info.from, lang.phrase_rapidfire_from_unit, threatColor);
+    add(info.to, lang.phrase_rapidfire_against_unit, COLOR_GREEN);
     return facts;
 }
 
