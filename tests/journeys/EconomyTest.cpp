@@ -328,7 +328,7 @@ TEST_F(Economy, OrdersShipsAndDefences) {
     pressImage("res/ui/plus_button.png");
     pressImage("res/ui/plus_button.png");
     press(lang().word_ok);
-    EXPECT_TRUE(showsPart(lang().sentence_building_time_needed));
+    EXPECT_TRUE(showsPart(fillIn(lang().sentence_order_time_named, "")));
     press(lang().word_ok);
     EXPECT_TRUE(shows("Building: 3"));
 

@@ -673,7 +673,7 @@ TEST_F(StarCellsTest, MovingThePlanetToAFreeSlotAsksWhatItMust) {
     SolarSystemItem& slot = planetAt(3, planet({}), 2);
     open(slot);
     press(lang.word_move);
-    EXPECT_TRUE(shows(lang.unit(UnitID::PLANET_SHIFTER).name + " " + lang.sentence_do_not_have_item_buy));
+    EXPECT_TRUE(shows(fillIn(lang.sentence_item_needed_named, lang.unit(UnitID::PLANET_SHIFTER).name)));
     press(lang.word_cancel);
 
     player.holdItem = {{.type = 9, .num = 2}};

@@ -61,8 +61,7 @@ void PlanetView::chooseCoordinates(const OwnPlanet& planet) {
 
     if (shifters < 1) {
         return kit.noticeView.show(
-            lang.word_sorry,
-            lang.unit(UnitID::PLANET_SHIFTER).name + " " + lang.sentence_do_not_have_item_buy,
+            lang.word_sorry, fillIn(lang.sentence_item_needed_named, lang.unit(UnitID::PLANET_SHIFTER).name),
             NoticeStyle::STYLE_YESNO, [this] {
                 closeButtonCallback();
                 game.screens.storeView->show();

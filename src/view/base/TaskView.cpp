@@ -163,7 +163,7 @@ void TaskView::drawTodos(const TaskInfo& task) {
 
 void TaskView::drawCompletion(const TaskInfo& task) {
     drawTitle(lang.word_congratulation);
-    DisplayUtil::addFittedText(layer, task.title + " " + lang.phrase_is_finished, {left, headingY},
+    DisplayUtil::addFittedText(layer, fillIn(lang.phrase_task_finished, task.title), {left, headingY},
                                headingStyle, width);
     drawStory(task.conclusion, conclusionArea);
     drawRewards(task.rewards);

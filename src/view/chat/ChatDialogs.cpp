@@ -125,7 +125,7 @@ void ChatView::deleteBlockPlayer(const ChatBlockEntry& entry) {
 }
 
 void ChatView::askAboutPlayer(const std::string& question, const std::string& name, Action onYes) {
-    kit.noticeView.ask(question + " " + labelled(lang, lang.word_player, name), std::move(onYes));
+    kit.noticeView.ask(kit.joinedWords(question, labelled(lang, lang.word_player, name)), std::move(onYes));
 }
 
 bool ChatView::blockListChanged(const SaveResult& result) {

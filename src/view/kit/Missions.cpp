@@ -104,8 +104,7 @@ void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes) {
     const double held = planetShiftersHeld(kit.game.playerData);
     if (held < 1) {
         return kit.noticeView.show(
-            lang.word_sorry,
-            lang.unit(UnitID::PLANET_SHIFTER).name + " " + lang.sentence_do_not_have_item_buy,
+            lang.word_sorry, fillIn(lang.sentence_item_needed_named, lang.unit(UnitID::PLANET_SHIFTER).name),
             NoticeStyle::STYLE_YESNO,
             [&kit] { kit.game.screens.usingItemView->show(UsingItemContext::MOVE_PLANET_SPECIFIED); });
     }

@@ -235,7 +235,7 @@ void BuildingView::degradeButtonCallback() {
     };
     playerData.showNotice(
         {lang.word_notice,
-         lang.sentence_downgrade_notice_1of2 + " " + lang.sentence_downgrade_notice_2of2 + " ",
+         kit.joinedWords(lang.sentence_downgrade_notice_1of2, lang.sentence_downgrade_notice_2of2) + " ",
          NoticeStyle::STYLE_RICH, doDegrade,
          RichCostTable{building->downgrade_cost, building->downgrade_time}});
 }

@@ -233,7 +233,7 @@ void ProductionView::orderUnits(int id, std::int64_t amount) {
     const Seconds total =
         MathUtil::getNumIntPart(static_cast<double>(unit->build_time) * static_cast<double>(amount));
     if (total >= longOrder) {
-        orders::confirm(game, stringUtil.formatTime(total) + " " + lang.sentence_building_time_needed,
+        orders::confirm(game, fillIn(lang.sentence_order_time_named, stringUtil.formatTime(total)),
                         [this, id, amount] { user.buildFleet(id, amount); });
     } else if (total > 0) {
         playerData.showWaitingCursor();
