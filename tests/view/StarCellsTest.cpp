@@ -627,6 +627,20 @@ TEST_F(StarCellsTest, APlayerWithoutAllianceMayApplyToTheOwners) {
     drawn.clear();
     open(planetAt(2, member));
     EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
+
+    // An outpost's holder too, but not the game's own first alliance.
+    SolarSystemRecord held = outpost(OwnerRelation::enemy);
+    cells.removeItemDetail();
+    drawn.clear();
+    open(*cellFor(held).outpost());
+    EXPECT_TRUE(shows(lang.phrase_occupied_by));
+    EXPECT_TRUE(shows("res/ui/starview_join_alliance2.png"));
+    held.owner_ally_id = 1;
+    cells.removeItemDetail();
+    drawn.clear();
+    open(*cellFor(held).outpost());
+    EXPECT_TRUE(shows(lang.phrase_occupied_by));
+    EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
 }
 
 TEST_F(StarCellsTest, AFreeSlotShowsWhatAColonyWouldBeAndOffersOne) {
@@ -701,35 +715,44 @@ TEST_F(StarCellsTest, MovingThePlanetToAFreeSlotAsksWhatItMust) {
     EXPECT_TRUE(shows(lang.sentence_can_not_move_planet_in_mission));
 }
 
-TEST_F(StarCellsTest, AnOutpostOffersWhatItsHolderAndContestAllow) {
+TEST_F(StarCellsTest, AnOutpostOffersWhatItsHolderAndContestAllowOnEitherMap) {
     using enum Command;
-    player.alliance_iamowner = AllianceRole::owner;
     SolarSystemRecord fort = outpost(OwnerRelation::enemy);
     fort.outpost_type = UnitID::FORTRESS_TYPE;
+    SolarSystemRecord contestedFort = fort;
+    contestedFort.occupy_start_ts = 100;
+    contestedFort.compete_relation = OwnerRelation::enemy;
     SolarSystemRecord abandoning = outpost(OwnerRelation::own);
     abandoning.abandon_time_left = 60;
-    struct Case {
-        SolarSystemRecord system;
-        std::vector<Command> commands;
-    };
-    for (const Case& c : {Case{outpost(OwnerRelation::none), {occupy, spy, buildFort}},
-                          {outpost(OwnerRelation::own), {allianceDeploy, spy, abandon, buildFort}},
-                          {abandoning, {allianceDeploy, spy, buildFort}},
-                          {outpost(OwnerRelation::allied), {spy}},
-                          {outpost(OwnerRelation::enemy), {occupy, spy}},
-                          {fort, {attack, acs, spy}},
-                          {outpost(OwnerRelation::enemy, 100), {attack, spy}}}) {
-        EXPECT_EQ(outpostCommands(player, c.system, false), c.commands) << labelOf(lang, c.commands.front());
-    }
     SolarSystemRecord ours = outpost(OwnerRelation::enemy, 100);
     ours.compete_relation = OwnerRelation::own;
-    EXPECT_EQ(outpostCommands(player, ours, false), (std::vector{allianceDeploy, spy, abandon}));
-    ours.compete_relation = OwnerRelation::allied;
-    EXPECT_EQ(outpostCommands(player, ours, false), (std::vector{spy}));
-    EXPECT_EQ(outpostCommands(player, ours, true), (std::vector{explore, tips}));
-
-    player.alliance_iamowner = AllianceRole::member;
-    EXPECT_EQ(outpostCommands(player, outpost(OwnerRelation::own), false),
+    SolarSystemRecord friends = ours;
+    friends.compete_relation = OwnerRelation::allied;
+    // A contest by a foe: the star map attacks the occupier, the territory map meets the outpost.
+    struct Case {
+        SolarSystemRecord system;
+        std::vector<Command> onStarMap, onTerritoryMap;
+    };
+    for (const Case& c :
+         {Case{outpost(OwnerRelation::none), {occupy, spy, buildFort}, {occupy, spy, buildFort}},
+          {outpost(OwnerRelation::own),
+           {allianceDeploy, spy, abandon, buildFort},
+           {allianceDeploy, spy, abandon, buildFort}},
+          {abandoning, {allianceDeploy, spy, buildFort}, {allianceDeploy, spy, buildFort}},
+          {outpost(OwnerRelation::allied), {spy}, {spy}},
+          {outpost(OwnerRelation::enemy), {occupy, spy}, {occupy, spy}},
+          {fort, {attack, acs, spy}, {attack, acs, spy}},
+          {outpost(OwnerRelation::enemy, 100), {attack, spy}, {occupy, spy}},
+          {contestedFort, {attack, spy}, {attack, acs, spy}},
+          {ours, {allianceDeploy, spy, abandon}, {allianceDeploy, spy, abandon}},
+          {friends, {spy}, {spy}}}) {
+        EXPECT_EQ(outpostOrders(c.system, true, false, ContestOrders::attack), c.onStarMap)
+            << labelOf(lang, c.onStarMap.front());
+        EXPECT_EQ(outpostOrders(c.system, true, false, ContestOrders::asUncontested), c.onTerritoryMap)
+            << labelOf(lang, c.onTerritoryMap.front());
+    }
+    EXPECT_EQ(outpostOrders(ours, true, true, ContestOrders::attack), (std::vector{explore, tips}));
+    EXPECT_EQ(outpostOrders(outpost(OwnerRelation::own), false, false, ContestOrders::attack),
               (std::vector{allianceDeploy, spy}));
 }
 

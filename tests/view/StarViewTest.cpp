@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +7,7 @@
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IFleetView.h"
+#include "model/screens/IStoreView.h"
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
@@ -416,6 +418,25 @@ TEST_F(FortressRoutesTest, OneRefresherRunsAndItStopsWhenTheMapCloses) {
     EXPECT_EQ(countRequests("mode=6"), 4);
 }
 
+TEST_F(StarViewTest, ATouchOnTheDarkMatterAsksForTheStoreOnceAsItBegins) {
+    struct : IStoreView {
+        int asked = 0;
+        void getStoreItem() override { ++asked; }
+    } store;
+    game.screens.storeView.attach(store);
+    game.playerData.planetInfo.darkmatter = 4'321;
+    open();
+    Point figure;
+    for (const SeenObject& text : platform.stage.look().texts)
+        if (text.content == "4321")
+            figure = text.bounds.centre();
+    ASSERT_NE(figure, Point{}) << "the dark matter shows in the top bar";
+    touch(began, figure);
+    EXPECT_EQ(store.asked, 1);
+    touch(ended, figure);
+    EXPECT_EQ(store.asked, 1);
+}
+
 TEST_F(StarViewTest, TheTopPanelShowsNoDebtAndWarnsAtTheLimits) {
     struct Case {
         int id;
@@ -430,9 +451,15 @@ TEST_F(StarViewTest, TheTopPanelShowsNoDebtAndWarnsAtTheLimits) {
                           {UnitID::DEU, 12'345, 12'345, "12345", COLOR_ORANGE},
                           {UnitID::DARK_MATTER, 123'456, 0, "123 K", COLOR_YELLOW},
                           {UnitID::DARK_MATTER, 1'234, 0, "1234", COLOR_YELLOW}}) {
-        PlanetInfo planet{.metal_max = c.limit, .crystal_max = c.limit, .deuterium_max = c.limit};
+        // Each resource against its own storage alone: the others' are far from it.
+        PlanetInfo planet{.metal_max = 1e9, .crystal_max = 1e9, .deuterium_max = 1e9};
+        const std::map<int, double PlanetInfo::*> storages{{UnitID::METAL, &PlanetInfo::metal_max},
+                                                           {UnitID::CRY, &PlanetInfo::crystal_max},
+                                                           {UnitID::DEU, &PlanetInfo::deuterium_max}};
+        if (const auto storage = storages.find(c.id); storage != storages.end())
+            planet.*storage->second = c.limit;
         planet.set(c.id, c.amount);
-        const StarTopPanel::Figure figure = StarTopPanel::figureOf(planet, c.id);
+        const BigMapTopPanel::Figure figure = BigMapTopPanel::figureOf(planet, c.id);
         EXPECT_EQ(figure.text, c.text) << c.id << " at " << c.amount;
         EXPECT_EQ(figure.color, c.color) << c.id << " at " << c.amount;
     }

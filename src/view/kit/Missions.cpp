@@ -68,6 +68,20 @@ double planetShiftersHeld(const PlayerData& playerData) {
     return held;
 }
 
+void handOver(Kit& kit, const MissionPlace& place, int mission, int type, bool hasMoon, bool start) {
+    const auto& wizard = kit.game.screens.fleetView;
+    wizard->setMissionInfo({.mission = mission,
+                            .galaxy = place.galaxy,
+                            .system = place.system,
+                            .planet = place.position,
+                            .type = type,
+                            .hasMoon = hasMoon});
+    if (start)
+        wizard->start();
+    else
+        wizard->show();
+}
+
 bool checkNeeds(Kit& kit, std::initializer_list<MissionNeed> needs) {
     const PlayerData& playerData = kit.game.playerData;
     const Lang& lang = kit.game.lang;

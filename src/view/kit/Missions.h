@@ -24,6 +24,17 @@ bool mayColonize(const PlayerData& playerData);
 /// Each moves a planet to a place of the player's choice.
 double planetShiftersHeld(const PlayerData& playerData);
 
+/// Where a mission goes.
+struct MissionPlace {
+    int galaxy = 0;
+    int system = 0;
+    int position = 0;
+};
+
+/// Hands the place to the fleet wizard for that mission; with `start`, the wizard checks the planet's
+/// fleet first.
+void handOver(Kit& kit, const MissionPlace& place, int mission, int type, bool hasMoon, bool start);
+
 /// What a mission may need of the current planet before the wizard opens.
 enum class MissionNeed { shipyard, probe, recycler, colonyShip, expedition };
 /// Tells the player, in a notice, the first of them that is missing, and says whether none was.

@@ -149,7 +149,8 @@ void act(Kit& kit, Command command, const ArenaRecord& arena) {
     };
     const auto send = [&](int missionId, bool needsProbe) {
         if (checkNeeds(kit, {shipyard}) && inAlliance() && (!needsProbe || checkNeeds(kit, {probe})))
-            handOver(kit, fortressTarget(playerData), missionId, UnitID::FORTRESS_TYPE, false, false);
+            handOver(kit, placeOf(fortressTarget(playerData)), missionId, UnitID::FORTRESS_TYPE, false,
+                     false);
     };
     switch (command) {
     case attack: return send(mission::ATTACK, false);

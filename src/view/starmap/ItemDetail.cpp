@@ -10,6 +10,7 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
+#include "view/kit/BigMapDetails.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/MapControls.h"
@@ -51,20 +52,6 @@ constexpr Size iconSize{26, 26};
 constexpr double iconX = -opsButton.size.width / 2 + 19;
 
 } // namespace
-
-void handOver(Kit& kit, const ItemTarget& target, int mission, int type, bool hasMoon, bool start) {
-    const auto& wizard = kit.game.screens.fleetView;
-    wizard->setMissionInfo({.mission = mission,
-                            .galaxy = target.galaxy,
-                            .system = target.system,
-                            .planet = target.position,
-                            .type = type,
-                            .hasMoon = hasMoon});
-    if (start)
-        wizard->start();
-    else
-        wizard->show();
-}
 
 void openItemDetail(StarCells& cells, SolarSystemItem& item, const ItemTarget& target,
                     std::optional<Point> touch) {
@@ -133,10 +120,9 @@ void ItemDetail::addMailButton(const std::string& toName, Id toId) {
     });
 }
 
-void ItemDetail::addJoinControl(const Text& value, const std::string& allianceName, Id allianceId,
+void ItemDetail::addJoinControl(const Text& value, const std::string& allianceName, Id allianceId, Id holder,
                                 bool takesApplications) {
-    const PlayerData& playerData = kit.game.playerData;
-    if (allianceName == "N/A" || !playerData.isNoAlliance || playerData.isWaitingApply)
+    if (!offersJoin(kit.game.playerData, allianceName, holder))
         return;
     const std::string suffix = takesApplications ? ".png" : "_y.png";
     // The picture stands just right of the name: a name at the card's right edge makes room for it.
@@ -150,17 +136,9 @@ void ItemDetail::addJoinControl(const Text& value, const std::string& allianceNa
     const double width = value.width() + joinGap + joinIconSize.width;
     const ButtonStyle cover{"", {width + joinGap, rowPitch}};
     Kit& shared = kit;
-    kit.pictureButton(
-        card_, "res/ui/starview_join_alliance2" + suffix, cover,
-        {iconAt.x + joinIconSize.width / 2 - width / 2, value.y()}, [&shared, allianceName, allianceId] {
-            const Lang& lang = shared.game.lang;
-            if (allianceId == 0)
-                return shared.noticeView.show(lang.word_sorry, lang.sentence_player_not_belong_alliance);
-            shared.noticeView.show(lang.word_notice,
-                                   lang.sentence_sure_to_apply_alliance + " < " + allianceName + " >",
-                                   NoticeStyle::STYLE_YESNO,
-                                   [&shared, allianceId] { shared.game.user.sendAllyApply(allianceId); });
-        });
+    kit.pictureButton(card_, "res/ui/starview_join_alliance2" + suffix, cover,
+                      {iconAt.x + joinIconSize.width / 2 - width / 2, value.y()},
+                      [&shared, allianceName, allianceId] { askToJoin(shared, allianceName, allianceId); });
 }
 
 Text ItemDetail::addRow(const std::string& label, const std::string& value, Color valueColor) {

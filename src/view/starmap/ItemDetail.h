@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "view/kit/Button.h"
+#include "view/kit/Missions.h"
 #include "view/starmap/SolarSystemItem.h"
 
 namespace vantrel {
@@ -34,9 +35,8 @@ public:
     void setTitle(const std::string& title, const std::string& storedName);
     /// Writes to that player.
     void addMailButton(const std::string& toName, Id toId);
-    /// Beside an alliance's name in a row: the way to apply to it, while the player has no alliance
-    /// and no application waiting.
-    void addJoinControl(const Text& value, const std::string& allianceName, Id allianceId,
+    /// Beside an alliance's name in a row: the way to apply to it, where the place's `holder` allows.
+    void addJoinControl(const Text& value, const std::string& allianceName, Id allianceId, Id holder,
                         bool takesApplications);
 
     /// A row of label and value. A missing value leaves the right side empty.
@@ -68,9 +68,10 @@ private:
     bool hasMail = false;
 };
 
-/// Hands the item to the fleet wizard for that mission; with `start`, the wizard checks the planet's
-/// fleet first.
-void handOver(Kit& kit, const ItemTarget& target, int mission, int type, bool hasMoon, bool start);
+/// Where a mission to the item goes.
+inline MissionPlace placeOf(const ItemTarget& target) {
+    return {target.galaxy, target.system, target.position};
+}
 
 // Each kind of item fills the frame its own way.
 void fillPlanetDetail(ItemDetail& detail, const SystemPlanetRecord& planet);

@@ -2,6 +2,7 @@
 
 #include "model/data/Units.h"
 #include "model/state/PlayerData.h"
+#include "view/kit/BigMapDetails.h"
 
 namespace vantrel {
 namespace {
@@ -70,26 +71,20 @@ std::optional<std::string_view> tournamentMark(const PlayerData& playerData,
     return std::nullopt;
 }
 
-Color relationColor(int relation, Color otherwise) {
-    switch (relation) {
-    case OwnerRelation::none: return COLOR_WHITE;
-    case OwnerRelation::own: return COLOR_CYAN;
-    case OwnerRelation::allied: return COLOR_LIGHT_BLUE;
-    case OwnerRelation::enemy: return looks::orangeRed;
-    default: return otherwise;
-    }
-}
-
 std::optional<OwnerLabel> outpostOwner(const SolarSystemRecord& system) {
     // A holder that the server does not name leaves the label empty.
     if (system.owner_ally_name.empty())
         return std::nullopt;
-    if (system.occupy_start_ts)
+    if (system.occupy_start_ts) {
+        // A standing the server does not name leaves the label its own light green.
+        const int relation = system.compete_relation;
         return OwnerLabel{"[" + system.owner_ally_name + "]",
-                          relationColor(system.compete_relation, looks::ownGreen)};
+                          relationColor(relation, looks::orangeRed,
+                                        relation == OwnerRelation::none ? COLOR_WHITE : looks::ownGreen)};
+    }
     if (system.owner_ally_id != 0)
         return OwnerLabel{"[" + system.owner_ally_name + "]",
-                          relationColor(system.owner_relation, COLOR_WHITE)};
+                          relationColor(system.owner_relation, looks::orangeRed)};
     return std::nullopt;
 }
 

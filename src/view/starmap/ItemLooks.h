@@ -45,9 +45,6 @@ std::optional<MapTitle> mapTitle(const SystemPlanetRecord& planet);
 std::optional<std::string_view> tournamentMark(const PlayerData& playerData,
                                                const SystemPlanetRecord& planet);
 
-/// The colour that says how an alliance stands to the player's; `otherwise` for an unknown code.
-Color relationColor(int relation, Color otherwise);
-
 struct OwnerLabel {
     std::string text;
     Color color;

@@ -62,8 +62,8 @@ void fillTakenCard(ItemDetail& detail, const SystemPlanetRecord& planet) {
     detail.addRow(lang.word_player, planet.username.value_or(""));
     const std::string alliance = planet.ally_name && !planet.ally_name->empty() ? *planet.ally_name : "N/A";
     const Text allianceValue = detail.addRow(lang.word_alliance, alliance);
-    if (planet.owner_ally_id != 1)
-        detail.addJoinControl(allianceValue, alliance, planet.ally_id, planet.ally_allow_join);
+    detail.addJoinControl(allianceValue, alliance, planet.ally_id, planet.owner_ally_id,
+                          planet.ally_allow_join);
 
     Text rank;
     if (planet.has_derbis) {
@@ -124,7 +124,7 @@ void colonizeSlot(Kit& kit, const ItemTarget& target) {
         return;
     const auto go = [&kit, target] {
         if (checkNeeds(kit, {MissionNeed::expedition}))
-            handOver(kit, target, mission::COLONIZE, UnitID::PLANET_TYPE, false, false);
+            handOver(kit, placeOf(target), mission::COLONIZE, UnitID::PLANET_TYPE, false, false);
     };
     if (inFortressArea(kit.game.playerData, target.galaxy, target.system))
         return kit.noticeView.ask(kit.game.lang.sentence_sure_to_colony_fortress_area, go);
@@ -170,7 +170,7 @@ void act(Kit& kit, Command command, const ItemTarget& target, const SystemPlanet
     const bool moon = planet.has_moon;
     const auto send = [&](std::initializer_list<MissionNeed> needs, int missionId, int type) {
         if (checkNeeds(kit, needs))
-            handOver(kit, target, missionId, type, moon, true);
+            handOver(kit, placeOf(target), missionId, type, moon, true);
     };
     switch (command) {
     case enter:

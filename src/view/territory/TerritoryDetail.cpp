@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
+#include "view/kit/BigMapDetails.h"
 #include "view/kit/BookmarkEditor.h"
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
@@ -41,9 +42,8 @@ constexpr TextStyle valueStyle = type::body(14, COLOR_WHITE, anchor::left);
 constexpr ButtonStyle joinButton{
     "res/ui/starview_join_alliance2_y.png", {120, 24}, type::body(14, COLOR_ORANGE)};
 constexpr Size joinIconSize{22, 22};
-constexpr double npcY = -76, npcWidth = 130;
-constexpr Size npcIconSize{24, 24};
-constexpr Color npcFriend{150, 255, 0};
+constexpr double guardsY = -76;
+constexpr Color guardsFriend{150, 255, 0};
 constexpr double menuHalfWidth = 76;
 // Keeping the detail on the screen.
 constexpr double nudge = 40, leftShift = 1.2, rightPlace = 182.4, lowest = 90, panelAbove = 51;
@@ -53,16 +53,131 @@ constexpr Millis troopsSlide = 400;
 constexpr double troopsFrom = 400, troopsMargin = 10;
 constexpr Size troopsSize{300, 420};
 constexpr Rect troopsList{-138, -150, 276, 218};
-constexpr double troopsRow = 45;
+constexpr StayingLook stayingLook{.titleHeight = 45,
+                                  .troopHeight = 45,
+                                  .nameWidth = 140,
+                                  .playerStyle = type::body(14, COLOR_LIGHT_CYAN),
+                                  .troopStyle = labelStyle};
 constexpr std::string_view noAllianceName = "N/A";
 
-Color relationColor(int relation) {
-    switch (relation) {
-    case OwnerRelation::own: return COLOR_CYAN;
-    case OwnerRelation::allied: return COLOR_LIGHT_BLUE;
-    case OwnerRelation::enemy: return COLOR_ORANGE;
-    default: return COLOR_WHITE;
+Color ownerColor(int relation) {
+    return relationColor(relation, COLOR_ORANGE);
+}
+
+/// The player's own guards are green once renewed, and cyan while the renewal counts down.
+Color guardsColor(int relation, bool counting) {
+    if (relation == OwnerRelation::own)
+        return counting ? COLOR_CYAN : guardsFriend;
+    return ownerColor(relation);
+}
+constexpr GuardLook guardLook{type::body(14, COLOR_LIGHT_CYAN), guardsColor};
+
+/// What the card of a cell's facts says, the first that holds.
+enum class Facts { fortress, contest, abandoning, peace, nebula, resource };
+
+Facts factsOf(Territory& cell) {
+    const TerritoryInfo& record = cell.info();
+    if (cell.isArena())
+        return Facts::fortress;
+    if (record.occupy_start_ts)
+        return Facts::contest;
+    if (record.abandon_time_left > 0)
+        return Facts::abandoning;
+    if (record.peace_time_left > 0)
+        return Facts::peace;
+    return cell.isNebula() ? Facts::nebula : Facts::resource;
+}
+
+/// The rows of a card, one under the other, labels on the left and values beside them.
+class CardRows {
+public:
+    CardRows(const Group& card, double top) : card_(card), y(top) {}
+
+    Text row(std::string_view label, std::string_view value, Color color = COLOR_WHITE) {
+        DisplayUtil::addFittedText(card_, label, {rowLeft, y}, labelStyle, valueLeft - rowLeft - 4);
+        const Text shown =
+            DisplayUtil::addFittedText(card_, value, {valueLeft, y}, valueStyle.colored(color), valueWidth);
+        y += rowPitch;
+        return shown;
     }
+    /// A text across the label and value columns that takes no row of its own.
+    Text note(std::string_view text, Color color, double width = infoSize.width - 20) {
+        return DisplayUtil::addFittedText(card_, text, {rowLeft, y}, labelStyle.colored(color), width);
+    }
+    void next() { y += rowPitch; }
+    void gap() { y += rowPitch / 2; }
+    Point left() const { return {rowLeft, y}; }
+    Point value() const { return {valueLeft, y}; }
+    const Group& card() const { return card_; }
+
+private:
+    Group card_;
+    double y;
+};
+
+/// The rows that the kind of cell calls for. Gives the text of the holder's name, where the way into its
+/// alliance may stand.
+Text addFacts(Kit& kit, Facts facts, const TerritoryInfo& record, CardRows& rows) {
+    const Lang& lang = kit.game.lang;
+    const std::string owner =
+        record.owner_ally_id != 0 ? record.owner_ally_name : std::string(noAllianceName);
+    const auto occupiedBy = [&] {
+        return rows.row(lang.phrase_occupied_by, owner, ownerColor(record.owner_relation));
+    };
+    switch (facts) {
+    case Facts::fortress: return rows.row(lang.phrase_occupied_by, owner);
+    case Facts::contest: {
+        const Text held = occupiedBy();
+        rows.gap();
+        rows.note(lang.phrase_rival_alliance, COLOR_LIGHT_CYAN);
+        rows.next();
+        const std::string& rival = record.compete_alliance_name;
+        rows.row("", rival.empty() ? noAllianceName : rival,
+                 relationColor(record.compete_relation, COLOR_ORANGE, COLOR_ORANGE));
+        return held;
+    }
+    case Facts::abandoning: {
+        const Text held = occupiedBy();
+        rows.gap();
+        rows.card().addText("abandoning...", rows.left(), labelStyle.colored(COLOR_RED));
+        return held;
+    }
+    case Facts::peace: {
+        const Text held = occupiedBy();
+        rows.card().addText(lang.phrase_peace_time_left, rows.left(), labelStyle.colored(COLOR_GREEN));
+        rows.next();
+        kit.countDowns.show(rows.card(), record.peace_time_left, rows.left(),
+                            CountDownStyle::FORTRESS_GALAXY_STYLE);
+        return held;
+    }
+    case Facts::nebula: {
+        const double chance = record.level * kit.game.units.PLANET_DATA.drop;
+        rows.row(lang.phrase_drop_chance, StringUtil::commaNum(chance) + "%");
+        // The holder goes unnamed here, but the way into its alliance still stands where it would be.
+        const Text hidden = rows.card().addText(owner, rows.value(), valueStyle);
+        hidden.setVisible(false);
+        return hidden;
+    }
+    case Facts::resource:
+        rows.row(lang.word_type, resourceName(lang, record.resID));
+        rows.row(lang.word_prod, StringUtil::commaNum(record.prod) + "/h");
+        return occupiedBy();
+    }
+    return {};
+}
+
+/// The holder's name becomes the way into its alliance, for a player who may apply to it.
+void offerJoin(Kit& kit, const Group& card, const TerritoryInfo& record, const Text& owner) {
+    if (!owner || record.owner_ally_id == 0 ||
+        !offersJoin(kit.game.playerData, record.owner_ally_name, record.owner_ally_id))
+        return;
+    const Point place = owner.position() + Point{joinButton.size.width / 2, 0};
+    owner.remove();
+    const Id alliance = record.owner_ally_id;
+    const std::string name = record.owner_ally_name;
+    kit.button(card, joinButton, place, name, [&kit, alliance, name] { askToJoin(kit, name, alliance); });
+    card.addImage("res/ui/starview_join_alliance1_y.png", place + Point{joinButton.size.width / 2 + 12, 0},
+                  joinIconSize);
 }
 
 } // namespace
@@ -132,173 +247,37 @@ void TerritoryDetail::open(Territory& cell) {
 void TerritoryDetail::drawInfo(Territory& cell) {
     Kit& kit = map.sharedKit();
     const Lang& lang = kit.game.lang;
-    const PlayerData& data = kit.game.playerData;
     const TerritoryInfo& record = cell.info();
-    const bool contested = record.occupy_start_ts.has_value();
-    const Size size = contested ? contestedInfoSize : infoSize;
+    const Facts facts = factsOf(cell);
+    const Size size = facts == Facts::contest ? contestedInfoSize : infoSize;
     info = itemOpsMenuLayer.addGroup();
     // Glass that the cell's own marks and count-downs do not show through, as on the star map.
-    const Group background =
-        addGlass(info, contested ? "res/ui/space_item_info_bg_l.png" : "res/ui/space_item_info_bg.png",
-                 {infoX, infoTop + size.height / 2}, size);
+    const Group background = addGlass(
+        info, facts == Facts::contest ? "res/ui/space_item_info_bg_l.png" : "res/ui/space_item_info_bg.png",
+        {infoX, infoTop + size.height / 2}, size);
     background.onTap([this] { remove(); });
     const SystemCoord at = cell.coord();
     kit.button(info, bookmarkButton, Point{infoX + infoSize.width / 2 - 24, infoTop + 24},
                [this, at] { editBookMark(at); });
 
-    std::string title;
-    if (cell.isArena())
-        title = lang.phrase_galaxy_fortress;
-    else if (cell.isNebula())
-        title = lang.phrase_nebula;
-    else
-        title = "Lv. " + std::to_string(record.level) + " " +
-                (contested ? lang.phrase_contested_territory : lang.word_territory);
+    const std::string title = cell.isArena()    ? lang.phrase_galaxy_fortress
+                              : cell.isNebula() ? lang.phrase_nebula
+                                                : territoryTitle(lang, record);
     DisplayUtil::addFittedText(info, title, {titleLeft, infoTop + 20}, titleStyle, titleWidth);
     info.addText(" [" + std::to_string(at.galaxy) + ":" + std::to_string(at.system) + "]",
                  {titleLeft, infoTop + 40}, coordsStyle);
 
-    double y = infoTop + 40 + firstRowY + rowPitch / 2;
-    const auto row = [&](std::string_view label, std::string_view value, Color color) {
-        DisplayUtil::addFittedText(info, label, {rowLeft, y}, labelStyle, valueLeft - rowLeft - 4);
-        const Text shown =
-            DisplayUtil::addFittedText(info, value, {valueLeft, y}, valueStyle.colored(color), valueWidth);
-        y += rowPitch;
-        return shown;
-    };
-    const bool owned = record.owner_ally_id != 0;
-    const std::string ownerName = owned ? record.owner_ally_name : std::string(noAllianceName);
-    const Color ownerColor = relationColor(record.owner_relation);
-    std::optional<Text> ownerText;
-    const auto occupiedBy = [&](bool coloured) {
-        ownerText = row(lang.phrase_occupied_by, ownerName, coloured ? ownerColor : COLOR_WHITE);
-    };
-    if (cell.isArena()) {
-        occupiedBy(false);
-    } else if (contested) {
-        occupiedBy(true);
-        y += rowPitch / 2;
-        DisplayUtil::addFittedText(info, lang.phrase_rival_alliance, {rowLeft, y}, labelStyle,
-                                   infoSize.width - 20);
-        y += rowPitch;
-        const Color rival = record.compete_relation == OwnerRelation::own      ? COLOR_CYAN
-                            : record.compete_relation == OwnerRelation::allied ? COLOR_LIGHT_BLUE
-                                                                               : COLOR_ORANGE;
-        row("",
-            record.compete_alliance_name.empty() ? std::string(noAllianceName) : record.compete_alliance_name,
-            rival);
-    } else if (record.abandon_time_left > 0) {
-        occupiedBy(true);
-        y += rowPitch / 2;
-        info.addText("abandoning...", {rowLeft, y}, labelStyle.colored(COLOR_RED));
-    } else if (record.peace_time_left > 0) {
-        occupiedBy(true);
-        info.addText(lang.phrase_peace_time_left, {rowLeft, y}, labelStyle.colored(COLOR_GREEN));
-        y += rowPitch;
-        kit.countDowns.show(info, record.peace_time_left, {rowLeft, y},
-                            CountDownStyle::FORTRESS_GALAXY_STYLE);
-    } else if (cell.isNebula()) {
-        const double chance = record.level * kit.game.units.PLANET_DATA.drop;
-        row(lang.phrase_drop_chance, StringUtil::commaNum(chance) + "%", COLOR_WHITE);
-        // The holder goes unnamed here, but the way into its alliance still stands where it would be.
-        ownerText = info.addText(ownerName, {valueLeft, y}, valueStyle);
-        ownerText->setVisible(false);
-    } else {
-        const std::string resource = record.resID == UnitID::METAL         ? lang.word_metal
-                                     : record.resID == UnitID::CRY         ? lang.word_crystal
-                                     : record.resID == UnitID::DEU         ? lang.word_deu
-                                     : record.resID == UnitID::DARK_MATTER ? lang.word_darkmatter
-                                                                           : std::string();
-        row(lang.word_type, resource, COLOR_WHITE);
-        row(lang.word_prod, StringUtil::commaNum(record.prod) + "/h", COLOR_WHITE);
-        occupiedBy(true);
-    }
-
-    // The way into the holder's alliance, for a player without one and with no application waiting.
-    // The first alliance is the game's own and takes no applications from here.
-    if (owned && data.isNoAlliance && !data.isWaitingApply && record.owner_ally_id != 1 && ownerText) {
-        const Point place = ownerText->position() + Point{joinButton.size.width / 2, 0};
-        ownerText->remove();
-        const Id alliance = record.owner_ally_id;
-        const std::string name = record.owner_ally_name;
-        kit.button(info, joinButton, place, name, [&kit, alliance, name] {
-            kit.game.playerData.showNotice(
-                {.title = kit.game.lang.word_notice,
-                 .text = kit.game.lang.sentence_sure_to_apply_alliance + " < " + name + " >",
-                 .style = NoticeStyle::STYLE_YESNO,
-                 .callback = [&kit, alliance] { kit.game.user.sendAllyApply(alliance); }});
-        });
-        info.addImage("res/ui/starview_join_alliance1_y.png",
-                      place + Point{joinButton.size.width / 2 + 12, 0}, joinIconSize);
-    }
-    drawNpc(cell, info);
-}
-
-void TerritoryDetail::drawNpc(Territory& cell, const Group& card) {
-    const TerritoryInfo& record = cell.info();
-    if (!record.npc_num || *record.npc_num < 0)
-        return;
-    Kit& kit = map.sharedKit();
-    const Group block = card.addGroup({infoX, npcY});
-    block.addImage("res/ui/space_item_info_npc_refresh_bg.png", Point{}, Size{236, 50});
-    const int relation = record.owner_relation;
-    const std::string_view icon = relation == OwnerRelation::own || relation == OwnerRelation::allied
-                                      ? "res/ui/npc_fleet_icon_friend.png"
-                                  : relation == OwnerRelation::enemy ? "res/ui/npc_fleet_icon_enemy.png"
-                                                                     : "res/ui/npc_fleet_icon.png";
-    const std::string count = "X " + std::to_string(*record.npc_num);
-    const Seconds refresh = record.npc_refresh_ts.value_or(0);
-    const Seconds now = kit.game.platform.clock.now();
-    const auto numberColor = [relation](bool counting) {
-        if (relation == OwnerRelation::own)
-            return counting ? COLOR_CYAN : npcFriend;
-        return relationColor(relation);
-    };
-    if (refresh < now) {
-        DisplayUtil::addFittedText(block, kit.game.lang.phrase_npc_fleet, {-108, 0}, labelStyle, npcWidth);
-        block.addImage(icon, {40, 0}, npcIconSize);
-        block.addText(count, {56, 0}, valueStyle.colored(numberColor(false)));
-        return;
-    }
-    block.addText("NPC", {-108, -11}, labelStyle);
-    block.addImage(icon, {-50, -11}, npcIconSize);
-    block.addText(count, {-34, -11}, valueStyle.colored(numberColor(true)));
-    const Text left = block.addText("", {-108, 11}, labelStyle);
-    // Counted against the device's clock; at the end the block is drawn again without the count.
-    struct Tick {
-        void operator()() const {
-            const Seconds remaining = refresh - kit.game.platform.clock.now();
-            if (remaining < 0) {
-                const Group holder = block.parent();
-                block.remove();
-                if (Territory* cell = detail->map.findTargetTerritory(at.galaxy, at.system))
-                    detail->drawNpc(*cell, holder);
-                return;
-            }
-            label.setText(kit.game.lang.word_refresh + kit.game.stringUtil.formatTime(remaining));
-            label.after(1000, *this);
-        }
-        Kit& kit;
-        TerritoryDetail* detail;
-        Group block;
-        Text label;
-        SystemCoord at;
-        Seconds refresh;
-    };
-    Tick{kit, this, block, left, cell.coord(), refresh}();
+    CardRows rows(info, infoTop + 40 + firstRowY + rowPitch / 2);
+    offerJoin(kit, info, record, addFacts(kit, facts, record, rows));
+    if (record.npc_num && *record.npc_num >= 0)
+        showGuards(kit, info.addGroup({infoX, guardsY}), record, record.owner_relation, guardLook);
 }
 
 void TerritoryDetail::drawTroops(Territory& cell) {
     Kit& kit = map.sharedKit();
-    const PlayerData& data = kit.game.playerData;
-    std::vector<VisionEntry> staying;
-    for (const VisionEntry& entry : data.visionInfo) {
-        if (entry.endCoords == cell.coord() && entry.end_planet == 0 && entry.fleet_mess == 2)
-            staying.push_back(entry);
-    }
+    const std::vector<VisionEntry> staying = stayingAt(kit.game.playerData.visionInfo, cell.coord(), 0);
     if (staying.empty())
         return;
-    std::ranges::stable_sort(staying, std::greater{}, &VisionEntry::arrive_ts);
     const Rect screen = kit.game.systemInfo.actualArea();
     const Point place{screen.x + troopsSize.width * troopsScale / 2 + troopsMargin, screen.centre().y};
     troopsRight = place.x + troopsSize.width * troopsScale / 2;
@@ -312,35 +291,9 @@ void TerritoryDetail::drawTroops(Territory& cell) {
     const ScrollView list = outpostTroopsLayer.addScrollView(troopsList);
     // The first fleet's detail waits for a tap on its rows, as on the star map: opened at once, it
     // would cover the cell's missions on a phone, and no touch would reach them without closing both.
-    bool first = true;
-    for (const VisionEntry& entry : staying) {
-        const Group title = list.addRow(troopsRow);
-        title.addImage("res/ui/outpost_troops_title_row_bg.png", Point{troopsList.width / 2, troopsRow / 2},
-                       Size{272, 38});
-        title.addText(entry.player, {16, troopsRow / 2}, labelStyle);
-        if (first)
-            title.addImage("res/ui/outpost_battle_fleet_icon.png",
-                           Point{troopsList.width - 20, troopsRow / 2}, Size{26, 26});
-        title.addImage("res/ui/timer_icon.png", {troopsList.width - 146, troopsRow / 2}, Size{20, 20});
-        kit.countDowns.show(title, entry.directionEndTS - kit.game.platform.clock.now(),
-                            {troopsList.width - 90, troopsRow / 2}, CountDownStyle::OUTPOST_FLEET_STYLE);
-        TerritoryView& owner = map;
-        title.onTap([&owner, entry] { owner.showVisionInfoDetail(entry); });
-        for (const auto& [unit, count] : entry.troops) {
-            const Group row = list.addRow(troopsRow);
-            row.addImage("res/ui/bookmarks_row.png", Point{troopsList.width / 2, troopsRow / 2},
-                         Size{272, 43});
-            const std::string picture = data.getShipImgSrc(unit);
-            if (!picture.empty())
-                row.addImage(picture, Point{24, troopsRow / 2}, Size{36, 36});
-            DisplayUtil::addFittedText(row, kit.game.lang.unit(unit).name, {50, troopsRow / 2}, labelStyle,
-                                       140);
-            row.addText(StringUtil::alliancePointNumberStyle(double(count), 7),
-                        {troopsList.width - 16, troopsRow / 2}, valueStyle.anchored(anchor::right));
-            row.onTap([&owner, entry] { owner.showVisionInfoDetail(entry); });
-        }
-        first = false;
-    }
+    TerritoryView& owner = map;
+    addStayingRows(kit, list, staying, stayingLook,
+                   [&owner](const VisionEntry& entry) { owner.showVisionInfoDetail(entry); });
 }
 
 void TerritoryDetail::keepOnScreen(Territory& cell) {

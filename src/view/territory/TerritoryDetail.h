@@ -32,12 +32,10 @@ private:
 
     void open(Territory& cell);
     void drawInfo(Territory& cell);
-    void drawNpc(Territory& cell, const Group& card);
     void drawTroops(Territory& cell);
     void keepOnScreen(Territory& cell);
-    // TerritoryMissions.cpp: the orders that the cell allows, and the sheet of tips.
+    // TerritoryMissions.cpp: the orders that the cell allows, and the sheets of tips.
     void drawMenu(Territory& cell);
-    void startMission(SystemCoord cell, int mission, int position, int type);
     void showTips(bool fortress);
 
     TerritoryView& map;

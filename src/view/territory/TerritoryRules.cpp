@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/data/UnitID.h"
 #include "model/state/TerritoryColors.h"
 
 namespace vantrel::territory {
@@ -94,29 +93,10 @@ std::string lineOf(const TerritoryInfo& record, std::string_view hexBgSrc) {
     return source.insert(slash == std::string::npos ? 0 : slash + 1, "line_");
 }
 
-std::vector<Order> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader) {
+std::vector<Command> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader) {
     if (kind == CellKind::fortress)
-        return {Order::tips};
-    if (kind == CellKind::nebula)
-        return {Order::explore, Order::tips};
-    const bool contested = record.occupy_start_ts.has_value();
-    const int relation = contested ? record.compete_relation : record.owner_relation;
-    const bool outpost = record.outpost_type == UnitID::OUTPOST_TYPE;
-    std::vector<Order> orders;
-    if (relation == OwnerRelation::own) {
-        orders = {Order::deploy, Order::spy};
-        if (leader && outpost && record.abandon_time_left == 0)
-            orders.push_back(Order::abandon);
-    } else if (relation == OwnerRelation::allied) {
-        orders = {Order::spy};
-    } else if (record.outpost_type == UnitID::FORTRESS_TYPE) {
-        orders = {Order::attack, Order::acs, Order::spy};
-    } else {
-        orders = {Order::occupy, Order::spy};
-    }
-    if ((record.owner_ally_id == 0 || record.owner_relation == OwnerRelation::own) && leader && outpost)
-        orders.push_back(Order::buildFort);
-    return orders;
+        return {Command::tips};
+    return outpostOrders(record, leader, kind == CellKind::nebula, ContestOrders::asUncontested);
 }
 
 } // namespace vantrel::territory

@@ -7,6 +7,7 @@
 #include "model/state/CommonRecords.h"
 #include "model/state/StarMapRecords.h"
 #include "platform/Geometry.h"
+#include "view/kit/BigMapOrders.h"
 #include "view/kit/Lattice.h"
 
 namespace vantrel {
@@ -68,11 +69,11 @@ std::string backgroundOf(std::string_view schema, const TerritoryInfo& record, c
 /// under it.
 std::string lineOf(const TerritoryInfo& record, std::string_view hexBgSrc);
 
-/// What a cell's detail offers, top to bottom. The fortress cell offers only its tips: its war and its
-/// titles are the star map's, which the switch opens centred on the selected cell.
-enum class Order { occupy, attack, acs, spy, deploy, buildFort, explore, abandon, tips };
+/// What a cell's detail offers, top to bottom: an outpost's orders as this map meets a contest. The
+/// fortress cell offers only its tips: its war and its titles are the star map's, which the switch
+/// opens centred on the selected cell.
 enum class CellKind { fortress, nebula, other };
-std::vector<Order> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader);
+std::vector<Command> ordersOf(CellKind kind, const TerritoryInfo& record, bool leader);
 
 } // namespace territory
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include "model/screens/ITerritoryView.h"
 #include "model/state/TerritoryColors.h"
 #include "view/kit/BigMap.h"
+#include "view/kit/BigMapTopPanel.h"
 #include "view/territory/TerritoryDetail.h"
 #include "view/territory/TerritoryRules.h"
 
@@ -85,7 +86,6 @@ private:
     void showTerritories(SystemCoord centre);
     void getTerritories(SystemCoord cell);
     void showTopPanel();
-    void refreshDarkMatter();
     void showMiniMap();
     void leaveForStarMap();
 
@@ -94,7 +94,7 @@ private:
     std::optional<SystemCoord> placedOn;
 
     Group territoriesLayer_;
-    Text darkMatter;
+    BigMapTopPanel topPanel{kit};
     std::map<SystemCoord, std::unique_ptr<Territory>> cells;
 };
 
