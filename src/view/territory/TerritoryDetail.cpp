@@ -4,9 +4,7 @@
 #include <string>
 
 #include "model/data/Lang.h"
-#include "model/data/UnitID.h"
 #include "model/data/Units.h"
-#include "model/net/User.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
@@ -16,7 +14,6 @@
 #include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/MapControls.h"
-#include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
 #include "view/territory/Territory.h"
 #include "view/territory/TerritoryView.h"
