@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "model/data/Lang.h"
-#include "model/net/User.h"
-#include "model/screens/IFleetView.h"
 #include "model/screens/IMailView.h"
 #include "model/screens/IStarView.h"
 #include "model/screens/ITerritoryView.h"

@@ -1,12 +1,8 @@
-#include <algorithm>
-
 #include "model/data/Lang.h"
 #include "model/data/UnitID.h"
 #include "model/data/Units.h"
-#include "model/net/User.h"
 #include "model/screens/IStarView.h"
 #include "model/state/PlayerData.h"
-#include "platform/Platform.h"
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/BigMapDetails.h"
