@@ -18,7 +18,11 @@ struct MapAnswers : AnswerTest {
         std::vector<TerritoryInfo> tiles;
         std::vector<SystemCoord> redrawn;
         void refreshTerritory(int galaxy, int system) override { redrawn.push_back({galaxy, system}); }
-        void loadAllianceTerritory(const AllianceTerritoryCount& given) override { counts = given; }
+        void loadAllianceTerritory(const AllianceTerritoryCount& given) override {
+            counts = given;
+            counted = true;
+        }
+        bool counted = false;
         void fillTerritories(const std::vector<TerritoryInfo>& given) override { tiles = given; }
     } territories;
 
@@ -101,9 +105,8 @@ TEST_F(MapAnswers, SolarSystemsAreTakenOnlyOnTheStarMap) {
     EXPECT_EQ(stars.cells[1].npc_fleet["204"].toInt(), 3);
     EXPECT_EQ(stars.cells[1].owner_ally_name, "") << "a holder that the server leaves unnamed is not N/A";
     EXPECT_EQ(data.pirate.level, 4);
-    EXPECT_EQ(territories.counts.size(), 1u);
-    EXPECT_EQ(territories.counts.at(7).num, 2);
-    EXPECT_EQ(territories.counts.at(7).name, "Seven");
+    // The territory map chooses its colours from its own answers: the systems' holders count for none.
+    EXPECT_FALSE(territories.counted);
 }
 
 TEST_F(MapAnswers, TerritoriesAreRelatedToThePlayersAlliance) {

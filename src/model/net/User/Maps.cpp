@@ -82,14 +82,8 @@ void User::loadGetSolarSystemResponse(const Json& answer) {
         return;
     if (answer["pirate"].present())
         game.playerData.pirate = pirateInfo(answer["pirate"]);
-    const auto systems = listOf(answer["result"], solarSystemRecord);
-    AllianceTerritoryCount counts;
-    for (const SolarSystemRecord& system : systems) {
-        if (system.owner_ally_id != 0)
-            countHolder(system, counts);
-    }
-    game.screens.territoryView->loadAllianceTerritory(counts);
-    game.screens.starView->fillSolarSystems(systems);
+    // The territory map chooses its colours from its own answers alone.
+    game.screens.starView->fillSolarSystems(listOf(answer["result"], solarSystemRecord));
 }
 
 void User::getPlanetRank(int galaxy, int system, int position,
