@@ -26,7 +26,7 @@ struct MiniMapOptions {
     /// The galaxy and system at the host's centre.
     int currentX = 1;
     int currentY = 1;
-    /// The numbers of galaxies and of systems; both above 1.
+    /// The numbers of galaxies and of systems.
     int maxX = 12;
     int maxY = 400;
     double xGap = 0;

@@ -14,6 +14,12 @@ namespace {
 
 using enum TouchPhase;
 
+/// The minimap lays galaxies 1 to `most` across its width, and systems down its height; a universe of
+/// one galaxy or one system lays it at the first edge.
+double spanOf(int most) {
+    return std::max(most - 1, 1);
+}
+
 // The small form, from the screen's top-right corner.
 constexpr Point smallMapFromCorner{-70, 46};
 constexpr double smallScale = 0.2;
@@ -108,13 +114,13 @@ void MiniMap::pulse(const Image& frame) {
 }
 
 Point MiniMap::coordsToXY(int galaxy, int system) const {
-    return {universeSize.width * (galaxy - 1.0) / (options.maxX - 1) - universeSize.width / 2,
-            universeSize.height * (system - 1.0) / (options.maxY - 1) - universeSize.height / 2};
+    return {universeSize.width * (galaxy - 1.0) / spanOf(options.maxX) - universeSize.width / 2,
+            universeSize.height * (system - 1.0) / spanOf(options.maxY) - universeSize.height / 2};
 }
 
 SystemCoord MiniMap::xyToCoords(Point at) const {
-    const double galaxy = (at.x + universeSize.width / 2) / universeSize.width * (options.maxX - 1) + 1;
-    const double system = (at.y + universeSize.height / 2) / universeSize.height * (options.maxY - 1) + 1;
+    const double galaxy = (at.x + universeSize.width / 2) / universeSize.width * spanOf(options.maxX) + 1;
+    const double system = (at.y + universeSize.height / 2) / universeSize.height * spanOf(options.maxY) + 1;
     return {static_cast<int>(std::floor(galaxy)), static_cast<int>(std::floor(system))};
 }
 
