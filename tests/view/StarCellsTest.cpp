@@ -505,6 +505,19 @@ TEST_F(StarCellsTest, ATapOpensTheDetailAndADragThatLeavesMovesTheMap) {
     EXPECT_FALSE(game.screens.territoryView->needToOpenTerritoryDetail());
 }
 
+TEST_F(StarCellsTest, AnItemTakesItsLayerAndItsTouchesWithIt) {
+    const Group cellLayer = kit.baseLayer.addGroup(contentCentre);
+    auto item = std::make_unique<SolarSystemItem>(
+        cells, cellLayer, ItemOptions{.type = ItemType::PLANET_TYPE, .systemItemPos = 2, .width = 50});
+    const Group itemLayer = item->layer();
+    ASSERT_TRUE(itemLayer.exists());
+    item.reset();
+    EXPECT_FALSE(itemLayer.exists());
+    EXPECT_TRUE(cellLayer.exists());
+    tap(contentCentre);
+    EXPECT_EQ(map.popupsHidden, 0);
+}
+
 TEST_F(StarCellsTest, AJumpOpensItsItemOnceTheCellIsFilled) {
     map.pending = PendingDetail{3, 5, 4};
     planetAt(4, planet(8));

@@ -107,6 +107,8 @@ SolarSystemItem::SolarSystemItem(StarCells& cells, const Group& parent, const It
 
 SolarSystemItem::~SolarSystemItem() {
     overLines.remove();
+    // Its touch handler holds the item.
+    layer_.remove();
 }
 
 void SolarSystemItem::showUnchangeablePart() {
