@@ -50,14 +50,14 @@ protected:
 TEST_F(TerritoryMap, OpensOnTheStarMapsCentreWithItsDetailAndLeadsBack) {
     EXPECT_EQ(game().screens.operationBar->scene(), SceneName::TERRITORY_SCENE);
     EXPECT_EQ(countSent("mode=8"), 1);
-    ASSERT_TRUE(map().detail.isOpen()) << describe();
-    EXPECT_EQ(map().detail.lastTimeSelectTerritory(), (SystemCoord{56, 196}));
+    ASSERT_TRUE(map().detail().isOpen()) << describe();
+    EXPECT_EQ(map().detail().lastTimeSelectTerritory(), (SystemCoord{56, 196}));
     EXPECT_TRUE(sees(lang().word_deploy)) << describe();
     EXPECT_TRUE(sees("Starwardens"));
 
     // A far drag asks again; the way back leads to the star map on the window's centre.
     tapCell({56, 196});
-    EXPECT_FALSE(map().detail.isOpen());
+    EXPECT_FALSE(map().detail().isOpen());
     drag({400, 400}, {400, 60});
     wait(answerTime);
     EXPECT_EQ(countSent("mode=8"), 2);
@@ -94,7 +94,7 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
     };
     for (const Case& c : cases) {
         tapCell(c.at);
-        ASSERT_TRUE(map().detail.isOpen()) << c.at.galaxy << ":" << c.at.system << describe();
+        ASSERT_TRUE(map().detail().isOpen()) << c.at.galaxy << ":" << c.at.system << describe();
         EXPECT_TRUE(shows(c.title)) << c.at.galaxy << ":" << c.at.system;
         for (const std::string_view order : c.orders)
             EXPECT_TRUE(sees(order)) << c.at.galaxy << ":" << c.at.system << " " << order;
@@ -109,7 +109,7 @@ TEST_F(TerritoryMap, EveryKindOfCellOffersItsOwnMissions) {
 TEST_F(TerritoryMap, TheFortressWarIsFollowedFromTheStarMapCentredOnTheFortress) {
     tapCell({56, 196});
     tapCell({58, 200});
-    ASSERT_TRUE(map().detail.isOpen());
+    ASSERT_TRUE(map().detail().isOpen());
     pressImage("res/ui/switch_mode_btn_star.png");
     wait(answerTime);
     ASSERT_EQ(game().screens.starView->centre(), (SystemCoord{58, 200}));
@@ -137,7 +137,7 @@ TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
         for (const FleetRoute& route : playerData().routes)
             before.push_back(route.id);
         tapCell(c.at);
-        ASSERT_TRUE(map().detail.isOpen()) << describe();
+        ASSERT_TRUE(map().detail().isOpen()) << describe();
         press(c.button);
         if (sees(lang().word_skip))
             press(lang().word_skip);
@@ -152,7 +152,7 @@ TEST_F(TerritoryMap, FleetsLeaveForATerritoryThroughTheWizard) {
         EXPECT_EQ(sent->mission, c.mission) << c.button;
         EXPECT_EQ(sent->end_pos, std::to_string(c.at.galaxy) + ":" + std::to_string(c.at.system) + ":0");
         EXPECT_TRUE(map().isShowing()) << "the wizard opened over the map";
-        if (map().detail.isOpen())
+        if (map().detail().isOpen())
             tapCell(c.at);
     }
 }
@@ -193,10 +193,10 @@ TEST_F(TerritoryMap, ADetailAmongThePatrolsStaysOpenLongEnoughToRead) {
     const SystemCoord home{playerData().planetInfo.galaxy, playerData().planetInfo.system};
     tapCell(home);
     tapCell({home.galaxy + 1, home.system + 1});
-    ASSERT_TRUE(map().detail.isOpen()) << describe();
+    ASSERT_TRUE(map().detail().isOpen()) << describe();
     const int visionAsked = countSent("module=4096"), cellsAsked = countSent("mode=8");
     wait(90'000);
-    EXPECT_TRUE(map().detail.isOpen()) << "no leg ended to redraw the cells";
+    EXPECT_TRUE(map().detail().isOpen()) << "no leg ended to redraw the cells";
     EXPECT_EQ(countSent("module=4096"), visionAsked);
     EXPECT_EQ(countSent("mode=8"), cellsAsked);
 }
@@ -207,7 +207,7 @@ TEST_F(TerritoryMap, TheLeaderAbandonsAnOutpostAndItsBarAppears) {
     wait(answerTime);
     EXPECT_EQ(countSent("abandonSystem"), 1);
     EXPECT_GE(countSent("mode=8"), 2) << "the cell and its neighbours are asked for again";
-    ASSERT_TRUE(map().detail.isOpen()) << "the refreshed cell opens again";
+    ASSERT_TRUE(map().detail().isOpen()) << "the refreshed cell opens again";
     EXPECT_TRUE(sees("abandoning...")) << describe();
 }
 
@@ -288,7 +288,7 @@ TEST(TerritoryDetailPlace, StandsClearOfTheFixedKeysOnEveryDevice) {
                                       std::to_string(at.galaxy) + ":" + std::to_string(at.system);
             player.tap(map.territoriesLayer().localToContent(territory::placeOf(at)));
             player.wait(200);
-            ASSERT_TRUE(map.detail.isOpen()) << where;
+            ASSERT_TRUE(map.detail().isOpen()) << where;
             EXPECT_TRUE(detailClearOfFixedKeys(player)) << where;
             map.removeItemDetail();
             player.wait(200);
@@ -360,7 +360,7 @@ TEST(WideTerritoryMap, FillsEveryScreenAtHomeAndDragsBothWays) {
         // The home cell's detail, open since the map opened, closes at a tap on the cell.
         player.tap(homeAt);
         player.wait(200);
-        ASSERT_FALSE(map.detail.isOpen());
+        ASSERT_FALSE(map.detail().isOpen());
         const double y = screen.centre().y;
         player.drag({screen.centre().x - 200, y}, {screen.centre().x + 200, y});
         player.wait(answerTime);

@@ -55,10 +55,14 @@ struct FakeStarMap : IStarView {
     Group systemLayer() const override { return systems; }
     double xGap() const override { return 720; }
     double yGap() const override { return 1200; }
-    std::optional<PendingDetail>& needToOpenPlanetDetail() override { return pending; }
-    void draw9SolarSystems(const std::vector<SystemCoord>& specified) override {
-        redraws.push_back(specified);
+    void expect(std::optional<PendingDetail> detail) override { pending = detail; }
+    bool takeIfFor(PendingDetail place) override {
+        if (!pending || pending->g != place.g || pending->s != place.s || pending->p != place.p)
+            return false;
+        pending.reset();
+        return true;
     }
+    void redrawSystems(const std::vector<SystemCoord>& specified) override { redraws.push_back(specified); }
     void hideAllPopups() override { ++popupsHidden; }
     void addSystemToRefresher(int galaxy, int system, Seconds when) override {
         refreshes.push_back({galaxy, system});
@@ -139,10 +143,10 @@ struct StarCellsTest : testing::Test, TestPlatform {
     /// A drawn, filled cell at the centre of the screen.
     SolarSystem& cellFor(const SolarSystemRecord& record) {
         map.centreOn(record.galaxy, record.system);
-        drawn.push_back(cells.make({record.galaxy * map.xGap() / 2, record.system * map.yGap() / 2}));
-        drawn.back()->fillDataToSolarSystemItem(record);
+        SolarSystem& cell = cells.make({record.galaxy, record.system});
+        cell.fillDataToSolarSystemItem(record);
         platform.advance(600);
-        return *drawn.back();
+        return cell;
     }
     static SolarSystemRecord system(int galaxy, int system) {
         SolarSystemRecord record;
@@ -211,7 +215,6 @@ struct StarCellsTest : testing::Test, TestPlatform {
     RecordedMail mail;
     FakeStarMap map{kit.baseLayer};
     StarCells cells{kit, map};
-    std::vector<std::unique_ptr<SolarSystem>> drawn;
 };
 
 TEST_F(StarCellsTest, ASystemsLayoutFollowsTheDigestOfItsCoordinates) {
@@ -254,7 +257,7 @@ TEST_F(StarCellsTest, ACellShowsWhoHoldsItOrItsBarrier) {
         const SolarSystem& cell = cellFor(record);
         EXPECT_TRUE(cell.solarSystemItemFilled());
         EXPECT_THAT(images(), Contains("res/ui/" + c.background + ".png")) << c.owner << "/" << c.relation;
-        drawn.clear();
+        cells.clear();
     }
 
     SolarSystemRecord barred = system(3, 5);
@@ -279,7 +282,7 @@ TEST_F(StarCellsTest, TheFortressAndANebulaHoldOneItemOnAGlowingBackground) {
         EXPECT_EQ(cell.items().front()->systemItemPos(), position);
         EXPECT_THAT(images(), Contains("res/ui/critical_system_bg.png"));
         EXPECT_THAT(images(), Not(Contains("res/ui/starview_system_red.png")));
-        drawn.clear();
+        cells.clear();
     }
 }
 
@@ -336,7 +339,7 @@ TEST_F(StarCellsTest, APlanetsMarksShowTitleMoonDebrisAndShield) {
     EXPECT_GT(std::ranges::find(marks, "res/ui/protect_shield.png"),
               std::ranges::find(marks, "res/ui/planet_moon.png"));
 
-    drawn.clear();
+    cells.clear();
     record.title_info = TitleInfo{150, "Nobody"};
     planetAt(2, record);
     EXPECT_THAT(texts(), Not(Contains("[Nobody]")));
@@ -368,11 +371,11 @@ TEST_F(StarCellsTest, MinesAndPiratesShowTheirKindAndLevel) {
     }
     EXPECT_TRUE(itemAt(cell, 9).layer().isVisible());
 
-    drawn.clear();
+    cells.clear();
     record.mines[9].res_type = 950;
     cellFor(record);
     EXPECT_THAT(images(), Contains("res/ui/cry_planet.png"));
-    drawn.clear();
+    cells.clear();
     record.mines.clear();
     EXPECT_FALSE(itemAt(cellFor(record), 9).layer().isVisible());
 }
@@ -425,7 +428,7 @@ TEST_F(StarCellsTest, OnlyAPlainFileNameFromTheServerBecomesAPiratePicture) {
         cellFor(record);
         EXPECT_THAT(images(), Contains(shown)) << event;
         EXPECT_THAT(images(), Not(Contains("res/ui/planet_fortress.png"))) << event;
-        drawn.clear();
+        cells.clear();
     }
 }
 
@@ -443,7 +446,7 @@ TEST_F(StarCellsTest, AnOutpostsBarRunsOnlyTowardsAnEndAhead) {
     EXPECT_THAT(map.redraws, IsEmpty());
     EXPECT_EQ(countRequests("module=4096"), 0);
 
-    drawn.clear();
+    cells.clear();
     const Seconds later = platform.clock.now();
     record.occupy_end_ts = later + 2;
     record.abandon_end_ts = later + 60;
@@ -474,7 +477,7 @@ TEST_F(StarCellsTest, AnOutpostsLookFollowsItsLevelAndHolder) {
         record.outpost_type = c.type;
         cellFor(record);
         EXPECT_THAT(images(), Contains("res/ui/" + c.picture + ".png")) << c.level;
-        drawn.clear();
+        cells.clear();
     }
     EXPECT_EQ(outpostOwner(outpost(OwnerRelation::none)), std::nullopt);
     EXPECT_EQ(outpostOwner(outpost(OwnerRelation::enemy))->color, looks::orangeRed);
@@ -487,6 +490,11 @@ TEST_F(StarCellsTest, AnOutpostsLookFollowsItsLevelAndHolder) {
 }
 
 TEST_F(StarCellsTest, ATapOpensTheDetailAndADragThatLeavesMovesTheMap) {
+    struct : ITerritoryView {
+        void expect(std::optional<PendingDetail> detail) override { pending = detail; }
+        std::optional<PendingDetail> pending;
+    } territories;
+    game.screens.territoryView.attach(territories);
     SolarSystemItem& item = planetAt(2, planet(8));
     const Point at = item.layer().localToContent({});
     touch(began, at);
@@ -499,10 +507,10 @@ TEST_F(StarCellsTest, ATapOpensTheDetailAndADragThatLeavesMovesTheMap) {
     tap(at);
     EXPECT_TRUE(shows(lang.word_player));
     EXPECT_EQ(map.popupsHidden, 1);
-    EXPECT_EQ(game.screens.territoryView->needToOpenTerritoryDetail()->p, 2);
+    EXPECT_EQ(territories.pending.value().p, 2);
     cells.removeItemDetail();
     EXPECT_FALSE(shows(lang.word_player));
-    EXPECT_FALSE(game.screens.territoryView->needToOpenTerritoryDetail());
+    EXPECT_FALSE(territories.pending);
 }
 
 TEST_F(StarCellsTest, AnItemTakesItsLayerAndItsTouchesWithIt) {
@@ -593,7 +601,7 @@ TEST_F(StarCellsTest, AnOwnPlanetIsEnteredFromItsPanel) {
     EXPECT_THAT(bar.shown, ElementsAre(SceneName::PLANET_SCENE));
     EXPECT_EQ(map.closed, 1);
 
-    drawn.clear();
+    cells.clear();
     open(planetAt(1, planet(colony)));
     press(lang.word_switch_planet);
     EXPECT_EQ(countRequests("cp=502"), 1);
@@ -611,7 +619,7 @@ TEST_F(StarCellsTest, ATakenSlotsCardAsksForTheOwnersRankAndOffersMail) {
     EXPECT_EQ(mail.to->toName, "vex");
     EXPECT_EQ(mail.to->toId, 77);
 
-    drawn.clear();
+    cells.clear();
     SystemPlanetRecord wreck = planet(8);
     wreck.has_derbis = true;
     wreck.derbis = Debris{1500, 600};
@@ -637,20 +645,20 @@ TEST_F(StarCellsTest, APlayerWithoutAllianceMayApplyToTheOwners) {
     EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
     player.isNoAlliance = true;
     member.owner_ally_id = 1;
-    drawn.clear();
+    cells.clear();
     open(planetAt(2, member));
     EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
 
     // An outpost's holder too, but not the game's own first alliance.
     SolarSystemRecord held = outpost(OwnerRelation::enemy);
     cells.removeItemDetail();
-    drawn.clear();
+    cells.clear();
     open(*cellFor(held).outpost());
     EXPECT_TRUE(shows(lang.phrase_occupied_by));
     EXPECT_TRUE(shows("res/ui/starview_join_alliance2.png"));
     held.owner_ally_id = 1;
     cells.removeItemDetail();
-    drawn.clear();
+    cells.clear();
     open(*cellFor(held).outpost());
     EXPECT_TRUE(shows(lang.phrase_occupied_by));
     EXPECT_FALSE(shows("res/ui/starview_join_alliance2.png"));
@@ -807,7 +815,7 @@ TEST_F(StarCellsTest, AnOutpostsMissionsOpenTheWizardAtOnce) {
     EXPECT_EQ(wizard.given->type, UnitID::OUTPOST_TYPE);
     EXPECT_EQ(cell.outpost()->name, lang.phrase_nebula);
 
-    drawn.clear();
+    cells.clear();
     player.alliance_iamowner = AllianceRole::owner;
     SolarSystemRecord held = outpost(OwnerRelation::own);
     held.outpost_type = UnitID::OUTPOST_TYPE;
@@ -996,11 +1004,13 @@ TEST_F(StarCellsTest, ARefreshedOutpostOpensAgainOnceItsSystemIsIn) {
     EXPECT_THAT(map.redraws, ElementsAre(ElementsAre(SystemCoord{3, 5})));
     EXPECT_EQ(countRequests("module=4096"), 1);
 
-    cell.fillDataToSolarSystemItem(outpost(OwnerRelation::own));
-    cells.openRequestedOutpost();
+    ASSERT_EQ(map.pending.value().p, cell.outpost()->systemItemPos());
+
+    // The map draws the system anew, and the answer fills it: its outpost opens, once.
+    cellFor(outpost(OwnerRelation::own));
     EXPECT_TRUE(shows("Lv. 2 " + lang.word_territory));
     cells.removeItemDetail();
-    cells.openRequestedOutpost();
+    cellFor(outpost(OwnerRelation::own));
     EXPECT_FALSE(shows("Lv. 2 " + lang.word_territory));
 }
 

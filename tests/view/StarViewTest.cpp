@@ -78,7 +78,7 @@ struct StarViewTest : testing::Test, TestGame {
     }
     std::vector<SystemCoord> drawn() const {
         std::vector<SystemCoord> systems;
-        for (const auto& cell : map.solarSystems())
+        for (const auto& [at, cell] : map.solarSystems())
             systems.push_back({cell->mapCoordsX(), cell->mapCoordsY()});
         return systems;
     }
@@ -137,18 +137,18 @@ TEST_F(StarViewTest, TheMapOpensOnTheNearestSystemToThePlanetAndAsksForItsWindow
     game.playerData.planetInfo.galaxy = 1;
     game.playerData.planetInfo.system = 1;
     open();
-    EXPECT_THAT(drawn(),
-                ElementsAre(SystemCoord{1, 1}, SystemCoord{2, 2}, SystemCoord{3, 1}, SystemCoord{1, 3}));
+    EXPECT_THAT(drawn(), UnorderedElementsAre(SystemCoord{1, 1}, SystemCoord{2, 2}, SystemCoord{3, 1},
+                                              SystemCoord{1, 3}));
     EXPECT_EQ(bar.scene(), SceneName::STARVIEW_SCENE);
 }
 
 TEST_F(StarViewTest, ADragRedrawsOnlyANewWindowAndStaysWithinTheUniverse) {
     open();
-    const auto firstCells = map.solarSystems().front().get();
+    const SolarSystem* const firstCell = map.findTargetSolarSystem(3, 5);
     drag({40, 30});
     EXPECT_EQ(systemRequests(), 1);
     EXPECT_EQ(map.centre(), (SystemCoord{3, 5}));
-    EXPECT_EQ(map.solarSystems().front().get(), firstCells);
+    EXPECT_EQ(map.findTargetSolarSystem(3, 5), firstCell);
 
     // One galaxy to the right: the cells that stay are kept, three are new, one request goes.
     drag({-40 - 1.2 * 360 / scale, -30});
@@ -174,17 +174,17 @@ TEST_F(StarViewTest, ASpecifiedSystemIsDrawnAnewAndOnlyItIsFilledAgain) {
     answers = {{"mode=2", windowAnswer({3, 5})}};
     open();
     ASSERT_TRUE(std::ranges::all_of(map.solarSystems(),
-                                    [](const auto& cell) { return cell->solarSystemItemFilled(); }));
+                                    [](const auto& drawn) { return drawn.second->solarSystemItemFilled(); }));
     SolarSystem* const kept = map.findTargetSolarSystem(4, 6);
 
-    map.draw9SolarSystems({{2, 4}});
+    map.redrawSystems({{2, 4}});
     EXPECT_EQ(systemRequests(), 2);
     EXPECT_FALSE(map.findTargetSolarSystem(2, 4)->solarSystemItemFilled());
     platform.settle();
     EXPECT_TRUE(map.findTargetSolarSystem(2, 4)->solarSystemItemFilled());
     EXPECT_EQ(map.findTargetSolarSystem(4, 6), kept);
 
-    map.draw9SolarSystems({{9, 9}});
+    map.redrawSystems({{9, 9}});
     EXPECT_EQ(systemRequests(), 2);
     EXPECT_EQ(map.findTargetSolarSystem(4, 6), kept);
 }
@@ -206,7 +206,7 @@ TEST_F(StarViewTest, APlaceBeyondTheUniverseIsLeftOutWhereItArrives) {
         map.jumpToCoords(place.galaxy, place.system, 1);
         platform.settle();
         EXPECT_EQ(map.centre(), centre) << place.galaxy << ":" << place.system;
-        EXPECT_FALSE(map.needToOpenPlanetDetail());
+        EXPECT_FALSE(map.pendingDetail());
     }
     EXPECT_EQ(systemRequests(), 0);
 
@@ -243,7 +243,7 @@ TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {
     EXPECT_EQ(systemRequests(), 0);
     open();
     EXPECT_EQ(map.centre(), (SystemCoord{7, 9}));
-    EXPECT_EQ(map.needToOpenPlanetDetail()->p, 2);
+    EXPECT_EQ(map.pendingDetail()->p, 2);
 
     // The planet button goes home and forgets the centre; the territory button hands both the
     // centre and its detail over to the twin.
@@ -268,7 +268,7 @@ TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {
     struct : ITerritoryView {
         void setCentre(std::optional<SystemCoord> centre) override { given = centre; }
         void show() override { ++openings; }
-        std::optional<PendingDetail>& needToOpenTerritoryDetail() override { return detail; }
+        void expect(std::optional<PendingDetail> wanted) override { detail = wanted; }
         std::optional<SystemCoord> given;
         std::optional<PendingDetail> detail;
         int openings = 0;

@@ -8,6 +8,7 @@
 #include "model/data/UnitID.h"
 #include "model/screens/IFleetView.h"
 #include "model/screens/IStoreView.h"
+#include "model/screens/IVisionPath.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "support/TestGame.h"
@@ -170,7 +171,7 @@ TEST_F(TerritoryViewTest, AJumpBeyondTheUniverseLeavesTheMapWhereItIs) {
         EXPECT_EQ(map.centre(), centre) << place.galaxy << ":" << place.system;
     }
     EXPECT_EQ(territoryRequests(), 1);
-    EXPECT_FALSE(map.needToOpenTerritoryDetail());
+    EXPECT_FALSE(map.pendingDetail());
 }
 
 TEST_F(TerritoryViewTest, OpensOnThePlanetAsksOnceAndAShortDragAsksNothing) {
@@ -213,12 +214,12 @@ TEST_F(TerritoryViewTest, ATapOnAFilledCellOpensItsDetailAndASecondTapClosesIt) 
     queued = {territoriesAnswer({{{6, 200}, 30, 3, R"(,"outpost_type":4,"level":2)"}})};
     open();
     tapCell({8, 200});
-    EXPECT_FALSE(map.detail.isOpen()) << "an empty cell does nothing";
+    EXPECT_FALSE(map.detail().isOpen()) << "an empty cell does nothing";
     tapCell({6, 200});
-    EXPECT_TRUE(map.detail.isOpen());
-    EXPECT_EQ(map.detail.lastTimeSelectTerritory(), (SystemCoord{6, 200}));
+    EXPECT_TRUE(map.detail().isOpen());
+    EXPECT_EQ(map.detail().lastTimeSelectTerritory(), (SystemCoord{6, 200}));
     tapCell({6, 200});
-    EXPECT_FALSE(map.detail.isOpen());
+    EXPECT_FALSE(map.detail().isOpen());
 }
 
 TEST_F(TerritoryViewTest, ARefreshOpensTheCellOnlyOnceItHasItsData) {
@@ -228,13 +229,50 @@ TEST_F(TerritoryViewTest, ARefreshOpensTheCellOnlyOnceItHasItsData) {
     map.refreshTerritory(6, 200);
     platform.settle();
     EXPECT_FALSE(cell({6, 200}).isFilledData());
-    EXPECT_FALSE(map.detail.isOpen());
-    ASSERT_EQ(map.specifiedTerritory, (SystemCoord{6, 200})) << "the cell is still wanted";
+    EXPECT_FALSE(map.detail().isOpen());
+    ASSERT_TRUE(map.pendingDetail()) << "the cell is still wanted";
+    EXPECT_EQ(std::pair(map.pendingDetail()->g, map.pendingDetail()->s), std::pair(6, 200));
 
-    map.drawTerritories({}, {{6, 200}});
+    map.drawWindow({}, {{6, 200}});
     platform.settle();
-    EXPECT_TRUE(map.detail.isOpen());
-    EXPECT_EQ(map.specifiedTerritory, std::nullopt);
+    EXPECT_TRUE(map.detail().isOpen());
+    EXPECT_FALSE(map.pendingDetail());
+}
+
+TEST_F(TerritoryViewTest, AWaitedDetailOpensInPlaceOfTheOneThePlayerOpenedMeanwhile) {
+    queued = {territoriesAnswer({{{8, 200}, 30, 3}})};
+    open();
+    tapCell({8, 200});
+    ASSERT_TRUE(map.detail().isOpen());
+
+    // The answer that fills the waited cell comes after the player has opened another.
+    map.expect(PendingDetail{6, 200, 4});
+    TerritoryInfo waited;
+    waited.galaxy = 6;
+    waited.system = 200;
+    waited.owner_ally_id = 30;
+    waited.owner_relation = OwnerRelation::enemy;
+    map.fillTerritories({waited});
+    EXPECT_TRUE(map.detail().isOpen());
+    EXPECT_EQ(map.detail().lastTimeSelectTerritory(), (SystemCoord{6, 200}));
+    EXPECT_FALSE(map.pendingDetail());
+}
+
+TEST_F(TerritoryViewTest, AJumpDropsTheFleetPathsAndOpensItsCellOnceItsDataArrives) {
+    struct : IVisionPath {
+        void removeSelf() override { ++removed; }
+        int removed = 0;
+    } paths;
+    game.screens.visionPath.attach(paths);
+    open();
+    // A position within the system names the cell, whose one detail opens.
+    queued = {territoriesAnswer({{{4, 100}, 30, 3}})};
+    map.jumpToCoords(4, 100, 3);
+    platform.settle();
+    EXPECT_EQ(paths.removed, 1);
+    EXPECT_EQ(map.centre(), (SystemCoord{4, 100}));
+    EXPECT_TRUE(map.detail().isOpen());
+    EXPECT_EQ(map.detail().lastTimeSelectTerritory(), (SystemCoord{4, 100}));
 }
 
 TEST_F(TerritoryViewTest, ARefreshAcrossTheWindowAsksAroundItsCentre) {
@@ -244,11 +282,11 @@ TEST_F(TerritoryViewTest, ARefreshAcrossTheWindowAsksAroundItsCentre) {
     const SystemCoord middle = *map.centre();
     ASSERT_EQ(middle.galaxy, 30);
     // The last cell listed lies at the right; a cell made at the far left is outside its rectangle.
-    map.drawTerritories({}, {{middle.galaxy - 14, middle.system}, {middle.galaxy + 14, middle.system}});
+    map.drawWindow({}, {{middle.galaxy - 14, middle.system}, {middle.galaxy + 14, middle.system}});
     platform.settle();
     EXPECT_THAT(lastTerritoryRequest(), testing::HasSubstr("galaxyLeft=15&galaxyRight=45"));
     // Cells that its rectangle covers: it asks around the last of them.
-    map.drawTerritories({}, {{middle.galaxy + 1, middle.system + 1}, {middle.galaxy + 4, middle.system}});
+    map.drawWindow({}, {{middle.galaxy + 1, middle.system + 1}, {middle.galaxy + 4, middle.system}});
     platform.settle();
     EXPECT_THAT(lastTerritoryRequest(), testing::HasSubstr("galaxyLeft=19&galaxyRight=49"));
 }
@@ -269,7 +307,7 @@ TEST_F(TerritoryViewTest, AColourWonLaterGoesOnlyToCellsTheAllianceStillHolds) {
 
     // The cell at 2:200 goes to alliance 30, and the five leave the answer: 20 and 30 win colours.
     queued = {territoriesAnswer({{{6, 200}, 20, 3}, {{2, 200}, 30, 3}})};
-    map.drawTerritories({}, {{2, 200}});
+    map.drawWindow({}, {{2, 200}});
     platform.settle();
     const std::string colourOf20 = map.colorSlots().getTerritoryColor(20);
     ASSERT_NE(colourOf20, TerritoryColors::otherAllianceBg);
@@ -313,7 +351,7 @@ TEST_F(TerritoryViewTest, APlayerWithoutAllianceMayApplyToAHolderFromItsCellAndI
     };
     for (const Case c : {Case{{6, 200}, true}, Case{{8, 200}, true}, Case{{4, 200}, false}}) {
         tapCell(c.at);
-        ASSERT_TRUE(map.detail.isOpen()) << c.at.galaxy;
+        ASSERT_TRUE(map.detail().isOpen()) << c.at.galaxy;
         const auto images = platform.stage.look().images;
         const bool offered = std::ranges::any_of(images, [](const SeenObject& image) {
             return image.content == "res/ui/starview_join_alliance1_y.png";
@@ -349,7 +387,7 @@ TEST_F(TerritoryViewTest, AMissionFromACellWantsAShipyardAndThenOpensTheWizardOn
     EXPECT_EQ(wizard.shown, 0);
 
     kit.noticeView.close();
-    map.detail.remove();
+    map.removeItemDetail();
     game.playerData.buildings = {{.type_id = UnitID::SHIPYARD, .level = 1}};
     occupy();
     EXPECT_EQ(wizard.shown, 1);
@@ -394,11 +432,11 @@ TEST_F(TerritoryViewTest, ABarAlreadyOverOnTheDeviceClockOnlyShows) {
     queued = {territoriesAnswer({{{6, 200}, 30, 3, abandoned}, {{8, 200}, 30, 3, contested}})};
     open();
     tapCell({8, 200});
-    ASSERT_TRUE(map.detail.isOpen());
+    ASSERT_TRUE(map.detail().isOpen());
     platform.advance(3000);
     platform.settle();
     EXPECT_EQ(territoryRequests(), 1);
-    EXPECT_TRUE(map.detail.isOpen());
+    EXPECT_TRUE(map.detail().isOpen());
 }
 
 TEST_F(TerritoryViewTest, TheRivalAndThePeaceAreNamedInEachLanguagesOwnWords) {
@@ -423,7 +461,7 @@ TEST_F(TerritoryViewTest, TheRivalAndThePeaceAreNamedInEachLanguagesOwnWords) {
         open();
         tapCell({6, 200});
         EXPECT_TRUE(seesText(expected.rival));
-        map.detail.remove();
+        map.removeItemDetail();
         tapCell({8, 200});
         EXPECT_TRUE(seesText(expected.peace));
         map.reset();
@@ -466,9 +504,9 @@ TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhe
         const double centre = cell(c.at).layer().localToContent({}).y;
         ASSERT_NEAR(centre, c.height, 15) << "a drag starts once the finger has moved a little";
         // What a tap does; the highest cell's middle lies under the bar.
-        map.detail.toggle(cell(c.at));
+        map.toggleDetail(cell(c.at));
         platform.settle();
-        ASSERT_TRUE(map.detail.isOpen()) << centre;
+        ASSERT_TRUE(map.detail().isOpen()) << centre;
         const double guards = boundsOf("res/ui/space_item_info_npc_refresh_bg.png").y;
         const double facts = boundsOf("res/ui/space_item_info_bg.png").y;
         EXPECT_GE(guards, barFoot - 0.5) << "cell at " << centre;
@@ -479,7 +517,7 @@ TEST_F(TerritoryViewTest, ADetailWithItsGuardsKeepsBelowTheTopBarAndMovesOnlyWhe
         case Place::besideCell: EXPECT_NEAR(facts, centre - 51, 1) << "cell at " << centre; break;
         case Place::aboveFoot: EXPECT_NEAR(facts + 200, centre + 90, 1) << "cell at " << centre; break;
         }
-        map.detail.remove();
+        map.removeItemDetail();
     }
 }
 
@@ -514,7 +552,7 @@ TEST_F(TerritoryViewTest, BesideTheListOfFleetsInSightTheDetailKeepsOffTheContes
                                    .endCoords = SystemCoord{5, 199}}};
     open();
     tapCell({5, 199});
-    ASSERT_TRUE(map.detail.isOpen());
+    ASSERT_TRUE(map.detail().isOpen());
     platform.advance(1000);
     const auto boundsOf = [this](std::string_view picture) {
         for (const SeenObject& image : platform.stage.look().images)
@@ -566,13 +604,11 @@ TEST_F(TerritoryViewTest, AnOwnFleetsSmallerDetailShowsTheAllianceAppliedToOnlyO
 TEST_F(TerritoryViewTest, TheLogoutClosesTheMapAndForgetsWhatWasWanted) {
     queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
     open();
-    map.needToOpenTerritoryDetail() = PendingDetail{4, 100, 0};
-    map.specifiedTerritory = SystemCoord{6, 200};
+    map.expect(PendingDetail{4, 100, 0});
     kit.closeAllScreens();
     EXPECT_FALSE(map.isShowing());
     EXPECT_TRUE(platform.stage.isMultiTouch());
-    EXPECT_EQ(map.needToOpenTerritoryDetail(), std::nullopt);
-    EXPECT_EQ(map.specifiedTerritory, std::nullopt);
+    EXPECT_FALSE(map.pendingDetail());
     EXPECT_EQ(map.centre(), std::nullopt);
     EXPECT_EQ(platform.stage.nextChange(), std::nullopt) << "no timer outlives the map";
 }

@@ -35,6 +35,13 @@ public:
     virtual void refreshViews() {}
     /// Centres the map on that system; with a position, that object's detail opens once it is drawn.
     virtual void jumpToCoords(int /*galaxy*/, int /*system*/, std::optional<int> /*position*/ = {}) {}
+    /// The detail that the map opens once it has drawn that place with its data, replacing the one it
+    /// waited for; none forgets it. The map keeps it while it is closed.
+    virtual void expect(std::optional<PendingDetail> /*detail*/) {}
+    /// Whether the map waits for the detail of that place; if so it is taken, and no longer waited for.
+    virtual bool takeIfFor(PendingDetail /*place*/) { return false; }
+    /// The detail the map waits for, if any.
+    virtual std::optional<PendingDetail> pendingDetail() const { return {}; }
     /// Closes every popup the map has open.
     virtual void hideAllPopups() {}
     /// Closes the open detail of an object on the map, if any.

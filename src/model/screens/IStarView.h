@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "model/screens/IMapHost.h"
@@ -13,11 +12,9 @@ struct SolarSystemRecord;
 /// The big star map: a lattice of solar systems, never more than nine drawn at a time.
 class IStarView : public IMapHost {
 public:
-    /// Draws the systems around the centre again, the specified ones from fresh data.
-    virtual void draw9SolarSystems(const std::vector<SystemCoord>& /*specifiedSystems*/) {}
     /// Sends the pirate ship across the map: the one that is there `again`, or a new one.
     virtual void showPirateFleet(bool /*again*/) {}
-    /// Fills the cells that have no data yet, then opens the outpost that the player asked to see.
+    /// Fills the cells that have no data yet; the detail that the map waits for opens with its item.
     virtual void fillSolarSystems(const std::vector<SolarSystemRecord>& /*systems*/) {}
     /// Asks again for that system if its outpost is on the map, and then opens the outpost's detail.
     virtual void refreshOutpost(int /*galaxy*/, int /*system*/) {}
@@ -28,16 +25,10 @@ public:
     virtual Group systemLayer() const { return {}; }
     /// In the system layer, above the route lines: the fortress's name, where every line ends.
     virtual Group labelLayer() const { return {}; }
-    /// The planet whose detail is to open when its cell is filled: read, and cleared when taken.
-    virtual std::optional<PendingDetail>& needToOpenPlanetDetail() { return noDetail; }
     /// Draws that system again from fresh data at `when` (Unix seconds).
     virtual void addSystemToRefresher(int /*galaxy*/, int /*system*/, Seconds /*when*/) {}
     virtual void startFortressRouteRefresher() {}
     virtual void stopFortressRouteRefresher() {}
-    virtual void removeOutpostTroops() {}
-
-private:
-    std::optional<PendingDetail> noDetail;
 };
 
 } // namespace vantrel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "model/screens/IMapHost.h"
@@ -14,18 +13,11 @@ class ITerritoryView : public IMapHost {
 public:
     /// Asks again for that territory and its neighbours if it is on the map, and then opens its detail.
     virtual void refreshTerritory(int /*galaxy*/, int /*system*/) {}
-    /// Gives its colours to the alliances that hold most. The star map's answers count too, until this
-    /// map next opens and chooses them afresh.
+    /// Gives its colours to the alliances that hold most in the territory answer.
     virtual void loadAllianceTerritory(const AllianceTerritoryCount& /*counts*/) {}
     /// Fills the tiles that have no data yet, recolours those whose alliance has gained a colour, opens
     /// the territory that the player asked to see, and then redraws the legend and the missing borders.
     virtual void fillTerritories(const std::vector<TerritoryInfo>& /*territories*/) {}
-    /// The place whose territory detail opens when the map is next drawn; the star map keeps it up
-    /// to date with the item detail that the player opened last.
-    virtual std::optional<PendingDetail>& needToOpenTerritoryDetail() { return noDetail; }
-
-private:
-    std::optional<PendingDetail> noDetail;
 };
 
 } // namespace vantrel

@@ -55,4 +55,26 @@ std::string TerritoryColors::getTerritoryColor(Id allianceId) const {
     return std::string(territoryBg[std::size_t(slot - colorToAlliance->begin())]);
 }
 
+std::string TerritoryColors::colourOfHolder(SystemCoord cell, Id holder, bool own) {
+    if (own)
+        return std::string(myAllianceBg);
+    std::string colour = getTerritoryColor(holder);
+    if (colour == otherAllianceBg && holder != 0)
+        commonCells[holder].push_back(cell);
+    return colour;
+}
+
+std::vector<TerritoryColors::Won> TerritoryColors::takeWonColours(const std::vector<Id>& holdersInCommon) {
+    std::vector<Won> won;
+    for (const Id holder : holdersInCommon) {
+        std::string colour = getTerritoryColor(holder);
+        const auto listed = commonCells.find(holder);
+        if (colour == otherAllianceBg || listed == commonCells.end() || listed->second.empty())
+            continue;
+        won.push_back({holder, std::move(colour), std::move(listed->second)});
+        commonCells.erase(listed);
+    }
+    return won;
+}
+
 } // namespace vantrel

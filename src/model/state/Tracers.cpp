@@ -168,7 +168,7 @@ void PlayerData::redrawTarget(const FleetRoute& route) {
         return;
     const SceneName scene = game.screens.operationBar->scene();
     if (scene == SceneName::STARVIEW_SCENE)
-        game.screens.starView->draw9SolarSystems({{route.endGalaxy, route.endSystem}});
+        game.screens.starView->redrawSystems({{route.endGalaxy, route.endSystem}});
     else if (scene == SceneName::TERRITORY_SCENE)
         game.screens.territoryView->refreshTerritory(route.endGalaxy, route.endSystem);
 }

@@ -1,5 +1,7 @@
 #include "view/kit/BigMap.h"
 
+#include <algorithm>
+
 #include "model/net/User.h"
 #include "model/screens/IGalaxyBookmarkView.h"
 #include "model/screens/IOperationBar.h"
@@ -21,12 +23,36 @@ using enum TouchPhase;
 } // namespace
 
 template <class Host>
-BigMap<Host>::BigMap(Kit& kit, VisionDetail::Look look) : Screen(kit), visionDetail(kit, *this, look) {}
+BigMap<Host>::BigMap(Kit& kit, Face face)
+    : Screen(kit), visionDetail(kit, *this, face.fleetDetail), face(face) {}
+
+template <class Host>
+void BigMap<Host>::show() {
+    const PlanetInfo& planet = playerData.planetInfo;
+    const bool sized = planet.galaxy_max > 0 && planet.system_max > 0;
+    if (!parent || (face.needsUniverseSize && !sized))
+        return;
+    const Universe universe = Universe::of(planet);
+    maxX = universe.galaxies;
+    maxY = universe.systems;
+
+    openLayer();
+    game.screens.visionPath->setParent(*this, openLattice());
+    openOwnParts();
+    placeOn(current.value_or(SystemCoord{planet.galaxy, planet.system}));
+    addControls();
+    showTopPanel();
+    user.getVisionInfo();
+    game.screens.operationBar->switchScene(face.scene);
+    showMiniMap();
+    showHints();
+    showSidePanels();
+}
 
 template <class Host>
 void BigMap<Host>::openLayer() {
     if (layer_)
-        this->clearViews();
+        clearViews();
     game.platform.stage.setMultiTouch(false);
     layer_ = kit.layer(parent);
     layer_.onTouch([this](const TouchEvent& touch) { return onTouch(touch); });
@@ -34,13 +60,13 @@ void BigMap<Host>::openLayer() {
 }
 
 template <class Host>
-void BigMap<Host>::addControls(std::string_view twinSwitchPicture, Action switchToTwin) {
+void BigMap<Host>::addControls() {
     addMapControls(
         kit, layer_, systemInfo.actualArea(),
-        {.twinSwitchPicture = twinSwitchPicture,
+        {.twinSwitchPicture = face.twinSwitchPicture,
          .toggleBookmarks = [this] { isBookmarkPanelOpen() ? hideBookmarks() : showBookmarks(); },
-         .goHome = [this] { this->jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); },
-         .switchToTwin = std::move(switchToTwin),
+         .goHome = [this] { jumpToCoords(playerData.planetInfo.galaxy, playerData.planetInfo.system); },
+         .switchToTwin = [this] { switchToTwin(); },
          .leaveForPlanet = [this] { leaveForPlanet(); }});
     bookmarksParentLayer.remove();
     bookmarksParentLayer = layer_.addGroup();
@@ -53,12 +79,77 @@ void BigMap<Host>::showSidePanels() {
 }
 
 template <class Host>
-void BigMap<Host>::showMiniMap(MiniMapOptions options) {
+void BigMap<Host>::showMiniMap() {
+    MiniMapOptions options = miniMapOptions();
     const SystemCoord centre = current.value_or(SystemCoord{1, 1});
     options.currentX = centre.galaxy;
     options.currentY = centre.system;
-    options.jump = [this](int galaxy, int system) { this->jumpToCoords(galaxy, system); };
+    options.maxX = maxX;
+    options.maxY = maxY;
+    options.jump = [this](int galaxy, int system) { jumpToCoords(galaxy, system); };
     game.screens.miniMap->show(*this, layer_, std::move(options));
+}
+
+template <class Host>
+void BigMap<Host>::drawWindow(std::optional<Point> at, const std::vector<SystemCoord>& specified) {
+    if (!dragLayer())
+        return;
+    lastRequestTS = game.platform.clock.now();
+    this->removeItemDetail();
+
+    const SystemCoord middle = nearestCell(at.value_or(windowCentre()));
+    const std::vector<SystemCoord> window = windowAround(middle);
+    for (const SystemCoord cell : drawnPlaces()) {
+        if (std::ranges::find(window, cell) == window.end())
+            dropCell(cell);
+    }
+    std::optional<SystemCoord> refreshed;
+    for (const SystemCoord cell : specified) {
+        if (dropCell(cell))
+            refreshed = cell;
+    }
+
+    std::vector<SystemCoord> made;
+    for (const SystemCoord cell : window) {
+        if (!holds(cell) || hasCell(cell))
+            continue;
+        makeCell(cell);
+        made.push_back(cell);
+    }
+    if (made.empty())
+        return;
+    askForWindow(middle, refreshed, made);
+    current = middle;
+    game.screens.miniMap->updatePos(middle.galaxy, middle.system);
+    game.screens.visionPath->optimize();
+    windowDrawn();
+}
+
+template <class Host>
+void BigMap<Host>::jumpToCoords(int galaxy, int system, std::optional<int> position) {
+    if (!Universe::of(playerData.planetInfo).holds({galaxy, system}))
+        return;
+    current = SystemCoord{galaxy, system};
+    if (position)
+        expect(PendingDetail{galaxy, system, *position});
+    game.screens.visionPath->removeSelf();
+    refreshViews();
+}
+
+template <class Host>
+void BigMap<Host>::expect(std::optional<PendingDetail> detail) {
+    pending = detail;
+    if (pending && !face.detailsByPosition)
+        pending->p = 0;
+}
+
+template <class Host>
+bool BigMap<Host>::takeIfFor(PendingDetail place) {
+    if (!pending || pending->g != place.g || pending->s != place.s ||
+        (face.detailsByPosition && pending->p != place.p))
+        return false;
+    pending.reset();
+    return true;
 }
 
 template <class Host>
@@ -83,7 +174,7 @@ bool BigMap<Host>::onTouch(const TouchEvent& touch) {
     case cancelled:
         dragOffset.reset();
         layer_.releaseFocus(touch);
-        redrawWindow();
+        drawWindow();
         break;
     }
     return true;
@@ -93,8 +184,17 @@ template <class Host>
 void BigMap<Host>::refreshViews() {
     if (!layer_)
         return;
-    this->clearViews();
-    this->show();
+    clearViews();
+    show();
+}
+
+template <class Host>
+void BigMap<Host>::clearViews() {
+    clearOwnViews();
+    for (const SystemCoord cell : drawnPlaces())
+        dropCell(cell);
+    layer_.remove();
+    layer_ = {};
 }
 
 template <class Host>
@@ -102,21 +202,24 @@ void BigMap<Host>::closeMap(IMapHost& twin) {
     game.screens.visionPath->removeSelf();
     current.reset();
     twin.setCentre({});
-    this->clearViews();
+    clearViews();
     game.platform.stage.setMultiTouch(true);
 }
 
 template <class Host>
-void BigMap<Host>::switchTo(IMapHost& twin, std::optional<SystemCoord> centre) {
+void BigMap<Host>::switchTo(IMapHost& twin, std::optional<SystemCoord> centre,
+                            std::optional<PendingDetail> detail) {
     twin.setCentre(centre);
-    this->clearViews();
+    clearViews();
+    if (detail)
+        twin.expect(detail);
     twin.show();
 }
 
 template <class Host>
 void BigMap<Host>::reset() {
     this->close();
-    pendingDetail.reset();
+    pending.reset();
 }
 
 template <class Host>
@@ -129,7 +232,7 @@ template <class Host>
 void BigMap<Host>::showBookmarks() {
     bookmarksLayer = bookmarksParentLayer.addGroup();
     game.screens.galaxyBookmarkView->show(bookmarksLayer, [this](int galaxy, int system, int position) {
-        this->jumpToCoords(galaxy, system, position);
+        jumpToCoords(galaxy, system, position);
     });
 }
 

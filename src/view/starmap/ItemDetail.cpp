@@ -62,8 +62,8 @@ void openItemDetail(StarCells& cells, SolarSystemItem& item, const ItemTarget& t
 
     cells.removeItemDetail();
     cells.starView.hideAllPopups();
-    cells.kit.game.screens.territoryView->needToOpenTerritoryDetail() =
-        PendingDetail{target.galaxy, target.system, target.position};
+    cells.kit.game.screens.territoryView->expect(
+        PendingDetail{target.galaxy, target.system, target.position});
 
     ItemDetail detail(cells, item, target);
     if (const auto* planet = std::get_if<SystemPlanetRecord>(&target.info))

@@ -248,12 +248,10 @@ struct SolarSystem::Parts {
     }
 };
 
-SolarSystem::SolarSystem(StarCells& cells, Point at) : parts(std::make_unique<Parts>(Parts{.cells = cells})) {
+SolarSystem::SolarSystem(StarCells& cells, SystemCoord at)
+    : parts(std::make_unique<Parts>(Parts{.cells = cells, .galaxy = at.galaxy, .system = at.system})) {
     const IStarView& map = cells.starView;
-    parts->galaxy = static_cast<int>(std::lround(at.x / map.xGap() * 2));
-    parts->system = static_cast<int>(std::lround(at.y / map.yGap() * 2));
-    parts->layer = map.systemLayer().addGroup(at);
-    cells.common().cells.push_back(this);
+    parts->layer = map.systemLayer().addGroup(map.latticePlace(at));
     parts->showUnchangeablePart();
     parts->showChangeablePart();
     Parts& cell = *parts;
@@ -262,7 +260,6 @@ SolarSystem::SolarSystem(StarCells& cells, Point at) : parts(std::make_unique<Pa
 
 SolarSystem::~SolarSystem() {
     removeSelf();
-    std::erase(parts->cells.common().cells, this);
 }
 
 Point SolarSystem::position() const {
@@ -354,43 +351,36 @@ StarCells::StarCells(Kit& kit, IStarView& starView)
 
 StarCells::~StarCells() = default;
 
-std::unique_ptr<SolarSystem> StarCells::make(Point at) {
-    return std::make_unique<SolarSystem>(*this, at);
+SolarSystem& StarCells::make(SystemCoord at) {
+    std::unique_ptr<SolarSystem>& cell = cells[at];
+    cell = std::make_unique<SolarSystem>(*this, at);
+    return *cell;
+}
+
+bool StarCells::remove(SystemCoord at) {
+    return cells.erase(at) > 0;
+}
+
+SolarSystem* StarCells::find(int galaxy, int system) const {
+    const auto found = cells.find({galaxy, system});
+    return found == cells.end() ? nullptr : found->second.get();
 }
 
 void StarCells::removeItemDetail() {
     Shared& open = *shared;
-    kit.game.screens.territoryView->needToOpenTerritoryDetail().reset();
-    starView.removeOutpostTroops();
+    kit.game.screens.territoryView->expect({});
     open.outpostTroopsLayer.remove();
     open.itemOpsMenuLayer.remove();
     open.focusCorner.remove();
 }
 
-void StarCells::openRequestedOutpost() {
-    const auto requested = std::exchange(shared->specifiedTerritory, std::nullopt);
-    if (!requested)
-        return;
-    if (const SolarSystem* cell = find(requested->galaxy, requested->system); cell && cell->outpost())
-        cell->outpost()->showItemDetail();
-}
-
 void StarCells::refreshOutpost(int galaxy, int system) {
-    if (const SolarSystem* cell = find(galaxy, system); cell && cell->outpost())
-        refreshCurrentSystem(galaxy, system);
-}
-
-void StarCells::refreshCurrentSystem(int galaxy, int system) {
-    shared->specifiedTerritory = SystemCoord{galaxy, system};
-    starView.draw9SolarSystems({SystemCoord{galaxy, system}});
+    const SolarSystem* cell = find(galaxy, system);
+    if (!cell || !cell->outpost())
+        return;
+    starView.expect(PendingDetail{galaxy, system, cell->outpost()->systemItemPos()});
+    starView.redrawSystems({SystemCoord{galaxy, system}});
     kit.game.user.getVisionInfo();
-}
-
-SolarSystem* StarCells::find(int galaxy, int system) const {
-    for (SolarSystem* cell : shared->cells)
-        if (cell->mapCoordsX() == galaxy && cell->mapCoordsY() == system)
-            return cell;
-    return nullptr;
 }
 
 bool StarCells::isEditingBookmark() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,8 +20,9 @@ class SolarSystemItem;
 /// The star map creates, places and removes cells; everything inside a cell is the cell's own.
 class SolarSystem {
 public:
-    /// A cell at `at` (system-layer units) in the map's system layer. Made by `StarCells::make`.
-    SolarSystem(StarCells& cells, Point at);
+    /// The cell of that system, at its lattice point in the map's system layer. Made by
+    /// `StarCells::make`.
+    SolarSystem(StarCells& cells, SystemCoord at);
     SolarSystem(const SolarSystem&) = delete;
     /// Removes the cell's layer.
     ~SolarSystem();
@@ -60,30 +62,30 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
-/// What every cell and item of the star map shares: the map, the one item detail that may be open,
-/// the bookmark editor, and the outpost whose detail opens once the next answer has filled its cell.
-/// The star map owns one for as long as it exists and makes its cells through it.
+/// The drawn cells of the star map, by system, and what every cell and item shares: the map, the one
+/// item detail that may be open and the bookmark editor. The star map owns one for as long as it
+/// exists and makes and removes its cells through it.
 class StarCells {
 public:
     StarCells(Kit& kit, IStarView& starView);
     StarCells(const StarCells&) = delete;
     ~StarCells();
 
-    std::unique_ptr<SolarSystem> make(Point at);
+    /// Makes the empty cell of that system, above those made before it.
+    SolarSystem& make(SystemCoord at);
+    /// Removes the cell of that system; whether there was one.
+    bool remove(SystemCoord at);
+    void clear() { cells.clear(); }
+    const std::map<SystemCoord, std::unique_ptr<SolarSystem>>& drawn() const { return cells; }
+    /// The drawn cell of that system, if any.
+    SolarSystem* find(int galaxy, int system) const;
+
     /// Closes the open item detail, if any.
     void removeItemDetail();
 
-    /// After the systems answer has filled the cells: opens the outpost whose system was refreshed
-    /// (see `refreshOutpost`) when its cell is drawn, and forgets it either way.
-    void openRequestedOutpost();
     /// When that system's outpost is on the map: draws the system again from fresh data, refreshes
-    /// the vision, and opens the outpost's detail once the answer is in.
+    /// the vision, and opens the outpost's detail once the answer has filled it.
     void refreshOutpost(int galaxy, int system);
-    /// The same, for a system whose cell is known to be drawn.
-    void refreshCurrentSystem(int galaxy, int system);
-
-    /// The drawn cell of that system, if any.
-    SolarSystem* find(int galaxy, int system) const;
     /// Whether the bookmark editor is open; the vision paths are not redrawn meanwhile.
     bool isEditingBookmark() const;
 
@@ -96,6 +98,7 @@ public:
 
 private:
     std::unique_ptr<Shared> shared;
+    std::map<SystemCoord, std::unique_ptr<SolarSystem>> cells;
 };
 
 } // namespace vantrel

@@ -193,12 +193,8 @@ void SolarSystemItem::showChangeablePart(ItemInfo record, std::optional<int> sys
     info = std::move(record);
     territoryLv = systemLevel;
 
-    std::optional<PendingDetail>& pending = cells.starView.needToOpenPlanetDetail();
-    if (pending && pending->g == options.mapCoordsX && pending->s == options.mapCoordsY &&
-        pending->p == options.systemItemPos) {
-        pending.reset();
+    if (cells.starView.takeIfFor({options.mapCoordsX, options.mapCoordsY, options.systemItemPos}))
         showItemDetail();
-    }
 }
 
 void SolarSystemItem::replacePicture(const Group& marks, const Picture& picture, Size size, bool turns) {
@@ -376,9 +372,8 @@ void SolarSystemItem::drawOutpostBars(const Group& marks, const SolarSystemRecor
             return;
         const Group holder = marks.addGroup({0, barY});
         holder.setScale(barScale);
-        ProgressView::showProgress(game, holder, start, end, [&shared, galaxy, systemNo] {
-            shared.refreshCurrentSystem(galaxy, systemNo);
-        });
+        ProgressView::showProgress(game, holder, start, end,
+                                   [&shared, galaxy, systemNo] { shared.refreshOutpost(galaxy, systemNo); });
         barY -= barPitch;
     };
     if (system.occupy_start_ts) {

@@ -26,7 +26,8 @@ constexpr double exploreHintTurn = 270;
 } // namespace
 
 StarView::StarView(Kit& kit)
-    : BigMap(kit, {}),
+    : BigMap(kit, {.scene = SceneName::STARVIEW_SCENE,
+                   .twinSwitchPicture = "res/ui/switch_mode_btn_territory.png"}),
       starCells(std::make_unique<StarCells>(kit, *this)),
       fortressRoutes(game, *this),
       topPanel(kit),
@@ -37,58 +38,39 @@ StarView::StarView(Kit& kit)
 }
 
 StarView::~StarView() {
-    cells.clear();
+    starCells->clear();
 }
 
-void StarView::show() {
-    if (!parent)
-        return;
+Group StarView::openLattice() {
     scale = mapScale;
-    const PlanetInfo& planet = playerData.planetInfo;
-    // The minimap divides by one less than each, so a universe is at least two wide and high.
-    if (planet.galaxy_max > 1 && planet.system_max > 1) {
-        maxX = planet.galaxy_max;
-        maxY = planet.system_max;
-    }
-
-    openLayer();
     layer_.onWheel([this](Point, double steps) {
         removeItemDetail();
         systemLayer_.moveBy({0, steps * wheelStep});
         clampSystemLayer();
-        draw9SolarSystemsAt(std::nullopt);
+        drawWindow();
     });
-    const SystemCoord centre = current.value_or(SystemCoord{planet.galaxy, planet.system});
-
-    const Rect screen = systemInfo.actualArea();
-    viewport = layer_.addGroup(screen.origin());
+    viewport = layer_.addGroup(systemInfo.actualArea().origin());
     systemLayer_ = viewport.addGroup();
     game.screens.naviPath->setParent(*this, systemLayer_);
-    game.screens.visionPath->setParent(*this, systemLayer_);
-    routeLayer_ = systemLayer_.addGroup();
-    labelLayer_ = systemLayer_.addGroup();
-    showStars(centre.galaxy, centre.system);
-
-    if (playerData.flagship_mode)
-        pirate.showPirateFleet(layer_, false);
-    refresher.start(layer_, game.platform.clock,
-                    [this](SystemCoord system) { draw9SolarSystemsAt(std::nullopt, {system}); });
-    addControls("res/ui/switch_mode_btn_territory.png", [this] { leaveForTerritory(); });
-    topPanel.show(layer_);
-    user.getVisionInfo();
-    game.screens.operationBar->switchScene(SceneName::STARVIEW_SCENE);
-    showMiniMap();
-    showExploreHint();
-    showSidePanels();
+    return systemLayer_;
 }
 
-void StarView::showStars(int galaxy, int system) {
-    cells.clear();
-    const Point place = lattice.placeOf({galaxy, system});
+void StarView::openOwnParts() {
+    routeLayer_ = systemLayer_.addGroup();
+    labelLayer_ = systemLayer_.addGroup();
+}
+
+void StarView::placeOn(SystemCoord centre) {
+    starCells->clear();
+    const Point place = lattice.placeOf(centre);
     systemLayer_.setPosition(
         {systemInfo.actualWidth / 2 - place.x / scale, systemInfo.actualHeight / 2 - place.y / scale});
     systemLayer_.setScale(1 / scale);
-    draw9SolarSystemsAt(place);
+    drawWindow(place);
+
+    if (playerData.flagship_mode)
+        pirate.showPirateFleet(layer_, false);
+    refresher.start(layer_, game.platform.clock, [this](SystemCoord system) { drawWindow({}, {system}); });
 }
 
 Point StarView::screenCentre() const {
@@ -101,50 +83,48 @@ Point StarView::placeOf(int galaxy, int system, int position) const {
                                     playerData.fortressPos);
 }
 
-void StarView::draw9SolarSystems(const std::vector<SystemCoord>& specifiedSystems) {
-    draw9SolarSystemsAt(std::nullopt, specifiedSystems);
+std::vector<SystemCoord> StarView::windowAround(SystemCoord centre) const {
+    const auto window = StarLattice::windowAround(centre);
+    return {window.begin(), window.end()};
 }
 
-void StarView::draw9SolarSystemsAt(std::optional<Point> centre,
-                                   const std::vector<SystemCoord>& specifiedSystems) {
-    if (!systemLayer_)
-        return;
-    lastRequestTS = game.platform.clock.now();
-    removeItemDetail();
+std::vector<SystemCoord> StarView::drawnPlaces() const {
+    std::vector<SystemCoord> drawn;
+    for (const auto& [at, cell] : starCells->drawn())
+        drawn.push_back(at);
+    return drawn;
+}
 
-    const SystemCoord middle = lattice.nearest(centre.value_or(screenCentre()));
-    const auto window = StarLattice::windowAround(middle);
-    const auto isIn = [](const auto& systems, const SolarSystem& cell) {
-        return std::ranges::find(systems, SystemCoord{cell.mapCoordsX(), cell.mapCoordsY()}) != systems.end();
-    };
-    std::erase_if(cells,
-                  [&](const auto& cell) { return !isIn(window, *cell) || isIn(specifiedSystems, *cell); });
+bool StarView::hasCell(SystemCoord cell) const {
+    return starCells->drawn().contains(cell);
+}
 
-    bool made = false;
-    for (const SystemCoord point : window) {
-        if (!holds(point) || findTargetSolarSystem(point.galaxy, point.system))
-            continue;
-        cells.push_back(starCells->make(lattice.placeOf(point)));
-        made = true;
-    }
-    if (!made)
-        return;
+void StarView::makeCell(SystemCoord cell) {
+    starCells->make(cell);
+}
+
+bool StarView::dropCell(SystemCoord cell) {
+    return starCells->remove(cell);
+}
+
+void StarView::askForWindow(SystemCoord middle, std::optional<SystemCoord>, const std::vector<SystemCoord>&) {
     // What is drawn over the cells stays over the new ones.
     routeLayer_.toFront();
     labelLayer_.toFront();
     game.screens.naviPath->toFront();
     user.getSolarSystems(middle.galaxy, middle.system);
-    current = middle;
-    game.screens.miniMap->updatePos(middle.galaxy, middle.system);
-    game.screens.visionPath->optimize();
+}
+
+void StarView::windowDrawn() {
     game.screens.naviPath->optimize();
 }
 
 SolarSystem* StarView::findTargetSolarSystem(int galaxy, int system) const {
-    const auto cell = std::ranges::find_if(cells, [&](const auto& drawn) {
-        return drawn->mapCoordsX() == galaxy && drawn->mapCoordsY() == system;
-    });
-    return cell == cells.end() ? nullptr : cell->get();
+    return starCells->find(galaxy, system);
+}
+
+const std::map<SystemCoord, std::unique_ptr<SolarSystem>>& StarView::solarSystems() const {
+    return starCells->drawn();
 }
 
 void StarView::fillSolarSystems(const std::vector<SolarSystemRecord>& systems) {
@@ -153,7 +133,6 @@ void StarView::fillSolarSystems(const std::vector<SolarSystemRecord>& systems) {
         if (cell && !cell->solarSystemItemFilled())
             cell->fillDataToSolarSystemItem(record);
     }
-    starCells->openRequestedOutpost();
 }
 
 void StarView::refreshOutpost(int galaxy, int system) {
@@ -202,21 +181,8 @@ void StarView::clampSystemLayer() {
     systemLayer_.setPosition({std::clamp(at.x, left, 0.0), std::clamp(at.y, top, 0.0)});
 }
 
-void StarView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
-    if (!Universe::of(playerData.planetInfo).holds({galaxy, system}))
-        return;
-    current = SystemCoord{galaxy, system};
-    if (position)
-        pendingDetail = PendingDetail{galaxy, system, *position};
-    game.screens.visionPath->removeSelf();
-    refreshViews();
-}
-
-void StarView::clearViews() {
+void StarView::clearOwnViews() {
     pirate.destroyAdjustBar();
-    layer_.remove();
-    layer_ = {};
-    cells.clear();
 }
 
 void StarView::close() {
@@ -230,19 +196,17 @@ void StarView::reset() {
     fortressRoutes.stop();
 }
 
-void StarView::showMiniMap() {
-    BigMap::showMiniMap({.systemLayer = systemLayer_,
-                         .scale = scale,
-                         .maxX = maxX,
-                         .maxY = maxY,
-                         .xGap = lattice.xGap,
-                         .yGap = lattice.yGap,
-                         .callback = [this](int galaxy, int system) {
-                             draw9SolarSystemsAt(lattice.placeOf({galaxy, system}));
-                         }});
+MiniMapOptions StarView::miniMapOptions() {
+    return {.systemLayer = systemLayer_,
+            .scale = scale,
+            .xGap = lattice.xGap,
+            .yGap = lattice.yGap,
+            .callback = [this](int galaxy, int system) {
+                drawWindow(lattice.placeOf({galaxy, system}));
+            }};
 }
 
-void StarView::showExploreHint() {
+void StarView::showHints() {
     const auto& task = playerData.current_task_info;
     const UnitRecord* expedition = playerData.getResearchInfo(UnitID::EXPEDITION_TECH);
     if (task && task->id == 13 && task->task_status != 1 && !playerData.isExploreMissionExist() &&
@@ -256,11 +220,10 @@ void StarView::showExploreHint() {
     }
 }
 
-void StarView::leaveForTerritory() {
-    ITerritoryView& territory = *game.screens.territoryView;
-    if (current)
-        territory.needToOpenTerritoryDetail() = PendingDetail{current->galaxy, current->system, 0};
-    switchTo(territory, current);
+void StarView::switchToTwin() {
+    const std::optional<PendingDetail> detail =
+        current ? std::optional(PendingDetail{current->galaxy, current->system, 0}) : std::nullopt;
+    switchTo(*game.screens.territoryView, current, detail);
 }
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,9 +22,10 @@ class StarCells;
 /// the server, once for each new window, for the systems in it. The map hosts the minimap, the vision
 /// paths, the side panels and the navigation path, and leads to the territory map and back to the base.
 ///
-/// StarView.cpp opens, draws and leaves the map; PirateFleet.cpp holds the pirate's popups, and the
-/// kit's BigMap what the map shares with the territory map, the bookmark panel and the fleet detail
-/// among it.
+/// StarView.cpp gives the map's own steps of opening, drawing and leaving, and its cells are kept by
+/// StarCells; PirateFleet.cpp holds the pirate's popups, and the kit's BigMap what the map shares with
+/// the territory map: the steps themselves, the waiting detail, the bookmark panel and the fleet
+/// detail among it.
 class StarView final : public BigMap<IStarView> {
 public:
     static constexpr double mapScale = 1.7;
@@ -31,38 +33,25 @@ public:
     explicit StarView(Kit& kit);
     ~StarView() override;
 
-    void show() override;
     void close() override;
-    void clearViews() override;
-    void jumpToCoords(int galaxy, int system, std::optional<int> position = {}) override;
     void hideAllPopups() override;
     void startVisionPathRefresher() override;
-    void redrawSystems(const std::vector<SystemCoord>& systems) override { draw9SolarSystems(systems); }
     void removeItemDetail() override;
     double xGap() const override { return lattice.xGap; }
     double yGap() const override { return lattice.yGap; }
 
-    void draw9SolarSystems(const std::vector<SystemCoord>& specifiedSystems) override;
     void showPirateFleet(bool again) override;
     void fillSolarSystems(const std::vector<SolarSystemRecord>& systems) override;
     void refreshOutpost(int galaxy, int system) override;
     Group systemLayer() const override { return systemLayer_; }
     Group labelLayer() const override { return labelLayer_; }
-    std::optional<PendingDetail>& needToOpenPlanetDetail() override { return pendingDetail; }
     void addSystemToRefresher(int galaxy, int system, Seconds when) override;
     void startFortressRouteRefresher() override { fortressRoutes.start(); }
     void stopFortressRouteRefresher() override { fortressRoutes.stop(); }
-    void removeOutpostTroops() override {}
     void reset() override;
 
-    /// Draws the window around a point of the system layer, by default the middle of the screen, and
-    /// draws the specified systems anew. Asks for the systems when it made a cell.
-    void draw9SolarSystemsAt(std::optional<Point> centre,
-                             const std::vector<SystemCoord>& specifiedSystems = {});
     /// The drawn cell of that system; null when it is not drawn.
     SolarSystem* findTargetSolarSystem(int galaxy, int system) const;
-    /// Puts that system under the middle of the screen and draws its window.
-    void showStars(int galaxy, int system);
     /// The point of the system layer under the middle of the screen.
     Point screenCentre() const;
     /// Where a position of a system lies in the system layer.
@@ -71,19 +60,39 @@ public:
     /// Where the fortress's inbound fleets are drawn: above the cells.
     Group routeLayer() const { return routeLayer_; }
     const StarLattice& grid() const { return lattice; }
-    const std::vector<std::unique_ptr<SolarSystem>>& solarSystems() const { return cells; }
+    const std::map<SystemCoord, std::unique_ptr<SolarSystem>>& solarSystems() const;
     const SystemRefresher& systemRefresher() const { return refresher; }
     const FortressRoutes& fortressRouteRefresher() const { return fortressRoutes; }
 
 private:
+    // Opening.
+    Group openLattice() override;
+    void openOwnParts() override;
+    /// Puts that system under the middle of the screen and draws its window.
+    void placeOn(SystemCoord centre) override;
+    void showTopPanel() override { topPanel.show(layer_); }
+    MiniMapOptions miniMapOptions() override;
+    void showHints() override;
+    void clearOwnViews() override;
+    void switchToTwin() override;
+
+    // The window.
+    SystemCoord nearestCell(Point at) const override { return lattice.nearest(at); }
+    std::vector<SystemCoord> windowAround(SystemCoord centre) const override;
+    Point windowCentre() const override { return screenCentre(); }
+    std::vector<SystemCoord> drawnPlaces() const override;
+    bool hasCell(SystemCoord cell) const override;
+    void makeCell(SystemCoord cell) override;
+    bool dropCell(SystemCoord cell) override;
+    void askForWindow(SystemCoord middle, std::optional<SystemCoord> refreshed,
+                      const std::vector<SystemCoord>& made) override;
+    void windowDrawn() override;
+
+    // The drag.
     Group dragLayer() const override { return systemLayer_; }
     void dragTo(Point position) override;
-    void redrawWindow() override { draw9SolarSystemsAt(std::nullopt); }
     void touchBegan() override;
     void clampSystemLayer();
-    void showMiniMap();
-    void showExploreHint();
-    void leaveForTerritory();
 
     StarLattice lattice;
     double scale = mapScale;
@@ -95,7 +104,6 @@ private:
     Group labelLayer_;
 
     std::unique_ptr<StarCells> starCells;
-    std::vector<std::unique_ptr<SolarSystem>> cells;
     SystemRefresher refresher;
     FortressRoutes fortressRoutes;
     StarTopPanel topPanel;

@@ -100,7 +100,7 @@ bool Territory::onTouch(const TouchEvent& touch) {
             break;
         layer_.releaseFocus(touch);
         if (isFilledData())
-            map.detail.toggle(*this);
+            map.toggleDetail(*this);
         break;
     case cancelled: layer_.releaseFocus(touch); break;
     }
@@ -111,7 +111,7 @@ void Territory::fillData(const TerritoryInfo& info) {
     if (!layer_)
         return;
     record = info;
-    map.allianceIDRecords[at] = info.owner_ally_id;
+    map.recordHolder(at, info.owner_ally_id);
     showHexagonBg();
     const PlanetInfo& planet = map.sharedKit().game.playerData.planetInfo;
     if (planet.galaxy == at.galaxy && planet.system == at.system)
@@ -128,11 +128,7 @@ void Territory::fillData(const TerritoryInfo& info) {
         layer_.addImage(mark, {}, isArena() && !own ? fortressCellMarkSize : fortressMarkSize);
     }
     showWarfare();
-    auto& pending = map.needToOpenTerritoryDetail();
-    if (pending && pending->g == at.galaxy && pending->s == at.system) {
-        pending.reset();
-        map.detail.toggle(*this);
-    }
+    map.filled(*this);
 }
 
 void Territory::showHexagonBg() {
@@ -229,9 +225,8 @@ void Territory::setHexbgLines() {
     const Id owner = record->owner_ally_id;
     if (owner == 0)
         return;
-    const auto holderOf = [&](SystemCoord step) -> std::optional<Id> {
-        const auto found = map.allianceIDRecords.find({at.galaxy + step.galaxy, at.system + step.system});
-        return found == map.allianceIDRecords.end() ? std::nullopt : std::optional(found->second);
+    const auto holderOf = [&](SystemCoord step) {
+        return map.holderAt({at.galaxy + step.galaxy, at.system + step.system});
     };
     linesComplete =
         std::ranges::all_of(sides, [&](const HexSide& side) { return holderOf(side.beyond).has_value(); });

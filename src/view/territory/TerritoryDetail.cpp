@@ -199,7 +199,7 @@ void TerritoryDetail::remove() {
 
 void TerritoryDetail::open(Territory& cell) {
     remove();
-    map.specifiedTerritory.reset();
+    map.expect({});
     map.hideAllPopups();
     selected = cell.coord();
     const Group& layer = cell.layer();

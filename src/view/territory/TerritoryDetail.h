@@ -19,6 +19,8 @@ public:
 
     /// Opens the cell's detail, or closes the open one.
     void toggle(Territory& cell);
+    /// Opens the cell's detail in place of any open one.
+    void open(Territory& cell);
     void remove();
     bool isOpen() const { return itemOpsMenuLayer.exists(); }
     /// The cell whose detail is open.
@@ -30,7 +32,6 @@ private:
     // From the cell's centre: the top of the facts and of the orders, and the middle of the orders.
     static constexpr double infoTop = -51, menuX = 120;
 
-    void open(Territory& cell);
     void drawInfo(Territory& cell);
     void drawTroops(Territory& cell);
     void keepOnScreen(Territory& cell);

@@ -22,42 +22,34 @@ constexpr Millis fleetDetailSlide = 200;
 } // namespace
 
 TerritoryView::TerritoryView(Kit& kit)
-    : BigMap(kit, {.scale = fleetDetailScale, .slide = fleetDetailSlide, .troopsTitle = &Lang::word_troops}),
-      detail(*this) {}
+    : BigMap(kit, {.scene = SceneName::TERRITORY_SCENE,
+                   .twinSwitchPicture = "res/ui/switch_mode_btn_star.png",
+                   .needsUniverseSize = true,
+                   .detailsByPosition = false,
+                   .fleetDetail = {.scale = fleetDetailScale,
+                                   .slide = fleetDetailSlide,
+                                   .troopsTitle = &Lang::word_troops}}),
+      detail_(*this) {}
 
 TerritoryView::~TerritoryView() {
     cells.clear();
 }
 
-void TerritoryView::show() {
-    // The star map's answers count alliances too, but this map chooses its colours afresh.
+Group TerritoryView::openLattice() {
+    // The colours are chosen afresh from this map's own answers.
     colors.clearColorCache();
-    const PlanetInfo& planet = playerData.planetInfo;
-    if (!parent || planet.galaxy_max < 1 || planet.system_max < 1)
-        return;
-    maxX = planet.galaxy_max;
-    maxY = planet.system_max;
-
-    openLayer();
     territoriesLayer_ = layer_.addGroup();
-    game.screens.visionPath->setParent(*this, territoriesLayer_);
-    showTerritories(current.value_or(SystemCoord{planet.galaxy, planet.system}));
-    addControls("res/ui/switch_mode_btn_star.png", [this] { leaveForStarMap(); });
-    showTopPanel();
-    user.getVisionInfo();
-    game.screens.operationBar->switchScene(SceneName::TERRITORY_SCENE);
-    showMiniMap();
-    showSidePanels();
+    return territoriesLayer_;
 }
 
-void TerritoryView::showTerritories(SystemCoord centre) {
+void TerritoryView::placeOn(SystemCoord centre) {
     cells.clear();
     placedOn = centre;
     const Point place = territory::placeOf(centre);
     const Rect screen = systemInfo.actualArea();
     // The layer's origin is the content's, so the middle of the visible screen is its centre.
     territoriesLayer_.setPosition(territory::clamp(screen.centre() - place, getEdges()));
-    drawTerritories();
+    drawWindow();
 }
 
 territory::Edges TerritoryView::getEdges() const {
@@ -89,47 +81,36 @@ Point TerritoryView::windowCentre() const {
     return centre;
 }
 
-void TerritoryView::drawTerritories(std::optional<Point> at, const std::vector<SystemCoord>& specified) {
-    if (!territoriesLayer_)
-        return;
-    lastRequestTS = game.platform.clock.now();
-    detail.remove();
+std::vector<SystemCoord> TerritoryView::windowAround(SystemCoord centre) const {
+    return territory::windowAround(centre);
+}
 
-    const SystemCoord middle = territory::nearest(at.value_or(windowCentre()));
-    const auto window = territory::windowAround(middle);
-    std::erase_if(cells,
-                  [&](const auto& cell) { return std::ranges::find(window, cell.first) == window.end(); });
-    std::optional<SystemCoord> remembered;
-    for (const SystemCoord cell : specified) {
-        if (cells.erase(cell) > 0)
-            remembered = cell;
-    }
+std::vector<SystemCoord> TerritoryView::drawnPlaces() const {
+    std::vector<SystemCoord> drawn;
+    for (const auto& [at, cell] : cells)
+        drawn.push_back(at);
+    return drawn;
+}
 
-    std::vector<SystemCoord> made;
-    for (const SystemCoord cell : window) {
-        if (!holds(cell) || cells.contains(cell))
-            continue;
-        cells.emplace(cell, std::make_unique<Territory>(*this, territoriesLayer_, cell));
-        made.push_back(cell);
-    }
-    if (made.empty())
-        return;
+void TerritoryView::makeCell(SystemCoord cell) {
+    cells.emplace(cell, std::make_unique<Territory>(*this, territoriesLayer_, cell));
+}
+
+bool TerritoryView::dropCell(SystemCoord cell) {
+    return cells.erase(cell) > 0;
+}
+
+void TerritoryView::askForWindow(SystemCoord middle, std::optional<SystemCoord> refreshed,
+                                 const std::vector<SystemCoord>& made) {
     // A refresh asks around the last cell it made anew, unless that leaves out a cell it made: a
     // vision refresh may make cells all across the window.
     SystemCoord around = middle;
-    if (remembered) {
-        const auto rect = territory::requestAround(*remembered, maxX, maxY);
+    if (refreshed) {
+        const auto rect = territory::requestAround(*refreshed, maxX, maxY);
         if (std::ranges::all_of(made, [&](SystemCoord cell) { return rect.contains(cell); }))
-            around = *remembered;
+            around = *refreshed;
     }
-    getTerritories(around);
-    current = middle;
-    game.screens.miniMap->updatePos(middle.galaxy, middle.system);
-    game.screens.visionPath->optimize();
-}
-
-void TerritoryView::getTerritories(SystemCoord cell) {
-    const auto rect = territory::requestAround(cell, maxX, maxY);
+    const auto rect = territory::requestAround(around, maxX, maxY);
     if (territory::isLongMove(current, rect))
         kit.toolsView.showWaitingCursor();
     user.getTerritories(rect.galaxyLeft, rect.galaxyRight, rect.systemLeft, rect.systemRight);
@@ -141,64 +122,78 @@ Territory* TerritoryView::findTargetTerritory(int galaxy, int system) const {
 }
 
 void TerritoryView::fillTerritories(const std::vector<TerritoryInfo>& territories) {
+    fillCells(territories);
+    recolourWonAlliances();
+    drawMissingLines();
+    keepOpenCellInFront();
+}
+
+void TerritoryView::fillCells(const std::vector<TerritoryInfo>& territories) {
     for (TerritoryInfo record : territories) {
         Territory* cell = findTargetTerritory(record.galaxy, record.system);
         if (!cell || cell->isFilledData())
             continue;
-        if (record.owner_relation == OwnerRelation::own) {
-            record.hexBgSrc = std::string(TerritoryColors::myAllianceBg);
-        } else {
-            record.hexBgSrc = colors.getTerritoryColor(record.owner_ally_id);
-            if (record.hexBgSrc == TerritoryColors::otherAllianceBg && record.owner_ally_id != 0)
-                defaultColorAlliances[record.owner_ally_id].push_back(cell->coord());
-        }
+        record.hexBgSrc = colors.colourOfHolder(cell->coord(), record.owner_ally_id,
+                                                record.owner_relation == OwnerRelation::own);
         cell->fillData(record);
     }
-    // An alliance that has won a colour since its cells were drawn: those that it still holds take it.
-    for (const auto& [coord, cell] : cells) {
-        if (!cell->isFilledData() || !cell->hexBgLineDrawComplete() ||
-            cell->info().hexBgSrc != TerritoryColors::otherAllianceBg)
-            continue;
-        const Id owner = cell->info().owner_ally_id;
-        const std::string picture = colors.getTerritoryColor(owner);
-        const auto listed = defaultColorAlliances.find(owner);
-        if (picture == TerritoryColors::otherAllianceBg || listed == defaultColorAlliances.end() ||
-            listed->second.empty())
-            continue;
-        for (const SystemCoord place : listed->second) {
+}
+
+void TerritoryView::recolourWonAlliances() {
+    std::vector<Id> holdersInCommon;
+    for (const auto& [at, cell] : cells) {
+        if (cell->isFilledData() && cell->hexBgLineDrawComplete() &&
+            cell->info().hexBgSrc == TerritoryColors::otherAllianceBg)
+            holdersInCommon.push_back(cell->info().owner_ally_id);
+    }
+    // Only the cells that the alliance still holds take its colour.
+    for (const TerritoryColors::Won& won : colors.takeWonColours(holdersInCommon)) {
+        for (const SystemCoord place : won.cells) {
             Territory* held = findTargetTerritory(place.galaxy, place.system);
-            if (held && held->isFilledData() && held->info().owner_ally_id == owner)
-                held->recolour(picture);
-        }
-        defaultColorAlliances.erase(listed);
-    }
-    // The refreshed cell opens only once it has its data; until then it stays wanted.
-    if (specifiedTerritory) {
-        Territory* cell = findTargetTerritory(specifiedTerritory->galaxy, specifiedTerritory->system);
-        if (cell && cell->isFilledData()) {
-            specifiedTerritory.reset();
-            detail.toggle(*cell);
+            if (held && held->isFilledData() && held->info().owner_ally_id == won.alliance)
+                held->recolour(won.colour);
         }
     }
-    for (const auto& [coord, cell] : cells) {
+}
+
+void TerritoryView::drawMissingLines() {
+    for (const auto& [at, cell] : cells) {
         if (!cell->hexBgLineDrawComplete())
             cell->setHexbgLines();
     }
+}
+
+void TerritoryView::keepOpenCellInFront() {
     // What the cells drew since the detail opened stays under it.
-    if (const auto& open = detail.lastTimeSelectTerritory(); open && detail.isOpen()) {
+    if (const auto& open = detail_.lastTimeSelectTerritory(); open && detail_.isOpen()) {
         if (Territory* cell = findTargetTerritory(open->galaxy, open->system))
             cell->layer().toFront();
     }
 }
 
+void TerritoryView::filled(Territory& cell) {
+    // A waiting detail is opened, whatever detail is open.
+    if (takeIfFor({cell.coord().galaxy, cell.coord().system, 0}))
+        detail_.open(cell);
+}
+
+std::optional<Id> TerritoryView::holderAt(SystemCoord place) const {
+    const auto found = allianceIDRecords.find(place);
+    return found == allianceIDRecords.end() ? std::nullopt : std::optional(found->second);
+}
+
+void TerritoryView::recordHolder(SystemCoord place, Id holder) {
+    allianceIDRecords[place] = holder;
+}
+
 void TerritoryView::refreshTerritory(int galaxy, int system) {
     if (!findTargetTerritory(galaxy, system))
         return;
-    specifiedTerritory = SystemCoord{galaxy, system};
+    expect(PendingDetail{galaxy, system, 0});
     std::vector<SystemCoord> listed{{galaxy, system}};
     for (const SystemCoord next : territory::neighbours({galaxy, system}))
         listed.push_back(next);
-    drawTerritories({}, listed);
+    drawWindow({}, listed);
     user.getVisionInfo();
 }
 
@@ -206,53 +201,38 @@ void TerritoryView::dragTo(Point position) {
     territoriesLayer_.setPosition(territory::clamp(position, getEdges()));
 }
 
-void TerritoryView::jumpToCoords(int galaxy, int system, std::optional<int> position) {
-    if (!Universe::of(playerData.planetInfo).holds({galaxy, system}))
-        return;
-    if (position)
-        pendingDetail = PendingDetail{galaxy, system, 0};
-    current = SystemCoord{galaxy, system};
-    refreshViews();
-}
-
-void TerritoryView::clearViews() {
+void TerritoryView::clearOwnViews() {
     colors.clearColorCache();
-    detail.remove();
-    cells.clear();
-    layer_.remove();
-    layer_ = {};
+    detail_.remove();
     territoriesLayer_ = {};
 }
 
 void TerritoryView::close() {
     closeMap(*game.screens.starView);
-    defaultColorAlliances.clear();
+    colors.forgetCommonCells();
 }
 
 void TerritoryView::reset() {
     BigMap::reset();
-    specifiedTerritory.reset();
-    detail.forgetSelection();
+    detail_.forgetSelection();
     allianceIDRecords.clear();
 }
 
-void TerritoryView::showMiniMap() {
+MiniMapOptions TerritoryView::miniMapOptions() {
     const auto plain = territory::edgesOf(maxX, maxY, systemInfo.actualArea().size(), 0, false);
-    BigMap::showMiniMap({.systemLayer = territoriesLayer_,
-                         .scale = 1,
-                         .maxX = std::max(maxX, 2),
-                         .maxY = std::max(maxY, 2),
-                         .xGap = territory::xGap,
-                         .yGap = territory::yGap,
-                         .callback = [this](int, int) { drawTerritories(); },
-                         .edges = MiniMapOptions::Edges{plain.left, plain.right, plain.top, plain.bottom}});
+    return {.systemLayer = territoriesLayer_,
+            .scale = 1,
+            .xGap = territory::xGap,
+            .yGap = territory::yGap,
+            .callback = [this](int, int) { drawWindow(); },
+            .edges = MiniMapOptions::Edges{plain.left, plain.right, plain.top, plain.bottom}};
 }
 
-void TerritoryView::leaveForStarMap() {
+void TerritoryView::switchToTwin() {
     const std::optional<SystemCoord> centre =
-        detail.lastTimeSelectTerritory() ? detail.lastTimeSelectTerritory() : current;
-    detail.forgetSelection();
-    switchTo(*game.screens.starView, centre);
+        detail_.lastTimeSelectTerritory() ? detail_.lastTimeSelectTerritory() : current;
+    detail_.forgetSelection();
+    switchTo(*game.screens.starView, centre, std::nullopt);
 }
 
 } // namespace vantrel

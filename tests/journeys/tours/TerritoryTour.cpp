@@ -16,7 +16,7 @@ TerritoryView& mapOf(Tour& tour) {
 
 bool isOpen(Tour& tour, SystemCoord at) {
     const TerritoryView& map = mapOf(tour);
-    return map.detail.isOpen() && map.detail.lastTimeSelectTerritory() == at;
+    return map.detail().isOpen() && map.detail().lastTimeSelectTerritory() == at;
 }
 
 void tapCell(Tour& tour, SystemCoord at) {
