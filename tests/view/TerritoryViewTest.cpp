@@ -317,8 +317,8 @@ TEST_F(TerritoryViewTest, AColourWonLaterGoesOnlyToCellsTheAllianceStillHolds) {
 
 TEST_F(TerritoryViewTest, ColoursCountedBeforeTheMapOpensDoNotCarryOver) {
     game.accountCache.setTerritorySchema("alliance");
-    // The star map counted alliance 99 first and 30 second; the territories hold only 30, which so
-    // takes the first colour, not the second.
+    // Counts from before the opening put alliance 99 first and 30 second; the territories hold only
+    // 30, which so takes the first colour, not the second.
     map.loadAllianceTerritory({{99, {.id = 99, .num = 9}}, {30, {.id = 30, .num = 5}}});
     queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
     open();
