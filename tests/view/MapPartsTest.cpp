@@ -215,6 +215,11 @@ TEST_F(MiniMapTest, EveryGalaxyAndSystemHasItsPlace) {
     EXPECT_EQ(mini.coordsToXY(12, 400), (Point{255, 160}));
     EXPECT_EQ(mini.xyToCoords({0, 0}), (SystemCoord{6, 200}));
     EXPECT_EQ(mini.xyToCoords({255, 160}), (SystemCoord{12, 400}));
+
+    // A universe of one galaxy of one system lies at the first corner, and everything maps back to it.
+    mini.show(host, root, {.systemLayer = hostLayer, .maxX = 1, .maxY = 1, .xGap = 720, .yGap = 1200});
+    EXPECT_EQ(mini.coordsToXY(1, 1), (Point{-255, -160}));
+    EXPECT_EQ(mini.xyToCoords({-255, -160}), (SystemCoord{1, 1}));
 }
 
 TEST_F(MiniMapTest, TheSearchKeepsToTheLatticeAndTypedNumbersToTheUniverse) {
