@@ -81,10 +81,17 @@ public:
     void remove();
     TimerHandle keep(Timer timer);
 
+    /// How the node was last drawn, made when it is first drawn as pixels: a group never is.
+    Pose& pose() const;
+
     StageCore& stage;
     const NodeKind kind;
-    GroupNode* parent = nullptr;
     bool removed = false;
+    bool visible = true;
+    bool alwaysHit = false;
+    bool stopsWheel = false;
+    bool awaitsDamage = false;
+    GroupNode* parent = nullptr;
 
     Point position;
     double xScale = 1;
@@ -92,17 +99,13 @@ public:
     double rotation = 0;
     double alpha = 1;
     Anchor anchor;
-    bool visible = true;
-    std::optional<Mask> mask;
+    /// Few nodes have one, and every node is the size of its fields: those that most leave empty are
+    /// kept apart.
+    std::unique_ptr<const Mask> mask;
 
-    bool alwaysHit = false;
     /// Shared, so that a listener that replaces itself lives until it returns.
     std::shared_ptr<const TouchListener> touchListener;
     std::shared_ptr<const WheelListener> wheelListener;
-    bool stopsWheel = false;
-
-    bool awaitsDamage = false;
-    mutable Pose pose;
 
 protected:
     friend class GroupNode;
@@ -115,8 +118,12 @@ protected:
 
 private:
     std::vector<Timer> timers;
-    mutable std::optional<Affine> toParent_;
-    mutable std::optional<Rect> extent_;
+    mutable std::unique_ptr<Pose> pose_;
+    /// Worked out when first asked for after a change, as `hasToParent` and `hasExtent` say.
+    mutable Affine toParent_;
+    mutable Rect extent_;
+    mutable bool hasToParent = false;
+    mutable bool hasExtent = false;
 };
 
 class GroupNode : public SceneNode {
