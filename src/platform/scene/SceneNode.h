@@ -137,10 +137,11 @@ public:
     std::optional<Rect> boundsUnder(const Affine& transform) const override;
     bool covers(Point) const override { return false; }
 
-    /// Makes a node on top of the others.
+    /// Makes a node on top of the others. Its room is its own, apart from what its handles share, so
+    /// that it is given back as soon as the node goes, though a handle to it is kept for long after.
     template <class T, class... Args>
     std::shared_ptr<T> add(Point at, Args&&... args) {
-        auto node = std::make_shared<T>(stage, std::forward<Args>(args)...);
+        auto node = std::shared_ptr<T>(new T(stage, std::forward<Args>(args)...));
         node->position = tame(at);
         attach(node, children.size());
         return node;
