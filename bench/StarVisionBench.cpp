@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Bench.h"
 #include "BigMaps.h"
@@ -35,11 +36,15 @@ struct Times {
     Seconds start, arrival, back;
 };
 
+/// Where the fleets of an answer fly: the first hundred around home, and the rest far from it or there too.
+enum class Spread { awayFromHome, allAtHome };
+
 /// The vision answer of `fleets` movements of every kind and side, on courses of one to three legs. The
 /// first hundred fly around home, in the map's window or near it; the others between systems all over
 /// the universe but for the stretch around home, so that the window shows as much with ten thousand as
-/// with a hundred, and what the rest cost is the work done for fleets out of view.
-std::string visionAnswer(int fleets, Seconds now, SystemCoord home, SystemCoord universe) {
+/// with a hundred, and what the rest cost is the work done for fleets out of view; or, at home, among
+/// the same systems as the first hundred, all in the window at once.
+std::string visionAnswer(int fleets, Seconds now, SystemCoord home, SystemCoord universe, Spread spread) {
     const auto inUniverse = [&](SystemCoord at) {
         at.galaxy = std::clamp(at.galaxy, 1, universe.galaxy);
         at.system = std::clamp(at.system, 1, universe.system);
@@ -48,7 +53,7 @@ std::string visionAnswer(int fleets, Seconds now, SystemCoord home, SystemCoord 
         return at;
     };
     const auto system = [&](int i, int point) {
-        if (i < fewFleets)
+        if (i < fewFleets || spread == Spread::allAtHome)
             return inUniverse({home.galaxy - 3 + (i + 2 * point) % 7, home.system - 2 + (i / 7 + point) % 5});
         const int seed = i * 7 + point * 13;
         SystemCoord at{1 + seed % universe.galaxy, 1 + (seed * 31) % universe.system};
@@ -107,12 +112,12 @@ struct SeenFleets {
     }
 
     /// The answer is written once for each count, so that what it holds is not counted with the map.
-    void fill(int fleets) {
-        std::string& text = answers[fleets];
+    void fill(int fleets, Spread spread = Spread::awayFromHome) {
+        std::string& text = answers[{fleets, spread}];
         if (text.empty()) {
             const PlanetInfo& planet = player->game().playerData.planetInfo;
             text = visionAnswer(fleets, player->platform().clock.now(), {planet.galaxy, planet.system},
-                                {planet.galaxy_max, planet.system_max});
+                                {planet.galaxy_max, planet.system_max}, spread);
         }
         *answer = &text;
     }
@@ -145,7 +150,7 @@ struct SeenFleets {
         nextFrame(player->platform());
     }
 
-    std::map<int, std::string> answers;
+    std::map<std::pair<int, Spread>, std::string> answers;
     /// The one that the filter gives the game.
     std::shared_ptr<const std::string*> answer = std::make_shared<const std::string*>();
     std::unique_ptr<Driver> player;
@@ -170,16 +175,18 @@ void StarMapDragsAtTenThousandFleetsInHundreds(benchmark::State& state) {
         state, [&] { many.dragStep(); }, [&] { few.dragStep(); }, 2);
 }
 
+/// Opens the map anew on an answer of that many fleets.
+Action openWith(SeenFleets& map, int fleets, Spread spread = Spread::awayFromHome) {
+    return [&map, fleets, spread] {
+        map.fill(fleets, spread);
+        map.openFrame();
+    };
+}
+
 /// What ten thousand fleets in sight hold of the heap, from the records to the paths drawn from them,
 /// beyond a hundred.
 void StarMapHoldsAtTenThousandFleetsOverHundred(benchmark::State& state) {
     SeenFleets many, few;
-    const auto openWith = [](SeenFleets& map, int fleets) {
-        return [&map, fleets] {
-            map.fill(fleets);
-            map.openFrame();
-        };
-    };
     compareHeld(
         state, openWith(many, manyFleets), openWith(few, fewFleets),
         [&] {
@@ -189,9 +196,23 @@ void StarMapHoldsAtTenThousandFleetsOverHundred(benchmark::State& state) {
         20);
 }
 
+/// The same with all ten thousand at home, in the window at once: every one of them is drawn, so what
+/// they hold grows with the fleets, not with the window, by a few nodes and their records for each.
+void StarMapHoldsAtTenThousandFleetsInViewOverHundred(benchmark::State& state) {
+    SeenFleets many, few;
+    compareHeld(
+        state, openWith(many, manyFleets, Spread::allAtHome), openWith(few, fewFleets, Spread::allAtHome),
+        [&] {
+            openWith(many, 0)();
+            openWith(few, 0)();
+        },
+        50);
+}
+
 BENCHMARK(StarMapOpensAtTenThousandFleetsInHundreds)->Iterations(20);
 BENCHMARK(StarMapDragsAtTenThousandFleetsInHundreds)->Iterations(200);
 BENCHMARK(StarMapHoldsAtTenThousandFleetsOverHundred)->Iterations(3);
+BENCHMARK(StarMapHoldsAtTenThousandFleetsInViewOverHundred)->Iterations(3);
 
 } // namespace
 } // namespace vantrel::bench

@@ -89,7 +89,7 @@ TEST_F(Vision, FleetsMoveAlongTheirPathsAndTheirIconAndPathOpenTheirDetail) {
     });
     ASSERT_NE(mine, playerData().visionInfo.end());
     const Id fleet = mine->fleet_id;
-    const auto iconAt = [&] { return pathOf(fleet).iconLayer().children().at(0).bounds().centre(); };
+    const auto iconAt = [&] { return pathOf(fleet).icon().bounds().centre(); };
     const Point before = iconAt();
     wait(20'000);
     EXPECT_NE(iconAt(), before) << "an own fleet flies on";
@@ -97,8 +97,8 @@ TEST_F(Vision, FleetsMoveAlongTheirPathsAndTheirIconAndPathOpenTheirDetail) {
     // An icon that no other object covers opens its fleet's detail, with its forces.
     std::vector<Point> icons;
     for (const auto& path : manager().paths())
-        if (path->iconLayer().exists())
-            icons.push_back(path->iconLayer().children().at(0).bounds().centre());
+        if (path->icon().exists())
+            icons.push_back(path->icon().bounds().centre());
     for (const Point icon : icons) {
         if (!seesImage("res/ui/vision_troops_btn.png")) {
             tap(icon);
@@ -202,7 +202,7 @@ TEST_F(Vision, AFleetSentFromTheMapGetsItsPathAndItsRowAtOnce) {
     EXPECT_EQ(path.entry().player, playerData().current_user_name);
     EXPECT_EQ(path.entry().path.back(), (SystemCoord{56, 196}));
     EXPECT_EQ(path.entry().end_planet, 6);
-    EXPECT_TRUE(path.iconLayer().exists());
+    EXPECT_TRUE(path.icon().exists());
     pressImage("res/ui/fleet_tip_icon.png");
     pressImage("res/ui/fleet_tip_icon.png");
     EXPECT_TRUE(sees("[ " + sent.end_pos + " ]")) << describe();

@@ -75,6 +75,17 @@ TEST_F(NetHandlerTest, AHandlerMayDropAllOtherRequestsAndRetries) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(NetHandlerTest, WhatWaitsForAnAnswerRunsOnceItsHandlerIsDone) {
+    net.afterAnswer([this] { heard.push_back("at once"); });
+    willAnswer(R"({"fleets":[1,2,3]})");
+    net.request("game.php", {}, [this](const Json& answer) {
+        net.afterAnswer([this] { heard.push_back("drawn"); });
+        heard.push_back("read " + std::to_string(answer["fleets"].size()));
+    });
+    platform.advance(1);
+    EXPECT_THAT(heard, ElementsAre("at once", "read 3", "drawn"));
+}
+
 TEST(NetHandlerLog, ShowsNeitherSecretsNorChat) {
     TestGame dev(Device{.isSimulator = true});
     std::string log;

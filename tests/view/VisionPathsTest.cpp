@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <set>
 
@@ -171,6 +172,27 @@ TEST_F(VisionPaths, ALegAcrossTheUniverseHasOnlyTheArrowsNearTheWindowAndTheyFol
     EXPECT_LE(platform.stage.nodeCount() - beforeNear, 6u);
 }
 
+TEST_F(VisionPaths, ManyFleetsInViewCostThreeNodesForEachLegAndOneForEachIcon) {
+    // Thousands of fleets may be in the window at once: each node of theirs is thousands of nodes.
+    host.at = SystemCoord{4, 10};
+    const std::size_t before = platform.stage.nodeCount();
+    constexpr std::size_t fleets = 100;
+    std::vector<std::unique_ptr<FleetPath>> paths;
+    for (std::size_t i = 0; i < fleets; ++i)
+        paths.push_back(std::make_unique<FleetPath>(scene, fleet({{3, 10}, {5, 10}, {5, 11}})));
+    EXPECT_EQ(platform.stage.nodeCount() - before, fleets * (2 * 3 + 1));
+
+    // A staying fleet draws no legs, only its icon and, for all that stay at its system, one badge
+    // of a picture and a count.
+    const std::size_t moving = platform.stage.nodeCount();
+    std::vector<VisionEntry>& seen = game.playerData.visionInfo;
+    for (std::size_t i = 0; i < fleets; ++i)
+        seen.push_back(fleet({{3, 10}, {4, 10}}, FleetState::staying));
+    for (const VisionEntry& entry : seen)
+        paths.push_back(std::make_unique<FleetPath>(scene, entry));
+    EXPECT_EQ(platform.stage.nodeCount() - moving, fleets + 3);
+}
+
 TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
     // Legs of 300 and 100 points, flown in 400 seconds: a point a second.
     host.spacing = 200;
@@ -180,30 +202,31 @@ TEST_F(VisionPaths, TheIconHopsFromLegToLegAtTheTimeItReachesEachEnd) {
     EXPECT_EQ(place->index, 0u);
     EXPECT_EQ(*place->offset, 200);
     EXPECT_EQ(FleetPath::reachSectionEndDuration(200, 300, 1), 102'000);
-    EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
 
-    // It slides along the leg from the place it has flown to, at most a hop of half a point behind, and
-    // what it flies while its hop waits for a frame of the slow beat.
-    const Node icon = path.iconLayer().children().at(0);
-    EXPECT_EQ(icon.x(), 200);
+    // It slides along the leg, which starts at 100, from the place it has flown to, at most a hop of
+    // half a point behind, and what it flies while its hop waits for a frame of the slow beat.
+    const Image& icon = path.icon();
+    EXPECT_EQ(icon.position(), (Point{300, 0}));
     platform.advance(50'000);
-    const double flown = 200 + 100 * 50.0 / 102;
+    const double flown = 300 + 100 * 50.0 / 102;
     const double beatWait = 100.0 * static_cast<double>(slowBeat) / 102'000;
     EXPECT_LE(icon.x(), flown);
     EXPECT_GE(icon.x(), flown - 0.5 - beatWait);
     platform.advance(51'000);
-    EXPECT_EQ(path.iconLayer().position(), (Point{100, 0}));
+    EXPECT_LE(path.icon().x(), 400) << "still on the first leg";
     platform.advance(1'000);
-    EXPECT_EQ(path.iconLayer().position(), (Point{400, 0})) << "on the second leg";
+    EXPECT_EQ(path.icon().position(), (Point{402, 0})) << "on the second leg, 2 points in";
 
     // Beyond its leg's end the fleet shows no icon; nor does a leg without a flight time.
     EXPECT_FALSE(path.getFleetIconLineIndex(now + 200));
-    EXPECT_FALSE(FleetPath(scene, fleet({{1, 0}, {4, 0}}, FleetState::outbound, 0, 0)).iconLayer().exists());
+    EXPECT_FALSE(FleetPath(scene, fleet({{1, 0}, {4, 0}}, FleetState::outbound, 0, 0)).icon().exists());
 
     // A fleet on its way back starts from the last leg.
     const FleetPath back(scene, fleet({{1, 0}, {4, 0}, {5, 0}}, FleetState::returning, 400, 350));
     EXPECT_EQ(back.getFleetIconLineIndex(now)->index, 1u);
-    EXPECT_EQ(back.iconLayer().position(), (Point{500, 0}));
+    EXPECT_NEAR(back.icon().x(), 450, 1e-9);
+    EXPECT_NEAR(back.icon().y(), 0, 1e-9);
+    EXPECT_EQ(back.icon().rotation(), 180);
 }
 
 TEST_F(VisionPaths, EachSideHasItsIconAndStayingFleetsAreCountedOnOneBadge) {

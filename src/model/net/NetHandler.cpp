@@ -1,5 +1,7 @@
 #include "model/net/NetHandler.h"
 
+#include <utility>
+
 #include "model/Game.h"
 #include "model/data/Lang.h"
 #include "model/data/LangController.h"
@@ -116,8 +118,21 @@ void NetHandler::networkRequest(const std::shared_ptr<Pending>& request, const H
     std::erase(pending, request);
     if (response.isError)
         giveUp(*request);
-    else if (request->callback)
+    else if (request->callback) {
+        ++answering;
         request->callback(Json::parse(response.body).value_or(Json()));
+        if (--answering == 0) {
+            for (const Action& action : std::exchange(afterAnswering, {}))
+                action();
+        }
+    }
+}
+
+void NetHandler::afterAnswer(Action action) {
+    if (answering > 0)
+        afterAnswering.push_back(std::move(action));
+    else
+        action();
 }
 
 void NetHandler::retryLater(const std::shared_ptr<Pending>& request) {

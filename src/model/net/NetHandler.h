@@ -34,6 +34,10 @@ public:
     void requestServerList(RequestCallback callback, Action onFailure);
     /// Forgets every request under way: none is answered, tried again or reported as failed.
     void dropCallbacks();
+    /// Runs `action` once the answer being handled and all that was read from its text are gone, or
+    /// at once when none is: for work that builds much of its own from what the answer gave, so that
+    /// the two are not held at the same time.
+    void afterAnswer(Action action);
 
     /// The encoding of a form value.
     static std::string urlencode(std::string_view text);
@@ -51,6 +55,9 @@ private:
 
     Game& game;
     std::vector<std::shared_ptr<Pending>> pending;
+    /// How many answers are being handled, one inside another, and what waits for them all.
+    int answering = 0;
+    std::vector<Action> afterAnswering;
 };
 
 } // namespace vantrel

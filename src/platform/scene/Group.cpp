@@ -47,6 +47,8 @@ Image Group::addImageRow(const Picture& picture, std::vector<double> offsets, Si
             offset = tame(offset);
         std::ranges::sort(offsets);
         node->copies = std::move(offsets);
+        // A map may hold thousands of rows for as long as it is open: none keeps room to grow.
+        node->copies.shrink_to_fit();
     }
     return Image(node);
 }

@@ -150,7 +150,8 @@ void Node::setMask(const Picture& mask, std::optional<Size> size) const {
         return;
     if (const auto file = requirePicture(self->stage, mask)) {
         self->willChange();
-        self->mask = Mask{file, Rect::around({}, tame(size.value_or(file->naturalSize())))};
+        self->mask = std::make_unique<const Mask>(
+            Mask{file, Rect::around({}, tame(size.value_or(file->naturalSize())))});
     }
 }
 

@@ -228,7 +228,7 @@ double Painter::largestRaster() const {
 }
 
 bool Painter::updatePose(const SceneNode& node, const Affine& transform) {
-    Pose& pose = node.pose;
+    Pose& pose = node.pose();
     if (pose.linear && *pose.linear != transform.linear()) {
         // A picture that turns in steps far apart, as the star map's planets do, is drawn exactly at
         // each step: one frame, where the motion's way would take one now and another once it rests.
@@ -256,7 +256,7 @@ void Painter::drawRaster(const SceneNode& node, const Rect& box, CacheKey conten
                          const Render& render) {
     const Affine& transform = placing.transform;
     const bool atRest = updatePose(node, transform);
-    const double width = box.width * node.pose.xScale, height = box.height * node.pose.yScale;
+    const double width = box.width * node.pose().xScale, height = box.height * node.pose().yScale;
     const double shrink = std::min({1.0, std::sqrt(largestRaster() / (width * height)),
                                     longestRasterSide / width, longestRasterSide / height});
     const QSize size(pixelsFor(width * shrink), pixelsFor(height * shrink));
@@ -277,7 +277,7 @@ void Painter::drawRaster(const SceneNode& node, const Rect& box, CacheKey conten
     } else if (transform.isUpright() && transform.a > 0 && transform.d > 0) {
         copyOpaque(node, upright(), at, placing);
     } else {
-        const Affine turn = transform.linear() * Affine{1 / node.pose.xScale, 0, 0, 1 / node.pose.yScale};
+        const Affine turn = transform.linear() * Affine{1 / node.pose().xScale, 0, 0, 1 / node.pose().yScale};
         const auto make = [&] {
             // What shows of a mirrored node is its mirror image alone, so its upright pixels are kept
             // only if they were there already.

@@ -45,11 +45,11 @@ std::vector<QRect> Renderer::draw(bool exactly) {
     const Millis now = stage.clock.ticks();
     std::erase_if(restless, [&](const auto& entry) {
         const auto node = entry.lock();
-        if (node && node->pose.restsAt <= now) {
-            node->pose.awaitsRepaint = false;
+        if (node && node->pose().restsAt <= now) {
+            node->pose().awaitsRepaint = false;
             stage.damage.noteChange(*node);
         }
-        return !node || !node->pose.awaitsRepaint;
+        return !node || !node->pose().awaitsRepaint;
     });
 
     const Affine toPixels = fitting(stage.visibleArea, frame_.size());
@@ -76,7 +76,7 @@ void Renderer::noteOccluder(const SceneNode& node, const QRect& pixels) {
 }
 
 void Renderer::repaintAtRest(const SceneNode& node) {
-    if (!std::exchange(node.pose.awaitsRepaint, true))
+    if (!std::exchange(node.pose().awaitsRepaint, true))
         restless.push_back(std::const_pointer_cast<SceneNode>(node.shared_from_this()));
 }
 
@@ -84,7 +84,7 @@ std::optional<Millis> Renderer::nextUpdate() const {
     std::optional<Millis> next;
     for (const auto& entry : restless)
         if (const auto node = entry.lock())
-            keepEarlier(next, node->pose.restsAt);
+            keepEarlier(next, node->pose().restsAt);
     return next;
 }
 

@@ -40,9 +40,11 @@ bool SceneNode::isExposed() const {
 }
 
 const Affine& SceneNode::toParent() const {
-    if (!toParent_)
+    if (!hasToParent) {
         toParent_ = Affine::placing(position, xScale, yScale, rotation);
-    return *toParent_;
+        hasToParent = true;
+    }
+    return toParent_;
 }
 
 Affine SceneNode::toContent() const {
@@ -50,9 +52,17 @@ Affine SceneNode::toContent() const {
 }
 
 const Rect& SceneNode::extent() const {
-    if (!extent_)
+    if (!hasExtent) {
         extent_ = toParent().map(mask ? intersection(paintBox(), mask->box) : paintBox());
-    return *extent_;
+        hasExtent = true;
+    }
+    return extent_;
+}
+
+Pose& SceneNode::pose() const {
+    if (!pose_)
+        pose_ = std::make_unique<Pose>();
+    return *pose_;
 }
 
 Rect SceneNode::onScreen(Rect area) const {
@@ -67,10 +77,10 @@ void SceneNode::willChange() {
 }
 
 void SceneNode::forgetGeometry() {
-    toParent_.reset();
-    extent_.reset();
+    hasToParent = false;
+    hasExtent = false;
     for (GroupNode* group = parent; group; group = group->parent) {
-        group->extent_.reset();
+        group->hasExtent = false;
         ++group->revision;
     }
 }

@@ -81,10 +81,17 @@ public:
     void remove();
     TimerHandle keep(Timer timer);
 
+    /// How the node was last drawn, made when it is first drawn as pixels: a group never is.
+    Pose& pose() const;
+
     StageCore& stage;
     const NodeKind kind;
-    GroupNode* parent = nullptr;
     bool removed = false;
+    bool visible = true;
+    bool alwaysHit = false;
+    bool stopsWheel = false;
+    bool awaitsDamage = false;
+    GroupNode* parent = nullptr;
 
     Point position;
     double xScale = 1;
@@ -92,17 +99,13 @@ public:
     double rotation = 0;
     double alpha = 1;
     Anchor anchor;
-    bool visible = true;
-    std::optional<Mask> mask;
+    /// Few nodes have one, and every node is the size of its fields: those that most leave empty are
+    /// kept apart.
+    std::unique_ptr<const Mask> mask;
 
-    bool alwaysHit = false;
     /// Shared, so that a listener that replaces itself lives until it returns.
     std::shared_ptr<const TouchListener> touchListener;
     std::shared_ptr<const WheelListener> wheelListener;
-    bool stopsWheel = false;
-
-    bool awaitsDamage = false;
-    mutable Pose pose;
 
 protected:
     friend class GroupNode;
@@ -115,8 +118,12 @@ protected:
 
 private:
     std::vector<Timer> timers;
-    mutable std::optional<Affine> toParent_;
-    mutable std::optional<Rect> extent_;
+    mutable std::unique_ptr<Pose> pose_;
+    /// Worked out when first asked for after a change, as `hasToParent` and `hasExtent` say.
+    mutable Affine toParent_;
+    mutable Rect extent_;
+    mutable bool hasToParent = false;
+    mutable bool hasExtent = false;
 };
 
 class GroupNode : public SceneNode {
@@ -130,10 +137,11 @@ public:
     std::optional<Rect> boundsUnder(const Affine& transform) const override;
     bool covers(Point) const override { return false; }
 
-    /// Makes a node on top of the others.
+    /// Makes a node on top of the others. Its room is its own, apart from what its handles share, so
+    /// that it is given back as soon as the node goes, though a handle to it is kept for long after.
     template <class T, class... Args>
     std::shared_ptr<T> add(Point at, Args&&... args) {
-        auto node = std::make_shared<T>(stage, std::forward<Args>(args)...);
+        auto node = std::shared_ptr<T>(new T(stage, std::forward<Args>(args)...));
         node->position = tame(at);
         attach(node, children.size());
         return node;

@@ -210,14 +210,13 @@ void FleetPath::drawArrows(std::size_t index, DrawnLeg& drawn) const {
     const Geometry& leg = pathPosRecorder[index];
 
     drawn.arrows.remove();
-    drawn.arrows = drawn.group.addGroup();
-    drawn.arrows.setRotation(leg.rotation);
     drawn.arrowsFor = scene.host.centre();
     const Size arrow{arrowLength * size, arrowWidth * size};
     const auto [from, to] = arrowStretch(leg);
-    // One node for the row, however many arrows it has.
-    drawn.arrows.addImageRow(
+    // One node for the row, however many arrows it has, turned along the leg.
+    drawn.arrows = drawn.group.addImageRow(
         picture, arrowDistances(leg.length, spacing, from - arrow.width, to + arrow.width), arrow);
+    drawn.arrows.setRotation(leg.rotation);
 }
 
 FleetPath::Reach FleetPath::viewReach() const {
@@ -321,12 +320,11 @@ bool FleetPath::showFleetIcon() {
         return false;
     const auto place = getFleetIconLineIndex(scene.game.platform.clock.now());
     if (!place)
-        return fleetIconLayer.exists();
+        return fleetIcon.exists();
     fleetIconLineIndex = place->index;
     if (!isNeedToDisplayThisPart(place->index)) {
         // Out of view the icon does not hop on: the next move of the window places it anew.
-        fleetIconLayer.remove();
-        fleetIconLayer = {};
+        removeIcon();
         return false;
     }
 
@@ -337,79 +335,90 @@ bool FleetPath::showFleetIcon() {
                                         place->total / static_cast<double>(flight));
         if (toEnd) {
             iconTimer = scene.game.platform.timers.after(*toEnd, [this] {
-                fleetIconLayer.remove();
-                fleetIconLayer = {};
+                removeIcon();
                 showFleetIcon();
             });
         }
     }
-    if (!fleetIconLayer.exists())
+    if (!fleetIcon.exists())
         placeIcon(*place);
     return true;
 }
 
+void FleetPath::removeIcon() {
+    fleetIcon.remove();
+    fleetIcon = {};
+    badge.remove();
+    badge = {};
+}
+
 void FleetPath::placeIcon(const IconPlace& place) {
-    fleetIconLayer = scene.parent.addGroup();
-    fleetIconLayer.onTouch([this](const TouchEvent& touch) {
-        followTouch(fleetIconLayer, touch);
-        return true;
-    });
+    // The icon is one picture in the scene's group, placed and turned itself: thousands of fleets in
+    // view are thousands of icons.
     const bool star = isStarMap();
     const Size size =
         star ? iconSize : Size{iconSize.width * territoryShrink, iconSize.height * territoryShrink};
     const char* picture = iconPicture();
 
     if (place.offset) {
-        const Geometry& leg = pathPosRecorder[place.index];
-        fleetIconLayer.setPosition(leg.origin);
+        const Geometry& geometry = pathPosRecorder[place.index];
         // A leg that goes nowhere gives the icon no direction to point in.
-        fleetIconLayer.setRotation(leg.length > 0 ? leg.rotation : 0);
-        const Image icon = fleetIconLayer.addImage(picture, {std::ceil(*place.offset), 0}, size);
+        const double rotation = geometry.length > 0 ? geometry.rotation : 0;
+        const double turn = rotation * std::numbers::pi / 180;
+        const Leg leg{geometry.origin, {std::cos(turn), std::sin(turn)}};
+        const double from = std::ceil(*place.offset);
+        fleetIcon = scene.parent.addImage(picture, leg.at(from), size);
+        fleetIcon.setRotation(rotation);
+        listenToIcon();
         const Seconds flight = visionInfo.arrive_ts - visionInfo.start_ts;
-        const auto slide =
-            reachSectionEndDuration(*place.offset, leg.length, place.total / static_cast<double>(flight));
+        const auto slide = reachSectionEndDuration(*place.offset, geometry.length,
+                                                   place.total / static_cast<double>(flight));
         if (slide)
-            slideIcon(icon, std::ceil(leg.length), *slide);
+            slideIcon(leg, from, std::ceil(geometry.length), *slide);
         return;
     }
     const SystemCoord end = visionInfo.path.back();
     const Point centre = scene.host.latticePlace(end);
-    fleetIconLayer.setRotation(stayingTurn);
-    if (!star) {
-        fleetIconLayer.setPosition(centre);
-        fleetIconLayer.addImage(picture, {}, size);
-        return;
-    }
-    fleetIconLayer.setPosition(centre + Point{-stayingOffset, 0} + planetOffset(end, visionInfo.end_planet));
-    fleetIconLayer.addImage(picture, {}, size);
-    if (visionInfo.end_planet == 0)
+    const Point at =
+        star ? centre + Point{-stayingOffset, 0} + planetOffset(end, visionInfo.end_planet) : centre;
+    fleetIcon = scene.parent.addImage(picture, at, size);
+    fleetIcon.setRotation(stayingTurn);
+    listenToIcon();
+    if (star && visionInfo.end_planet == 0)
         showFleetIconNumber(end, picture);
 }
 
-void FleetPath::slideIcon(const Image& icon, double to, Millis time) const {
+void FleetPath::listenToIcon() {
+    fleetIcon.onTouch([this](const TouchEvent& touch) {
+        followTouch(fleetIcon, touch);
+        return true;
+    });
+}
+
+void FleetPath::slideIcon(const Leg& leg, double from, double to, Millis time) const {
     // A fleet crosses a leg in minutes or hours. Its icon hops on by a fraction of a point at a time,
     // so that the screen is not drawn again at every frame for it.
     const Clock& clock = scene.game.platform.clock;
-    const double from = icon.x();
-    const Point way = fleetIconLayer.localToContent({to, 0}) - fleetIconLayer.localToContent({from, 0});
+    const Image& icon = fleetIcon;
+    const Point way = scene.parent.localToContent(leg.at(to)) - scene.parent.localToContent(leg.at(from));
     const double points = std::hypot(way.x, way.y);
     const Millis period =
         points > 0 ? std::clamp<Millis>(static_cast<Millis>(static_cast<double>(time) * hop / points),
                                         shortestHop, longestHop)
                    : longestHop;
     const auto ticking = std::make_shared<TimerHandle>();
-    *ticking = icon.everyOnBeat(period, [icon, from, to, setOff = clock.ticks(), time, &clock, ticking] {
+    *ticking = icon.everyOnBeat(period, [icon, leg, from, to, setOff = clock.ticks(), time, &clock, ticking] {
         const double share =
             std::min(static_cast<double>(clock.ticks() - setOff) / static_cast<double>(time), 1.0);
-        icon.setX(from + (to - from) * share);
+        icon.setPosition(leg.at(from + (to - from) * share));
         if (share == 1)
             ticking->cancel();
     });
 }
 
 void FleetPath::showFleetIconNumber(SystemCoord system, const char* picture) {
-    Group& badge = scene.badges[{system.galaxy, system.system}];
-    if (badge.exists() || !fleetIconLayer.exists())
+    Group& shown = scene.badges[{system.galaxy, system.system}];
+    if (shown.exists() || !fleetIcon.exists())
         return;
     const auto staying =
         std::ranges::count_if(scene.game.playerData.visionInfo, [&](const VisionEntry& other) {
@@ -422,11 +431,16 @@ void FleetPath::showFleetIconNumber(SystemCoord system, const char* picture) {
     for (const BadgeLook& each : badgeLooks)
         if (std::string_view(each.icon) == picture)
             look = each;
-    badge = fleetIconLayer.addGroup(badgeAt);
-    // Upright, though the icon is turned.
-    badge.setRotation(badgeTurn);
+    // Above the icon, at its upper left, and upright, though the icon is turned; it goes with the icon.
+    badge = scene.parent.addGroup(scene.parent.contentToLocal(fleetIcon.localToContent(badgeAt)));
+    badge.setRotation(fleetIcon.rotation() + badgeTurn);
     badge.addImage(look.background, {}, badgeSize);
     badge.addText(std::to_string(staying), {}, type::medium(badgeFont, look.count));
+    badge.onTouch([this](const TouchEvent& touch) {
+        followTouch(badge, touch);
+        return true;
+    });
+    shown = badge;
 }
 
 void FleetPath::optimize() {
@@ -466,7 +480,7 @@ void FleetPath::openDetail() const {
         scene.host.showVisionInfoDetail(visionInfo);
 }
 
-void FleetPath::followTouch(const Group& touched, const TouchEvent& touch) const {
+void FleetPath::followTouch(const Node& touched, const TouchEvent& touch) const {
     // A tap opens the detail; a drag that begins here moves the map.
     switch (touch.phase) {
     case TouchPhase::began: touched.takeFocus(touch); break;

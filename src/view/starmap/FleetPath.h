@@ -84,14 +84,21 @@ public:
     const VisionEntry& entry() const { return visionInfo; }
     const std::vector<Geometry>& geometry() const { return pathPosRecorder; }
     bool isPartDrawn(std::size_t index) const { return existPart.contains(index); }
-    const Group& iconLayer() const { return fleetIconLayer; }
+    /// The fleet's icon, when it is on the map.
+    const Image& icon() const { return fleetIcon; }
 
 private:
     /// A drawn leg, and the window's centre that its arrows were laid out for.
     struct DrawnLeg {
         Group group;
-        Group arrows;
+        Image arrows;
         std::optional<SystemCoord> arrowsFor;
+    };
+    /// The line that an icon slides along: `origin` + distance × `way`, in the map's layer.
+    struct Leg {
+        Point origin;
+        Point way;
+        Point at(double distance) const { return origin + way * distance; }
     };
     /// How far from the window's centre, in galaxies and systems, an end of a leg still counts as in view.
     struct Reach {
@@ -109,7 +116,9 @@ private:
     /// True when the icon is on screen afterwards.
     bool showFleetIcon();
     void placeIcon(const IconPlace& place);
-    void slideIcon(const Image& icon, double to, Millis time) const;
+    void listenToIcon();
+    void removeIcon();
+    void slideIcon(const Leg& leg, double from, double to, Millis time) const;
     void showFleetIconNumber(SystemCoord system, const char* picture);
     bool optimizeLines();
     bool isOwn() const;
@@ -117,14 +126,16 @@ private:
     bool isStaying() const { return getDirection(visionInfo) == Direction::stay; }
     const char* iconPicture() const;
     void openDetail() const;
-    void followTouch(const Group& touched, const TouchEvent& touch) const;
+    void followTouch(const Node& touched, const TouchEvent& touch) const;
 
     FleetPathScene& scene;
     VisionEntry visionInfo;
     std::vector<std::pair<SystemCoord, SystemCoord>> onePath;
     std::vector<Geometry> pathPosRecorder;
     std::map<std::size_t, DrawnLeg> existPart;
-    Group fleetIconLayer;
+    Image fleetIcon;
+    /// The count of the fleets staying where this one does, beside its icon, when this one drew it.
+    Group badge;
     std::optional<std::size_t> fleetIconLineIndex;
     Timer iconTimer;
     bool showing = false;

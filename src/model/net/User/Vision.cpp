@@ -1,6 +1,7 @@
 #include <unordered_map>
 
 #include "model/Game.h"
+#include "model/net/NetHandler.h"
 #include "model/net/User.h"
 #include "model/net/User/Fields.h"
 #include "model/net/User/FleetParsers.h"
@@ -71,7 +72,9 @@ void User::parseVisionInfo(const Json& block) {
             take(*ships->second, entry.troops);
         addVision(std::move(entry));
     }
-    redrawVisionPaths();
+    // Ten thousand fleets in sight are a few MB of records, but many more of the parsed answer and of
+    // paths: the paths wait until the answer is gone.
+    game.netHandler.afterAnswer([this] { redrawVisionPaths(); });
     game.screens.sideEnemyVisionView->refresh();
 }
 
