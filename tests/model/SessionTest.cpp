@@ -77,7 +77,8 @@ TEST_F(SessionTest, AFailedLoginSaysWhyAndChangesNothing) {
         {R"({"status":"ok","bsl_id":1,"ssid":"s"})", last.sentence_server_rspn_no_data},
         {R"({"status":"server_full"})", last.sentence_server_full},
         {R"({"status":"banned_user","ban_reason":"bots","ban_left_time":"60"})",
-         last.sentence_ban_server + " " + last.word_reason + ": bots ," + last.phrase_time_remaining + ": 1" +
+         // The French colon stands after a no-break space.
+         last.sentence_ban_server + " Motif\u00a0: bots ," + last.phrase_time_remaining + "\u00a0: 1" +
              last.word_time_m},
         {R"({"status":"error","err_code":"111"})", last.sentence_seesion_refreshed},
     };

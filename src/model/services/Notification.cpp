@@ -49,7 +49,8 @@ void Notification::setNotification() {
     if (const auto order = data.itemInFleetBuildQueue()) {
         const std::string& name = game.lang.unit(order->element).name;
         if (const UnitRecord* unit = data.getItemInfo(order->element); unit && !name.empty())
-            create(unit->left_time, std::to_string(order->amount) + " " + name);
+            create(unit->left_time,
+                   fillIn(game.lang.phrase_amount_finished, std::to_string(order->amount), name));
     }
 }
 
@@ -61,14 +62,12 @@ void Notification::unsetNotification() {
 
 void Notification::announceLevel(Seconds delay, int unitId, int level) {
     if (const std::string& name = game.lang.unit(unitId).name; !name.empty())
-        create(delay, name + " " + game.lang.word_level + std::to_string(level));
+        create(delay, fillIn(game.lang.phrase_level_finished, std::to_string(level), name));
 }
 
-void Notification::create(Seconds delay, const std::string& subject) {
-    const Lang& lang = game.lang;
+void Notification::create(Seconds delay, const std::string& text) {
     if (notifications && delay > 0)
-        notifications->schedule(
-            {delay, lang.word_your + " " + subject + " " + lang.phrase_is_finished + ".", badge_num});
+        notifications->schedule({delay, text, badge_num});
 }
 
 } // namespace vantrel

@@ -25,7 +25,8 @@ public:
 
 private:
     void announceLevel(Seconds delay, int unitId, int level);
-    void create(Seconds delay, const std::string& subject);
+    /// The finished order as the language says it.
+    void create(Seconds delay, const std::string& text);
 
     Game& game;
     Notifier* notifications = nullptr;

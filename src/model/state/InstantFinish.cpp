@@ -19,8 +19,7 @@ void PlayerData::showNeededDM(const DarkMatterPrice& price, int kind) {
     const std::int64_t amount = std::get<std::int64_t>(price);
     if (!checkDarkMatter(amount))
         return;
-    showNotice(lang.word_notice,
-               lang.sentence_consume_darkmatter + " " + std::to_string(amount) + " " + lang.word_darkmatter,
+    showNotice(lang.word_notice, fillIn(lang.sentence_finish_now_cost_named, amount),
                NoticeStyle::STYLE_YESNO, [this] { instantBuildAnything(); });
 }
 
@@ -28,10 +27,8 @@ bool PlayerData::checkDarkMatter(std::int64_t price) {
     if (planetInfo.darkmatter >= static_cast<double>(price))
         return true;
     const Lang& lang = game.lang;
-    showNotice(
-        lang.word_sorry,
-        std::to_string(price) + " " + lang.sentence_darkmatter_needed + ". " + lang.sentence_buy_darkmatter,
-        NoticeStyle::STYLE_YESNO, [this] { showStore(); });
+    showNotice(lang.word_sorry, fillIn(lang.sentence_darkmatter_needed_named, price),
+               NoticeStyle::STYLE_YESNO, [this] { showStore(); });
     return false;
 }
 

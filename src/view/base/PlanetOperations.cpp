@@ -50,9 +50,10 @@ void PlanetView::confirmPaid(std::optional<std::int64_t> cost, const std::string
                              const std::string& outcome, Action action) {
     if (!cost)
         return kit.noticeView.show(lang.word_sorry, lang.sentence_service_not_open);
-    kit.noticeView.show(lang.word_notice,
-                        lead + " " + std::to_string(*cost) + " " + lang.word_darkmatter + ". " + outcome +
-                            ". " + lang.sentence_input_confirm,
+    const std::string price =
+        kit.joinedWords(lead, fillIn(lang.phrase_darkmatter_amount, *cost)) + lang.word_full_stop;
+    const std::string outcomes = kit.joinedWords(price, outcome + lang.word_full_stop);
+    kit.noticeView.show(lang.word_notice, kit.joinedWords(outcomes, lang.sentence_input_confirm),
                         NoticeStyle::STYLE_TEXT_CONFIRM, std::move(action));
 }
 
@@ -72,8 +73,10 @@ void PlanetView::chooseCoordinates(const OwnPlanet& planet) {
     };
     kit.noticeView.show(
         {.title = lang.word_notice,
-         .text = fillIn(lang.sentence_left_times_to_move_planet_specified_coords, numberText(shifters)) +
-                 " " + lang.sentence_planet_preserved + ". ",
+         .text = kit.joinedWords(
+                     fillIn(lang.sentence_left_times_to_move_planet_specified_coords, numberText(shifters)),
+                     lang.sentence_planet_preserved) +
+                 lang.word_full_stop + " ",
          .style = NoticeStyle::STYLE_MOVE_SPECIFIED_PLANET,
          .content = PlanetMove{planet, onTarget}});
 }

@@ -94,13 +94,15 @@ void FleetBookmarkPanel::onBookmarkRowClick(const FleetBookmark& bookmark) {
         if (!available)
             continue;
         if (*available < number)
-            lacking += std::to_string(number - *available) + " " + lang.unit(id).name + ",  ";
+            lacking +=
+                fillIn(lang.phrase_ship_shortfall, std::to_string(number - *available), lang.unit(id).name);
         ships.adjustFleet(std::min(number, *available), id);
     }
     if (!lacking.empty()) {
         kit.noticeView.show(labelled(lang, lang.word_warning, lang.phrase_lacking_ships),
-                            "\"" + bookmark.dscp + "\" " + lang.sentence_not_fully_active + ".\n" +
-                                withColon(lang, lang.word_lacking) + "\n" + lacking);
+                            "\"" + bookmark.dscp + "\" " + lang.sentence_not_fully_active +
+                                lang.word_full_stop + "\n" + withColon(lang, lang.word_lacking) + "\n" +
+                                lacking);
     }
 }
 

@@ -155,7 +155,8 @@ void MissionPage::drawMission() {
         choices.stayDurationValue = *game.playerData.missionInfo.max_stay_time;
 
     const std::string icon = g_missionIconSrc(id);
-    const std::string name = lang.MissionName(id) + (stay() ? " " + lang.word_stay : "");
+    const std::string name =
+        stay() ? kit.joinedWords(lang.MissionName(id), lang.word_stay) : lang.MissionName(id);
     const Group row = addFigureRow(lang.word_mission, name, icon.empty() ? 0 : valueIconRoom).parent();
     if (!icon.empty())
         addValueIcon(row, icon);

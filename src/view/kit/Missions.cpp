@@ -122,12 +122,13 @@ void offerPlanetMove(Kit& kit, const MovePlanetTarget& to, Action onYes) {
             NoticeStyle::STYLE_YESNO,
             [&kit] { kit.game.screens.usingItemView->show(UsingItemContext::MOVE_PLANET_SPECIFIED); });
     }
-    kit.noticeView.ask(
-        fillIn(lang.sentence_left_times_to_move_planet_specified_coords, MathUtil::getNumIntPart(held)) +
-            " " + lang.sentence_planet_preserved + ". \n" +
-            labelled(lang, lang.phrase_target_planet,
-                     coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet)),
-        std::move(onYes));
+    kit.noticeView.ask(kit.joinedWords(fillIn(lang.sentence_left_times_to_move_planet_specified_coords,
+                                              MathUtil::getNumIntPart(held)),
+                                       lang.sentence_planet_preserved) +
+                           lang.word_full_stop + " \n" +
+                           labelled(lang, lang.phrase_target_planet,
+                                    coordsText(to.targetGalaxy, to.targetSystem, to.targetPlanet)),
+                       std::move(onYes));
 }
 
 void joinAttack(Kit& kit, const AcsInvitation& invitation) {

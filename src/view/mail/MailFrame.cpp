@@ -60,7 +60,8 @@ void MailFrame::showHead(const Lang& lang, std::string_view subject, std::string
 
 void MailFrame::showPlace(const Lang& lang, const std::string& label, const std::string& coords,
                           int bodyType) const {
-    const std::string place = coords.empty() ? "" : coords + " " + targetWord(lang, bodyType);
+    const std::string place =
+        coords.empty() ? "" : fillIn(lang.phrase_place_at_coords, coords, targetWord(lang, bodyType));
     DisplayUtil::addOneLine(layer, labelled(lang, label, place), {headRight, headY + headLineGap}, placeStyle,
                             placeWidth);
 }

@@ -89,7 +89,7 @@ void showHistory(Kit& kit, const ArenaRecord& arena) {
     if (!arena.emperors)
         return;
     const Lang& lang = kit.game.lang;
-    const TableList table = tablePanel(kit, lang.word_history, lang.word_name, lang.word_time);
+    const TableList table = tablePanel(kit, lang.word_history, lang.word_person_name, lang.word_time);
     if (arena.emperors->empty()) {
         const Group row = table.list.addRow(rowHeight);
         row.addText(lang.phase_wait_you, {table.list.width() / 2, rowHeight / 2},

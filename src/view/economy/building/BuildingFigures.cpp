@@ -58,7 +58,7 @@ FigureRow missiles(const Lang& lang, const std::string& count, std::int64_t held
 FigureRow mineOutput(const Lang& lang, const BuildingRecord& mine) {
     const ProdInfo output = mine.prod_info.value_or(ProdInfo{});
     return redIf(output.percent < 100,
-                 {lang.phrase_prod_rate + " " + numberText(output.percent) + "%", perHour(lang, output.prod),
+                 {lang.phrase_prod_rate + numberText(output.percent) + "%", perHour(lang, output.prod),
                   resourceIcon::square[mine.type_id - METAL_MINE], COLOR_LIGHT_BLUE});
 }
 

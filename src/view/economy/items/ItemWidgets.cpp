@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "model/data/Lang.h"
 #include "model/screens/IInfoView.h"
 #include "model/state/PlayerData.h"
 #include "util/StringUtil.h"
@@ -82,9 +83,9 @@ ItemList::ItemList(Kit& kit, const Group& parent, Rect area, double rowHeight, s
           return table;
       }()) {}
 
-AdjustBarOptions askItemAmount(const std::string& verb, const StoreItem& item, std::int64_t most,
-                               NumberCallback onOk) {
-    return {.title = verb + " " + item.name,
+AdjustBarOptions askItemAmount(const Lang& lang, const std::string& verb, const StoreItem& item,
+                               std::int64_t most, NumberCallback onOk) {
+    return {.title = fillIn(lang.phrase_deal_item, item.name, verb),
             .min = 1,
             .max = std::max<std::int64_t>(most, 1),
             .value = 1,

@@ -10,6 +10,7 @@
 
 namespace vantrel {
 
+struct Lang;
 struct StoreItem;
 
 inline constexpr std::string_view darkMatterIcon = "res/ui/darkmatter_icon.png";
@@ -50,8 +51,9 @@ public:
     const TableView view;
 };
 
-/// The bar that asks how many of an item, from 1, to buy or use.
-AdjustBarOptions askItemAmount(const std::string& verb, const StoreItem& item, std::int64_t most,
-                               NumberCallback onOk);
+/// The bar that asks how many of an item, from 1, to buy or use; its title says the verb and the item in
+/// the language's order.
+AdjustBarOptions askItemAmount(const Lang& lang, const std::string& verb, const StoreItem& item,
+                               std::int64_t most, NumberCallback onOk);
 
 } // namespace vantrel

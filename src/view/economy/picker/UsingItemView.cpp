@@ -145,7 +145,7 @@ void UsingItemView::multiBtnCallback(const StoreItem& item) {
     const Deal deal = dealFor(item);
     const std::int64_t most =
         deal == Deal::use ? item.num : purchaseBound(playerData.planetInfo.darkmatter, item.current_price);
-    adjustBar.show(layer, askItemAmount(verbOf(deal), item, most,
+    adjustBar.show(layer, askItemAmount(lang, verbOf(deal), item, most,
                                         [this, item](std::int64_t count) { send(item, count); }));
 }
 

@@ -223,7 +223,7 @@ void StoreView::operationBtnCallback(Tab tab, const StoreItem& item, StoreCatego
 
 void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
     const std::int64_t most = purchaseBound(playerData.planetInfo.darkmatter, StoreRow::price(item));
-    adjustBar.show(layer, askItemAmount(lang.word_purchase, item, most,
+    adjustBar.show(layer, askItemAmount(lang, lang.word_purchase, item, most,
                                         [this, id = item.id, category](std::int64_t count) {
                                             lastBoughtId = id;
                                             lastTimeMyItemCategory = category;
@@ -234,7 +234,7 @@ void StoreView::askToBuy(const StoreItem& item, StoreCategory category) {
 void StoreView::askToUse(const StoreItem& item) {
     rec_item_id = item.id;
     AdjustBarOptions options =
-        askItemAmount(lang.word_use, item, item.num,
+        askItemAmount(lang, lang.word_use, item, item.num,
                       [this, id = item.id](std::int64_t count) { user.useItemInStore(id, count); });
     options.isHintOk = item.id == tutorialItemId && TutorialProgress(playerData).isOpen(useItemTask);
     adjustBar.show(layer, std::move(options));
