@@ -55,7 +55,7 @@ struct FakeStarMap : IStarView {
     Group systemLayer() const override { return systems; }
     double xGap() const override { return 720; }
     double yGap() const override { return 1200; }
-    void expect(std::optional<PendingDetail> detail) override { pending = detail; }
+    void expect(std::optional<PendingDetail> detail, DetailWait) override { pending = detail; }
     bool takeIfFor(PendingDetail place) override {
         if (!pending || pending->g != place.g || pending->s != place.s || pending->p != place.p)
             return false;
@@ -491,7 +491,7 @@ TEST_F(StarCellsTest, AnOutpostsLookFollowsItsLevelAndHolder) {
 
 TEST_F(StarCellsTest, ATapOpensTheDetailAndADragThatLeavesMovesTheMap) {
     struct : ITerritoryView {
-        void expect(std::optional<PendingDetail> detail) override { pending = detail; }
+        void expect(std::optional<PendingDetail> detail, DetailWait) override { pending = detail; }
         std::optional<PendingDetail> pending;
     } territories;
     game.screens.territoryView.attach(territories);

@@ -189,6 +189,42 @@ TEST_F(StarViewTest, ASpecifiedSystemIsDrawnAnewAndOnlyItIsFilledAgain) {
     EXPECT_EQ(map.findTargetSolarSystem(4, 6), kept);
 }
 
+TEST_F(StarViewTest, ARefreshedOutpostOpensWithItsAnswerOrNotAtAll) {
+    // The window's answer without 4:6, and with it: an outpost held by the player's alliance.
+    std::string records;
+    for (const SystemCoord system : StarLattice::windowAround({3, 5}))
+        if (system != SystemCoord{4, 6})
+            records += R"({"galaxy":)" + std::to_string(system.galaxy) + R"(,"system":)" +
+                       std::to_string(system.system) + "},";
+    const std::string window = R"({"status":"ok","result":[)" + records + R"({"galaxy":1,"system":1}]})";
+    const std::string held = R"({"status":"ok","result":[)" + records +
+                             R"({"galaxy":4,"system":6,"level":2,"outpost_type":4,"owner_ally_id":40,)"
+                             R"("owner_ally_name":"Aurora","owner_relation":1}]})";
+    const std::string title = "Lv. 2 " + game.lang.word_territory;
+    answers = {{"mode=2", held}};
+    open();
+    map.refreshOutpost(4, 6);
+    platform.settle();
+    EXPECT_TRUE(seesText(title));
+    EXPECT_FALSE(map.pendingDetail());
+
+    // An answer without the system, or a refusal, ends the wait: the outpost filled by a later
+    // answer, when the player is elsewhere on the map, opens nothing.
+    for (const std::string& answer : {window, std::string(R"({"status":"error"})")}) {
+        answers = {{"mode=2", answer}};
+        map.refreshOutpost(4, 6);
+        platform.settle();
+        EXPECT_FALSE(seesText(title)) << answer;
+        EXPECT_FALSE(map.pendingDetail()) << answer;
+
+        answers = {{"mode=2", held}};
+        map.redrawSystems({{4, 6}});
+        platform.settle();
+        EXPECT_TRUE(map.findTargetSolarSystem(4, 6)->solarSystemItemFilled());
+        EXPECT_FALSE(seesText(title)) << answer;
+    }
+}
+
 TEST_F(StarViewTest, APlaceBeyondTheUniverseIsLeftOutWhereItArrives) {
     constexpr int farthest = std::numeric_limits<int>::max();
     const SystemCoord beyond[] = {{farthest, farthest},
@@ -268,7 +304,7 @@ TEST_F(StarViewTest, AJumpOnAClosedMapWaitsForTheNextOpening) {
     struct : ITerritoryView {
         void setCentre(std::optional<SystemCoord> centre) override { given = centre; }
         void show() override { ++openings; }
-        void expect(std::optional<PendingDetail> wanted) override { detail = wanted; }
+        void expect(std::optional<PendingDetail> wanted, DetailWait) override { detail = wanted; }
         std::optional<SystemCoord> given;
         std::optional<PendingDetail> detail;
         int openings = 0;

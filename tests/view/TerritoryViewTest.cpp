@@ -222,31 +222,39 @@ TEST_F(TerritoryViewTest, ATapOnAFilledCellOpensItsDetailAndASecondTapClosesIt) 
     EXPECT_FALSE(map.detail().isOpen());
 }
 
-TEST_F(TerritoryViewTest, ARefreshOpensTheCellOnlyOnceItHasItsData) {
-    queued = {territoriesAnswer({{{6, 200}, 30, 3}})};
+TEST_F(TerritoryViewTest, ARefreshOpensItsCellWithItsAnswerOrNotAtAll) {
+    const std::string held = territoriesAnswer({{{6, 200}, 30, 3}});
+    queued = {held};
     open();
-    queued = {territoriesAnswer({}), territoriesAnswer({{{6, 200}, 30, 3}})};
     map.refreshTerritory(6, 200);
-    platform.settle();
-    EXPECT_FALSE(cell({6, 200}).isFilledData());
-    EXPECT_FALSE(map.detail().isOpen());
-    ASSERT_TRUE(map.pendingDetail()) << "the cell is still wanted";
-    EXPECT_EQ(std::pair(map.pendingDetail()->g, map.pendingDetail()->s), std::pair(6, 200));
-
-    map.drawWindow({}, {{6, 200}});
     platform.settle();
     EXPECT_TRUE(map.detail().isOpen());
     EXPECT_FALSE(map.pendingDetail());
+
+    // An answer without the cell, or a refusal, ends the wait: the cell's data coming later, when
+    // the player is elsewhere on the map, opens nothing.
+    for (const std::string& answer : {territoriesAnswer({}), std::string(R"({"status":"error"})")}) {
+        queued = {answer, held};
+        map.refreshTerritory(6, 200);
+        platform.settle();
+        EXPECT_FALSE(map.detail().isOpen()) << answer;
+        EXPECT_FALSE(map.pendingDetail()) << answer;
+
+        map.drawWindow({}, {{6, 200}});
+        platform.settle();
+        EXPECT_TRUE(cell({6, 200}).isFilledData());
+        EXPECT_FALSE(map.detail().isOpen()) << answer;
+    }
 }
 
 TEST_F(TerritoryViewTest, AWaitedDetailOpensInPlaceOfTheOneThePlayerOpenedMeanwhile) {
     queued = {territoriesAnswer({{{8, 200}, 30, 3}})};
     open();
+    // The answer that fills the waited cell comes after the player has opened another, which does
+    // not forget it.
+    map.expect(PendingDetail{6, 200, 4});
     tapCell({8, 200});
     ASSERT_TRUE(map.detail().isOpen());
-
-    // The answer that fills the waited cell comes after the player has opened another.
-    map.expect(PendingDetail{6, 200, 4});
     TerritoryInfo waited;
     waited.galaxy = 6;
     waited.system = 200;

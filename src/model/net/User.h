@@ -338,6 +338,8 @@ private:
     void loadGetSolarSystemResponse(const Json& answer);
     void loadGetPirateResponse(const Json& answer);
     void loadGetTerritoriesResponse(const Json& answer);
+    /// The territories of an answer that holds them, for the territory map.
+    void loadTerritories(const Json& result);
     void loadAbandonSystem(const Json& answer);
     void loadVisionInfoResult(const Json& answer);
     void loadNewGalaxyBookmarkResponse(const Json& answer);

@@ -18,6 +18,15 @@ struct PendingDetail {
     int p = 0;
 };
 
+/// How long a map waits to open a detail.
+enum class DetailWait {
+    /// Until the place is drawn with its data, across closing: a jump, a bookmark, the twin's switch.
+    untilDrawn,
+    /// Only until the next answer for the window, whatever it holds: a place drawn anew after an order
+    /// there, whose detail would otherwise open whenever the player came back to it.
+    untilAnswered,
+};
+
 /// What the parts that both big maps share (minimap, vision paths, fleet paths, side panels, bookmark
 /// panel, navigation path) ask of whichever map hosts them. The star map and the territory map are
 /// twins behind it; the shared parts tell them apart only by their spacing.
@@ -36,8 +45,12 @@ public:
     /// Centres the map on that system; with a position, that object's detail opens once it is drawn.
     virtual void jumpToCoords(int /*galaxy*/, int /*system*/, std::optional<int> /*position*/ = {}) {}
     /// The detail that the map opens once it has drawn that place with its data, replacing the one it
-    /// waited for; none forgets it. The map keeps it while it is closed.
-    virtual void expect(std::optional<PendingDetail> /*detail*/) {}
+    /// waited for; none forgets it. The map keeps one that waits until drawn while it is closed.
+    virtual void expect(std::optional<PendingDetail> /*detail*/,
+                        DetailWait /*wait*/ = DetailWait::untilDrawn) {}
+    /// The answer for the window came, or failed, or came too late for the map: a detail that waited
+    /// for it alone is no longer waited for.
+    virtual void windowAnswered() {}
     /// Whether the map waits for the detail of that place; if so it is taken, and no longer waited for.
     virtual bool takeIfFor(PendingDetail /*place*/) { return false; }
     /// The detail the map waits for, if any.

@@ -137,10 +137,17 @@ void BigMap<Host>::jumpToCoords(int galaxy, int system, std::optional<int> posit
 }
 
 template <class Host>
-void BigMap<Host>::expect(std::optional<PendingDetail> detail) {
+void BigMap<Host>::expect(std::optional<PendingDetail> detail, DetailWait wait) {
     pending = detail;
+    pendingWait = wait;
     if (pending && !face.detailsByPosition)
         pending->p = 0;
+}
+
+template <class Host>
+void BigMap<Host>::forgetDetailWaitingForAnswer() {
+    if (pendingWait == DetailWait::untilAnswered)
+        pending.reset();
 }
 
 template <class Host>

@@ -48,7 +48,8 @@ public:
     void clearViews() override;
     void refreshViews() override;
     void jumpToCoords(int galaxy, int system, std::optional<int> position = {}) override;
-    void expect(std::optional<PendingDetail> detail) override;
+    void expect(std::optional<PendingDetail> detail, DetailWait wait = DetailWait::untilDrawn) override;
+    void windowAnswered() override { forgetDetailWaitingForAnswer(); }
     bool takeIfFor(PendingDetail place) override;
     std::optional<PendingDetail> pendingDetail() const override { return pending; }
     void redrawSystems(const std::vector<SystemCoord>& cells) override { drawWindow({}, cells); }
@@ -76,6 +77,9 @@ public:
     void hideBookmarks();
     bool isBookmarkPanelOpen() const { return bookmarksLayer.exists(); }
     void removeVisionInfo() { visionDetail.remove(); }
+    /// Forgets a detail that waits only for the next answer: the answer came, or the player opened
+    /// another detail in the meantime, which stands in for it.
+    void forgetDetailWaitingForAnswer();
 
 protected:
     BigMap(Kit& kit, Face face);
@@ -157,6 +161,7 @@ private:
 
     Face face;
     std::optional<PendingDetail> pending;
+    DetailWait pendingWait = DetailWait::untilDrawn;
     Group bookmarksParentLayer;
     Group bookmarksLayer;
     std::optional<Point> dragOffset;

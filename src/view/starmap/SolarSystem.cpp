@@ -378,7 +378,8 @@ void StarCells::refreshOutpost(int galaxy, int system) {
     const SolarSystem* cell = find(galaxy, system);
     if (!cell || !cell->outpost())
         return;
-    starView.expect(PendingDetail{galaxy, system, cell->outpost()->systemItemPos()});
+    starView.expect(PendingDetail{galaxy, system, cell->outpost()->systemItemPos()},
+                    DetailWait::untilAnswered);
     starView.redrawSystems({SystemCoord{galaxy, system}});
     kit.game.user.getVisionInfo();
 }

@@ -199,7 +199,7 @@ void TerritoryDetail::remove() {
 
 void TerritoryDetail::open(Territory& cell) {
     remove();
-    map.expect({});
+    map.forgetDetailWaitingForAnswer();
     map.hideAllPopups();
     selected = cell.coord();
     const Group& layer = cell.layer();

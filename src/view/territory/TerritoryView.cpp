@@ -189,7 +189,7 @@ void TerritoryView::recordHolder(SystemCoord place, Id holder) {
 void TerritoryView::refreshTerritory(int galaxy, int system) {
     if (!findTargetTerritory(galaxy, system))
         return;
-    expect(PendingDetail{galaxy, system, 0});
+    expect(PendingDetail{galaxy, system, 0}, DetailWait::untilAnswered);
     std::vector<SystemCoord> listed{{galaxy, system}};
     for (const SystemCoord next : territory::neighbours({galaxy, system}))
         listed.push_back(next);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "model/Game.h"
@@ -74,16 +75,19 @@ void User::loadSensorScanResponse(const Json& answer) {
 }
 
 void User::getSolarSystems(int galaxy, int system) {
-    post("game.php?page=galaxy&mode=2" + systemQuery(galaxy, system), {}, &User::loadGetSolarSystemResponse);
+    post("game.php?page=galaxy&mode=2" + systemQuery(galaxy, system), {},
+         std::bind_front(&User::loadGetSolarSystemResponse, this),
+         [this] { game.screens.starView->windowAnswered(); });
 }
 
 void User::loadGetSolarSystemResponse(const Json& answer) {
-    if (!passes(answer) || !isScene(game.screens, SceneName::STARVIEW_SCENE))
-        return;
-    if (answer["pirate"].present())
-        game.playerData.pirate = pirateInfo(answer["pirate"]);
-    // The territory map chooses its colours from its own answers alone.
-    game.screens.starView->fillSolarSystems(listOf(answer["result"], solarSystemRecord));
+    if (passes(answer) && isScene(game.screens, SceneName::STARVIEW_SCENE)) {
+        if (answer["pirate"].present())
+            game.playerData.pirate = pirateInfo(answer["pirate"]);
+        // The territory map chooses its colours from its own answers alone.
+        game.screens.starView->fillSolarSystems(listOf(answer["result"], solarSystemRecord));
+    }
+    game.screens.starView->windowAnswered();
 }
 
 void User::getPlanetRank(int galaxy, int system, int position,
@@ -115,15 +119,20 @@ void User::getTerritories(int galaxyLeft, int galaxyRight, int systemLeft, int s
           {"galaxyRight", galaxyRight},
           {"systemLeft", systemLeft},
           {"systemRight", systemRight}},
-         &User::loadGetTerritoriesResponse);
+         std::bind_front(&User::loadGetTerritoriesResponse, this),
+         [this] { game.screens.territoryView->windowAnswered(); });
 }
 
 void User::loadGetTerritoriesResponse(const Json& answer) {
     game.screens.toolsView->hideWaitingCursor();
     const Json& result = answer["result"];
-    if (!accept(answer) || !isScene(game.screens, SceneName::TERRITORY_SCENE) ||
-        !result["territories"].isTable())
-        return;
+    if (accept(answer) && isScene(game.screens, SceneName::TERRITORY_SCENE) &&
+        result["territories"].isTable())
+        loadTerritories(result);
+    game.screens.territoryView->windowAnswered();
+}
+
+void User::loadTerritories(const Json& result) {
     const Id ownAlliance = result["alliance_id"].integerOr(0);
     const auto territories =
         listOf(result["territories"], [&](const Json& json) { return territoryInfo(json, ownAlliance); });
