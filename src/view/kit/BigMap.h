@@ -14,6 +14,16 @@
 
 namespace vantrel {
 
+/// The places of a map's drawn cells, which it keeps by place.
+template <class Cells>
+std::vector<SystemCoord> placesOf(const Cells& cells) {
+    std::vector<SystemCoord> places;
+    places.reserve(cells.size());
+    for (const auto& [at, cell] : cells)
+        places.push_back(at);
+    return places;
+}
+
 /// What the star map and the territory map share as hosts of the minimap, the vision paths, the side
 /// panels and the bookmark panel: opening on a centre and the steps of it, the window of cells drawn
 /// around the middle of the screen and the request for it, the one detail waiting to open, the jump,

@@ -19,7 +19,8 @@ class Kit;
 class PlayerData;
 struct Lang;
 
-/// "Lv. 3 " and the name: the title of a territory, a mine or an outpost.
+/// "Lv. 3 " and the name: the title of a territory, a mine or an outpost; without a name, the label
+/// under a mine on the star map.
 std::string levelTitle(int level, std::string_view name);
 /// A territory's title: contested or not.
 std::string territoryTitle(const Lang& lang, const SystemControl& territory);

@@ -11,6 +11,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/Guards.h"
+#include "view/kit/BigMapDetails.h"
 #include "view/kit/Places.h"
 #include "view/kit/ProgressView.h"
 #include "view/starmap/CellState.h"
@@ -254,7 +255,7 @@ void SolarSystemItem::drawMine(const Group& marks, const MineInfo& mine) {
     replacePicture(marks, look.planet, {side, side});
 
     const Group row = marks.addGroup({0, side / 2 + nameGap});
-    const Text level = row.addText("Lv. " + std::to_string(mine.level) + " ", {}, levelStyle);
+    const Text level = row.addText(levelTitle(mine.level, {}), {}, levelStyle);
     const double width = level.width() + resourceIconSize.width;
     level.setX(-width / 2 + level.width() / 2);
     // Once the text is in its place: the shadow is a copy where the text stands.

@@ -89,10 +89,7 @@ std::vector<SystemCoord> StarView::windowAround(SystemCoord centre) const {
 }
 
 std::vector<SystemCoord> StarView::drawnPlaces() const {
-    std::vector<SystemCoord> drawn;
-    for (const auto& [at, cell] : starCells->drawn())
-        drawn.push_back(at);
-    return drawn;
+    return placesOf(starCells->drawn());
 }
 
 bool StarView::hasCell(SystemCoord cell) const {

@@ -85,13 +85,6 @@ std::vector<SystemCoord> TerritoryView::windowAround(SystemCoord centre) const {
     return territory::windowAround(centre);
 }
 
-std::vector<SystemCoord> TerritoryView::drawnPlaces() const {
-    std::vector<SystemCoord> drawn;
-    for (const auto& [at, cell] : cells)
-        drawn.push_back(at);
-    return drawn;
-}
-
 void TerritoryView::makeCell(SystemCoord cell) {
     cells.emplace(cell, std::make_unique<Territory>(*this, territoriesLayer_, cell));
 }

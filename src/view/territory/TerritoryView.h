@@ -88,7 +88,7 @@ private:
     // The window.
     SystemCoord nearestCell(Point at) const override { return territory::nearest(at); }
     std::vector<SystemCoord> windowAround(SystemCoord centre) const override;
-    std::vector<SystemCoord> drawnPlaces() const override;
+    std::vector<SystemCoord> drawnPlaces() const override { return placesOf(cells); }
     bool hasCell(SystemCoord cell) const override { return cells.contains(cell); }
     void makeCell(SystemCoord cell) override;
     bool dropCell(SystemCoord cell) override;
