@@ -377,32 +377,42 @@ TEST_F(TerritoryViewTest, AMissionFromACellWantsAShipyardAndThenOpensTheWizardOn
         void show(FleetMode) override { ++shown; }
     } wizard;
     game.screens.fleetView.attach(wizard);
-    queued = {territoriesAnswer({{{6, 200}, 30, 3, R"(,"outpost_type":4)"}})};
+    game.playerData.criticalTerritory = {{8, 200}};
+    queued = {territoriesAnswer(
+        {{{6, 200}, 30, 3, R"(,"outpost_type":4)"}, {{8, 200}, 30, 3, R"(,"outpost_type":5)"}})};
     open();
-    const auto occupy = [&] {
-        tapCell({6, 200});
+    const auto order = [&](SystemCoord at, const std::string& label) {
+        tapCell(at);
         for (const SeenObject& text : platform.stage.look().texts)
-            if (text.content == game.lang.word_occupy) {
+            if (text.content == label) {
                 touch(began, text.bounds.centre());
                 touch(ended, text.bounds.centre());
                 return;
             }
-        FAIL() << "no occupy order";
+        FAIL() << "no order " << label;
     };
 
-    occupy();
+    order({6, 200}, game.lang.word_occupy);
     EXPECT_TRUE(seesText(game.lang.sentence_build_shipyard_first));
     EXPECT_EQ(wizard.shown, 0);
 
     kit.noticeView.close();
     map.removeItemDetail();
     game.playerData.buildings = {{.type_id = UnitID::SHIPYARD, .level = 1}};
-    occupy();
+    order({6, 200}, game.lang.word_occupy);
     EXPECT_EQ(wizard.shown, 1);
     ASSERT_TRUE(wizard.target);
     EXPECT_EQ(wizard.target->mission, UnitID::mission::ATTACK);
     EXPECT_EQ((SystemCoord{wizard.target->galaxy, wizard.target->system}), (SystemCoord{6, 200}));
     EXPECT_EQ(wizard.target->type, 4);
+
+    // An exploration, like every mission from a cell, names the cell's own type.
+    map.removeItemDetail();
+    order({8, 200}, game.lang.word_explore);
+    ASSERT_EQ(wizard.shown, 2);
+    EXPECT_EQ(wizard.target->mission, UnitID::mission::EXPLORE);
+    EXPECT_EQ(wizard.target->planet, UnitID::EXPLORE_PLANET_ID);
+    EXPECT_EQ(wizard.target->type, 5);
 }
 
 TEST_F(TerritoryViewTest, WhenAFleetInSightArrivesItsCellAndNeighboursAreAskedForAgain) {

@@ -96,7 +96,7 @@ std::vector<Command> outpostOrders(const SystemControl& outpost, bool leader, bo
     return orders;
 }
 
-void actOnOutpost(Kit& kit, Command command, SystemCoord outpost, int type) {
+void actOnOutpost(Kit& kit, Command command, SystemCoord outpost, int type, MissionTypes types) {
     if (command == abandon) {
         return kit.noticeView.ask(kit.game.lang.sentence_abandon_confirm, [&kit, outpost] {
             kit.game.user.abandonSystem(outpost.galaxy, outpost.system);
@@ -105,8 +105,9 @@ void actOnOutpost(Kit& kit, Command command, SystemCoord outpost, int type) {
     const int mission = missionOf(command);
     if (mission == 0 || !checkNeeds(kit, {MissionNeed::shipyard}))
         return;
-    // A fort goes up on a plain outpost, and an exploration sets out for one, at the nebula's own place.
-    const bool ofPlainOutpost = command == buildFort || command == explore;
+    // An exploration sets out for the nebula's own place.
+    const bool ofPlainOutpost =
+        types == MissionTypes::plainToBuildAndExplore && (command == buildFort || command == explore);
     const int position = command == explore ? UnitID::EXPLORE_PLANET_ID : 0;
     handOver(kit, {outpost.galaxy, outpost.system, position}, mission,
              ofPlainOutpost ? UnitID::OUTPOST_TYPE : type, false, false);

@@ -63,9 +63,14 @@ enum class ContestOrders { attack, asUncontested };
 std::vector<Command> outpostOrders(const SystemControl& outpost, bool leader, bool nebula,
                                    ContestOrders contest);
 
+/// The target type that an outpost's missions name. The star map names a plain outpost for a fort
+/// to build and for an exploration, and the outpost's own type for the rest; the territory map names
+/// the cell's own type for every mission.
+enum class MissionTypes { plainToBuildAndExplore, recorded };
+
 /// What an outpost's order does, on either map: a mission hands the outpost to the wizard once the
 /// current planet has a shipyard, and Abandon asks first. `type` is the outpost's own; the Tips are
 /// each map's own, and do nothing here.
-void actOnOutpost(Kit& kit, Command command, SystemCoord outpost, int type);
+void actOnOutpost(Kit& kit, Command command, SystemCoord outpost, int type, MissionTypes types);
 
 } // namespace vantrel

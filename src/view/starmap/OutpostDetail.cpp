@@ -104,7 +104,7 @@ void fillOutpostDetail(ItemDetail& detail, const SolarSystemRecord& system) {
             [&kit, command, at, type = system.outpost_type] {
                 if (command == Command::tips)
                     return showTips(kit);
-                actOnOutpost(kit, command, at, type);
+                actOnOutpost(kit, command, at, type, MissionTypes::plainToBuildAndExplore);
             },
             lookOf(command).red);
     showVisionFleets(kit, detail.cells, target);

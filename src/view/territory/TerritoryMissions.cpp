@@ -43,7 +43,7 @@ void TerritoryDetail::drawMenu(Territory& cell) {
                    [this, &kit, order, at, type, fortress = kind == territory::CellKind::fortress] {
                        if (order == Command::tips)
                            return showTips(fortress);
-                       actOnOutpost(kit, order, at, type);
+                       actOnOutpost(kit, order, at, type, MissionTypes::recorded);
                    });
         menu.addImage(look.icon, {orderIconX, y}, orderIconSize);
         y += buttonPitch;
