@@ -11,6 +11,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
+#include "view/kit/Lattice.h"
 #include "view/starmap/CellState.h"
 #include "view/starmap/SolarSystemItem.h"
 
@@ -343,7 +344,7 @@ Point SolarSystem::slotOffsetIn(int layout, int position) {
 Point SolarSystem::coordsToPos(int galaxy, int system, int position, double xGap, double yGap,
                                std::optional<SystemCoord> fortress) {
     const bool isFortress = fortress == SystemCoord{galaxy, system};
-    return slotOffset(galaxy, system, position, isFortress) + Point{galaxy * xGap / 2, system * yGap / 2};
+    return Lattice{xGap, yGap}.placeOf({galaxy, system}) + slotOffset(galaxy, system, position, isFortress);
 }
 
 StarCells::StarCells(Kit& kit, IStarView& starView)

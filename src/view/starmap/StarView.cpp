@@ -31,11 +31,7 @@ StarView::StarView(Kit& kit)
       starCells(std::make_unique<StarCells>(kit, *this)),
       fortressRoutes(game, *this),
       topPanel(kit),
-      pirate(kit) {
-    // Until a planet tells the universe's size: the classic twelve galaxies of 400 systems.
-    maxX = 12;
-    maxY = 400;
-}
+      pirate(kit) {}
 
 StarView::~StarView() {
     starCells->clear();
