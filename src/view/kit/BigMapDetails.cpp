@@ -8,6 +8,7 @@
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
+#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 
 namespace vantrel {
@@ -26,6 +27,8 @@ constexpr TextStyle tipsStyle = type::body(15, COLOR_LIGHT_CYAN, anchor::topLeft
 constexpr Size shipSize{34, 34}, timerSize{20, 20}, battleIconSize{26, 26};
 constexpr TextStyle countStyle = type::medium(16, COLOR_WHITE, anchor::right);
 constexpr int countDigits = 7;
+constexpr Millis stayingSlideTime = 400;
+constexpr TextStyle stayingTitleStyle = type::medium(20, COLOR_LIGHT_BLUE);
 
 std::string_view guardIcon(int relation) {
     if (relation == OwnerRelation::own || relation == OwnerRelation::allied)
@@ -64,6 +67,44 @@ struct GuardClock {
     const GuardLook& look;
     Text time;
 };
+
+void addStayingRows(Kit& kit, const ScrollView& list, const std::vector<VisionEntry>& staying,
+                    const StayingLook& look, const std::function<void(const VisionEntry&)>& open) {
+    const PlayerData& playerData = kit.game.playerData;
+    const Seconds now = kit.game.platform.clock.now();
+    const double width = list.width();
+    bool first = true;
+    for (const VisionEntry& entry : staying) {
+        const Group title = list.addRow(look.titleHeight);
+        const double y = look.titleHeight / 2;
+        kit.pictureButton(title, "res/ui/outpost_troops_title_row_bg.png",
+                          ButtonStyle{"", {width, look.titleHeight - 2}}, {width / 2, y},
+                          [open, entry] { open(entry); })
+            .setNoActiveImg()
+            .setDraggableLayer(list);
+        if (first)
+            title.addImage("res/ui/outpost_battle_fleet_icon.png", {6 + battleIconSize.width / 2, y},
+                           battleIconSize);
+        DisplayUtil::addFittedText(title, entry.player, {width / 2 - 20, y}, look.playerStyle, 120);
+        title.addImage("res/ui/timer_icon.png", {width - 76, y}, timerSize);
+        // A leg already over on this device's clock shows no time left rather than a negative one.
+        kit.countDowns.show(title, std::max<Seconds>(entry.directionEndTS - now, 0), {width - 8, y},
+                            CountDownStyle::OUTPOST_FLEET_STYLE);
+        for (const auto& [unit, count] : entry.troops) {
+            const Group row = list.addRow(look.troopHeight);
+            const double rowY = look.troopHeight / 2;
+            row.addImage("res/ui/bookmarks_row.png", {width / 2, rowY}, Size{width, look.troopHeight - 2});
+            if (const std::string ship = playerData.getShipImgSrc(unit); !ship.empty())
+                row.addImage(ship, {8 + shipSize.width / 2, rowY}, shipSize);
+            DisplayUtil::addFittedText(row, kit.game.lang.unit(unit).name, {16 + shipSize.width, rowY},
+                                       look.troopStyle, look.nameWidth);
+            row.addText(StringUtil::alliancePointNumberStyle(static_cast<double>(count), countDigits),
+                        {width - 10, rowY}, countStyle);
+            row.onTap([open, entry] { open(entry); });
+        }
+        first = false;
+    }
+}
 
 } // namespace
 
@@ -154,42 +195,18 @@ std::vector<VisionEntry> stayingAt(const std::vector<VisionEntry>& seen, SystemC
     return staying;
 }
 
-void addStayingRows(Kit& kit, const ScrollView& list, const std::vector<VisionEntry>& staying,
-                    const StayingLook& look, const std::function<void(const VisionEntry&)>& open) {
-    const PlayerData& playerData = kit.game.playerData;
-    const Seconds now = kit.game.platform.clock.now();
-    const double width = list.width();
-    bool first = true;
-    for (const VisionEntry& entry : staying) {
-        const Group title = list.addRow(look.titleHeight);
-        const double y = look.titleHeight / 2;
-        kit.pictureButton(title, "res/ui/outpost_troops_title_row_bg.png",
-                          ButtonStyle{"", {width, look.titleHeight - 2}}, {width / 2, y},
-                          [open, entry] { open(entry); })
-            .setNoActiveImg()
-            .setDraggableLayer(list);
-        if (first)
-            title.addImage("res/ui/outpost_battle_fleet_icon.png", {6 + battleIconSize.width / 2, y},
-                           battleIconSize);
-        DisplayUtil::addFittedText(title, entry.player, {width / 2 - 20, y}, look.playerStyle, 120);
-        title.addImage("res/ui/timer_icon.png", {width - 76, y}, timerSize);
-        // A leg already over on this device's clock shows no time left rather than a negative one.
-        kit.countDowns.show(title, std::max<Seconds>(entry.directionEndTS - now, 0), {width - 8, y},
-                            CountDownStyle::OUTPOST_FLEET_STYLE);
-        for (const auto& [unit, count] : entry.troops) {
-            const Group row = list.addRow(look.troopHeight);
-            const double rowY = look.troopHeight / 2;
-            row.addImage("res/ui/bookmarks_row.png", {width / 2, rowY}, Size{width, look.troopHeight - 2});
-            if (const std::string ship = playerData.getShipImgSrc(unit); !ship.empty())
-                row.addImage(ship, {8 + shipSize.width / 2, rowY}, shipSize);
-            DisplayUtil::addFittedText(row, kit.game.lang.unit(unit).name, {16 + shipSize.width, rowY},
-                                       look.troopStyle, look.nameWidth);
-            row.addText(StringUtil::alliancePointNumberStyle(static_cast<double>(count), countDigits),
-                        {width - 10, rowY}, countStyle);
-            row.onTap([open, entry] { open(entry); });
-        }
-        first = false;
-    }
+Group showStayingList(Kit& kit, const Group& parent, Point place, double slide, const StayingListLook& look,
+                      const std::vector<VisionEntry>& staying,
+                      const std::function<void(const VisionEntry&)>& open) {
+    const Group frame = parent.addGroup(place - Point{slide, 0});
+    frame.setScale(look.scale);
+    frame.swallowTouches();
+    frame.animate({.time = stayingSlideTime, .easing = Easing::outExpo, .x = place.x});
+    addGlass(frame, "res/ui/outpost_troops_bg.png", {}, stayingListSize);
+    DisplayUtil::addFittedText(frame, kit.game.lang.word_vision_fleets, {0, look.titleY}, stayingTitleStyle,
+                               stayingListSize.width - 40);
+    addStayingRows(kit, frame.addScrollView(look.list), staying, look.rows, open);
+    return frame;
 }
 
 } // namespace vantrel

@@ -72,9 +72,22 @@ struct StayingLook {
     TextStyle playerStyle;
     TextStyle troopStyle;
 };
-/// A title row and a row per kind of unit for each fleet, in the order given. The first fleet's title
-/// bears the battle mark; any row of a fleet opens its detail.
-void addStayingRows(Kit& kit, const ScrollView& list, const std::vector<VisionEntry>& staying,
-                    const StayingLook& look, const std::function<void(const VisionEntry&)>& open);
+/// How a map frames that list, from the frame's centre: its scale, where the title stands and where
+/// the rows scroll.
+struct StayingListLook {
+    double scale;
+    double titleY;
+    Rect list;
+    StayingLook rows;
+};
+/// The frame of the list at full size.
+inline constexpr Size stayingListSize{300, 420};
+/// The fleets staying at an outpost, on dark glass in `parent`, the frame centred at `place` after
+/// sliding in from `slide` points to its left: a title row and a row per kind of unit for each fleet,
+/// in the order given. The first fleet's title bears the battle mark; any row of a fleet opens its
+/// detail. Gives the frame, which swallows the touches on it.
+Group showStayingList(Kit& kit, const Group& parent, Point place, double slide, const StayingListLook& look,
+                      const std::vector<VisionEntry>& staying,
+                      const std::function<void(const VisionEntry&)>& open);
 
 } // namespace vantrel

@@ -6,7 +6,6 @@
 #include "util/StringUtil.h"
 #include "util/SystemInfo.h"
 #include "view/kit/BigMapDetails.h"
-#include "view/kit/Glass.h"
 #include "view/kit/Kit.h"
 #include "view/kit/Missions.h"
 #include "view/starmap/CellState.h"
@@ -30,16 +29,15 @@ constexpr GuardLook guardLook{type::body(13, COLOR_WHITE), guardColor};
 
 // The list of the fleets staying at the outpost, at the map's left edge.
 constexpr double listScale = 2.0 / 3;
-constexpr Size listFrame{300, 420};
 constexpr double listTop = 60;
-constexpr Millis slideTime = 400;
-constexpr TextStyle listTitleStyle = type::medium(20, COLOR_LIGHT_BLUE);
-constexpr Rect listArea{14, 52, 272, 354};
-constexpr StayingLook stayingLook{.titleHeight = 40,
-                                  .troopHeight = 42,
-                                  .nameWidth = 130,
-                                  .playerStyle = type::medium(17, COLOR_LIGHT_CYAN),
-                                  .troopStyle = type::body(16, COLOR_LIGHT_CYAN, anchor::left)};
+constexpr StayingListLook stayingLook{.scale = listScale,
+                                      .titleY = -182,
+                                      .list = {-136, -158, 272, 354},
+                                      .rows = {.titleHeight = 40,
+                                               .troopHeight = 42,
+                                               .nameWidth = 130,
+                                               .playerStyle = type::medium(17, COLOR_LIGHT_CYAN),
+                                               .troopStyle = type::body(16, COLOR_LIGHT_CYAN, anchor::left)}};
 constexpr int hpDigits = 7;
 
 // The explore tips, a page of text in the standard panel.
@@ -66,22 +64,13 @@ void showVisionFleets(Kit& kit, StarCells& cells, const ItemTarget& target) {
     if (staying.empty())
         return;
 
-    const SystemInfo& screen = kit.game.systemInfo;
     const Group holder = kit.layer(cells.starView.layer());
     cells.common().outpostTroopsLayer = holder;
-    const Group frame = holder.addGroup({screen.offsetX, listTop});
-    frame.setScale(listScale);
-    frame.swallowTouches();
-    addGlass(frame, "res/ui/outpost_troops_bg.png",
-             Rect::around({listFrame.width / 2, listFrame.height / 2}, listFrame));
-    DisplayUtil::addFittedText(frame, kit.game.lang.word_vision_fleets, {listFrame.width / 2, 28},
-                               listTitleStyle, listFrame.width - 40);
-    const ScrollView list = frame.addScrollView(listArea);
-    addStayingRows(kit, list, staying, stayingLook,
-                   [&cells](const VisionEntry& entry) { cells.starView.showVisionInfoDetail(entry); });
-
-    frame.setX(screen.offsetX - listFrame.width * listScale);
-    frame.animate({.time = slideTime, .easing = Easing::outExpo, .x = screen.offsetX});
+    const double width = stayingListSize.width * listScale;
+    const Point place{kit.game.systemInfo.offsetX + width / 2,
+                      listTop + stayingListSize.height * listScale / 2};
+    showStayingList(kit, holder, place, width, stayingLook, staying,
+                    [&cells](const VisionEntry& entry) { cells.starView.showVisionInfoDetail(entry); });
     // The newest fleet's detail waits for a tap on its row: opened at once, it would stand over the
     // panel's buttons on any screen narrower than a long phone's.
 }

@@ -46,15 +46,15 @@ constexpr double menuHalfWidth = 76;
 constexpr double nudge = 40, leftShift = 1.2, rightPlace = 182.4, lowest = 90, panelAbove = 51;
 // The list of fleets in sight.
 constexpr double troopsScale = 0.67;
-constexpr Millis troopsSlide = 400;
 constexpr double troopsFrom = 400, troopsMargin = 10;
-constexpr Size troopsSize{300, 420};
-constexpr Rect troopsList{-138, -150, 276, 218};
-constexpr StayingLook stayingLook{.titleHeight = 45,
-                                  .troopHeight = 45,
-                                  .nameWidth = 140,
-                                  .playerStyle = type::body(14, COLOR_LIGHT_CYAN),
-                                  .troopStyle = labelStyle};
+constexpr StayingListLook stayingLook{.scale = troopsScale,
+                                      .titleY = -186,
+                                      .list = {-138, -150, 276, 218},
+                                      .rows = {.titleHeight = 45,
+                                               .troopHeight = 45,
+                                               .nameWidth = 140,
+                                               .playerStyle = type::body(14, COLOR_LIGHT_CYAN),
+                                               .troopStyle = labelStyle}};
 constexpr std::string_view noAllianceName = "N/A";
 
 Color ownerColor(int relation) {
@@ -276,21 +276,15 @@ void TerritoryDetail::drawTroops(Territory& cell) {
     if (staying.empty())
         return;
     const Rect screen = kit.game.systemInfo.actualArea();
-    const Point place{screen.x + troopsSize.width * troopsScale / 2 + troopsMargin, screen.centre().y};
-    troopsRight = place.x + troopsSize.width * troopsScale / 2;
-    outpostTroopsLayer = map.layer().addGroup(place - Point{troopsFrom, 0});
-    outpostTroopsLayer.setScale(troopsScale);
-    outpostTroopsLayer.swallowTouches();
-    outpostTroopsLayer.animate({.time = troopsSlide, .easing = Easing::outExpo, .x = place.x});
-    addGlass(outpostTroopsLayer, "res/ui/outpost_troops_bg.png", {}, troopsSize);
-    outpostTroopsLayer.addText(kit.game.lang.word_vision_fleets, {0, -186},
-                               type::medium(20, COLOR_LIGHT_BLUE));
-    const ScrollView list = outpostTroopsLayer.addScrollView(troopsList);
+    const double halfWidth = stayingListSize.width * troopsScale / 2;
+    const Point place{screen.x + halfWidth + troopsMargin, screen.centre().y};
+    troopsRight = place.x + halfWidth;
     // The first fleet's detail waits for a tap on its rows, as on the star map: opened at once, it
     // would cover the cell's missions on a phone, and no touch would reach them without closing both.
     TerritoryView& owner = map;
-    addStayingRows(kit, list, staying, stayingLook,
-                   [&owner](const VisionEntry& entry) { owner.showVisionInfoDetail(entry); });
+    outpostTroopsLayer =
+        showStayingList(kit, map.layer(), place, troopsFrom, stayingLook, staying,
+                        [&owner](const VisionEntry& entry) { owner.showVisionInfoDetail(entry); });
 }
 
 void TerritoryDetail::keepOnScreen(Territory& cell) {
