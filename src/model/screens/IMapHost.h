@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/state/CommonRecords.h"
+#include "model/state/Lattice.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
 
@@ -86,9 +87,7 @@ public:
     virtual double xGap() const { return 0; }
     virtual double yGap() const { return 0; }
     /// Where a point of that lattice lies in the map's layer.
-    Point latticePlace(SystemCoord point) const {
-        return {point.galaxy * xGap() / 2, point.system * yGap() / 2};
-    }
+    Point latticePlace(SystemCoord point) const { return Lattice{xGap(), yGap()}.placeOf(point); }
     /// How many columns and rows of the lattice the window shows; the star map's window is fixed.
     virtual SystemCoord windowSpan() const { return {}; }
 

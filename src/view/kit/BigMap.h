@@ -7,8 +7,8 @@
 #include "model/screens/IMapHost.h"
 #include "model/screens/IMiniMap.h"
 #include "model/screens/IOperationBar.h"
+#include "model/state/Lattice.h"
 #include "platform/Timers.h"
-#include "view/kit/Lattice.h"
 #include "view/kit/Screen.h"
 #include "view/kit/VisionDetail.h"
 

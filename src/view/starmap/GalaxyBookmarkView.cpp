@@ -6,11 +6,11 @@
 
 #include "model/data/Lang.h"
 #include "model/net/User.h"
+#include "model/state/Lattice.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
 #include "view/kit/Captions.h"
 #include "view/kit/Glass.h"
-#include "view/kit/Lattice.h"
 #include "view/kit/Places.h"
 #include "view/kit/RowTable.h"
 

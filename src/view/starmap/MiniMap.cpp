@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "model/screens/IMapHost.h"
+#include "model/state/Lattice.h"
 #include "model/state/PlayerData.h"
 #include "util/SystemInfo.h"
-#include "view/kit/Lattice.h"
 #include "view/kit/MapControls.h"
 
 namespace vantrel {

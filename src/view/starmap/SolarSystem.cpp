@@ -8,10 +8,10 @@
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/ITerritoryView.h"
+#include "model/state/Lattice.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
 #include "util/StringUtil.h"
-#include "view/kit/Lattice.h"
 #include "view/starmap/CellState.h"
 #include "view/starmap/SolarSystemItem.h"
 

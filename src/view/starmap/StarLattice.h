@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/state/CommonRecords.h"
-#include "view/kit/Lattice.h"
+#include "model/state/Lattice.h"
 
 namespace vantrel {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "model/state/CommonRecords.h"
+#include "model/state/Lattice.h"
 #include "model/state/StarMapRecords.h"
 #include "platform/Geometry.h"
 #include "view/kit/BigMapOrders.h"
-#include "view/kit/Lattice.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "view/kit/Lattice.h"
+#include "model/state/Lattice.h"
 
 #include <cmath>
 #include <limits>
