@@ -2,6 +2,7 @@
 
 #include "journeys/AllianceSteps.h"
 #include "journeys/FleetSteps.h"
+#include "journeys/GalaxySteps.h"
 #include "model/data/LangController.h"
 #include "model/data/UnitID.h"
 #include "model/screens/IAchievementView.h"
@@ -36,6 +37,7 @@ struct Phrases {
     std::string_view battlefield;
     std::string_view levelDone, amountDone;
     std::string_view moveCost;
+    std::string_view bookmarkTitle;
 };
 
 constexpr Phrases phrases[] = {
@@ -60,7 +62,8 @@ constexpr Phrases phrases[] = {
      "Battlefield: [2.3.4] Moon",
      "Your order for Metal Mine Level# is complete.",
      "Your order for 4 Cruiser is complete.",
-     "costs # Dark Matter. Buildings"},
+     "costs # Dark Matter. Buildings",
+     "Add Bookmark:  [ "},
     {"ru",
      "Участники альянса",
      "Разведка альянса",
@@ -82,7 +85,8 @@ constexpr Phrases phrases[] = {
      "Место боя: Луна [2.3.4]",
      "Ваш заказ выполнен: Рудник, уровень #.",
      "Ваш заказ выполнен: Крейсер, 4 шт.",
-     ": # ед. тёмной материи. Здания"},
+     ": # ед. тёмной материи. Здания",
+     "В закладки:  [ "},
     {"de",
      "Allianzmitglieder",
      "Allianzaufklärung",
@@ -104,7 +108,8 @@ constexpr Phrases phrases[] = {
      "Kampfort: Mond [2.3.4]",
      "Dein Auftrag ist erledigt: Metallmine, Stufe #.",
      "Dein Auftrag ist erledigt: 4 × Kreuzer.",
-     "kostet # Dunkle Materie. Gebäude"},
+     "kostet # Dunkle Materie. Gebäude",
+     "Merken:  [ "},
     // French sets a no-break space before a colon or a question mark.
     {"fr",
      "Membres de l'alliance",
@@ -127,7 +132,8 @@ constexpr Phrases phrases[] = {
      "Lieu du combat\u00a0: Lune [2.3.4]",
      "Votre commande est terminée\u00a0: Mine de métal, niveau #.",
      "Votre commande est terminée\u00a0: 4 × Croiseur.",
-     "coûte # unités de matière noire. Bâtiments"},
+     "coûte # unités de matière noire. Bâtiments",
+     "Ajouter un favori\u00a0:  [ "},
     {"cn",
      "联盟成员",
      "联盟情报",
@@ -149,7 +155,8 @@ constexpr Phrases phrases[] = {
      "战场：月球 [2.3.4]",
      "你的金属矿（#级）已完成。",
      "你的巡洋舰×4已完成。",
-     "随机迁移需要#暗物质。建筑"},
+     "随机迁移需要#暗物质。建筑",
+     "添加书签：[ "},
     {"tw",
      "聯盟成員",
      "聯盟情報",
@@ -171,7 +178,8 @@ constexpr Phrases phrases[] = {
      "戰場：月球 [2.3.4]",
      "你的金屬礦（#級）已完成。",
      "你的巡洋艦×4已完成。",
-     "隨機遷移需要#暗物質。建築"},
+     "隨機遷移需要#暗物質。建築",
+     "加入書籤：[ "},
 };
 
 /// A battle report shared in the alliance, fought over the moon at [2.3.4].
@@ -297,6 +305,22 @@ TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
         EXPECT_EQ(notifications(leader),
                   (std::vector<std::string>{with(expected.levelDone, std::to_string(building.level + 1)),
                                             std::string(expected.amountDone)}));
+    }
+}
+
+// The galaxy map, which a universe of big maps does not open.
+TEST(Phrases, EachLanguageNamesTheSystemOfANewBookmarkAfterItsColon) {
+    Journey player("veteran");
+    const Lang& lang = player.lang();
+    for (const Phrases& expected : phrases) {
+        SCOPED_TRACE(expected.code);
+        player.game().langController.setUserLang(expected.code);
+        openGalaxy(player);
+        player.press(lang.word_bookmark);
+        player.press(lang.phrase_add_bookmark);
+        EXPECT_TRUE(player.showsPart(expected.bookmarkTitle));
+        player.press(lang.word_cancel);
+        player.press(lang.word_close);
     }
 }
 

@@ -78,8 +78,7 @@ TEST_F(SessionTest, AFailedLoginSaysWhyAndChangesNothing) {
         {R"({"status":"server_full"})", last.sentence_server_full},
         {R"({"status":"banned_user","ban_reason":"bots","ban_left_time":"60"})",
          // The French colon stands after a no-break space.
-         last.sentence_ban_server + " Motif\u00a0: bots ," + last.phrase_time_remaining + "\u00a0: 1" +
-             last.word_time_m},
+         last.sentence_ban_server + " Motif\u00a0: bots. Temps restant\u00a0: 1" + last.word_time_m + "."},
         {R"({"status":"error","err_code":"111"})", last.sentence_seesion_refreshed},
     };
     for (const auto& [answer, text] : cases) {
@@ -91,6 +90,23 @@ TEST_F(SessionTest, AFailedLoginSaysWhyAndChangesNothing) {
     EXPECT_EQ(requests.size(), std::size(cases));
     EXPECT_EQ(data.current_user_name, "ann");
     EXPECT_TRUE(game.setting.config.accounts.empty());
+}
+
+TEST_F(SessionTest, ABanGivesItsReasonAndTimeLeftAsTheLanguageWritesThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"en", "This account has been suspended. Reason: bots ,Time left: 1m"},
+        {"ru", "Этот аккаунт заблокирован. Причина: bots. Осталось: 1м."},
+        {"de", "Dieses Konto wurde gesperrt. Grund: bots. Restzeit: 1m."},
+        {"cn", "该账号已被封禁。原因：bots。剩余时间：1分。"},
+    };
+    for (const auto& [code, text] : cases) {
+        game.setting.config.lastTimeLanguage = code;
+        login(R"({"status":"banned_user","ban_reason":"bots","ban_left_time":"60"})");
+        EXPECT_EQ(notices.lastText(), text) << code;
+    }
+    game.setting.config.lastTimeLanguage = "tw";
+    login(R"({"status":"banned_user","ban_left_time":"60"})");
+    EXPECT_EQ(notices.lastText(), "該帳號已被停權。剩餘時間：1分。");
 }
 
 TEST_F(SessionTest, TheEnvelopeActsOnItsSpecialCodes) {

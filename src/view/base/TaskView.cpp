@@ -219,7 +219,7 @@ void TaskView::drawHintSwitch(int taskId) {
 void TaskView::hintStatusCheckboxCallback(int taskId) {
     const bool on = !playerData.getTutorialHintStatus();
     if (const SaveResult saved = playerData.setTutorialHintStatus(on); !saved)
-        kit.toolsView.showToastMsg(lang.word_sorry + ", " + *saved.error);
+        kit.toolsView.showToastMsg(fillIn(lang.phrase_sorry_because, *saved.error));
     if (!on)
         return kit.hintView.hide();
     pointAtNext(taskId);

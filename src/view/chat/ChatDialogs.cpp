@@ -131,7 +131,7 @@ void ChatView::askAboutPlayer(const std::string& question, const std::string& na
 bool ChatView::blockListChanged(const SaveResult& result) {
     playerData.blockedPlayerList.reset();
     if (!result)
-        kit.toolsView.showToastMsg(lang.word_sorry + ", " + *result.error);
+        kit.toolsView.showToastMsg(fillIn(lang.phrase_sorry_because, *result.error));
     return static_cast<bool>(result);
 }
 

@@ -7,6 +7,7 @@
 #include "view/galaxy/MapFrame.h"
 #include "view/galaxy/UniversePages.h"
 #include "view/kit/Bookmarks.h"
+#include "view/kit/Captions.h"
 
 namespace vantrel {
 namespace {
@@ -43,8 +44,9 @@ void BookmarkPanel::addBookMarkBtnCallback() {
 }
 
 void BookmarkPanel::showBookmarkEditLayer(SystemCoord system) {
-    const std::string title = lang.phrase_add_bookmark + ":  [ " + std::to_string(system.galaxy) + " , " +
-                              std::to_string(system.system) + " ]";
+    const std::string title =
+        labelled(lang, lang.phrase_add_bookmark,
+                 " [ " + std::to_string(system.galaxy) + " , " + std::to_string(system.system) + " ]");
     const auto save = [this, system](const std::string& typed) {
         const std::string name = typed.empty() ? systemText(system, ",") : typed;
         const AccountCache::Coords coords{system.galaxy, system.system};

@@ -24,7 +24,7 @@ constexpr Rect nameArea{220, 206, 360, 44};
 constexpr double keyboardLift = -90;
 
 void apologise(Kit& kit, const std::string& reason) {
-    kit.toolsView.showToastMsg(kit.game.lang.word_sorry + ", " + reason);
+    kit.toolsView.showToastMsg(fillIn(kit.game.lang.phrase_sorry_because, reason));
 }
 
 } // namespace

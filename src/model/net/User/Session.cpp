@@ -90,11 +90,11 @@ bool opensSession(const Json& answer) {
 std::string banText(const Game& game, const Lang& lang, const Json& answer) {
     std::string text = lang.sentence_ban_server;
     if (const auto reason = answer["ban_reason"].text())
-        text += " " + lang.word_reason + lang.word_colon + *reason;
+        text += fillIn(lang.phrase_ban_reason, *reason);
     if (const Json& left = answer["ban_left_time"]; left.present()) {
         const StringUtil inWords({lang.word_time_d, lang.word_time_h, lang.word_time_m, lang.word_time_s},
                                  game.platform.clock, game.platform.config);
-        text += " ," + lang.phrase_time_remaining + lang.word_colon + inWords.formatTime(left.integerOr(0));
+        text += fillIn(lang.phrase_ban_time_left, inWords.formatTime(left.integerOr(0)));
     }
     return text;
 }

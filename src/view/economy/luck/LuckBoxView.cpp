@@ -122,7 +122,7 @@ void LuckBoxView::drawCard(Box box) {
 void LuckBoxView::showBoxContent() {
     contentGroup = layer.addGroup();
     contentGroup.addImage("res/ui/box_opened.png", openedBoxAt, openedBoxSize);
-    GlowText(contentGroup, lang.word_congratulation + "!", cheerAt, cheerStyle, cheerWidth);
+    GlowText(contentGroup, lang.phrase_congratulations, cheerAt, cheerStyle, cheerWidth);
     drawPrizes();
     kit.button(contentGroup, okButton, okAt, lang.word_ok, [this] { onClickOKButton(); });
 }
