@@ -36,7 +36,7 @@ struct Phrases {
     std::string_view darkMatterNeeded;
     std::string_view battlefield;
     std::string_view levelDone, amountDone;
-    std::string_view moveCost;
+    std::string_view moveRandom, moveCost;
     std::string_view bookmarkTitle;
 };
 
@@ -62,6 +62,7 @@ constexpr Phrases phrases[] = {
      "Battlefield: [2.3.4] Moon",
      "Your order for Metal Mine Level# is complete.",
      "Your order for 4 Cruiser is complete.",
+     "Relocate (random)",
      "costs # Dark Matter. Buildings",
      "Add Bookmark:  [ "},
     {"ru",
@@ -85,6 +86,7 @@ constexpr Phrases phrases[] = {
      "Место боя: Луна [2.3.4]",
      "Ваш заказ выполнен: Рудник, уровень #.",
      "Ваш заказ выполнен: Крейсер, 4 шт.",
+     "Переезд (случайно)",
      ": # ед. тёмной материи. Здания",
      "В закладки:  [ "},
     {"de",
@@ -108,6 +110,7 @@ constexpr Phrases phrases[] = {
      "Kampfort: Mond [2.3.4]",
      "Dein Auftrag ist erledigt: Metallmine, Stufe #.",
      "Dein Auftrag ist erledigt: 4 × Kreuzer.",
+     "Umziehen (zufällig)",
      "kostet # Dunkle Materie. Gebäude",
      "Merken:  [ "},
     // French sets a no-break space before a colon or a question mark.
@@ -132,6 +135,7 @@ constexpr Phrases phrases[] = {
      "Lieu du combat\u00a0: Lune [2.3.4]",
      "Votre commande est terminée\u00a0: Mine de métal, niveau #.",
      "Votre commande est terminée\u00a0: 4 × Croiseur.",
+     "Déplacer (au hasard)",
      "coûte # unités de matière noire. Bâtiments",
      "Ajouter un favori\u00a0:  [ "},
     {"cn",
@@ -155,6 +159,7 @@ constexpr Phrases phrases[] = {
      "战场：月球 [2.3.4]",
      "你的金属矿（#级）已完成。",
      "你的巡洋舰×4已完成。",
+     "迁移星球（随机）",
      "随机迁移需要#暗物质。建筑",
      "添加书签：[ "},
     {"tw",
@@ -178,6 +183,7 @@ constexpr Phrases phrases[] = {
      "戰場：月球 [2.3.4]",
      "你的金屬礦（#級）已完成。",
      "你的巡洋艦×4已完成。",
+     "遷移星球（隨機）",
      "隨機遷移需要#暗物質。建築",
      "加入書籤：[ "},
 };
@@ -289,7 +295,8 @@ TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
 
         leader.game().screens.planetView->show();
         leader.pressImage("res/ui/planet_operation_icon.png");
-        leader.press(lang.word_move_planet + " (" + lang.word_random + ")");
+        EXPECT_TRUE(leader.shows(expected.moveRandom));
+        leader.press(std::string(expected.moveRandom));
         EXPECT_TRUE(leader.showsPart(with(expected.moveCost, std::to_string(*data.transRandomPlanetCostDM))));
         leader.press(lang.word_cancel);
         leader.press(lang.word_close);

@@ -28,11 +28,12 @@ void PlanetView::planetOperationBtnCallback(const OwnPlanet& planet) {
                         lang.sentence_planet_gone, [this, id] { user.abandonPlanet(id); });
         });
     }
-    entries.emplace_back(lang.word_move_planet + " (" + lang.word_random + ")", [this, id] {
-        confirmPaid(playerData.transRandomPlanetCostDM, lang.sentence_move_planet_cost,
-                    lang.sentence_planet_preserved, [this, id] { user.movePlanet(id); });
-    });
-    entries.emplace_back(lang.word_move_planet + " (" + lang.word_specified + ")",
+    entries.emplace_back(fillIn(lang.phrase_move_planet_way, lang.word_move_planet, lang.word_random),
+                         [this, id] {
+                             confirmPaid(playerData.transRandomPlanetCostDM, lang.sentence_move_planet_cost,
+                                         lang.sentence_planet_preserved, [this, id] { user.movePlanet(id); });
+                         });
+    entries.emplace_back(fillIn(lang.phrase_move_planet_way, lang.word_move_planet, lang.word_specified),
                          [this, planet] { chooseCoordinates(planet); });
 
     const Group popup = addDialog(kit, layer, popupStyle, lang.word_planet_operation);
