@@ -155,7 +155,7 @@ TEST_F(Base, ThePlayerMovesAndAbandonsAColonyAndEntersAMoon) {
     ASSERT_TRUE(shows(lang().phrase_my_planets)) << "a refresh leaves the list open";
 
     pressImage("res/ui/planet_operation_icon.png");
-    press(lang().word_move_planet + " (" + lang().word_specified + ")");
+    press(fillIn(lang().phrase_move_planet_way, lang().word_move_planet, lang().word_specified));
     for (const auto& [x, number] : {std::pair{250, 1}, {400, 12}, {550, 5}}) {
         tap({x, 265});
         dial(number);
@@ -166,7 +166,7 @@ TEST_F(Base, ThePlayerMovesAndAbandonsAColonyAndEntersAMoon) {
     EXPECT_EQ(playerData().planetInfo.planet, 3) << "the current planet stays where it is";
 
     pressImage("res/ui/planet_operation_icon.png");
-    press(lang().word_move_planet + " (" + lang().word_random + ")");
+    press(fillIn(lang().phrase_move_planet_way, lang().word_move_planet, lang().word_random));
     confirmByTyping();
     EXPECT_FALSE(sees("[1:12:5]"));
 

@@ -37,7 +37,7 @@ const TourLeg base("base", "veteran", [](Tour& tour) {
     tour.see("abandon");
     tour.back();
     tour.pressImage("res/ui/planet_operation_icon.png");
-    tour.press(lang.word_move_planet + " (" + lang.word_specified + ")");
+    tour.press(fillIn(lang.phrase_move_planet_way, lang.word_move_planet, lang.word_specified));
     tour.see("move");
     tour.pressImage("res/ui/num_bg.png");
     tour.see("number-pad");
