@@ -31,7 +31,7 @@ struct Phrases {
     std::string_view rapidFire;
     std::string_view nextCapacity;
     std::string_view efficiency;
-    std::string_view lackingCruisers;
+    std::string_view partlyFilled, lackingCruisers;
     std::string_view useItem;
     std::string_view darkMatterNeeded;
     std::string_view battlefield;
@@ -56,6 +56,7 @@ constexpr Phrases phrases[] = {
      "Against Light Fighter: ",
      "Next level Storage: ",
      "Efficiency: #%",
+     "\"Raiders\" could only be partly filled.",
      "# Cruiser,  ",
      "Use Nova Crate",
      "# Dark Matter needed. Visit the store?",
@@ -80,6 +81,7 @@ constexpr Phrases phrases[] = {
      "Цель — Истребитель: ",
      "Ёмкость на след. уровне: ",
      "КПД: #%",
+     "«Raiders» заполнен лишь частично.",
      "Крейсер: #  ",
      "Применить: Nova Crate",
      "Требуется # ед. тёмной материи. Открыть магазин?",
@@ -104,6 +106,7 @@ constexpr Phrases phrases[] = {
      "Ziel – Leichter Jäger: ",
      "Kapazität nächste Stufe: ",
      "Leistung: #%",
+     "„Raiders“ konnte nur teilweise gefüllt werden.",
      "Kreuzer: #  ",
      "Nutzen: Nova Crate",
      "# Dunkle Materie benötigt. Zum Shop?",
@@ -129,6 +132,7 @@ constexpr Phrases phrases[] = {
      "Contre Chasseur léger\u00a0: ",
      "Capacité au niveau suivant\u00a0: ",
      "Rendement\u00a0: #%",
+     "«\u00a0Raiders\u00a0» n'a pu être rempli qu'en partie.",
      "Croiseur\u00a0: #  ",
      "Utiliser\u00a0: Nova Crate",
      "# unités de matière noire requises. Aller à la boutique\u00a0?",
@@ -153,6 +157,7 @@ constexpr Phrases phrases[] = {
      "克制轻型战机：",
      "下一级容量：",
      "效率：#%",
+     "“Raiders”未能全部编入。",
      "#艘巡洋舰  ",
      "使用Nova Crate",
      "需要#暗物质才能完成。要前往商店吗？",
@@ -177,6 +182,7 @@ constexpr Phrases phrases[] = {
      "剋制輕型戰機：",
      "下一級容量：",
      "效率：#%",
+     "「Raiders」未能全部編入。",
      "#艘巡洋艦  ",
      "使用Nova Crate",
      "需要#暗物質才能完成。要前往商店嗎？",
@@ -263,6 +269,7 @@ TEST(Phrases, EachLanguageSaysTheJoinedLabelsInItsOwnWords) {
         leader.press(lang.phrase_my_fleets);
         leader.press("Raiders");
         const std::int64_t cruisers = data.getItemInfo(UnitID::CRUISER)->available;
+        EXPECT_TRUE(leader.showsPart(expected.partlyFilled));
         EXPECT_TRUE(leader.showsPart(with(expected.lackingCruisers, std::to_string(100'000 - cruisers))));
         leader.press(lang.word_ok);
         leader.game().screens.fleetView->destroy();

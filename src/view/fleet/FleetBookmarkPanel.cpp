@@ -99,10 +99,10 @@ void FleetBookmarkPanel::onBookmarkRowClick(const FleetBookmark& bookmark) {
         ships.adjustFleet(std::min(number, *available), id);
     }
     if (!lacking.empty()) {
-        kit.noticeView.show(labelled(lang, lang.word_warning, lang.phrase_lacking_ships),
-                            "\"" + bookmark.dscp + "\" " + lang.sentence_not_fully_active +
-                                lang.word_full_stop + "\n" + withColon(lang, lang.word_lacking) + "\n" +
-                                lacking);
+        kit.noticeView.show(
+            labelled(lang, lang.word_warning, lang.phrase_lacking_ships),
+            kit.joinedWords(fillIn(lang.phrase_quoted_name, bookmark.dscp), lang.sentence_not_fully_active) +
+                lang.word_full_stop + "\n" + withColon(lang, lang.word_lacking) + "\n" + lacking);
     }
 }
 
