@@ -7,10 +7,10 @@
 #include "model/data/UnitID.h"
 #include "model/net/User.h"
 #include "model/screens/IFleetView.h"
-#include "model/screens/IStoreView.h"
 #include "model/screens/ITerritoryView.h"
 #include "model/state/PlayerData.h"
 #include "platform/Platform.h"
+#include "support/MapSteps.h"
 #include "support/TestGame.h"
 #include "util/StringUtil.h"
 #include "view/base/hud/OperationBar.h"
@@ -455,22 +455,10 @@ TEST_F(FortressRoutesTest, OneRefresherRunsAndItStopsWhenTheMapCloses) {
 }
 
 TEST_F(StarViewTest, ATouchOnTheDarkMatterAsksForTheStoreOnceAsItBegins) {
-    struct : IStoreView {
-        int asked = 0;
-        void getStoreItem() override { ++asked; }
-    } store;
-    game.screens.storeView.attach(store);
-    game.playerData.planetInfo.darkmatter = 4'321;
-    open();
-    Point figure;
-    for (const SeenObject& text : platform.stage.look().texts)
-        if (text.content == "4321")
-            figure = text.bounds.centre();
-    ASSERT_NE(figure, Point{}) << "the dark matter shows in the top bar";
-    touch(began, figure);
-    EXPECT_EQ(store.asked, 1);
-    touch(ended, figure);
-    EXPECT_EQ(store.asked, 1);
+    DarkMatterTouch store;
+    const StoreAsks asks = store.run(*this, [this] { open(); });
+    EXPECT_EQ(asks.began, 1);
+    EXPECT_EQ(asks.ended, 1);
 }
 
 TEST_F(StarViewTest, TheTopPanelShowsNoDebtAndWarnsAtTheLimits) {
